@@ -1,0 +1,152 @@
+#pragma once
+// The widgets behind the controls. Only the platform layer uses this header.
+#include "platform/control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace sb {
+
+// What every control keeps, whatever widget shows it. Places are kept in
+// twips so that repeated small moves never drift by rounding.
+struct ControlCore {
+    Screen* screen = nullptr;
+    QString name;
+    int index = -1;
+    Kind kind = Kind::Label;
+    int l = 0, t = 0, w = 0, h = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::int64_t fore = kNone, back = kNone, fill = kNone, border = 0;
+    int borderWidth = 1;
+    ShapeKind shape = ShapeKind::Rectangle;
+    bool boxed = false, autosize = false, stretch = false, autoDrag = false;
+    bool enabled = true;
+    int align = AlignLeft;
+    QString caption, pictureName, tag;
+    QPixmap pixmap;
+    QString fontFamily = "Arial";
+    double fontSize = 9;
+    bool bold = false, italic = false, underline = false;
+    art::Glyph glyph = art::Glyph::None;
+    ControlSpec spec; // the row it was made from (element copies use it)
+};
+
+ControlCore* coreOf(const QWidget* w);
+QFont fontOf(const ControlCore& c);
+void applyGeometry(QWidget* w);
+void applyLook(QWidget* w); // fonts, colours, caption
+QWidget* makeControlWidget(const ControlSpec& spec, QWidget* parent, Screen* screen);
+
+class CoreHolder {
+public:
+    ControlCore core;
+};
+
+class LabelW : public QWidget, public CoreHolder {
+public:
+    using QWidget::QWidget;
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void paintEvent(QPaintEvent*) override;
+    void fitToText();
+};
+
+class ImageW : public QWidget, public CoreHolder { // also picture boxes
+public:
+    using QWidget::QWidget;
+    void paintEvent(QPaintEvent*) override;
+};
+
+class ShapeW : public QWidget, public CoreHolder {
+public:
+    using QWidget::QWidget;
+    void paintEvent(QPaintEvent*) override;
+};
+
+class LineW : public QWidget, public CoreHolder {
+public:
+    using QWidget::QWidget;
+    void paintEvent(QPaintEvent*) override;
+};
+
+class FrameW : public QWidget, public CoreHolder {
+public:
+    using QWidget::QWidget;
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void paintEvent(QPaintEvent*) override;
+};
+
+class TextW : public QLineEdit, public CoreHolder {
+public:
+    using QLineEdit::QLineEdit;
+};
+
+class TextMW : public QPlainTextEdit, public CoreHolder {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+};
+
+class ButtonW : public QPushButton, public CoreHolder {
+public:
+    using QPushButton::QPushButton;
+};
+
+class OptionW : public QRadioButton, public CoreHolder {
+public:
+    using QRadioButton::QRadioButton;
+};
+
+class CheckW : public QCheckBox, public CoreHolder {
+public:
+    using QCheckBox::QCheckBox;
+};
+
+class ComboW : public QComboBox, public CoreHolder {
+public:
+    using QComboBox::QComboBox;
+};
+
+class ListW : public QListWidget, public CoreHolder {
+public:
+    using QListWidget::QListWidget;
+};
+
+class ScrollW : public QScrollBar, public CoreHolder {
+public:
+    using QScrollBar::QScrollBar;
+};
+
+class SliderW : public QSlider, public CoreHolder {
+public:
+    using QSlider::QSlider;
+};
+
+class TimerW : public QWidget, public CoreHolder {
+public:
+    explicit TimerW(QWidget* parent);
+    QTimer timer;
+};
+
+class ListViewW : public QTreeWidget, public CoreHolder {
+public:
+    using QTreeWidget::QTreeWidget;
+    QStringList keys;
+};
+
+} // namespace sb

@@ -1,0 +1,97 @@
+#include "platform/frame.h"
+
+#include "platform/screen.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace sb {
+
+namespace {
+QPointer<FrameWindow>& theFrame() {
+    static QPointer<FrameWindow> f;
+    return f;
+}
+std::function<void()>& endHook() {
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+FrameWindow::FrameWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint) {
+    setObjectName("qelform");
+    setAttribute(Qt::WA_QuitOnClose);
+}
+
+void FrameWindow::placeFixed(int l, int t, int w, int h) {
+    move(toPx(l), toPx(t));
+    setFixedSize(toPx(w), toPx(h));
+}
+
+Screen* FrameWindow::showScreen(const QString& name) {
+    Screen* s = ScreenRegistry::create(name);
+    if (!s) return nullptr;
+    return showScreen(s);
+}
+
+Screen* FrameWindow::showScreen(Screen* s) {
+    if (!s) return nullptr;
+    s->setParent(this);
+    s->move(0, 0);
+    try {
+        s->Form_Load();
+    } catch (...) {
+    }
+    if (s->isUnloaded()) return nullptr;
+    s->show();
+    s->raise();
+    s->setFocus(Qt::OtherFocusReason);
+    return s;
+}
+
+Screen* FrameWindow::find(const QString& name) const {
+    for (Screen* s : screens())
+        if (s->screenName().compare(name, Qt::CaseInsensitive) == 0) return s;
+    return nullptr;
+}
+
+QList<Screen*> FrameWindow::screens() const {
+    QList<Screen*> out;
+    for (QObject* o : children())
+        if (auto* s = qobject_cast<Screen*>(o); s && !s->isUnloaded()) out << s;
+    return out; // bottom first: children keep their stacking order
+}
+
+Screen* FrameWindow::topScreen() const {
+    const QList<Screen*> all = screens();
+    return all.isEmpty() ? nullptr : all.last();
+}
+
+void FrameWindow::minimize() {
+    ++minimizeCount_;
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void FrameWindow::endProgram() {
+    if (endHook()) {
+        endHook()();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}
+
+void FrameWindow::setEndHook(std::function<void()> hook) { endHook() = std::move(hook); }
+
+FrameWindow& frame() {
+    if (!theFrame()) theFrame() = new FrameWindow();
+    return *theFrame();
+}
+
+void resetFrame() {
+    if (theFrame()) delete theFrame().data();
+    theFrame() = nullptr;
+}
+
+} // namespace sb

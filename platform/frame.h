@@ -1,0 +1,45 @@
+#pragma once
+// The one frame window over which every screen is shown.
+#include <QWidget>
+#include <functional>
+
+namespace sb {
+
+class Screen;
+
+class FrameWindow : public QWidget {
+    Q_OBJECT
+public:
+    FrameWindow();
+
+    // Fixed outer place and size in twips; the frame has no title bar, no
+    // minimise or maximise box and cannot be resized by the user.
+    void placeFixed(int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+    // Creates the named screen, runs its load and shows it over the others.
+    // Returns nullptr (and changes nothing) when the screen cannot be made.
+    Screen* showScreen(const QString& name);
+    Screen* showScreen(Screen* s);
+    // The loaded screen of that name, or nullptr.
+    Screen* find(const QString& name) const;
+    Screen* topScreen() const;
+    QList<Screen*> screens() const;
+
+    void minimize();
+    int minimizeCount() const { return minimizeCount_; }
+
+    // Ends the program at once (open previews close with it).
+    void endProgram();
+    // Tests replace the ending so the test process lives on.
+    static void setEndHook(std::function<void()> hook);
+
+private:
+    int minimizeCount_ = 0;
+};
+
+// The program's frame (made on first use).
+FrameWindow& frame();
+// Tests start each case with a fresh frame.
+void resetFrame();
+
+} // namespace sb

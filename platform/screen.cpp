@@ -1,0 +1,623 @@
+#include "platform/screen.h"
+
+#include "platform/controlwidgets.h"
+#include "platform/fonts.h"
+#include "platform/frame.h"
+#include "platform/pictures.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <exception>
+
+namespace sb {
+
+namespace {
+QString key(const QString& name, int index) {
+    return index >= 0 ? QString("%1(%2)").arg(name.toLower()).arg(index) : name.toLower();
+}
+QString handlerKey(const QString& name, Ev ev) { return name.toLower() + '|' + QString::number(int(ev)); }
+
+int buttonsOf(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= LeftButton;
+    if (b & Qt::RightButton) r |= RightButton;
+    if (b & Qt::MiddleButton) r |= MiddleButton;
+    return r;
+}
+int shiftOf(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= ShiftMask;
+    if (m & Qt::ControlModifier) r |= CtrlMask;
+    if (m & Qt::AltModifier) r |= AltMask;
+    return r;
+}
+
+// Key codes as the handlers know them (the classic virtual-key numbers).
+int keyCodeOf(const QKeyEvent* e) {
+    const int k = e->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Minus: return 189;
+    default: return k < 256 ? k : 0;
+    }
+}
+
+// The character a key types, as a code 1..255, or 0 for keys that type nothing.
+int asciiOf(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab: return 0;
+    default: break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    const QString t = e->text();
+    if (t.isEmpty()) return 0;
+    const char16_t ch = t.at(0).unicode();
+    if (ch == 0xF7) return 247; // the division sign keeps its classic code
+    return ch < 256 && ch >= 32 ? ch : 0;
+}
+} // namespace
+
+Screen::Screen(const QString& name, std::span<const ControlSpec> controls, std::span<const ArtItem> art,
+               int widthTwips, int heightTwips)
+    : name_(name), art_(art.begin(), art.end()) {
+    installFontSubstitutions();
+    setObjectName(name);
+    setFixedSize(toPx(widthTwips), toPx(heightTwips));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoFillBackground(false);
+    for (const ControlSpec& s : controls) {
+        QWidget* parent = this;
+        if (*s.parent) {
+            const QString p = QString::fromUtf8(s.parent).toLower();
+            if (QWidget* pw = byName_.value(p)) parent = pw;
+        }
+        createControl(s, parent);
+    }
+}
+
+Screen::~Screen() = default;
+
+QWidget* Screen::createControl(const ControlSpec& s, QWidget* parent) {
+    QWidget* w = makeControlWidget(s, parent, this);
+    registerControl(w);
+    return w;
+}
+
+void Screen::registerControl(QWidget* w) {
+    ControlCore* c = coreOf(w);
+    if (!c) return;
+    controls_.push_back(w);
+    byName_.insert(key(c->name, c->index), w);
+    w->installEventFilter(this);
+    if (auto* sa = dynamic_cast<QAbstractScrollArea*>(w)) sa->viewport()->installEventFilter(this);
+    if (auto* cb = dynamic_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
+
+    Ctl h(w);
+    auto emitEv = [this, h](Ev ev) {
+        EvArgs a;
+        fire(h, ev, a);
+    };
+    switch (c->kind) {
+    case Kind::TextBox:
+        if (auto* t = dynamic_cast<TextW*>(w)) QObject::connect(t, &QLineEdit::textChanged, this, [emitEv] { emitEv(Ev::Change); });
+        else
+            QObject::connect(static_cast<TextMW*>(w), &QPlainTextEdit::textChanged, this, [emitEv] { emitEv(Ev::Change); });
+        break;
+    case Kind::Button:
+        QObject::connect(static_cast<ButtonW*>(w), &QPushButton::clicked, this, [emitEv] { emitEv(Ev::Click); });
+        break;
+    case Kind::Option:
+        QObject::connect(static_cast<OptionW*>(w), &QRadioButton::toggled, this, [emitEv](bool on) {
+            if (on) emitEv(Ev::Click);
+        });
+        break;
+    case Kind::Check:
+        QObject::connect(static_cast<CheckW*>(w), &QCheckBox::stateChanged, this, [emitEv] { emitEv(Ev::Click); });
+        break;
+    case Kind::Combo: {
+        auto* cb = static_cast<ComboW*>(w);
+        QObject::connect(cb, &QComboBox::currentIndexChanged, this, [emitEv](int i) {
+            if (i >= 0) emitEv(Ev::Click);
+        });
+        if (cb->lineEdit())
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this, [emitEv] { emitEv(Ev::Change); });
+        break;
+    }
+    case Kind::List:
+        QObject::connect(static_cast<ListW*>(w), &QListWidget::currentRowChanged, this, [emitEv](int r) {
+            if (r >= 0) emitEv(Ev::Click);
+        });
+        break;
+    case Kind::HScroll:
+    case Kind::VScroll:
+    case Kind::Slider: {
+        auto* sl = static_cast<QAbstractSlider*>(w);
+        QObject::connect(sl, &QAbstractSlider::valueChanged, this, [emitEv] { emitEv(Ev::Change); });
+        QObject::connect(sl, &QAbstractSlider::sliderMoved, this, [emitEv] { emitEv(Ev::Scroll); });
+        break;
+    }
+    case Kind::Timer:
+        QObject::connect(&static_cast<TimerW*>(w)->timer, &QTimer::timeout, this, [this, h] {
+            if (!h.exists() || !h.enabled()) return;
+            EvArgs a;
+            fire(h, Ev::Timer, a);
+        });
+        break;
+    default: break;
+    }
+}
+
+void Screen::forgetControl(QWidget* w) {
+    ControlCore* c = coreOf(w);
+    if (!c) return;
+    byName_.remove(key(c->name, c->index));
+    std::erase_if(controls_, [w](const QPointer<QWidget>& p) { return p.data() == w || p.isNull(); });
+}
+
+Ctl Screen::ctl(const QString& name, int index) const { return Ctl(byName_.value(key(name, index))); }
+
+QList<Ctl> Screen::elements(const QString& name) const {
+    QList<Ctl> out;
+    const QString n = name.toLower();
+    for (const auto& p : controls_) {
+        ControlCore* c = coreOf(p.data());
+        if (c && c->index >= 0 && c->name.toLower() == n) out << Ctl(p.data());
+    }
+    std::sort(out.begin(), out.end(), [](const Ctl& a, const Ctl& b) { return a.index() < b.index(); });
+    return out;
+}
+
+Ctl Screen::loadElement(const QString& name, int index) {
+    if (index < 0) return {};
+    if (Ctl existing = ctl(name, index)) return existing;
+    const QList<Ctl> els = elements(name);
+    if (els.isEmpty()) return {};
+    QWidget* tw = els.first().widget();
+    ControlCore* tc = coreOf(tw);
+    ControlSpec s = tc->spec;
+    s.index = index;
+    s.visible = false;
+    s.caption = "";
+    s.picture = "";
+    QWidget* w = makeControlWidget(s, tw->parentWidget(), this);
+    ControlCore* c = coreOf(w);
+    // The new element takes the template's present look, not only its design.
+    const QString keepName = c->name;
+    const ControlSpec keepSpec = c->spec;
+    *c = *tc;
+    c->name = keepName;
+    c->index = index;
+    c->spec = keepSpec;
+    w->setObjectName(QString("%1(%2)").arg(c->name).arg(index));
+    applyGeometry(w);
+    applyLook(w);
+    Ctl h(w);
+    if (c->kind == Kind::TextBox || c->kind == Kind::Button || c->kind == Kind::Option || c->kind == Kind::Check)
+        h.setCaption(Ctl(tw).caption());
+    w->setEnabled(c->enabled);
+    w->hide();
+    registerControl(w);
+    return h;
+}
+
+void Screen::unloadElement(const QString& name, int index) {
+    Ctl c = ctl(name, index);
+    if (!c || index < 0) return;
+    QWidget* w = c.widget();
+    forgetControl(w);
+    w->hide();
+    w->deleteLater();
+}
+
+void Screen::on(const QString& control, Ev ev, Handler h) { handlers_.insert(handlerKey(control, ev), std::move(h)); }
+
+void Screen::onClick(const QString& control, std::function<void()> f) {
+    on(control, Ev::Click, [f = std::move(f)](EvArgs&) { f(); });
+}
+
+void Screen::onClick(const QString& control, std::function<void(int)> f) {
+    on(control, Ev::Click, [f = std::move(f)](EvArgs& a) { f(a.index); });
+}
+
+bool Screen::hasHandler(const QString& control, Ev ev) const { return handlers_.contains(handlerKey(control, ev)); }
+
+void Screen::fire(const Ctl& c, Ev ev, EvArgs& a) {
+    if (!c || unloaded_) return;
+    auto it = handlers_.constFind(handlerKey(c.name(), ev));
+    if (it == handlers_.constEnd()) return;
+    a.index = c.index();
+    const Handler h = it.value(); // a handler may replace itself
+    try {
+        h(a);
+    } catch (const std::exception&) {
+        // A handler never takes the program down; the step that failed is skipped.
+    } catch (...) {
+    }
+}
+
+void Screen::fireForm(Ev ev, EvArgs& a) {
+    if (unloaded_) return;
+    auto it = handlers_.constFind(handlerKey("Form", ev));
+    if (it == handlers_.constEnd()) return;
+    const Handler h = it.value();
+    try {
+        h(a);
+    } catch (...) {
+    }
+}
+
+void Screen::unload() {
+    if (unloaded_) return;
+    try {
+        Form_Unload();
+    } catch (...) {
+    }
+    unloaded_ = true;
+    cancelDrag();
+    hide();
+    deleteLater();
+}
+
+void Screen::minimizeFrame() { frame().minimize(); }
+
+bool Screen::setPicture(const QString& rel) {
+    const QPixmap pm = LoadScreenPicture(rel);
+    if (pm.isNull()) return false;
+    picture_ = pm;
+    update();
+    return true;
+}
+
+// ---------------------------------------------------------------- events
+
+bool Screen::eventFilter(QObject* obj, QEvent* ev) {
+    auto* ow = qobject_cast<QWidget*>(obj);
+    if (!ow) return false;
+    QWidget* w = ow;
+    while (w && !coreOf(w)) w = w->parentWidget();
+    if (!w || unloaded_) return false;
+    switch (ev->type()) {
+    case QEvent::KeyPress: return handleKey(w, static_cast<QKeyEvent*>(ev), true);
+    case QEvent::KeyRelease: return handleKey(w, static_cast<QKeyEvent*>(ev), false);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        if (dragSource_) return false; // the screen holds the mouse while dragging
+        auto* me = static_cast<QMouseEvent*>(ev);
+        // Positions are reported relative to the control itself.
+        const QPoint local = w->mapFromGlobal(me->globalPosition().toPoint());
+        QMouseEvent mapped(me->type(), QPointF(local), me->globalPosition(), me->button(), me->buttons(),
+                           me->modifiers());
+        return handleMouse(w, &mapped);
+    }
+    case QEvent::FocusIn: {
+        EvArgs a;
+        fire(Ctl(w), Ev::GotFocus, a);
+        return false;
+    }
+    case QEvent::FocusOut: {
+        EvArgs a;
+        fire(Ctl(w), Ev::LostFocus, a);
+        return false;
+    }
+    default: return false;
+    }
+}
+
+bool Screen::handleKey(QWidget* w, QKeyEvent* e, bool press) {
+    Ctl c(w);
+    EvArgs a;
+    a.keyCode = keyCodeOf(e);
+    a.shift = shiftOf(e->modifiers());
+    if (!press) {
+        if (keyPreview) fireForm(Ev::KeyUp, a);
+        fire(c, Ev::KeyUp, a);
+        return false;
+    }
+    if (keyPreview) fireForm(Ev::KeyDown, a);
+    fire(c, Ev::KeyDown, a);
+    if (c.exists() && coreOf(w) && !coreOf(w)->enabled) return true;
+    const int ascii = asciiOf(e);
+    if (ascii == 0) return false;
+    EvArgs p;
+    p.keyAscii = ascii;
+    if (keyPreview) fireForm(Ev::KeyPress, p);
+    if (p.keyAscii != 0) fire(c, Ev::KeyPress, p);
+    if (p.keyAscii == 0) return true; // swallowed
+    if (p.keyAscii != ascii) {
+        // The handler changed the key: type the new character instead.
+        const QChar ch(char16_t(p.keyAscii));
+        const int qk = p.keyAscii == 8 ? int(Qt::Key_Backspace) : int(ch.toUpper().unicode());
+        QKeyEvent repl(QEvent::KeyPress, qk, Qt::NoModifier, p.keyAscii == 8 ? QString() : QString(ch));
+        w->removeEventFilter(this);
+        QApplication::sendEvent(w, &repl);
+        w->installEventFilter(this);
+        return true;
+    }
+    return false;
+}
+
+bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
+    Ctl c(w);
+    ControlCore* core = coreOf(w);
+    if (!core || !core->enabled) return false;
+    EvArgs a;
+    a.button = buttonsOf(e->type() == QEvent::MouseMove ? e->buttons() : Qt::MouseButtons(e->button()));
+    a.shift = shiftOf(e->modifiers());
+    a.x = toTwips(int(e->position().x()));
+    a.y = toTwips(int(e->position().y()));
+    const bool ownClick = core->kind == Kind::Label || core->kind == Kind::Image || core->kind == Kind::PictureBox ||
+                          core->kind == Kind::Frame || core->kind == Kind::TextBox;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        pressed_ = w;
+        if (core->autoDrag && e->button() == Qt::LeftButton) {
+            beginDrag(c);
+            return true;
+        }
+        fire(c, Ev::MouseDown, a);
+        return false;
+    case QEvent::MouseMove: fire(c, Ev::MouseMove, a); return false;
+    case QEvent::MouseButtonRelease: {
+        fire(c, Ev::MouseUp, a);
+        const bool inside = QRect(QPoint(0, 0), w->size()).contains(e->position().toPoint());
+        if (ownClick && pressed_ == w && inside && !dragSource_ && c.exists()) {
+            EvArgs ca;
+            fire(c, Ev::Click, ca);
+        }
+        pressed_ = nullptr;
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (ownClick) {
+            EvArgs da;
+            fire(c, Ev::DblClick, da);
+        }
+        return false;
+    default: return false;
+    }
+}
+
+Ctl Screen::controlAt(const QPoint& globalPos) const {
+    QWidget* w = childAt(mapFromGlobal(globalPos));
+    while (w && w != this) {
+        if (w != dragGhost_ && coreOf(w)) return Ctl(w);
+        w = w->parentWidget();
+    }
+    return {};
+}
+
+void Screen::beginDrag(const Ctl& source) {
+    if (!source || unloaded_) return;
+    dragSource_ = source;
+    dragOverTarget_ = Ctl();
+    pressed_ = nullptr;
+    if (!dragGhost_) {
+        dragGhost_ = new QLabel(this);
+        dragGhost_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QPixmap pm = source.widget()->grab();
+    QPixmap ghost(pm.size());
+    ghost.fill(Qt::transparent);
+    {
+        QPainter gp(&ghost);
+        gp.setOpacity(0.7);
+        gp.drawPixmap(0, 0, pm);
+        gp.setOpacity(1);
+        gp.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        gp.drawRect(ghost.rect().adjusted(0, 0, -1, -1));
+    }
+    dragGhost_->setPixmap(ghost);
+    dragGhost_->resize(ghost.size());
+    dragGhost_->move(source.widget()->mapTo(this, QPoint(0, 0)));
+    dragGhost_->show();
+    dragGhost_->QWidget::raise();
+    if (isVisible()) grabMouse(Qt::ClosedHandCursor);
+}
+
+void Screen::dragMoved(const QPoint& globalPos) {
+    if (!dragSource_) return;
+    if (dragGhost_) {
+        const QPoint p = mapFromGlobal(globalPos);
+        dragGhost_->move(p - QPoint(dragGhost_->width() / 2, dragGhost_->height() / 2));
+    }
+    Ctl target = controlAt(globalPos);
+    EvArgs a;
+    a.source = dragSource_;
+    if (!(target == dragOverTarget_)) {
+        if (dragOverTarget_) {
+            EvArgs l;
+            l.source = dragSource_;
+            l.state = 1;
+            fire(dragOverTarget_, Ev::DragOver, l);
+        }
+        a.state = 0;
+        dragOverTarget_ = target;
+    } else {
+        a.state = 2;
+    }
+    if (target) {
+        const QPoint local = target.widget()->mapFromGlobal(globalPos);
+        a.x = toTwips(local.x());
+        a.y = toTwips(local.y());
+        fire(target, Ev::DragOver, a);
+    }
+}
+
+void Screen::dropOn(const Ctl& target, int x, int y) {
+    const Ctl source = dragSource_;
+    cancelDrag();
+    if (!source) return;
+    EvArgs a;
+    a.source = source;
+    a.x = x;
+    a.y = y;
+    if (target) fire(target, Ev::DragDrop, a);
+    else fireForm(Ev::DragDrop, a);
+}
+
+void Screen::cancelDrag() {
+    dragSource_ = Ctl();
+    dragOverTarget_ = Ctl();
+    if (dragGhost_) dragGhost_->hide();
+    if (QWidget::mouseGrabber() == this) releaseMouse();
+}
+
+void Screen::mouseMoveEvent(QMouseEvent* e) {
+    if (dragSource_) {
+        dragMoved(e->globalPosition().toPoint());
+        return;
+    }
+    EvArgs a;
+    a.button = buttonsOf(e->buttons());
+    a.x = toTwips(int(e->position().x()));
+    a.y = toTwips(int(e->position().y()));
+    fireForm(Ev::MouseMove, a);
+}
+
+void Screen::mousePressEvent(QMouseEvent* e) {
+    if (dragSource_) return;
+    EvArgs a;
+    a.button = buttonsOf(Qt::MouseButtons(e->button()));
+    a.x = toTwips(int(e->position().x()));
+    a.y = toTwips(int(e->position().y()));
+    fireForm(Ev::MouseDown, a);
+}
+
+void Screen::mouseReleaseEvent(QMouseEvent* e) {
+    if (dragSource_) {
+        const QPoint g = e->globalPosition().toPoint();
+        Ctl target = controlAt(g);
+        QPoint local = target ? target.widget()->mapFromGlobal(g) : mapFromGlobal(g);
+        dropOn(target, toTwips(local.x()), toTwips(local.y()));
+        return;
+    }
+    EvArgs a;
+    a.button = buttonsOf(Qt::MouseButtons(e->button()));
+    a.x = toTwips(int(e->position().x()));
+    a.y = toTwips(int(e->position().y()));
+    fireForm(Ev::MouseUp, a);
+    EvArgs c;
+    fireForm(Ev::Click, c);
+}
+
+void Screen::keyPressEvent(QKeyEvent* e) {
+    EvArgs a;
+    a.keyCode = keyCodeOf(e);
+    a.shift = shiftOf(e->modifiers());
+    fireForm(Ev::KeyDown, a);
+    if (const int ascii = asciiOf(e)) {
+        EvArgs p;
+        p.keyAscii = ascii;
+        fireForm(Ev::KeyPress, p);
+    }
+}
+
+void Screen::keyReleaseEvent(QKeyEvent* e) {
+    EvArgs a;
+    a.keyCode = keyCodeOf(e);
+    a.shift = shiftOf(e->modifiers());
+    fireForm(Ev::KeyUp, a);
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    auto rectOf = [](const ArtItem& a) { return QRect(toPx(a.left), toPx(a.top), toPx(a.width), toPx(a.height)); };
+    bool hasBackground = false;
+    for (const ArtItem& a : art_) hasBackground |= a.kind == ArtKind::Background;
+    if (!hasBackground) art::paintBackground(p, rect(), accent_);
+    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    for (const ArtItem& a : art_) {
+        const QRect r = rectOf(a);
+        const QString text = QString::fromUtf8(a.text);
+        const int acc = a.accent ? a.accent : accent_;
+        switch (a.kind) {
+        case ArtKind::Background: art::paintBackground(p, r.isEmpty() ? rect() : r, acc); break;
+        case ArtKind::Title: art::paintTitle(p, r, text, acc); break;
+        case ArtKind::Panel: art::paintPanel(p, r, text); break;
+        case ArtKind::Toolbar: art::paintToolbar(p, r, acc); break;
+        case ArtKind::Glyph: art::paintGlyph(p, a.glyph, r); break;
+        case ArtKind::Tile: art::paintTile(p, r, QString::fromUtf8(a.emoji), text, acc); break;
+        case ArtKind::Text:
+            art::paintText(p, r, text, a.size ? a.size : 14, a.colour == kNone ? art::ink() : vbColor(a.colour));
+            break;
+        case ArtKind::Emoji: p.drawPixmap(r, art::emoji(QString::fromUtf8(a.emoji), std::max(r.width(), r.height())));
+            break;
+        case ArtKind::Picture: {
+            const QPixmap pm = LoadScreenPicture(text);
+            if (!pm.isNull()) p.drawPixmap(r, pm);
+            break;
+        }
+        }
+    }
+    // Glyphs that lie under hot spots belong to the background too.
+    for (const auto& wp : controls_) {
+        ControlCore* c = coreOf(wp.data());
+        if (!c || c->glyph == art::Glyph::None || wp->parentWidget() != this) continue;
+        art::paintGlyph(p, c->glyph, QRect(toPx(c->l), toPx(c->t), toPx(c->w), toPx(c->h)), c->enabled);
+    }
+}
+
+// ---------------------------------------------------------------- registry
+
+namespace {
+QHash<QString, ScreenRegistry::Factory>& factories() {
+    static QHash<QString, ScreenRegistry::Factory> f;
+    return f;
+}
+} // namespace
+
+bool ScreenRegistry::add(const QString& name, Factory f) {
+    factories().insert(name.toLower(), std::move(f));
+    return true;
+}
+
+Screen* ScreenRegistry::create(const QString& name) {
+    auto it = factories().constFind(name.toLower());
+    if (it == factories().constEnd()) return nullptr;
+    try {
+        return it.value()();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool ScreenRegistry::has(const QString& name) { return factories().contains(name.toLower()); }
+
+QStringList ScreenRegistry::names() { return factories().keys(); }
+
+} // namespace sb

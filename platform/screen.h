@@ -1,0 +1,168 @@
+#pragma once
+// A screen of the program: a child of the frame window built from a table of
+// controls, with handlers bound to control events by name.
+#include "platform/artwork.h"
+#include "platform/control.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QLabel;
+
+namespace sb {
+
+enum class Ev {
+    Click,
+    DblClick,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    KeyDown,
+    KeyPress,
+    KeyUp,
+    Change,
+    Scroll,
+    GotFocus,
+    LostFocus,
+    Timer,
+    DragOver,
+    DragDrop,
+};
+
+// Mouse buttons and shift state as the handlers see them.
+enum { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
+struct EvArgs {
+    int index = -1;     // element index of the control array, -1 for single controls
+    int button = 0;     // mouse events
+    int shift = 0;
+    int x = 0, y = 0;   // mouse and drag events: twips within the control
+    int keyAscii = 0;   // KeyPress: set to 0 to swallow the key, or change it
+    int keyCode = 0;    // KeyDown/KeyUp: the key (Qt::Key for letters/digits is the ASCII upper case)
+    Ctl source;         // DragOver/DragDrop: the control being dragged
+    int state = 0;      // DragOver: 0 enter, 1 leave, 2 over
+};
+
+using Handler = std::function<void(EvArgs&)>;
+
+// Picture drawn into a screen's background (its artwork). Places in twips.
+enum class ArtKind { Background, Title, Panel, Toolbar, Glyph, Tile, Text, Emoji, Picture };
+struct ArtItem {
+    ArtKind kind = ArtKind::Panel;
+    int left = 0, top = 0, width = 0, height = 0;
+    const char* text = "";      // title, panel caption, tile caption, text, picture name
+    art::Glyph glyph = art::Glyph::None;
+    int accent = 0;
+    const char* emoji = "";
+    int size = 0;               // text pixel size (0: fit)
+    std::int64_t colour = kNone;
+};
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    // Screens are designed 15345 x 10800 twips unless said otherwise.
+    Screen(const QString& name, std::span<const ControlSpec> controls, std::span<const ArtItem> art = {},
+           int widthTwips = 15345, int heightTwips = 10800);
+    ~Screen() override;
+
+    QString screenName() const { return name_; }
+
+    // Called once after the controls exist and before the screen is shown.
+    virtual void Form_Load() {}
+    // Called when the screen is unloaded.
+    virtual void Form_Unload() {}
+
+    Ctl ctl(const QString& name, int index = -1) const;
+    Ctl operator()(const QString& name, int index = -1) const { return ctl(name, index); }
+    // All elements of a control array in index order.
+    QList<Ctl> elements(const QString& name) const;
+    // Creates element `index` of a control array from its lowest element, with
+    // its look and hidden, as new elements start. An existing index is passed over.
+    Ctl loadElement(const QString& name, int index);
+    void unloadElement(const QString& name, int index);
+
+    void on(const QString& control, Ev ev, Handler h);
+    void onClick(const QString& control, std::function<void()> f);
+    void onClick(const QString& control, std::function<void(int)> f); // control arrays
+    // "Form" events use the name "Form".
+    bool keyPreview = false;
+
+    // Closes this screen; the screen beneath is uncovered.
+    void unload();
+    bool isUnloaded() const { return unloaded_; }
+    // Minimises the frame window.
+    void minimizeFrame();
+
+    void setArtAccent(int a) { accent_ = a; update(); }
+    int artAccent() const { return accent_; }
+    // The form's own picture, drawn under everything.
+    bool setPicture(const QString& relativeName);
+
+    // Raises an event as if the user had caused it (used by the controls,
+    // the harness and by screens calling their own handlers).
+    void fire(const Ctl& c, Ev ev, EvArgs& a);
+    void fireForm(Ev ev, EvArgs& a);
+    bool hasHandler(const QString& control, Ev ev) const;
+
+    // Drag in progress (begun by Ctl::drag or by an auto-drag control).
+    void beginDrag(const Ctl& source);
+    Ctl dragSource() const { return dragSource_; }
+    // Finishes the drag over target at (x, y) twips within it.
+    void dropOn(const Ctl& target, int x, int y);
+    void cancelDrag();
+
+    // Internal: used by the control widgets.
+    void registerControl(QWidget* w);
+    void forgetControl(QWidget* w);
+    const std::vector<QPointer<QWidget>>& allControls() const { return controls_; }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+
+private:
+    QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+    bool handleKey(QWidget* w, QKeyEvent* e, bool press);
+    bool handleMouse(QWidget* w, QMouseEvent* e);
+    Ctl controlAt(const QPoint& screenPos) const;
+    void dragMoved(const QPoint& screenPos);
+
+    QString name_;
+    std::vector<QPointer<QWidget>> controls_;
+    QHash<QString, QWidget*> byName_; // "name" or "name(3)", lower case
+    QHash<QString, Handler> handlers_; // "name|ev", lower case
+    std::vector<ArtItem> art_;
+    int accent_ = 0;
+    QPixmap picture_;
+    bool unloaded_ = false;
+    Ctl dragSource_;
+    Ctl dragOverTarget_;
+    QLabel* dragGhost_ = nullptr;
+    QPointer<QWidget> pressed_;
+    bool dragStartedOnPress_ = false;
+};
+
+// Factory of screens by name, so menus open screens from their tables.
+class ScreenRegistry {
+public:
+    using Factory = std::function<Screen*()>;
+    static bool add(const QString& name, Factory f);
+    static Screen* create(const QString& name);
+    static bool has(const QString& name);
+    static QStringList names();
+};
+
+#define SB_REGISTER_SCREEN(NAME, CLASS) \
+    static const bool sb_registered_##CLASS = ::sb::ScreenRegistry::add(NAME, [] { return new CLASS; });
+
+} // namespace sb

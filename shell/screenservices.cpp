@@ -1,0 +1,73 @@
+#include "shell/screenservices.h"
+
+#include "platform/cues.h"
+#include "platform/frame.h"
+
+#include <QSet>
+
+namespace sb {
+
+bool minimizesSilently(const QString& screenName) {
+    static const QSet<QString> silent = {
+        "anumform",       "balanceform",    "comparenumform", "currencyform",     "decimalform",
+        "fractionform",   "graphform",      "hgraphform",     "hsubtractfrm",     "identifynum",
+        "makefractionform", "mnumform",     "msubtractfrm",   "multiplytimeform", "oddevenform",
+        "picksubform",    "picmultiply",    "pictographform", "readform",         "roundnumform",
+        "seriesform",     "sortshapeform",  "sortshapeform2", "sortshapeform3",   "subthingform",
+        "subtractfrm",    "subtracttimeform"};
+    return silent.contains(screenName.toLower());
+}
+
+void attachFrameButtons(Screen* s, const QString& helpTitle) {
+    s->onClick("lblclose", [s] {
+        PlayCue("\\Pickup_Coin.wav");
+        s->unload();
+    });
+    const bool silent = minimizesSilently(s->screenName());
+    s->onClick("lblminimize", [s, silent] {
+        if (!silent) PlayCue("\\Pickup_Coin.wav");
+        s->minimizeFrame();
+    });
+    if (!helpTitle.isNull())
+        s->onClick("lblhelp", [helpTitle] {
+            PlayCue("\\wave\\print.wav");
+            ShowFacilityHelp(helpTitle);
+        });
+}
+
+bool digitKeyAllowed(int k, DigitBox kind) {
+    if ((k >= '0' && k <= '9') || k == 8) return true;
+    return kind == DigitBox::DigitsAndPoint && k == '.';
+}
+
+void digitBoxKeyPress(EvArgs& a, DigitBox kind) {
+    if (!digitKeyAllowed(a.keyAscii, kind)) a.keyAscii = 0;
+    PlayCue("\\wave\\fac3s1.wav");
+}
+
+void attachDigitBox(Screen* s, const QString& name, DigitBox kind) {
+    s->on(name, Ev::KeyPress, [kind](EvArgs& a) { digitBoxKeyPress(a, kind); });
+    s->on(name, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+}
+
+QString markPicture(Mark m, bool images) {
+    const char* f = m == Mark::Right ? "true1.gif" : m == Mark::Wrong ? "false1.gif" : "que1.gif";
+    return QString(images ? "/images/" : "/") + f;
+}
+
+void showMark(const Ctl& image, Mark m, bool images) { Ctl(image).setPicture(markPicture(m, images)); }
+
+void optval(std::initializer_list<std::int16_t*> flags) {
+    for (std::int16_t* f : flags)
+        if (f) *f = 0;
+}
+
+void chooseOption(Screen* s, const QString& marker, int left, int top, std::initializer_list<std::int16_t*> group,
+                  std::int16_t& own) {
+    PlayCue("\\wave\\rbutton.wav");
+    if (s) s->ctl(marker).move(left, top);
+    optval(group);
+    own = 1;
+}
+
+} // namespace sb

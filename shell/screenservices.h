@@ -1,0 +1,53 @@
+#pragma once
+// What every facility screen shares: its frame buttons, digit entry boxes,
+// answer marks and level buttons.
+#include "platform/control.h"
+#include "platform/screen.h"
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+namespace sb {
+
+// The help, minimise and close hot spots of a facility screen, at their usual
+// places with their glyphs; put them in a screen's control table.
+constexpr ControlSpec kHelpButton{.kind = Kind::Label, .name = "lblhelp", .left = 13320, .top = 30, .width = 345,
+                                  .height = 345, .tip = "HELP", .glyph = art::Glyph::Help};
+constexpr ControlSpec kMinimizeButton{.kind = Kind::Label, .name = "lblminimize", .left = 13755, .top = 30,
+                                      .width = 345, .height = 345, .tip = "MINIMIZE", .glyph = art::Glyph::Minimize};
+constexpr ControlSpec kCloseButton{.kind = Kind::Label, .name = "lblclose", .left = 14205, .top = 30, .width = 345,
+                                   .height = 345, .tip = "CLOSE", .glyph = art::Glyph::Close};
+
+// Close: "\Pickup_Coin.wav" and unload. Minimise: the same cue (none on the
+// screens that minimise silently) and minimise the frame. Help: "\wave\print.wav"
+// and the help screen with the screen's help title (no help button: empty title).
+void attachFrameButtons(Screen* s, const QString& helpTitle);
+// The screens whose minimise button plays no cue.
+bool minimizesSilently(const QString& screenName);
+
+// Digit entry boxes: every key and every mouse press plays "\wave\fac3s1.wav";
+// only 0-9 and Backspace get through (and "." for the DigitsAndPoint kind).
+enum class DigitBox { Digits, DigitsAndPoint };
+bool digitKeyAllowed(int keyAscii, DigitBox kind = DigitBox::Digits);
+// Filters the key in place (sets it to 0 when refused) and plays the cue.
+void digitBoxKeyPress(EvArgs& a, DigitBox kind = DigitBox::Digits);
+// Binds the filter and the cues to a box (or every element of a box array).
+void attachDigitBox(Screen* s, const QString& name, DigitBox kind = DigitBox::Digits);
+
+// Answer marks beside an answer.
+enum class Mark { Empty, Right, Wrong };
+QString markPicture(Mark m, bool fromImagesFolder = false);
+void showMark(const Ctl& image, Mark m, bool fromImagesFolder = false);
+
+// Clears the flags of one button group (a screen's optval routine).
+void optval(std::initializer_list<std::int16_t*> flags);
+// A level, range or option button was clicked: plays "\wave\rbutton.wav",
+// moves the marker shape to (left, top), clears the group and sets own flag.
+void chooseOption(Screen* s, const QString& marker, int markerLeft, int markerTop,
+                  std::initializer_list<std::int16_t*> group, std::int16_t& ownFlag);
+
+// Shows the help screen with the entry of that title.
+void ShowFacilityHelp(const QString& title);
+
+} // namespace sb

@@ -1,0 +1,188 @@
+// The screen layer as the facility screens use it, on a small demonstration screen.
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/programfolder.h"
+#include "shell/screenservices.h"
+#include "tests/support/harness.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace sb;
+
+namespace {
+
+const ControlSpec kDemo[] = {
+    {.kind = Kind::Label, .name = "lblgo", .left = 600, .top = 600, .width = 900, .height = 450, .caption = "GO"},
+    {.kind = Kind::Label, .name = "lbloff", .left = 600, .top = 1200, .width = 900, .height = 450,
+     .caption = "OFF", .enabled = false},
+    {.kind = Kind::TextBox, .name = "txtnum", .left = 600, .top = 1800, .width = 1200, .height = 400},
+    {.kind = Kind::Label, .name = "lbl", .index = 0, .left = 3000, .top = 600, .width = 600, .height = 300,
+     .caption = "T", .font = {"Verdana", 12, true}, .fore = 255, .back = 0xFFFF00},
+    {.kind = Kind::Label, .name = "lbl", .index = 1, .left = 3000, .top = 1000, .width = 600, .height = 300},
+    {.kind = Kind::Image, .name = "imgmark", .left = 2000, .top = 1800, .width = 375, .height = 375,
+     .picture = "/que1.gif"},
+    {.kind = Kind::PictureBox, .name = "picbox", .left = 5000, .top = 3000, .width = 3000, .height = 2000,
+     .back = 0xFFFFFF},
+    {.kind = Kind::Label, .name = "lblinside", .left = 150, .top = 150, .width = 900, .height = 300,
+     .caption = "IN", .parent = "picbox"},
+    {.kind = Kind::Label, .name = "lbltile", .left = 600, .top = 3000, .width = 600, .height = 600,
+     .caption = "7", .autoDrag = true},
+    {.kind = Kind::Label, .name = "lblslot", .left = 2400, .top = 3000, .width = 600, .height = 600},
+    {.kind = Kind::Timer, .name = "Timer1", .interval = 25},
+    {.kind = Kind::Combo, .name = "cmbtype", .left = 600, .top = 4000, .width = 1500, .height = 300, .style = 2,
+     .items = "Type : 1|Type : 2"},
+    kHelpButton,
+    kMinimizeButton,
+    kCloseButton,
+};
+
+class DemoScreen : public Screen {
+public:
+    DemoScreen() : Screen("demoform", kDemo) {}
+    QStringList log;
+    int ticks = 0;
+    void Form_Load() override {
+        onClick("lblgo", [this] {
+            ctl("nosuchcontrol").setCaption("x"); // missing controls are skipped
+            log << "go";
+        });
+        onClick("lbloff", [this] { log << "off"; });
+        attachDigitBox(this, "txtnum");
+        on("txtnum", Ev::Change, [this](EvArgs&) { log << "change:" + ctl("txtnum").text(); });
+        onClick("lbl", [this](int i) { log << QString("lbl%1").arg(i); });
+        onClick("lbltile", [this] { log << "tileclick"; });
+        on("lblslot", Ev::DragDrop, [this](EvArgs& a) {
+            ctl("lblslot").setCaption(a.source.caption());
+            log << "drop:" + a.source.name();
+        });
+        on("Timer1", Ev::Timer, [this](EvArgs&) {
+            ++ticks;
+            Ctl t = ctl("lblgo");
+            t.setTop(t.top() - 11);
+        });
+        on("Form", Ev::MouseMove, [this](EvArgs&) { log << "formmove"; });
+        on("lblgo", Ev::MouseMove, [this](EvArgs&) { log << "gomove"; });
+        on("lblinside", Ev::MouseMove, [this](EvArgs&) { log << "insidemove"; });
+        on("picbox", Ev::MouseMove, [this](EvArgs&) { log << "boxmove"; });
+        attachFrameButtons(this, "LEARN NUMBERS");
+    }
+};
+SB_REGISTER_SCREEN("demoform", DemoScreen)
+
+class ScreenLayer : public sbt::ScreenTest {
+protected:
+    DemoScreen* s = nullptr;
+    void SetUp() override {
+        sbt::ScreenTest::SetUp();
+        s = static_cast<DemoScreen*>(sbt::open("demoform"));
+        ASSERT_NE(s, nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenLayer, ClicksReachEnabledControlsOnlyAndMissingControlsAreSkipped) {
+    EXPECT_TRUE(sbt::click(s->ctl("LBLGO"))); // names match without regard to case
+    EXPECT_FALSE(sbt::click(s->ctl("lbloff")));
+    EXPECT_TRUE(sbt::click(s->ctl("lbl", 1)));
+    EXPECT_EQ(s->log, QStringList({"go", "lbl1"}));
+    Ctl missing = s->ctl("nothing");
+    missing.setLeft(5);
+    missing.setPicture("/que1.gif");
+    EXPECT_FALSE(missing.exists());
+    EXPECT_EQ(missing.caption(), "");
+}
+
+TEST_F(ScreenLayer, DigitBoxFiltersKeysAndPlaysTheCueForEveryKey) {
+    Ctl box = s->ctl("txtnum");
+    sbt::type(box, "4a2");
+    EXPECT_EQ(box.text(), "42");
+    EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 3);
+    CueLog::clear();
+    sbt::key(box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "4");
+    EXPECT_EQ(CueLog::names(), QStringList({"\\wave\\fac3s1.wav"}));
+    // The program's own writes raise Change too.
+    s->log.clear();
+    box.setText("7");
+    EXPECT_EQ(s->log, QStringList({"change:7"}));
+}
+
+TEST_F(ScreenLayer, ControlArrayElementsCopyTheTemplateAndStartHidden) {
+    Ctl made = s->loadElement("lbl", 5);
+    ASSERT_TRUE(made.exists());
+    EXPECT_FALSE(made.visible());
+    EXPECT_EQ(made.left(), 3000);
+    EXPECT_EQ(made.foreColor(), 255);
+    EXPECT_TRUE(made.fontBold());
+    EXPECT_EQ(s->elements("lbl").size(), 3);
+    EXPECT_EQ(s->loadElement("lbl", 5), made); // already there: passed over
+    s->unloadElement("lbl", 9);                 // not there: passed over
+    s->unloadElement("lbl", 5);
+    EXPECT_FALSE(s->ctl("lbl", 5).exists());
+    made.setVisible(true); // a stale handle does nothing
+}
+
+TEST_F(ScreenLayer, DraggingATileDropsItOnTheTargetWithoutClickingIt) {
+    sbt::drag(s->ctl("lbltile"), s->ctl("lblslot"));
+    EXPECT_EQ(s->ctl("lblslot").caption(), "7");
+    EXPECT_TRUE(s->log.contains("drop:lbltile"));
+    EXPECT_FALSE(s->log.contains("tileclick"));
+}
+
+TEST_F(ScreenLayer, TimerTicksMoveInWholeTwipsWithoutDrift) {
+    Ctl go = s->ctl("lblgo");
+    sbt::tick(s->ctl("Timer1"), 3);
+    EXPECT_EQ(s->ticks, 3);
+    EXPECT_EQ(go.top(), 600 - 33);
+    s->ctl("Timer1").setEnabled(false);
+    sbt::tick(s->ctl("Timer1"), 3);
+    EXPECT_EQ(s->ticks, 3);
+}
+
+TEST_F(ScreenLayer, PointerOverAControlIsNotAlsoOverTheBackground) {
+    sbt::hover(s->ctl("lblgo"));
+    sbt::hover(s->ctl("lblinside"));
+    EXPECT_EQ(s->log, QStringList({"gomove", "insidemove"}));
+    sbt::hoverBackground(s, 9000, 9000);
+    EXPECT_EQ(s->log.last(), "formmove");
+}
+
+TEST_F(ScreenLayer, MissingPictureKeepsThePreviousOne) {
+    QTemporaryDir dir;
+    QImage img(25, 25, QImage::Format_ARGB32);
+    img.fill(Qt::green);
+    ASSERT_TRUE(img.save(dir.filePath("que1.gif"), "PNG"));
+    ASSERT_TRUE(img.save(dir.filePath("True1.gif"), "PNG"));
+    const QString keep = programFolder();
+    setProgramFolder(dir.path());
+    Ctl mark = s->ctl("imgmark");
+    EXPECT_TRUE(mark.setPicture("/que1.gif"));
+    EXPECT_EQ(mark.picture(), "/que1.gif");
+    EXPECT_FALSE(mark.setPicture("/no/such.gif"));
+    EXPECT_EQ(mark.picture(), "/que1.gif");
+    EXPECT_TRUE(mark.setPicture("\\TRUE1.GIF")); // either separator, any case
+    setProgramFolder(keep);
+}
+
+TEST_F(ScreenLayer, FrameButtonsCloseToTheScreenBeneathAndMinimise) {
+    Screen* second = sbt::open("demoform");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(frame().topScreen(), second);
+    sbt::click(second->ctl("lblminimize"));
+    EXPECT_EQ(frame().minimizeCount(), 1);
+    EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+    sbt::click(second->ctl("lblclose"));
+    EXPECT_EQ(frame().topScreen(), s);
+    EXPECT_EQ(frame().screens().size(), 1);
+}
+
+TEST_F(ScreenLayer, ComboListStartsWithNothingChosen) {
+    Ctl cmb = s->ctl("cmbtype");
+    EXPECT_EQ(cmb.listCount(), 2);
+    EXPECT_EQ(cmb.listIndex(), -1);
+    cmb.setListIndex(1);
+    EXPECT_EQ(cmb.text(), "Type : 2");
+}

@@ -1,0 +1,141 @@
+#include "tests/support/harness.h"
+
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace sbt {
+
+void ScreenTest::SetUp() {
+    sb::resetFrame();
+    sb::CueLog::clear();
+    sb::FrameWindow::setEndHook([this] { programEnded = true; });
+    sb::frame().show();
+}
+
+void ScreenTest::TearDown() {
+    sb::resetFrame();
+    settle();
+    sb::FrameWindow::setEndHook({});
+}
+
+sb::Screen* open(const QString& name) {
+    sb::Screen* s = sb::frame().showScreen(name);
+    settle();
+    return s;
+}
+
+bool reachable(const sb::Ctl& c) {
+    if (!c || !c.enabled()) return false;
+    for (QWidget* w = c.widget(); w && !qobject_cast<sb::Screen*>(w); w = w->parentWidget())
+        if (w->isHidden() || !w->isEnabled()) return false;
+    return true;
+}
+
+static QPoint pointIn(const sb::Ctl& c, int x, int y) {
+    QWidget* w = c.widget();
+    return x < 0 ? QPoint(w->width() / 2, w->height() / 2) : QPoint(sb::toPx(x), sb::toPx(y));
+}
+
+bool click(const sb::Ctl& c) {
+    if (!reachable(c)) return false;
+    QTest::mouseClick(c.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(c, -1, -1));
+    settle();
+    return true;
+}
+
+void doubleClick(const sb::Ctl& c) {
+    if (!reachable(c)) return;
+    QTest::mouseDClick(c.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(c, -1, -1));
+    settle();
+}
+
+void press(const sb::Ctl& c, int x, int y) {
+    if (!reachable(c)) return;
+    QTest::mousePress(c.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(c, x, y));
+    QTest::mouseRelease(c.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(c, x, y));
+    settle();
+}
+
+static QWidget* keyTarget(const sb::Ctl& c) {
+    QWidget* w = c.widget();
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) return cb->lineEdit();
+    return w;
+}
+
+void type(const sb::Ctl& c, const QString& text) {
+    if (!reachable(c)) return;
+    QWidget* w = keyTarget(c);
+    w->setFocus();
+    for (QChar ch : text) {
+        if (ch == '\b') QTest::keyClick(w, Qt::Key_Backspace);
+        else if (ch == '\r' || ch == '\n') QTest::keyClick(w, Qt::Key_Return);
+        else QTest::keyClicks(w, QString(ch));
+    }
+    settle();
+}
+
+void key(const sb::Ctl& c, Qt::Key k) {
+    if (!reachable(c)) return;
+    QWidget* w = keyTarget(c);
+    w->setFocus();
+    QTest::keyClick(w, k);
+    settle();
+}
+
+void screenKey(sb::Screen* s, Qt::Key k) {
+    QTest::keyClick(s, k);
+    settle();
+}
+
+void hover(const sb::Ctl& c) {
+    if (!c || c.widget()->isHidden()) return;
+    QWidget* w = c.widget();
+    const QPoint p = pointIn(c, -1, -1);
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    settle();
+}
+
+void hoverBackground(sb::Screen* s, int x, int y) {
+    const QPoint p(sb::toPx(x), sb::toPx(y));
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(s->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(s, &e);
+    settle();
+}
+
+void tick(const sb::Ctl& timer, int n) {
+    for (int i = 0; i < n && timer && timer.enabled(); ++i) {
+        sb::EvArgs a;
+        timer.screen()->fire(timer, sb::Ev::Timer, a);
+    }
+    settle();
+}
+
+void drag(const sb::Ctl& source, const sb::Ctl& target) {
+    if (!reachable(source) || !target) return;
+    sb::Screen* s = source.screen();
+    // The source's own press starts the drag (auto-drag controls, or a
+    // MouseDown handler that calls drag()).
+    QTest::mousePress(source.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(source, -1, -1));
+    if (!s->dragSource()) s->beginDrag(source);
+    s->dropOn(target, target.width() / 2, target.height() / 2);
+    settle();
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+bool screenshot(QWidget* w, const QString& path) { return w && w->grab().save(path); }
+
+} // namespace sbt

@@ -1,0 +1,49 @@
+#pragma once
+// Drives screens the way a child does: clicks, keys and pointer moves on
+// named controls, timers advanced by hand, screenshots for looking at.
+#include "platform/control.h"
+#include "platform/screen.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace sbt {
+
+// Every screen test starts with a fresh frame, an empty cue log and a
+// program end that only records itself.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    bool programEnded = false;
+};
+
+// Opens a screen by name in the frame (its load runs).
+sb::Screen* open(const QString& name);
+
+// True when the control and all its containers are shown and it is enabled.
+bool reachable(const sb::Ctl& c);
+// A real mouse click in the middle of the control; returns false (and does
+// nothing) when the control cannot be clicked (hidden, disabled, missing).
+bool click(const sb::Ctl& c);
+void doubleClick(const sb::Ctl& c);
+// Presses and releases the mouse at (x, y) twips within the control.
+void press(const sb::Ctl& c, int xTwips = -1, int yTwips = -1);
+// Types text into the control, key by key (key handlers run for each).
+void type(const sb::Ctl& c, const QString& text);
+void key(const sb::Ctl& c, Qt::Key k);
+// Key pressed while the screen itself has the focus (or its key preview).
+void screenKey(sb::Screen* s, Qt::Key k);
+// The pointer moves over the control / over the screen's background.
+void hover(const sb::Ctl& c);
+void hoverBackground(sb::Screen* s, int xTwips, int yTwips);
+// Runs a timer's handler n times, as if n ticks had passed.
+void tick(const sb::Ctl& timer, int n = 1);
+// Drags source onto target and drops it (in the middle of target).
+void drag(const sb::Ctl& source, const sb::Ctl& target);
+// Lets queued events (deferred deletes, timers at 0) run.
+void settle();
+// Saves a picture of a screen or any widget, for looking at the work.
+bool screenshot(QWidget* w, const QString& path);
+
+} // namespace sbt
