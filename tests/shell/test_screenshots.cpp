@@ -1,5 +1,6 @@
 // Pictures of the shell's screens for looking at the work (SB_SHOT_DIR=/tmp/shots).
 #include "platform/frame.h"
+#include "shell/screenservices.h"
 #include "tests/support/harness.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ TEST_F(Shots, ShellScreens) {
         sb::Screen* s = sbt::open(n);
         if (!s) continue;
         if (QString(n) == "facilityl3form") sbt::hover(s->ctl("lbl", 4));
+        if (QString(n) == "helpform") sb::ShowFacilityHelp("IDENTIFY NUMBERS");
         sbt::screenshot(&sb::frame(), dir + "/" + n + ".png");
         s->unload();
         sbt::settle();
