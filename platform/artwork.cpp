@@ -648,7 +648,7 @@ void paintTile(QPainter& p, const QRect& r, const QString& emojiText, const QStr
                                  card.right() - pic.right() - 2 * pad, card.height() - pad)
                               .toRect();
     const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
-    p.setFont(fitted(titleFont(int(card.height() * 0.2)), textBox, caption, flags));
+    p.setFont(fitted(titleFont(int(card.height() * 0.27)), textBox, caption, flags));
     p.setPen(highlighted ? a.darker(150) : ink());
     p.drawText(textBox, flags, caption);
     p.restore();
