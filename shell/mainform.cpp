@@ -2,6 +2,7 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/screen.h"
+#include "shell/modulestate.h"
 
 namespace sb {
 
@@ -63,7 +64,7 @@ public:
 
     void Form_Load() override {
         // The list stands 325 twips a line, each bullet 45 twips below its line's top.
-        int loopindex;
+        auto& loopindex = M().loopindex; // the shared scratch counter
         ctl("s", 1).setTop(4325);
         for (loopindex = 2; loopindex <= 9; ++loopindex)
             ctl("s", loopindex).setTop(ctl("s", loopindex - 1).top() + 325);

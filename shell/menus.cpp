@@ -214,6 +214,10 @@ protected:
             p.drawRoundedRect(QRectF(r).adjusted(2, 2, -2, -2), 9, 9);
             art::paintText(p, r, QString("Level %1").arg(n), 15, current ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
         }
+        // A friendly owl keeps the child company beside the tiles.
+        const QRect owl(toPx(12150), toPx(4300), toPx(2400), toPx(2400));
+        p.drawPixmap(owl, art::emoji(QString::fromUtf8("\xF0\x9F\xA6\x89"), owl.width()));
+        art::paintText(p, QRect(toPx(11850), toPx(6800), toPx(3000), toPx(900)), "Pick a game!", 18, art::ink());
         for (int k = 0; k < 12; ++k) {
             int row, col;
             entryCell(level_, k, row, col);
