@@ -510,6 +510,15 @@ void Ctl::setBorderWidth(int v) {
     c->borderWidth = std::max(1, v);
     applyGeometry(w_.data());
 }
+bool Ctl::boxed() const {
+    CORE_OR(false);
+    return c->boxed;
+}
+void Ctl::setBoxed(bool b) {
+    CORE_OR_VOID;
+    c->boxed = b;
+    w_->update();
+}
 void Ctl::setShape(ShapeKind k) {
     CORE_OR_VOID;
     c->shape = k;

@@ -137,6 +137,9 @@ public:
     std::int64_t borderColor() const;
     void setBorderColor(std::int64_t c);
     void setBorderWidth(int w);
+    // The single-line border of a label, image or picture box (its border style).
+    bool boxed() const;
+    void setBoxed(bool b);
     void setShape(ShapeKind k);
 
     // Pictures are named relative to the program folder. A picture that
