@@ -318,7 +318,7 @@ void Report::layout() const {
     d->pages.clear();
     const ReportDesign& ds = d->design;
     const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    const int top = Margin, footerTop = PaperHeight - Margin - ds.section3;
+    const int top = MarginY, footerTop = PaperHeight - MarginY - ds.section3;
 
     // Puts one section on page `pageIndex` with its top at y.
     auto place = [&](int pageIndex, const QString& section, int height, int y, int record) {

@@ -249,7 +249,9 @@ struct ReportPage {
 class Report {
 public:
     // US Letter portrait, half-inch margins.
-    static constexpr int PaperWidth = 12240, PaperHeight = 15840, Margin = 720;
+    // Half an inch at the sides; a little less at top and bottom so that a sheet
+    // of four bands of problems under the name block fits one page.
+    static constexpr int PaperWidth = 12240, PaperHeight = 15840, Margin = 720, MarginY = 540;
 
     explicit Report(const ReportDesign& design); // a fresh working copy
     Report(Report&&) noexcept;

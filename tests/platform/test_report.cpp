@@ -267,12 +267,12 @@ TEST(ReportHeader, FamiliesNameTheirEntriesAndSolutionModeFollowsThem) {
 // ------------------------------------------------------------------ laying out
 
 TEST(ReportLayout, DetailBandsRepeatPerRecordAndBreakPagesWithNothingCut) {
-    // Usable height 14400: header 1485 and footer 375 leave room for three bands of 3190.
+    // Usable height 14760: header 1485 and footer 375 leave room for four bands of 3190.
     struct Case {
         int records;
         QList<int> bandsPerPage;
     };
-    const Case cases[] = {{1, {1}}, {3, {3}}, {4, {3, 1}}, {7, {3, 3, 1}}, {0, {0}}};
+    const Case cases[] = {{1, {1}}, {4, {4}}, {5, {4, 1}}, {9, {4, 4, 1}}, {0, {0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.records);
         Report r(exerciseSheet());
@@ -283,17 +283,17 @@ TEST(ReportLayout, DetailBandsRepeatPerRecordAndBreakPagesWithNothingCut) {
             const ReportPage& page = r.pages()[p];
             QList<int> details;
             int footers = 0, headers = 0;
-            const int footerTop = Report::PaperHeight - Report::Margin - 375;
+            const int footerTop = Report::PaperHeight - Report::MarginY - 375;
             for (const PageBand& b : page.bands) {
-                EXPECT_GE(b.rect.top(), Report::Margin);
-                EXPECT_LE(b.rect.top() + b.rect.height(), Report::PaperHeight - Report::Margin);
+                EXPECT_GE(b.rect.top(), Report::MarginY);
+                EXPECT_LE(b.rect.top() + b.rect.height(), Report::PaperHeight - Report::MarginY);
                 if (b.section == "Section1") {
                     details << b.record;
                     EXPECT_LE(b.rect.top() + b.rect.height(), footerTop);
                 }
                 if (b.section == "Section2") {
                     ++headers;
-                    EXPECT_EQ(b.rect.top(), Report::Margin);
+                    EXPECT_EQ(b.rect.top(), Report::MarginY);
                 }
                 if (b.section == "Section3") {
                     ++footers;
@@ -305,8 +305,8 @@ TEST(ReportLayout, DetailBandsRepeatPerRecordAndBreakPagesWithNothingCut) {
             ASSERT_EQ(details.size(), c.bandsPerPage[p]);
             for (int rec : details) EXPECT_EQ(rec, record++);
             for (const PageItem& it : page.items) {
-                const QRect area(Report::Margin, Report::Margin, Report::PaperWidth - 2 * Report::Margin,
-                                 Report::PaperHeight - 2 * Report::Margin);
+                const QRect area(Report::Margin, Report::MarginY, Report::PaperWidth - 2 * Report::Margin,
+                                 Report::PaperHeight - 2 * Report::MarginY);
                 EXPECT_TRUE(area.contains(it.rect.topLeft()) && it.rect.right() <= area.right() + 1 &&
                             it.rect.bottom() <= area.bottom() + 1)
                     << it.name.toStdString();
@@ -338,12 +338,12 @@ TEST(ReportLayout, BoundTextBoxesShowTheFieldsOfTheirOwnRecord) {
 }
 
 TEST(ReportLayout, ReportFooterComesOnceAfterTheLastRecordOnANewPageWhenItDoesNotFit) {
-    // Three bands leave 14400 - 1485 - 3 * 3190 - 375 = 2970 twips above the page footer.
+    // Three bands leave 14760 - 1485 - 3 * 3190 - 375 = 3330 twips above the page footer.
     struct Case {
         int footerHeight;
         int pages;
     };
-    for (const Case c : {Case{2970, 1}, Case{2985, 2}}) {
+    for (const Case c : {Case{3330, 1}, Case{3345, 2}}) {
         SCOPED_TRACE(c.footerHeight);
         ReportDesign d = exerciseSheet();
         d.section5 = c.footerHeight;
@@ -354,7 +354,7 @@ TEST(ReportLayout, ReportFooterComesOnceAfterTheLastRecordOnANewPageWhenItDoesNo
         const QList<PageItem> end = r.items("lblEnd");
         ASSERT_EQ(end.size(), 1);
         EXPECT_EQ(end[0].page, c.pages - 1);
-        EXPECT_EQ(end[0].rect.top(), c.pages == 1 ? Report::Margin + 1485 + 3 * 3190 : Report::Margin + 1485);
+        EXPECT_EQ(end[0].rect.top(), c.pages == 1 ? Report::MarginY + 1485 + 3 * 3190 : Report::MarginY + 1485);
     }
 }
 
@@ -407,7 +407,7 @@ TEST(ReportControls, MovingALineKeepsItsLengthAndWidthSetsItsEnd) {
     Report r(exerciseSheet());
     ReportCtl line = r.control("Section2", "line34"); // 1305, 840, 5580 long
     line.move(2000, 900);
-    EXPECT_EQ(r.items("line34")[0].rect, QRect(Report::Margin + 2000, Report::Margin + 900, 5580, 0));
+    EXPECT_EQ(r.items("line34")[0].rect, QRect(Report::Margin + 2000, Report::MarginY + 900, 5580, 0));
     line.setWidth(1000);
     EXPECT_EQ(r.items("line34")[0].rect.width(), 1000);
 }
@@ -450,7 +450,7 @@ TEST(ReportPainting, HiddenControlsAreNotPaintedAndColoursAreRedInTheLowByte) {
     d.add("Section1", {{.kind = ControlKind::Shape, .name = "shpRed", .left = 300, .top = 2550, .width = 600,
                         .height = 450, .filled = true, .fillColor = 0x0000FF, .borderColor = 0x0000FF}});
     auto pixel = [](const QImage& img, int xTwips, int yTwips) {
-        return img.pixelColor((Report::Margin + xTwips) / 15, (Report::Margin + yTwips) / 15);
+        return img.pixelColor((Report::Margin + xTwips) / 15, (Report::MarginY + yTwips) / 15);
     };
     Report exercise(d);
     const QImage page = exercise.renderPage(0, 96);
@@ -486,7 +486,7 @@ TEST(ReportPainting, PicturesSetAtPrintTimeComeFromTheProgramFolder) {
     setProgramFolder(saved);
 
     EXPECT_EQ(r.items("imgStar").value(0).picture, "\\images\\star1.GIF");
-    EXPECT_EQ(page.pixelColor((Report::Margin + 600) / 15, (Report::Margin + 1485 + 2700) / 15), QColor(Qt::green));
+    EXPECT_EQ(page.pixelColor((Report::Margin + 600) / 15, (Report::MarginY + 1485 + 2700) / 15), QColor(Qt::green));
 }
 
 TEST(ReportPainting, PdfExportHasOnePagePerLaidOutPage) {
@@ -510,7 +510,7 @@ TEST(ReportPainting, PdfExportHasOnePagePerLaidOutPage) {
     const QImage first(dir.filePath(pngs[0]));
     ASSERT_EQ(first.size(), QSize(408, 528)); // US Letter at 48 dpi
     // The page header's name line is printed where the layout put it.
-    EXPECT_LT(first.pixelColor((Report::Margin + 3000) * 48 / 1440, (Report::Margin + 840) * 48 / 1440).lightness(),
+    EXPECT_LT(first.pixelColor((Report::Margin + 3000) * 48 / 1440, (Report::MarginY + 840) * 48 / 1440).lightness(),
               200);
     if (qEnvironmentVariableIsSet("SB_KEEP_PDF")) QFile::copy(pdf, qEnvironmentVariable("SB_KEEP_PDF"));
 }
