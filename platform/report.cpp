@@ -45,7 +45,7 @@ QColor reportColor(VbColor c) {
 
 namespace {
 QString& publisherText() {
-    static QString text = "Schoolbag - printed for practice at home and at school";
+    static QString text = "Schoolbag  -  Maths and English practice for young learners  -  at home and at school";
     return text;
 }
 } // namespace
