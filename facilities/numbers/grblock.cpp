@@ -1,0 +1,266 @@
+// The number tile screen: ten ranges of ten, the chosen number large on the
+// blackboard with its name, spoken aloud, and the tracing and copying sheets.
+#include "facilities/numbers/numbersart.h"
+#include "facilities/numbers/numbersheets.h"
+#include "facilities/numbers/numbersui.h"
+#include "facilities/numbers/numberslogic.h"
+#include "facilities/numbers/numberwords.h"
+#include "platform/cues.h"
+#include "platform/screen.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+#include "shell/speechvoice.h"
+
+#include <vector>
+
+namespace sb::numbers {
+
+namespace {
+
+using namespace artplace;
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kRangeLefts[10] = {120, 1440, 2760, 4080, 5400, 6720, 8160, 9480, 10920, 12240};
+constexpr int kRangeWidths[10] = {1215, 1215, 1215, 1215, 1335, 1335, 1215, 1335, 1215, 1335};
+constexpr int kMarkerLefts[10] = {360, 1680, 3010, 4330, 5680, 7050, 8400, 9800, 11180, 12540};
+constexpr int kFrameLefts[10] = {480, 1875, 3285, 4695, 6105, 7500, 8895, 10275, 11685, 13095};
+constexpr int kTileLefts[10] = {480, 1890, 3300, 4710, 6120, 7530, 8890, 10275, 11660, 13045};
+const char* const kRangeCaptions[10] = {"1 - 10",  "11 - 20", "21 - 30", "31 - 40", "41 - 50",
+                                        "51 - 60", "61 - 70", "71 - 80", "81 - 90", "91 - 100"};
+const char* const kPrintEntries[10] = {"lbldn1", "lbldn2", "lblnp1", "lblnp2", "lblw1",
+                                       "lblw2",  "lblw3",  "lblw4",  "lblr",   "lblt"};
+const char* const kSquares[10] = {"/numbers/square1.png", "/numbers/square2.png", "/numbers/square3.png",
+                                  "/numbers/square4.png", "/numbers/square5.png", "/numbers/square6.png",
+                                  "/numbers/square7.png", "/numbers/square8.png", "/numbers/square9.png",
+                                  "/numbers/square10.png"};
+
+ControlSpec rangeButton(int k) {
+    static const char* names[10] = {"op1", "op2", "op3", "op4", "op5", "op6", "op7", "op8", "op9", "op10"};
+    return {.kind = Kind::Label, .name = names[k - 1], .left = kRangeLefts[k - 1], .top = 2400,
+            .width = kRangeWidths[k - 1], .height = 495};
+}
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        std::vector<ControlSpec> rows;
+        for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
+        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 360, .top = 2590, .width = 120, .height = 120,
+                        .fill = 0, .border = kNone});
+        rows.push_back({.kind = Kind::Label, .name = "intnum", .left = 5520, .top = 3960, .width = 3615,
+                        .height = 1335, .font = {"Arial", 63.75}, .fore = kWhite, .align = AlignCenter});
+        rows.push_back({.kind = Kind::Label, .name = "numtext", .left = 5520, .top = 5400, .width = 3615,
+                        .height = 1020, .font = {"Verdana", 21.75}, .fore = kWhite, .align = AlignCenter});
+        rows.push_back({.kind = Kind::Label, .name = "lblsound", .index = 0, .left = 480, .top = 9360, .width = 1095,
+                        .height = 975, .font = {"Verdana", 26.25}, .fore = kWhite, .visible = false,
+                        .align = AlignCenter});
+        for (int i = 0; i < 10; ++i)
+            rows.push_back({.kind = Kind::Shape, .name = "shp", .index = i, .left = kFrameLefts[i], .top = 9240,
+                            .width = 1110, .height = 1005, .visible = false, .border = kWhite, .borderWidth = 3});
+        rows.push_back({.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 25});
+        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2400, .width = 495,
+                        .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 4560, .top = 2160,
+                        .width = kTilePanelWidth, .height = kTilePanelHeight, .visible = false,
+                        .picture = "/numbers/tileprint.png"});
+        for (int e = 0; e < 10; ++e)
+            rows.push_back({.kind = Kind::Label, .name = kPrintEntries[e], .left = kTileEntryLeft,
+                            .top = kTileEntryTops[e], .width = kTileEntryWidth, .height = kTileEntryHeight,
+                            .parent = "picpoption"});
+        rows.push_back({.kind = Kind::Label, .name = "lblnclose", .left = kTileCloseLeft, .top = kTileCloseTop,
+                        .width = kTileCloseWidth, .height = kTileEntryHeight, .parent = "picpoption"});
+        ControlSpec help = kHelpButton, minimize = kMinimizeButton, close = kCloseButton;
+        help.left = 13200, minimize.left = 13680, close.left = 14160;
+        help.top = minimize.top = close.top = 0;
+        rows.insert(rows.end(), {help, minimize, close});
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> art = {
+            {.kind = ArtKind::Background, .accent = 0},
+            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = "LEARN NUMBERS",
+             .accent = 0},
+            {.kind = ArtKind::Emoji, .left = 1500, .top = 240, .width = 1020, .height = 1020, .emoji = "\xF0\x9F\x94\xA2"},
+            {.kind = ArtKind::Text, .left = 300, .top = 1500, .width = 14055, .height = 600,
+             .text = "Choose a range, then click a number or use the arrow keys to hear it", .size = 17,
+             .colour = 0x3A7A1F},
+            {.kind = ArtKind::Toolbar, .left = 45, .top = 2250, .width = 14565, .height = 800, .accent = 0},
+            {.kind = ArtKind::Picture, .left = 4770, .top = 3330, .width = 5115, .height = 3480,
+             .text = "/numbers/blackboard.png"},
+            {.kind = ArtKind::Emoji, .left = 1200, .top = 3900, .width = 2700, .height = 2700, .emoji = "\xF0\x9F\xA7\xAE"},
+            {.kind = ArtKind::Emoji, .left = 10800, .top = 3900, .width = 2700, .height = 2700,
+             .emoji = "\xF0\x9F\xA6\x89"},
+            {.kind = ArtKind::Picture, .left = 240, .top = 9060, .width = 14175, .height = 1380,
+             .text = "/numbers/tileshelf.png"},
+        };
+        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 15);
+        for (int i = 0; i < 10; ++i)
+            art.push_back({.kind = ArtKind::Picture, .left = kTileLefts[i], .top = 9360, .width = 1095,
+                           .height = 975, .text = kSquares[i]});
+        return art;
+    }();
+    return a;
+}
+
+} // namespace
+
+class grblock : public Screen {
+public:
+    grblock() : Screen("grblock", controls(), artwork(), 14655, 10800) {}
+
+    void Form_Load() override {
+        keyPreview = true;
+        bindHandlers();
+        firsttileflag = 1;
+        for (int i = 0; i < 10; ++i) ctl("shp", i).setVisible(false);
+        newspeechvoice();
+        ctl("Shape4").move(360, 2590);
+        chooseRange(1);
+        selectedpos = 1;
+        numproc();
+        specnum();
+        setFocus();
+    }
+
+private:
+    int selectedpos = 1;
+    int firsttileflag = 1;
+    int tilecount = 0;
+
+    int base() const { return 10 * (chosenRange() - 1); }
+
+    void bindHandlers() {
+        for (int k = 1; k <= 10; ++k)
+            onClick(QString("op%1").arg(k), [this, k] { op_Click(k); });
+        onClick("lblsound", [this](int i) { lblsound_Click(i); });
+        on("lblsound", Ev::MouseMove, [this](EvArgs& a) { ctl("shp", a.index - 1).setVisible(true); });
+        on("Form", Ev::MouseMove, [this](EvArgs&) { Form_MouseMove(); });
+        on("Form", Ev::KeyUp, [this](EvArgs& a) { Form_KeyUp(a.keyCode); });
+        on("Timer1", Ev::Timer, [this](EvArgs&) { Timer1_Timer(); });
+        onClick("lblprint", [this] { lblprint_Click(); });
+        onClick("lblnclose", [this] {
+            PlayCue("\\wave\\print.wav");
+            ctl("picpoption").setVisible(false);
+        });
+        printEntry("lbldn1", [] { return dottedNumeralsSheet(chosenRange(), false); });
+        printEntry("lbldn2", [] { return dottedNumeralsSheet(chosenRange(), true); });
+        printEntry("lblnp1", [] { return numberNamesSheet(chosenRange(), false); });
+        printEntry("lblnp2", [] { return numberNamesSheet(chosenRange(), true); });
+        printEntry("lblw1", [] { return copyAndWriteSheet(0, false); });
+        printEntry("lblw2", [] { return copyAndWriteSheet(0, true); });
+        printEntry("lblw3", [] { return copyAndWriteSheet(50, false); });
+        printEntry("lblw4", [] { return copyAndWriteSheet(50, true); });
+        printEntry("lblr", [] { return writeNumbersSheet(false); });
+        printEntry("lblt", [] { return writeNumbersSheet(true); });
+        attachFrameButtons(this, "LEARN NUMBERS");
+    }
+
+    // Every entry prints at once and leaves the panel open.
+    void printEntry(const char* name, Report (*fill)()) {
+        onClick(name, [fill] {
+            PlayCue("\\wave\\print.wav");
+            Report r = fill();
+            r.refresh();
+            r.show();
+        });
+    }
+
+    void op_Click(int k) {
+        PlayCue("\\wave\\rbutton.wav");
+        ctl("Shape4").move(kMarkerLefts[k - 1], 2590);
+        firsttileflag = 1;
+        chooseRange(k);
+        numproc();
+        specnum();
+    }
+
+    void lblsound_Click(int i) {
+        selectedpos = i;
+        showSelection();
+    }
+
+    void Form_KeyUp(int keyCode) {
+        if (keyCode == 37 && selectedpos > 1) soundsub();
+        else if (keyCode == 39 && selectedpos < 10) soundadd();
+    }
+
+    void soundadd() {
+        firsttileflag = 0;
+        ++selectedpos;
+        showSelection();
+    }
+
+    void soundsub() {
+        firsttileflag = 0;
+        --selectedpos;
+        showSelection();
+    }
+
+    void Form_MouseMove() {
+        ctl("shp", 0).setVisible(firsttileflag == 1);
+        for (int i = 1; i < 10; ++i) ctl("shp", i).setVisible(false);
+    }
+
+    void lblprint_Click() {
+        PlayCue("\\wave\\print.wav");
+        Ctl panel = ctl("picpoption");
+        panel.setHeight(kTilePanelHeight);
+        panel.setVisible(true);
+        panel.bringToFront();
+        for (const char* e : kPrintEntries) ctl(e).setEnabled(true);
+    }
+
+    // The speak waits for the display to settle: the tick comes after the
+    // handler that changed it has returned.
+    void Timer1_Timer() {
+        speakvoice(ctl("intnum").caption(), -4);
+        ctl("Timer1").setEnabled(false);
+    }
+
+    void numproc() {
+        ctl("intnum").setCaption({});
+        ctl("numtext").setCaption({});
+        for (int i = tilecount; i >= 1; --i) unloadElement("lblsound", i);
+        tilecount = 0;
+        for (int i = 1; i <= 10; ++i) {
+            Ctl tile = loadElement("lblsound", i);
+            tile.setCaption(QString::number(base() + i));
+            tile.setLeft(kTileLefts[i - 1]);
+            tile.setVisible(true);
+            tilecount = i;
+        }
+    }
+
+    void specnum() {
+        selectedpos = 1;
+        const BoardTops tops = chosenRange() <= 2 ? BoardTops{3960, 5400} : BoardTops{3840, 5160};
+        ctl("intnum").setTop(tops.numeral);
+        ctl("numtext").setTop(tops.name);
+        ctl("intnum").setCaption(QString::number(base() + 1));
+        for (int i = 1; i <= 10; ++i) ctl("lblsound", i).setForeColor(kWhite);
+        ctl("numtext").setCaption(tileName(base() + 1));
+        ctl("lblsound", 1).setForeColor(0);
+        ctl("shp", 0).setVisible(true);
+        ctl("Timer1").setEnabled(true);
+    }
+
+    void showSelection() {
+        for (int i = 0; i < 10; ++i) ctl("shp", i).setVisible(false);
+        ctl("shp", selectedpos - 1).setVisible(true);
+        const int n = base() + selectedpos;
+        const BoardTops tops = boardTops(n);
+        ctl("intnum").setTop(tops.numeral);
+        ctl("numtext").setTop(tops.name);
+        ctl("intnum").setCaption(QString::number(n));
+        ctl("numtext").setCaption(tileName(n));
+        for (int i = 1; i <= 10; ++i) ctl("lblsound", i).setForeColor(kWhite);
+        ctl("lblsound", selectedpos).setForeColor(0);
+        ctl("Timer1").setEnabled(true);
+    }
+};
+SB_REGISTER_SCREEN("grblock", grblock)
+
+} // namespace sb::numbers
