@@ -31,7 +31,8 @@ namespace {
 constexpr int kNoEngine = static_cast<int>(0x80004005u);    // no voice data: nothing can speak
 constexpr int kSpeakFailed = static_cast<int>(0x80045001u); // one text could not be synthesised
 constexpr int kIdleBoundMs = 10000; // a voice that makes no progress this long gives up waiting
-constexpr int kStallMs = 1500;      // audio that stops draining this long counts as broken
+constexpr int kStallMs = 3000;      // audio that stops draining this long counts as broken
+                                    // (a waking device can take a second or more)
 constexpr int kReadyWaitMs = 3000;  // engine start-up
 
 struct WordMark {
@@ -127,8 +128,10 @@ private:
         std::unique_lock lk(m_mutex);
         const bool exited = m_cv.wait_for(lk, std::chrono::seconds(3), [&] { return m_exited; });
         lk.unlock();
-        if (exited) m_worker.join();
-        else m_worker.detach(); // stuck inside the engine: let the process end regardless
+        if (exited)
+            m_worker.join();
+        else
+            m_worker.detach(); // stuck inside the engine: let the process end regardless
         delete m_hub;
         m_hub = nullptr;
     }
@@ -299,7 +302,9 @@ std::vector<int> codePointStarts(const QString& t) {
     return starts;
 }
 
-bool isApostrophe(QChar c) { return c == u'\'' || c == QChar(0x2019); }
+bool isApostrophe(QChar c) {
+    return c == u'\'' || c == QChar(0x2019);
+}
 
 // The word's place in QString characters. eSpeak counts code points from 1 and
 // shortens words that hold an apostrophe ("don't" comes as 3), so the length
@@ -320,7 +325,8 @@ std::pair<int, int> wordSpan(const Stream& s, const WordMark& w) {
         ++run;
     }
     int token = start;
-    while (token < t.size() && !t[token].isSpace()) ++token;
+    while (token < t.size() && !t[token].isSpace())
+        ++token;
     end = std::max(end, run);
     if (token > start) end = std::min(end, token);
     return {start, end - start};
@@ -424,7 +430,9 @@ struct VoicePrivate {
         const int ch = std::max(1, format.channelCount());
         for (int c = 0; c < ch; ++c) {
             switch (format.sampleFormat()) {
-            case QAudioFormat::UInt8: s.out.append(char(quint8(std::lround(v * 127.f + 128.f)))); break;
+            case QAudioFormat::UInt8:
+                s.out.append(char(quint8(std::lround(v * 127.f + 128.f))));
+                break;
             case QAudioFormat::Int16: {
                 const qint16 x = qint16(std::lround(v * 32767.f));
                 s.out.append(reinterpret_cast<const char*>(&x), 2);
@@ -435,8 +443,11 @@ struct VoicePrivate {
                 s.out.append(reinterpret_cast<const char*>(&x), 4);
                 break;
             }
-            case QAudioFormat::Float: s.out.append(reinterpret_cast<const char*>(&v), 4); break;
-            default: break;
+            case QAudioFormat::Float:
+                s.out.append(reinterpret_cast<const char*>(&v), 4);
+                break;
+            default:
+                break;
             }
         }
         s.outTotal += format.bytesPerFrame();
@@ -543,10 +554,12 @@ struct VoicePrivate {
                 feed();
                 if (!sink) continue; // the device failed while writing
                 heard = heardBytes();
-                if (heard != lastHeard || bytesWritten == heard) {
+                if (heard != lastHeard) {
                     lastHeard = heard;
                     stallClock.restart();
-                    if (heard > 0) progress.restart();
+                    progress.restart();
+                } else if (bytesWritten == heard) {
+                    stallClock.restart(); // drained, waiting for more text: not a stall
                 } else if (stallClock.elapsed() > kStallMs) {
                     dropAudio(); // nothing drains: go on without sound
                     continue;
@@ -554,7 +567,8 @@ struct VoicePrivate {
             }
             if (s.nextWord < s.words.size()) {
                 const WordMark w = s.words[s.nextWord];
-                if (sink && (s.startByte < 0 || s.startByte + byteOf(w.sample) > heard)) break;
+                // Strictly after: a word at the very start waits for the device to begin playing.
+                if (sink && (s.startByte < 0 || s.startByte + byteOf(w.sample) >= heard)) break;
                 ++s.nextWord;
                 const auto [pos, len] = wordSpan(s, w);
                 progress.restart();
@@ -562,7 +576,8 @@ struct VoicePrivate {
                 continue;
             }
             if (!s.synthDone) break;
-            if (sink && (s.startByte < 0 || s.outOff < s.out.size() || s.startByte + s.outTotal > heard)) break;
+            if (sink && (s.startByte < 0 || s.outOff < s.out.size() || s.startByte + s.outTotal > heard))
+                break;
             const int number = s.number;
             const qint64 end = s.samples * 2;
             queue.pop_front();
@@ -661,9 +676,13 @@ void Voice::Speak(const QString& text, int flags) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void Voice::setRate(int rate) { d->rate = std::clamp(rate, -10, 10); }
+void Voice::setRate(int rate) {
+    d->rate = std::clamp(rate, -10, 10);
+}
 
-int Voice::rate() const { return d->rate; }
+int Voice::rate() const {
+    return d->rate;
+}
 
 VoiceStatus Voice::Status() {
     VoiceStatus st;
@@ -702,16 +721,23 @@ QString Voice::description() const {
 
 // ---------------------------------------------------------------------------
 
-const QList<SpeechRecord>& SpeechLog::records() { return speechLog().records; }
+const QList<SpeechRecord>& SpeechLog::records() {
+    return speechLog().records;
+}
 
 QStringList SpeechLog::texts() {
     QStringList out;
-    for (const auto& r : speechLog().records) out << r.text;
+    for (const auto& r : speechLog().records)
+        out << r.text;
     return out;
 }
 
-void SpeechLog::clear() { speechLog().records.clear(); }
+void SpeechLog::clear() {
+    speechLog().records.clear();
+}
 
-void SpeechLog::failNextSpeaks(int n) { speechLog().failNext = std::max(0, n); }
+void SpeechLog::failNextSpeaks(int n) {
+    speechLog().failNext = std::max(0, n);
+}
 
 } // namespace sb

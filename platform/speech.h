@@ -47,7 +47,7 @@ public:
     int rate() const;
 
     VoiceStatus Status();
-    void Pause();  // holds the current text where it is; later texts wait too
+    void Pause(); // holds the current text where it is; later texts wait too
     void Resume();
     QString description() const; // the engine voice's name, empty without an engine
 

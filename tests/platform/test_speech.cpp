@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 // Readable failures; internal so that other test files may print QString their own way.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -26,10 +28,12 @@ struct Event {
 struct Recorder {
     QList<Event> events;
     explicit Recorder(sb::Voice& v) {
-        QObject::connect(&v, &sb::Voice::Word, &v,
-                         [this](int s, qint64 sp, int p, int l) { events.append({'W', s, sp, p, l}); });
-        QObject::connect(&v, &sb::Voice::EndStream, &v,
-                         [this](int s, qint64 sp) { events.append({'E', s, sp, 0, 0}); });
+        QObject::connect(&v, &sb::Voice::Word, &v, [this](int s, qint64 sp, int p, int l) {
+            events.append({'W', s, sp, p, l});
+        });
+        QObject::connect(&v, &sb::Voice::EndStream, &v, [this](int s, qint64 sp) {
+            events.append({'E', s, sp, 0, 0});
+        });
     }
     int ends() const {
         return int(std::count_if(events.begin(), events.end(), [](const Event& e) { return e.kind == 'E'; }));
@@ -45,6 +49,11 @@ struct Recorder {
         for (const Event& e : events)
             if (e.kind == 'W' && e.stream == stream) out << e.pos;
         return out;
+    }
+    qint64 endPosition(int stream) const {
+        for (const Event& e : events)
+            if (e.kind == 'E' && e.stream == stream) return e.streamPos;
+        return -1;
     }
     // Stream numbers in the order of their events, each run of one stream once.
     QList<int> streamOrder() const {
@@ -143,7 +152,8 @@ TEST(Speech, AsyncSpeaksQueueBehindEachOtherAndEachEndsWithEndStream) {
     EXPECT_EQ(r.words("three", 3), QStringList({"three"}));
     // Each stream's EndStream comes after its own words and before the next stream's.
     QList<char> kinds;
-    for (const Event& e : r.events) kinds << e.kind;
+    for (const Event& e : r.events)
+        kinds << e.kind;
     EXPECT_EQ(kinds, QList<char>({'W', 'W', 'W', 'E', 'W', 'W', 'E', 'W', 'E'}));
     EXPECT_EQ(v.Status().RunningState, sb::SpeechRunState::Done);
 }
@@ -190,9 +200,7 @@ TEST(Speech, RateIsClampedAndSlowsTheStreamAndEverySpeakIsLogged) {
     EXPECT_EQ(v.rate(), 10);
     v.Speak("twenty one apples", sb::Voice::Async);
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.ends() == 2; }, 3000));
-    const qint64 slow = r.events[r.events.size() - 1 - 4].streamPos; // E of stream 1
-    const qint64 fast = r.events.last().streamPos;
-    EXPECT_GT(slow, 2 * fast);
+    EXPECT_GT(r.endPosition(1), 2 * r.endPosition(2)) << "the slow stream is much longer";
 
     const auto& log = sb::SpeechLog::records();
     ASSERT_EQ(log.size(), 2);
