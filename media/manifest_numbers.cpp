@@ -24,11 +24,6 @@ using namespace sb::numbers::artplace;
 
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
-QColor mix(const QColor& a, const QColor& b, qreal t) {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
 void antialias(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -52,7 +47,10 @@ void pill(QPainter& p, const QRectF& r, QColor fill) {
 QPainterPath digitStrokes(int d) {
     QPainterPath s;
     switch (d) {
-    case 0: s.addEllipse(QRectF(6, 6, 48, 88)); break;
+    case 0:
+        s.moveTo(30, 6);
+        s.arcTo(QRectF(6, 6, 48, 88), 90, 360);
+        break;
     case 1:
         s.moveTo(14, 24);
         s.lineTo(34, 6);
@@ -72,10 +70,11 @@ QPainterPath digitStrokes(int d) {
         s.cubicTo(54, 99, 17, 100, 7, 84);
         break;
     case 4:
-        s.moveTo(42, 94);
-        s.lineTo(42, 6);
+        s.moveTo(36, 6);
         s.lineTo(6, 66);
         s.lineTo(56, 66);
+        s.moveTo(42, 26);
+        s.lineTo(42, 94);
         break;
     case 5:
         s.moveTo(50, 6);
@@ -119,7 +118,7 @@ void dotAlong(QPainter& p, const QPainterPath& path, qreal step, qreal radius) {
     for (const QPolygonF& line : path.toSubpathPolygons()) {
         if (line.size() < 2) continue;
         qreal carry = 0;
-        p.setBrush(QColor(0x6B7280));
+        p.setBrush(QColor(0x5A606B));
         for (int i = 1; i < line.size(); ++i) {
             const QPointF a = line[i - 1], b = line[i];
             const qreal len = std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -157,7 +156,7 @@ QImage dottedNumeral(int n) {
         QTransform t;
         t.translate(x, y);
         t.scale(scale, scale);
-        dotAlong(p, t.map(digitStrokes(c.digitValue())), 15, 4.6);
+        dotAlong(p, t.map(digitStrokes(c.digitValue())), 15.5, 5.0);
         x += 60 * scale + gap;
     }
     return img;
@@ -460,7 +459,7 @@ QImage tileShelf() {
 }
 
 QImage tileSquare(int k) {
-    QImage img = canvas(QSize(px(1095), px(975)));
+    QImage img = canvas(QSize(px(1020), px(915)));
     QPainter p(&img);
     antialias(p);
     QColor c = art::accent(k - 1);

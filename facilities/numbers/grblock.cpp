@@ -96,10 +96,11 @@ const std::vector<ArtItem>& artwork() {
             {.kind = ArtKind::Picture, .left = 240, .top = 9060, .width = 14175, .height = 1380,
              .text = "/numbers/tileshelf.png"},
         };
-        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 15);
+        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 14, 330);
+        // Each square inside its tile's frame.
         for (int i = 0; i < 10; ++i)
-            art.push_back({.kind = ArtKind::Picture, .left = kTileLefts[i], .top = 9360, .width = 1095,
-                           .height = 975, .text = kSquares[i]});
+            art.push_back({.kind = ArtKind::Picture, .left = kFrameLefts[i] + 45, .top = 9285, .width = 1020,
+                           .height = 915, .text = kSquares[i]});
         return art;
     }();
     return a;
@@ -214,10 +215,12 @@ private:
     }
 
     // The speak waits for the display to settle: the tick comes after the
-    // handler that changed it has returned.
+    // handler that changed it has returned. The timer goes off before the
+    // speak, since timers keep running while a text is spoken: this tick must
+    // not come again inside it, and a tile clicked meanwhile re-arms it.
     void Timer1_Timer() {
-        speakvoice(ctl("intnum").caption(), -4);
         ctl("Timer1").setEnabled(false);
+        speakvoice(ctl("intnum").caption(), -4);
     }
 
     void numproc() {

@@ -61,10 +61,11 @@ void attachPrintPanelClose(Screen* s) {
     });
 }
 
-void addButtonArt(std::vector<ArtItem>& art, const ControlSpec& h, const char* text, int textPx,
+void addButtonArt(std::vector<ArtItem>& art, const ControlSpec& h, const char* text, int textPx, int inset,
                   std::int64_t colour) {
     art.push_back({.kind = ArtKind::Panel, .left = h.left, .top = h.top, .width = h.width, .height = h.height});
-    art.push_back({.kind = ArtKind::Text, .left = h.left, .top = h.top, .width = h.width, .height = h.height,
+    art.push_back({.kind = ArtKind::Text, .left = h.left + inset, .top = h.top, .width = h.width - inset,
+                   .height = h.height,
                    .text = text, .size = textPx, .colour = colour});
 }
 

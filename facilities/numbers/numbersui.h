@@ -25,8 +25,9 @@ void openPrintPanel(Screen* s);
 void attachPrintPanelClose(Screen* s);
 inline bool newChosen(Screen* s) { return s->ctl("optnew").value() != 0; }
 
-// A range button's look under its hot spot: a rounded card with its text.
+// A range button's look under its hot spot: a rounded card with its text,
+// which keeps clear of the marker when the marker sits inside the button.
 void addButtonArt(std::vector<ArtItem>& art, const ControlSpec& hotSpot, const char* text, int textPx = 15,
-                  std::int64_t colour = kNone);
+                  int textInset = 0, std::int64_t colour = kNone);
 
 } // namespace sb::numbers

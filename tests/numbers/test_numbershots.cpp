@@ -1,0 +1,59 @@
+// Pictures of the number screens and PDFs of their sheets for looking at the
+// work (SB_SHOT_DIR=/tmp/shots).
+#include "facilities/numbers/numbersheets.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "tests/support/harness.h"
+
+#include <QDir>
+
+using namespace sb;
+
+namespace {
+
+class NumberShots : public sbt::ScreenTest {
+protected:
+    QString dir;
+    void SetUp() override {
+        dir = qEnvironmentVariable("SB_SHOT_DIR");
+        if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
+        QDir().mkpath(dir);
+        sbt::ScreenTest::SetUp();
+    }
+    void TearDown() override {
+        closeAllPreviews();
+        if (!dir.isEmpty()) sbt::ScreenTest::TearDown();
+    }
+    void shot(const QString& name) { sbt::screenshot(&frame(), dir + "/" + name + ".png"); }
+    void pdf(Report r, const QString& name) { r.exportPdf(dir + "/" + name + ".pdf"); }
+};
+
+} // namespace
+
+TEST_F(NumberShots, Grblock) {
+    Screen* s = sbt::open("grblock");
+    ASSERT_NE(s, nullptr);
+    sbt::click(s->ctl("op3"));
+    sbt::click(s->ctl("lblsound", 4));
+    sbt::hover(s->ctl("lblsound", 6));
+    shot("grblock");
+    sbt::click(s->ctl("lblprint"));
+    shot("grblock-print");
+}
+
+TEST_F(NumberShots, Sheets) {
+    Random::seed(5);
+    pdf(numbers::dottedNumeralsSheet(5, false), "DataReport74");
+    pdf(numbers::numberNamesSheet(4, true), "DataReport85");
+    pdf(numbers::copyAndWriteSheet(50, true), "DataReport86");
+    pdf(numbers::writeNumbersSheet(true), "DataReport87");
+    pdf(numbers::linkNumbersExercise(5, true), "DataReport42");
+    pdf(numbers::linkNumbersSolution(5), "DataReport42-solution");
+    pdf(numbers::missingNumbersExercise(2, true), "DataReport21");
+    pdf(numbers::missingNumbersSolution(2), "DataReport21-solution");
+    pdf(numbers::spellNumbersExercise(8, true), "DataReport11");
+    pdf(numbers::spellNumbersSolution(8), "DataReport11-solution");
+    pdf(numbers::arrangeNumbersExercise(3, true), "DataReport10");
+    pdf(numbers::arrangeNumbersSolution(3), "DataReport10-solution");
+}
