@@ -42,6 +42,20 @@ TEST_F(NumberShots, Grblock) {
     shot("grblock-print");
 }
 
+TEST_F(NumberShots, Walphabet) {
+    Screen* s = sbt::open("walphabet");
+    ASSERT_NE(s, nullptr);
+    sbt::click(s->ctl("optnum3"));
+    sbt::tick(s->ctl("Timer3"), 5);
+    sbt::click(s->ctl("inum", 4));
+    for (const char* k : {"lblt", "lblw", "lble", "lbln", "lblt", "lbly", "lbldash", "lblf", "lblo", "lblu", "lblr"})
+        sbt::click(s->ctl(k));
+    sbt::hover(s->ctl("lblk"));
+    shot("walphabet");
+    sbt::click(s->ctl("Label1"));
+    shot("walphabet-print");
+}
+
 TEST_F(NumberShots, Sheets) {
     Random::seed(5);
     pdf(numbers::dottedNumeralsSheet(5, false), "DataReport74");

@@ -1,0 +1,303 @@
+// The spell-a-number screen: a short walk over ten tiles picks a number, the
+// child spells its name on a letter keyboard, every key is judged at once.
+#include "facilities/numbers/numbersheets.h"
+#include "facilities/numbers/numbersui.h"
+#include "facilities/numbers/numberslogic.h"
+#include "facilities/numbers/numberwords.h"
+#include "platform/cues.h"
+#include "platform/screen.h"
+#include "shell/screenservices.h"
+#include "shell/speechvoice.h"
+
+#include <vector>
+
+namespace sb::numbers {
+
+namespace {
+
+constexpr std::int64_t kPlainBack = 16777215, kPlainText = 8421504;
+constexpr std::int64_t kPassedBack = 8454143, kPassedText = 12582912;
+constexpr std::int64_t kChosenBack = 8454143, kChosenText = 192;
+constexpr int kLineLimit = 12; // a key writes only while the line is not longer
+
+constexpr int kRangeLefts[10] = {600, 1680, 2880, 4080, 5280, 6600, 7800, 9240, 10560, 11880};
+constexpr int kRangeWidths[10] = {735, 855, 855, 855, 975, 855, 1095, 975, 855, 855};
+constexpr int kMarkerLefts[10] = {370, 1455, 2655, 3840, 5080, 6420, 7620, 8970, 10270, 11610};
+const char* const kRangeNames[10] = {"optnum1", "optnum2", "optnum3", "optnum4", "optnum5",
+                                     "optnum6", "optnum7", "optnum8", "optnum9", "optnum10"};
+const char* const kRangeCaptions[10] = {"1-10",  "11-20", "21-30", "31-40", "41-50",
+                                        "51-60", "61-70", "71-80", "81-90", "91-100"};
+constexpr int kKeyLefts[4] = {10680, 11595, 12520, 13450};
+constexpr int kKeyTops[7] = {3150, 4120, 5100, 6080, 7050, 8020, 9010};
+const char* const kLetterKeys[26] = {"lbla", "lblb", "lblc", "lbld", "lble", "lblf", "lblg", "lblh", "lbli",
+                                     "lblj", "lblk", "lbll", "lblm", "lbln", "lblo", "lblp", "lblq", "lblr",
+                                     "lbls", "lblt", "lblu", "lblv", "lblw", "lblx", "lbly", "lblz"};
+const char* const kLetters[26] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+                                  "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+
+ControlSpec rangeButton(int k) {
+    return {.kind = Kind::Label, .name = kRangeNames[k - 1], .left = kRangeLefts[k - 1], .top = 2400,
+            .width = kRangeWidths[k - 1], .height = 540};
+}
+ControlSpec letterKey(int i) {
+    return {.kind = Kind::Label, .name = kLetterKeys[i], .left = kKeyLefts[i % 4], .top = kKeyTops[i / 4],
+            .width = 690, .height = 770};
+}
+constexpr ControlSpec kBackKey{.kind = Kind::Label, .name = "lblaero", .left = 12540, .top = 9010, .width = 690,
+                               .height = 770};
+constexpr ControlSpec kSpaceKey{.kind = Kind::Label, .name = "lbldash", .left = 10710, .top = 9990, .width = 1560,
+                                .height = 300};
+constexpr ControlSpec kClearKey{.kind = Kind::Label, .name = "lblclear", .left = 12540, .top = 9990, .width = 1620,
+                                .height = 300};
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        std::vector<ControlSpec> rows = {
+            {.kind = Kind::Label, .name = "Label2", .left = 120, .top = 1920, .width = 14295, .height = 255,
+             .caption = "The number will be selected randomly or to select the number click the number. Click on "
+                        "the [A-Z] alphabets to write the selected number.",
+             .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
+        };
+        for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
+        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 370, .top = 2630, .width = 120, .height = 120,
+                        .fill = 0, .border = kNone});
+        rows.push_back({.kind = Kind::Label, .name = "lblreset", .left = 12840, .top = 2520, .width = 495,
+                        .height = 375, .tip = "NEW NUMBER", .glyph = art::Glyph::Refresh});
+        rows.push_back({.kind = Kind::Label, .name = "Label1", .left = 13320, .top = 2520, .width = 495,
+                        .height = 375, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back({.kind = Kind::Label, .name = "lblauto", .left = 13850, .top = 2520, .width = 495,
+                        .height = 375, .tip = "ANSWER", .glyph = art::Glyph::Star});
+        rows.push_back({.kind = Kind::Label, .name = "inum", .index = 0, .left = 480, .top = 3960, .width = 1845,
+                        .height = 1245, .caption = "999", .font = {"Arial", 48, true}, .fore = kPlainText,
+                        .back = kPlainBack, .visible = false, .align = AlignCenter, .boxed = true});
+        rows.push_back({.kind = Kind::Label, .name = "lblnum", .left = 1080, .top = 8660, .width = 8655,
+                        .height = 1215, .font = {"Arial", 48, true}, .fore = 0x404040, .align = AlignCenter});
+        rows.push_back({.kind = Kind::Image, .name = "iresult", .left = 9960, .top = 9070, .width = 375,
+                        .height = 375, .picture = "/que1.gif"});
+        rows.push_back({.kind = Kind::Image, .name = "isound", .left = 375, .top = 9045, .width = 450, .height = 420,
+                        .visible = false, .tip = "LISTEN", .picture = "/numbers/speaker.png"});
+        for (int i = 0; i < 26; ++i) rows.push_back(letterKey(i));
+        rows.insert(rows.end(), {kBackKey, kSpaceKey, kClearKey});
+        rows.push_back({.kind = Kind::Timer, .name = "Timer3", .interval = 200});
+        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+        addPrintPanel(rows);
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> art = {
+            {.kind = ArtKind::Background, .accent = 2},
+            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = "WRITE NUMBERS",
+             .accent = 2},
+            {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980,
+             .emoji = "\xE2\x9C\x8F\xEF\xB8\x8F"},
+            {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900,
+             .emoji = "\xF0\x9F\x94\xA4"},
+            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 780, .accent = 2},
+            {.kind = ArtKind::Panel, .left = 300, .top = 3780, .width = 10050, .height = 3180},
+            {.kind = ArtKind::Text, .left = 300, .top = 7200, .width = 10050, .height = 500,
+             .text = "Spell the chosen number in capital letters:", .size = 17, .colour = 0x5A2F26},
+            {.kind = ArtKind::Panel, .left = 300, .top = 7800, .width = 10050, .height = 2580},
+            {.kind = ArtKind::Panel, .left = 10560, .top = 3030, .width = 3720, .height = 7410},
+        };
+        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 14);
+        for (int i = 0; i < 26; ++i) addButtonArt(art, letterKey(i), kLetters[i], 24, 0, 0x7A3B1E);
+        addButtonArt(art, kBackKey, "\xE2\x86\x90", 28, 0, 0x7A3B1E);
+        addButtonArt(art, kSpaceKey, "SPACE", 12, 0, 0x7A3B1E);
+        addButtonArt(art, kClearKey, "DELETE", 12, 0, 0x1E2BC0);
+        return art;
+    }();
+    return a;
+}
+
+} // namespace
+
+class walphabet : public Screen {
+public:
+    walphabet() : Screen("walphabet", controls(), artwork(), 14670, 10800) {}
+
+    void Form_Load() override {
+        bindHandlers();
+        newspeechvoice();
+        chooseRange(1);
+        generatenum();
+        resetnum();
+        ctl("isound").setVisible(false);
+        tileorder = ShuffledCycle(10);
+        ctl("Shape4").move(370, 2630);
+        resetPrintPanel(this);
+    }
+
+private:
+    ShuffledCycle tileorder{10}; // the order the walk visits the tiles
+    int currenttile = 0;
+    int pickednumber = 0;
+    int walkcount = 0; // ticks of the running walk; 1 also marks an answer the star wrote
+    int tilecount = 0;
+
+    void bindHandlers() {
+        for (int k = 1; k <= 10; ++k) onClick(kRangeNames[k - 1], [this, k] { optnum_Click(k); });
+        on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
+        onClick("inum", [this](int k) { inum_Click(k); });
+        for (int i = 0; i < 26; ++i) onClick(kLetterKeys[i], [this, i] { writeCharacter(kLetters[i]); });
+        onClick("lbldash", [this] { writeCharacter(" "); });
+        onClick("lblaero", [this] { lblaero_Click(); });
+        onClick("lblclear", [this] { lblclear_Click(); });
+        for (const char* key : kLetterKeys) on(key, Ev::MouseMove, [this, key](EvArgs&) { ctl(key).setBoxed(true); });
+        for (const char* key : {"lblaero", "lbldash", "lblclear"})
+            on(key, Ev::MouseMove, [this, key](EvArgs&) { ctl(key).setBoxed(true); });
+        on("Form", Ev::MouseMove, [this](EvArgs&) { Form_MouseMove(); });
+        onClick("lblreset", [this] {
+            PlayCue("\\wave\\refresh.wav");
+            resetnum();
+            showMark(ctl("iresult"), Mark::Empty);
+            ctl("isound").setVisible(false);
+        });
+        onClick("isound", [this] { speakvoice(ctl("lblnum").caption(), -4); });
+        onClick("lblauto", [this] { lblauto_Click(); });
+        onClick("Label1", [this] { openPrintPanel(this); });
+        attachPrintPanelClose(this);
+        onClick("lblexercise", [this] { lblexercise_Click(); });
+        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachFrameButtons(this, "WRITE NUMBERS IN WORDS");
+    }
+
+    void setTileColours(int k, std::int64_t back, std::int64_t text) {
+        Ctl t = ctl("inum", k);
+        t.setBackColor(back);
+        t.setForeColor(text);
+    }
+    int tileNumber(int k) const { return ctl("inum", k).caption().toInt(); }
+
+    void optnum_Click(int k) {
+        PlayCue("\\wave\\rbutton.wav");
+        ctl("Shape4").move(kMarkerLefts[k - 1], 2630);
+        chooseRange(k);
+        ctl("lblsolution").setEnabled(false);
+        ctl("optsame").setEnabled(false);
+        ctl("optnew").setValue(1);
+        generatenum();
+        resetnum();
+        showMark(ctl("iresult"), Mark::Empty);
+    }
+
+    void generatenum() {
+        for (int k = tilecount; k >= 1; --k) unloadElement("inum", k);
+        tilecount = 0;
+        const int rangebase = 10 * (chosenRange() - 1);
+        for (int k = 1; k <= 10; ++k) {
+            Ctl t = loadElement("inum", k);
+            t.setCaption(QString::number(k + rangebase));
+            t.move(480 + 1950 * ((k - 1) % 5), k <= 5 ? 3960 : 5480);
+            t.setVisible(true);
+            setTileColours(k, kPlainBack, kPlainText);
+            tilecount = k;
+        }
+    }
+
+    void resetnum() {
+        walkcount = 0;
+        ctl("lblnum").setCaption({});
+        ctl("Timer3").setEnabled(true);
+    }
+
+    void Timer3_Timer() {
+        ++walkcount;
+        if (walkcount > 4) {
+            setTileColours(currenttile, kChosenBack, kChosenText);
+            pickednumber = tileNumber(currenttile);
+            ctl("Timer3").setEnabled(false);
+            walkcount = 0;
+            return;
+        }
+        if (currenttile) setTileColours(currenttile, kPlainBack, kPlainText);
+        currenttile = tileorder.next();
+        setTileColours(currenttile, kPassedBack, kPassedText);
+    }
+
+    void inum_Click(int k) {
+        PlayCue("\\wave\\fac3s1.wav");
+        ctl("lblnum").setCaption({});
+        showMark(ctl("iresult"), Mark::Empty);
+        if (currenttile) setTileColours(currenttile, kPlainBack, kPlainText);
+        currenttile = k;
+        setTileColours(k, kChosenBack, kChosenText);
+        pickednumber = tileNumber(k);
+    }
+
+    void writeCharacter(const QString& ch) {
+        Ctl line = ctl("lblnum");
+        if (line.caption().size() > kLineLimit) return;
+        PlayCue("\\wave\\fac3s1.wav");
+        if (walkcount == 1) line.setCaption({});
+        walkcount = 0;
+        line.setCaption(line.caption() + ch);
+        checknum();
+    }
+
+    void lblaero_Click() {
+        PlayCue("\\wave\\fac3s1.wav");
+        Ctl line = ctl("lblnum");
+        line.setCaption(line.caption().chopped(line.caption().isEmpty() ? 0 : 1));
+        checknum();
+    }
+
+    void lblclear_Click() {
+        PlayCue("\\wave\\fac3s1.wav");
+        walkcount = 0;
+        ctl("lblnum").setCaption({});
+        ctl("isound").setVisible(false);
+        showMark(ctl("iresult"), Mark::Empty);
+    }
+
+    void Form_MouseMove() {
+        for (const char* key : kLetterKeys) ctl(key).setBoxed(false);
+        for (const char* key : {"lblaero", "lbldash", "lblclear"}) ctl(key).setBoxed(false);
+    }
+
+    void checknum() {
+        ctl("isound").setVisible(false);
+        const Mark m = checkSpelling(pickednumber, ctl("lblnum").caption());
+        showMark(ctl("iresult"), m);
+        if (m == Mark::Right) ctl("isound").setVisible(true);
+    }
+
+    // The star writes the accepted name; the mark waits for the child (the
+    // same question mark for every number).
+    void lblauto_Click() {
+        PlayCue("\\wave\\icheck.wav");
+        ctl("isound").setVisible(true);
+        walkcount = 1;
+        ctl("lblnum").setCaption({});
+        if (pickednumber >= 1 && pickednumber <= 100) {
+            ctl("lblnum").setCaption(spelledName(pickednumber));
+            showMark(ctl("iresult"), Mark::Empty);
+        }
+    }
+
+    void lblexercise_Click() {
+        PlayCue("\\wave\\print.wav");
+        const bool drawNew = newChosen(this);
+        if (drawNew) ctl("optsame").setEnabled(true);
+        Report r = spellNumbersExercise(chosenRange(), drawNew);
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+        ctl("lblsolution").setEnabled(true);
+    }
+
+    void lblsolution_Click() {
+        PlayCue("\\wave\\print.wav");
+        Report r = spellNumbersSolution(chosenRange());
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+        ctl("lblsolution").setEnabled(false);
+    }
+};
+SB_REGISTER_SCREEN("walphabet", walphabet)
+
+} // namespace sb::numbers
