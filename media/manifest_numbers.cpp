@@ -555,14 +555,18 @@ QImage cloud() {
     QImage img = canvas(QSize(px(2055), px(1095)));
     QPainter p(&img);
     antialias(p);
-    QPainterPath c;
     const qreal w = img.width(), h = img.height();
-    c.addEllipse(QRectF(w * 0.04, h * 0.38, w * 0.36, h * 0.52));
-    c.addEllipse(QRectF(w * 0.2, h * 0.1, w * 0.36, h * 0.66));
-    c.addEllipse(QRectF(w * 0.45, h * 0.06, w * 0.34, h * 0.6));
-    c.addEllipse(QRectF(w * 0.6, h * 0.34, w * 0.36, h * 0.54));
+    const QRectF puffs[4] = {{w * 0.04, h * 0.38, w * 0.36, h * 0.52},
+                             {w * 0.2, h * 0.1, w * 0.36, h * 0.66},
+                             {w * 0.45, h * 0.06, w * 0.34, h * 0.6},
+                             {w * 0.6, h * 0.34, w * 0.36, h * 0.54}};
+    QPainterPath c;
     c.addRoundedRect(QRectF(w * 0.14, h * 0.46, w * 0.72, h * 0.44), h * 0.2, h * 0.2);
-    c = c.simplified();
+    for (const QRectF& r : puffs) {
+        QPainterPath puff;
+        puff.addEllipse(r);
+        c = c.united(puff); // one outline round the whole cloud
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 160, 210, 70));
     p.drawPath(c.translated(2, 4));
@@ -577,7 +581,7 @@ QImage cloud() {
 
 // The middle of the cloud game: sky above the grass, the top line the clouds must not pass.
 QImage cloudSky() {
-    QImage img = canvas(QSize(px(14160), px(6090)));
+    QImage img = canvas(QSize(px(14160), px(6040)));
     QPainter p(&img);
     antialias(p);
     const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
@@ -590,8 +594,8 @@ QImage cloudSky() {
     p.setPen(QPen(QColor(0x3A7BC8), 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(frame);
-    // The top line at 3650 twips on the screen, 200 twips into the picture.
-    const qreal y = 200 / 15.0;
+    // The top line at 3650 twips on the screen, 150 twips into the picture.
+    const qreal y = 150 / 15.0;
     p.setPen(QPen(QColor(0xF0443E), 3, Qt::DashLine, Qt::RoundCap));
     p.drawLine(QPointF(r.left() + 10, y), QPointF(r.right() - 10, y));
     return img;
@@ -599,7 +603,7 @@ QImage cloudSky() {
 
 // The bottom bar of the cloud game with a dark button under each word.
 QImage wordBar() {
-    QImage img = canvas(QSize(px(14160), px(1140)));
+    QImage img = canvas(QSize(px(14160), px(900)));
     QPainter p(&img);
     antialias(p);
     const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);

@@ -56,6 +56,20 @@ TEST_F(NumberShots, Walphabet) {
     shot("walphabet-print");
 }
 
+TEST_F(NumberShots, Identifynum) {
+    Screen* s = sbt::open("identifynum");
+    ASSERT_NE(s, nullptr);
+    s->ctl("Timer3").setInterval(3600000);
+    sbt::click(s->ctl("optnum3"));
+    sbt::click(s->ctl("lblrefresh"));
+    for (int k = 1; k <= 5; ++k) s->ctl(QString("pc%1").arg(k)).setTop(8280 - 900 * k);
+    sbt::hover(s->ctl("lnum4"));
+    shot("identifynum");
+    sbt::click(s->ctl("lblstop"));
+    sbt::click(s->ctl("lblprint"));
+    shot("identifynum-print");
+}
+
 TEST_F(NumberShots, Sheets) {
     Random::seed(5);
     pdf(numbers::dottedNumeralsSheet(5, false), "DataReport74");

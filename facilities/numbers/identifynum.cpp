@@ -1,0 +1,292 @@
+// The cloud game: five clouds rise with numbers of the chosen range; the
+// child catches each by clicking its name before it passes the top line.
+#include "facilities/numbers/numbersheets.h"
+#include "facilities/numbers/numbersui.h"
+#include "facilities/numbers/numberslogic.h"
+#include "facilities/numbers/numberwords.h"
+#include "platform/cues.h"
+#include "platform/screen.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+#include "shell/speechvoice.h"
+
+#include <vector>
+
+namespace sb::numbers {
+
+namespace {
+
+constexpr int kRangeLefts[10] = {480, 1560, 2640, 3720, 4800, 5880, 6960, 8040, 9000, 10200};
+constexpr int kMarkerLefts[10] = {360, 1380, 2480, 3580, 4680, 5760, 6820, 7870, 8920, 9990};
+const char* const kRangeNames[10] = {"optnum1", "optnum2", "optnum3", "optnum4", "optnum5",
+                                     "optnum6", "optnum7", "optnum8", "optnum9", "optnum10"};
+const char* const kRangeCaptions[10] = {"1-10",  "11-20", "21-30", "31-40", "41-50",
+                                        "51-60", "61-70", "71-80", "81-90", "91-100"};
+constexpr int kWordLefts[10] = {480, 1800, 3120, 4560, 5880, 7320, 8640, 10320, 11640, 13080};
+constexpr int kWordWidths[10] = {1215, 1215, 1335, 1215, 1335, 1215, 1455, 1215, 1335, 1215};
+const char* const kWordNames[10] = {"lnum1", "lnum2", "lnum3", "lnum4", "lnum5",
+                                    "lnum6", "lnum7", "lnum8", "lnum9", "lnum10"};
+const char* const kFrameNames[10] = {"shp1", "shp2", "shp3", "shp4", "shp5", "shp6", "shp7", "shp8", "shp9", "shp10"};
+const char* const kClouds[6] = {"", "pc1", "pc2", "pc3", "pc4", "pc5"};
+const char* const kCloudLabels[6] = {"", "num1", "num2", "num3", "num4", "num5"};
+constexpr int kCloudLefts[6] = {0, 720, 3480, 6240, 9000, 11640};
+constexpr int kCloudWidths[6] = {0, 2055, 2055, 2055, 2070, 2070};
+constexpr int kOneLineTop = 9810, kTwoLineTop = 9690;
+
+ControlSpec rangeButton(int k) {
+    return {.kind = Kind::Label, .name = kRangeNames[k - 1], .left = kRangeLefts[k - 1], .top = 2400,
+            .width = 855, .height = 615};
+}
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        const ControlFont counter{"Verdana", 9.75, true};
+        std::vector<ControlSpec> rows = {
+            {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 1920, .width = 14175, .height = 255,
+             .caption = "Look the numbers in the clouds and click the same numbers in the bottom section before "
+                        "the clouds go beyond the top",
+             .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
+        };
+        for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
+        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 360, .top = 2640, .width = 120, .height = 120,
+                        .fill = 0, .border = kNone});
+        rows.push_back({.kind = Kind::Label, .name = "Label4", .left = 5040, .top = 3165, .width = 2235,
+                        .height = 300, .caption = "YOU HAVE IDENTIFIED :", .font = counter, .fore = 0x5A2F26,
+                        .align = AlignRight});
+        rows.push_back({.kind = Kind::Label, .name = "lbltrue", .left = 7320, .top = 3180, .width = 450,
+                        .height = 300, .caption = "0", .font = counter, .fore = 0x008000, .align = AlignCenter});
+        rows.push_back({.kind = Kind::Label, .name = "Label5", .left = 7800, .top = 3180, .width = 225,
+                        .height = 300, .caption = "/", .font = counter, .fore = 0x5A2F26, .align = AlignCenter});
+        rows.push_back({.kind = Kind::Label, .name = "lbltotal", .left = 8040, .top = 3180, .width = 450,
+                        .height = 300, .caption = "0", .font = counter, .fore = 0x0000C0, .align = AlignCenter});
+        rows.push_back({.kind = Kind::Label, .name = "Label6", .left = 8520, .top = 3180, .width = 1200,
+                        .height = 300, .caption = "NUMBERS", .font = counter, .fore = 0x5A2F26});
+        rows.push_back({.kind = Kind::Label, .name = "Label2", .left = 11220, .top = 2595, .width = 570,
+                        .height = 300, .caption = "Speed", .font = {"Verdana", 8.25, true}, .fore = 0x5A2F26});
+        rows.push_back({.kind = Kind::Label, .name = "lblless", .left = 11790, .top = 2520, .width = 300,
+                        .height = 375, .tip = "SLOWER", .glyph = art::Glyph::ArrowLeft});
+        rows.push_back({.kind = Kind::TextBox, .name = "txtspeed", .left = 12090, .top = 2560, .width = 280,
+                        .height = 285, .caption = "10", .font = {"Verdana", 8.25, true}, .align = AlignCenter,
+                        .maxLength = 2, .locked = true});
+        rows.push_back({.kind = Kind::Label, .name = "Label3", .left = 12380, .top = 2520, .width = 300,
+                        .height = 375, .tip = "FASTER", .glyph = art::Glyph::ArrowRight});
+        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 435,
+                        .height = 615, .tip = "START", .glyph = art::Glyph::Refresh});
+        rows.push_back({.kind = Kind::Image, .name = "imgstart", .left = 13300, .top = 2380, .width = 525,
+                        .height = 615, .visible = false, .picture = "/numbers/play.png"});
+        rows.push_back({.kind = Kind::Label, .name = "lblstop", .left = 13320, .top = 2400, .width = 435,
+                        .height = 615, .tip = "PAUSE", .glyph = art::Glyph::Pause});
+        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13890, .top = 2400, .width = 435,
+                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        for (int k = 1; k <= 5; ++k) {
+            rows.push_back({.kind = Kind::PictureBox, .name = kClouds[k], .left = kCloudLefts[k], .top = 8160,
+                            .width = kCloudWidths[k], .height = 1095, .picture = "/numbers/cloud.png"});
+            rows.push_back({.kind = Kind::Label, .name = kCloudLabels[k], .left = 0, .top = 300,
+                            .width = kCloudWidths[k], .height = 600, .font = {"Arial", 20.25, true},
+                            .fore = 0x8A3A1F, .parent = kClouds[k], .align = AlignCenter});
+        }
+        for (int d = 0; d < 10; ++d)
+            rows.push_back({.kind = Kind::Shape, .name = kFrameNames[d], .left = kWordLefts[d] - 45, .top = 9640,
+                            .width = kWordWidths[d] + 90, .height = 630, .border = 0xFFFFFF, .borderWidth = 2});
+        for (int d = 0; d < 10; ++d)
+            rows.push_back({.kind = Kind::Label, .name = kWordNames[d], .left = kWordLefts[d], .top = kOneLineTop,
+                            .width = kWordWidths[d], .height = 615, .font = {"Arial", 11.25, true},
+                            .fore = 0xFFFFFF, .align = AlignCenter});
+        rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25});
+        rows.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10320, .width = 150,
+                        .height = 285});
+        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+        addPrintPanel(rows);
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> art = {
+            {.kind = ArtKind::Background, .accent = 5},
+            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
+             .text = "IDENTIFY NUMBERS", .accent = 5},
+            {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980,
+             .emoji = "\xE2\x98\x81\xEF\xB8\x8F"},
+            {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900,
+             .emoji = "\xF0\x9F\x8C\x88"},
+            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = 5},
+            {.kind = ArtKind::Panel, .left = 4920, .top = 3135, .width = 4920, .height = 345},
+            {.kind = ArtKind::Picture, .left = 240, .top = 3500, .width = 14160, .height = 6040,
+             .text = "/numbers/cloudsky.png"},
+            {.kind = ArtKind::Picture, .left = 240, .top = 9570, .width = 14160, .height = 900,
+             .text = "/numbers/wordbar.png"},
+        };
+        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 14);
+        return art;
+    }();
+    return a;
+}
+
+} // namespace
+
+class identifynum : public Screen {
+public:
+    identifynum() : Screen("identifynum", controls(), artwork()) {}
+
+    void Form_Load() override {
+        bindHandlers();
+        truecount = 0;
+        totalcount = 4;
+        newspeechvoice();
+        ctl("Timer3").setEnabled(false);
+        for (int d = 1; d <= 10; ++d) {
+            ctl(kWordNames[d - 1]).setCaption(numberName(d, kCloudName));
+            ctl(kWordNames[d - 1]).setTop(kOneLineTop);
+        }
+        stopstate = 1;
+        ctl("Shape4").move(360, 2640);
+        resetPrintPanel(this);
+        chooseRange(1);
+        ctl("Text1").setFocus();
+    }
+
+private:
+    int truecount = 0;
+    int totalcount = 4;
+    int stopstate = 1;
+    bool gamestarted = false;
+
+    void bindHandlers() {
+        for (int k = 1; k <= 10; ++k) onClick(kRangeNames[k - 1], [this, k] { optnum_Click(k); });
+        for (int d = 1; d <= 10; ++d) {
+            onClick(kWordNames[d - 1], [this, d] { lnum_Click(d); });
+            on(kWordNames[d - 1], Ev::MouseMove, [this, d](EvArgs&) { ctl(kFrameNames[d - 1]).setVisible(true); });
+        }
+        on("Form", Ev::MouseMove, [this](EvArgs&) {
+            for (const char* f : kFrameNames) ctl(f).setVisible(false);
+        });
+        onClick("lblrefresh", [this] { lblrefresh_Click(); });
+        onClick("lblstop", [this] { lblstop_Click(); });
+        onClick("Label3", [this] {
+            PlayCue("\\wave\\fac3s1.wav");
+            ctl("txtspeed").setText(fasterSpeed(ctl("txtspeed").text()));
+        });
+        onClick("lblless", [this] {
+            PlayCue("\\wave\\fac3s1.wav");
+            ctl("txtspeed").setText(slowerSpeed(ctl("txtspeed").text()));
+        });
+        attachDigitBox(this, "txtspeed");
+        on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
+        onClick("lblprint", [this] { openPrintPanel(this); });
+        attachPrintPanelClose(this);
+        onClick("lblexercise", [this] { lblexercise_Click(); });
+        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachFrameButtons(this, "IDENTIFY NUMBERS");
+    }
+
+    void optnum_Click(int k) {
+        PlayCue("\\wave\\rbutton.wav");
+        ctl("Shape4").move(kMarkerLefts[k - 1], 2640);
+        chooseRange(k);
+        ctl("lblsolution").setEnabled(false);
+        ctl("optsame").setEnabled(false);
+        ctl("optnew").setValue(1);
+        const int base = 10 * (k - 1);
+        for (int d = 1; d <= 10; ++d) {
+            Ctl b = ctl(kWordNames[d - 1]);
+            b.setCaption(numberName(d == 10 ? base + 10 : base + d, kCloudName));
+            b.setTop(d < 10 && k > 2 ? kTwoLineTop : kOneLineTop);
+        }
+    }
+
+    // A fresh shuffle of the range's ten numbers; one more number shown.
+    void numassign() {
+        const int base = 10 * (chosenRange() - 1);
+        ShufflePermutation(10);
+        for (int i = 1; i <= 10; ++i) {
+            M().orderedlist[std::size_t(i)] = base + i;
+            M().shuffledlist[std::size_t(i)] += base;
+        }
+        ++totalcount;
+        ctl("lbltotal").setCaption(QString::number(totalcount));
+    }
+
+    void lblrefresh_Click() {
+        PlayCue("\\wave\\refresh.wav");
+        truecount = 0;
+        ctl("lbltrue").setCaption("0");
+        totalcount = 4;
+        ctl("lbltotal").setCaption("4");
+        if (ctl("txtspeed").text().isEmpty()) ctl("txtspeed").setText("5");
+        ctl("Timer3").setEnabled(true);
+        stopstate = 1;
+        ctl("imgstart").setVisible(false);
+        numassign();
+        for (int k = 1; k <= kCloudCount; ++k)
+            ctl(kCloudLabels[k]).setCaption(QString::number(M().shuffledlist[std::size_t(k)]));
+        for (int k = 1; k <= kCloudCount; ++k) {
+            ctl(kClouds[k]).setVisible(true);
+            ctl(kClouds[k]).setTop(kCloudStartTop);
+        }
+        gamestarted = true;
+    }
+
+    void lblstop_Click() {
+        PlayCue("\\wave\\refresh.wav");
+        if (!gamestarted) return;
+        const bool stop = stopstate == 1;
+        ctl("Timer3").setEnabled(!stop);
+        ctl("imgstart").setVisible(stop);
+        stopstate = stop ? 2 : 1;
+    }
+
+    void Timer3_Timer() {
+        const QString speed = ctl("txtspeed").text();
+        for (int k = 1; k <= kCloudCount; ++k) {
+            Ctl cloud = ctl(kClouds[k]);
+            const CloudStep step = riseCloud(k, cloud.top(), speed);
+            cloud.setTop(step.top);
+            if (step.escaped) {
+                cloud.setVisible(false);
+                ctl(kCloudLabels[k]).setCaption("0");
+            }
+        }
+    }
+
+    void lnum_Click(int d) {
+        PlayCue("\\wave\\fac3s1.wav");
+        std::array<QString, kCloudCount + 1> labels;
+        std::array<bool, kCloudCount + 1> shown{};
+        for (int k = 1; k <= kCloudCount; ++k) {
+            labels[k] = ctl(kCloudLabels[k]).caption();
+            shown[k] = ctl(kClouds[k]).visible();
+        }
+        const int k = cloudFor(d, labels, shown);
+        if (!k) return;
+        ctl(kClouds[k]).setTop(kCloudStartTop);
+        ++truecount;
+        ctl("lbltrue").setCaption(QString::number(truecount));
+        numassign();
+        ctl(kCloudLabels[k]).setCaption(QString::number(M().shuffledlist[std::size_t(k)]));
+    }
+
+    void lblexercise_Click() {
+        PlayCue("\\wave\\print.wav");
+        const bool drawNew = newChosen(this);
+        if (drawNew) ctl("optsame").setEnabled(true);
+        Report r = linkNumbersExercise(chosenRange(), drawNew);
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+        ctl("lblsolution").setEnabled(true);
+    }
+
+    void lblsolution_Click() {
+        PlayCue("\\wave\\print.wav");
+        Report r = linkNumbersSolution(chosenRange());
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+    }
+};
+SB_REGISTER_SCREEN("identifynum", identifynum)
+
+} // namespace sb::numbers
