@@ -70,6 +70,20 @@ TEST_F(NumberShots, Identifynum) {
     shot("identifynum-print");
 }
 
+TEST_F(NumberShots, Mnumform) {
+    Screen* s = sbt::open("mnumform");
+    ASSERT_NE(s, nullptr);
+    sbt::click(s->ctl("op2"));
+    for (int k = 1; k <= 20; ++k)
+        if (s->ctl("tmnum", k).text().isEmpty()) {
+            sbt::type(s->ctl("tmnum", k), k % 3 ? QString::number(20 + k) : "9");
+            if (k > 12) break;
+        }
+    shot("mnumform");
+    sbt::click(s->ctl("lblprint"));
+    shot("mnumform-print");
+}
+
 TEST_F(NumberShots, Sheets) {
     Random::seed(5);
     pdf(numbers::dottedNumeralsSheet(5, false), "DataReport74");

@@ -1,0 +1,229 @@
+// The missing-numbers screen: a run of twenty with some boxes emptied; the
+// child fills them in and every box is marked on every change.
+#include "facilities/numbers/numbersheets.h"
+#include "facilities/numbers/numbersui.h"
+#include "facilities/numbers/numberslogic.h"
+#include "platform/cues.h"
+#include "platform/screen.h"
+#include "shell/screenservices.h"
+
+#include <vector>
+
+namespace sb::numbers {
+
+namespace {
+
+constexpr int kRanges = 5;
+constexpr int kRangeLefts[kRanges] = {4320, 5640, 6960, 8180, 9480};
+constexpr int kMarkerLefts[kRanges] = {4170, 5480, 6780, 8090, 9390};
+const char* const kRangeNames[kRanges] = {"op1", "op2", "op3", "op4", "op5"};
+const char* const kRangeCaptions[kRanges] = {"1-20", "21-40", "41-60", "61-80", "81-100"};
+constexpr int kMarkLefts[10] = {1020, 2370, 3720, 5040, 6390, 7770, 9165, 10515, 11835, 13200};
+constexpr int kFrameLefts[10] = {670, 2020, 3400, 4750, 6110, 7450, 8800, 10160, 11510, 12850};
+const char* const kFrames[21] = {"",      "shp1",  "shp2",  "shp3",  "shp4",  "shp5",  "shp6",
+                                 "shp7",  "shp8",  "shp9",  "shp10", "shp11", "shp12", "shp13",
+                                 "shp14", "shp15", "shp16", "shp17", "shp18", "shp19", "shp20"};
+
+ControlSpec rangeButton(int k) {
+    return {.kind = Kind::Label, .name = kRangeNames[k - 1], .left = kRangeLefts[k - 1], .top = 2400,
+            .width = 1095, .height = 615};
+}
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        std::vector<ControlSpec> rows = {
+            {.kind = Kind::Label, .name = "Label1", .left = 4440, .top = 1920, .width = 5655, .height = 285,
+             .caption = "Type the missing numbers in the blank blocks", .font = {"Tahoma", 9.75, true},
+             .fore = 0x008000, .align = AlignCenter},
+        };
+        for (int k = 1; k <= kRanges; ++k) rows.push_back(rangeButton(k));
+        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 4170, .top = 2650, .width = 120,
+                        .height = 120, .fill = 0, .border = kNone});
+        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 435,
+                        .height = 615, .tip = "NEW NUMBERS", .glyph = art::Glyph::Refresh});
+        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13360, .top = 2400, .width = 435,
+                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back({.kind = Kind::Label, .name = "lblstar", .left = 13920, .top = 2400, .width = 435,
+                        .height = 615, .tip = "ANSWERS", .glyph = art::Glyph::Star});
+        for (int k = 1; k <= 20; ++k)
+            rows.push_back({.kind = Kind::Shape, .name = kFrames[k], .left = kFrameLefts[(k - 1) % 10] + (k > 10 ? 10 : 0),
+                            .top = k <= 10 ? 3460 : 7140, .width = 1065, .height = 1050, .visible = false,
+                            .border = 0x808080, .borderWidth = 4});
+        rows.push_back({.kind = Kind::TextBox, .name = "tmnum", .index = 0, .left = 760, .top = 3720, .width = 860,
+                        .height = 555, .font = {"Verdana", 18.75}, .fore = 0x404040, .back = 0xFFFFFF,
+                        .visible = false, .align = AlignCenter, .maxLength = 3});
+        for (int k = 1; k <= 20; ++k)
+            rows.push_back({.kind = Kind::Image, .name = "img1", .index = k, .left = kMarkLefts[(k - 1) % 10],
+                            .top = k <= 10 ? 5160 : 8865, .width = 375, .height = 375});
+        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+        addPrintPanel(rows);
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> art = {
+            {.kind = ArtKind::Background, .accent = 1},
+            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
+             .text = "WRITE MISSING NUMBERS", .accent = 1},
+            {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980,
+             .emoji = "\xF0\x9F\x94\x8D"},
+            {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900,
+             .emoji = "\xF0\x9F\x90\x9E"},
+            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = 1},
+            {.kind = ArtKind::Toolbar, .left = 360, .top = 3300, .width = 13920, .height = 2460, .accent = 1},
+            {.kind = ArtKind::Toolbar, .left = 360, .top = 6990, .width = 13920, .height = 2460, .accent = 1},
+            {.kind = ArtKind::Emoji, .left = 600, .top = 9700, .width = 800, .height = 800, .emoji = "\xF0\x9F\x90\x8C"},
+            {.kind = ArtKind::Emoji, .left = 13700, .top = 9700, .width = 800, .height = 800,
+             .emoji = "\xF0\x9F\x8C\xBB"},
+        };
+        for (int k = 1; k <= kRanges; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 15);
+        // A card under every number box, so the empty ones show where to write.
+        for (int i = 1; i <= 20; ++i)
+            art.push_back({.kind = ArtKind::Panel, .left = 760 + 1350 * ((i - 1) % 10) - 60,
+                           .top = (i <= 10 ? 3720 : 7420) - 60, .width = 980, .height = 675});
+        return art;
+    }();
+    return a;
+}
+
+} // namespace
+
+class mnumform : public Screen {
+public:
+    mnumform() : Screen("mnumform", controls(), artwork()) {}
+
+    void Form_Load() override {
+        keyPreview = true;
+        bindHandlers();
+        starflag = 0;
+        ctl("Shape4").move(4170, 2650);
+        resetPrintPanel(this);
+        currentbox = 0;
+        chooseRange(1, kRanges);
+        missingnum();
+    }
+
+private:
+    int currentbox = 0;
+    int changedbox = 0;
+    int starflag = 0;
+    int boxcount = 0;
+
+    int range() const { return chosenRange(kRanges); }
+
+    void bindHandlers() {
+        for (int k = 1; k <= kRanges; ++k) onClick(kRangeNames[k - 1], [this, k] { op_Click(k); });
+        onClick("lblrefresh", [this] {
+            PlayCue("\\wave\\refresh.wav");
+            starflag = 0;
+            missingnum();
+        });
+        onClick("lblstar", [this] { lblstar_Click(); });
+        on("tmnum", Ev::KeyPress, [](EvArgs& a) {
+            if (!digitKeyAllowed(a.keyAscii)) a.keyAscii = 0;
+        });
+        on("tmnum", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+        onClick("tmnum", [this](int i) { currentbox = i; });
+        on("tmnum", Ev::Change, [this](EvArgs& a) {
+            changedbox = a.index;
+            opval();
+        });
+        on("tmnum", Ev::GotFocus, [this](EvArgs& a) {
+            for (int k = 1; k <= 20; ++k) ctl(kFrames[k]).setVisible(false);
+            ctl(kFrames[a.index]).setVisible(true);
+        });
+        on("tmnum", Ev::MouseMove, [this](EvArgs& a) { ctl(kFrames[a.index]).setVisible(true); });
+        on("Form", Ev::MouseMove, [this](EvArgs&) {
+            for (int k = 1; k <= 20; ++k) ctl(kFrames[k]).setVisible(false);
+        });
+        on("Form", Ev::KeyUp, [this](EvArgs& a) { Form_KeyUp(a.keyCode); });
+        onClick("lblprint", [this] { openPrintPanel(this); });
+        attachPrintPanelClose(this);
+        onClick("lblexercise", [this] { lblexercise_Click(); });
+        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachFrameButtons(this, "WRITE MISSING NUMBERS");
+    }
+
+    void op_Click(int k) {
+        PlayCue("\\wave\\rbutton.wav");
+        ctl("Shape4").move(kMarkerLefts[k - 1], 2650);
+        chooseRange(k, kRanges);
+        ctl("lblsolution").setEnabled(false);
+        ctl("optsame").setEnabled(false);
+        starflag = 0;
+        missingnum();
+    }
+
+    void missingnum() {
+        for (int i = boxcount; i >= 1; --i) unloadElement("tmnum", i);
+        boxcount = 0;
+        const int base = 20 * (range() - 1);
+        for (int i = 1; i <= 20; ++i) {
+            showMark(ctl("img1", i), Mark::Right);
+            Ctl box = loadElement("tmnum", i);
+            box.setText(QString::number(base + i)); // a change: the check marks it
+            box.move(760 + 1350 * ((i - 1) % 10), i <= 10 ? 3720 : 7420);
+            box.setVisible(true);
+            box.setBackColor(0xFFFFFF);
+            boxcount = i;
+        }
+        for (int k : blankDraws()) {
+            ctl("tmnum", k).setText({});
+            showMark(ctl("img1", k), Mark::Empty);
+        }
+        ctl("tmnum", 1).setFocus();
+    }
+
+    // The check of the changed box (opval1 to opval5: the range sets the offset).
+    void opval() {
+        if (starflag != 0) return;
+        for (int k = 1; k <= 19; ++k) ctl("tmnum", k).setMaxLength(2);
+        if (range() == 5) ctl("tmnum", 20).setMaxLength(3);
+        const int expected = 20 * (range() - 1) + changedbox;
+        showMark(ctl("img1", changedbox), checkMissing(ctl("tmnum", changedbox).text(), expected));
+    }
+
+    void lblstar_Click() {
+        PlayCue("\\wave\\icheck.wav");
+        starflag = 1;
+        for (int k = 1; k <= 20; ++k) ctl("tmnum", k).setText({});
+        const int base = 20 * (range() - 1);
+        for (int k = 1; k <= 20; ++k) ctl("tmnum", k).setText(QString::number(base + k));
+    }
+
+    void Form_KeyUp(int keyCode) {
+        PlayCue("\\wave\\fac3s1.wav");
+        if (keyCode == 37) {
+            currentbox = std::max(1, currentbox - 1);
+            ctl("tmnum", currentbox).setFocus();
+        } else if (keyCode == 39) {
+            currentbox = std::min(20, currentbox + 1);
+            ctl("tmnum", currentbox).setFocus();
+        }
+    }
+
+    void lblexercise_Click() {
+        PlayCue("\\wave\\print.wav");
+        const bool drawNew = newChosen(this);
+        if (drawNew) ctl("optsame").setEnabled(true);
+        Report r = missingNumbersExercise(range(), drawNew);
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+        ctl("lblsolution").setEnabled(true);
+    }
+
+    void lblsolution_Click() {
+        PlayCue("\\wave\\print.wav");
+        Report r = missingNumbersSolution(range());
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+    }
+};
+SB_REGISTER_SCREEN("mnumform", mnumform)
+
+} // namespace sb::numbers
