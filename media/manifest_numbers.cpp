@@ -384,7 +384,7 @@ QImage puzzlePicture(int set) {
         const int s = sizes[(i + set) % 4];
         p.drawPixmap(QPointF(spots[i].x() - s / 2.0, spots[i].y() - s / 2.0), art::emoji(sc.extras[i], s));
     }
-    const int big = 230;
+    const int big = 190;
     p.drawPixmap(QPointF((img.width() - big) / 2.0, (img.height() - big) / 2.0 + 6), art::emoji(sc.main, big));
     // A bright frame so the outer edge of the finished picture reads as its edge.
     p.setPen(QPen(art::accent(set), 6));

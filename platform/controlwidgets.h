@@ -67,6 +67,12 @@ public:
 class ImageW : public QWidget, public CoreHolder { // also picture boxes
 public:
     using QWidget::QWidget;
+    // Kept here, as on labels: a press that went on to the container would
+    // make the container the pressed control and the picture's click lost.
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
     void paintEvent(QPaintEvent*) override;
 };
 

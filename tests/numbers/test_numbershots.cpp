@@ -84,6 +84,24 @@ TEST_F(NumberShots, Mnumform) {
     shot("mnumform-print");
 }
 
+TEST_F(NumberShots, Puzzlenumform) {
+    Screen* s = sbt::open("puzzlenumform");
+    ASSERT_NE(s, nullptr);
+    sbt::click(s->ctl("optnum3"));
+    // Parts 1 to 7 in order, then the picture shown.
+    const QString folder = s->ctl("gpuz", 1).tag().section('/', 0, -2) + "/";
+    for (int j = 1; j <= 7; ++j)
+        for (int k = 1; k <= 12; ++k)
+            if (s->ctl("gpuz", k).tag() == folder + QString::number(j) + ".jpg") sbt::click(s->ctl("gpuz", k));
+    sbt::hover(s->ctl("gpuz", 2));
+    shot("puzzlenumform");
+    for (int j = 8; j <= 12; ++j)
+        for (int k = 1; k <= 12; ++k)
+            if (s->ctl("gpuz", k).tag() == folder + QString::number(j) + ".jpg") sbt::click(s->ctl("gpuz", k));
+    sbt::click(s->ctl("lblclear"));
+    shot("puzzlenumform-whole");
+}
+
 TEST_F(NumberShots, Sheets) {
     Random::seed(5);
     pdf(numbers::dottedNumeralsSheet(5, false), "DataReport74");

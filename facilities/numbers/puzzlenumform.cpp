@@ -1,0 +1,264 @@
+// The number puzzle: a picture cut into twelve numbered pieces; each piece
+// clicked goes to the next free slot, so clicking in number order rebuilds
+// the picture.
+#include "facilities/numbers/numbersheets.h"
+#include "facilities/numbers/numbersui.h"
+#include "facilities/numbers/numberslogic.h"
+#include "platform/cues.h"
+#include "platform/screen.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+
+#include <vector>
+
+namespace sb::numbers {
+
+namespace {
+
+constexpr int kRangeLefts[10] = {480, 1680, 3000, 4200, 5520, 6840, 8280, 9600, 10920, 12240};
+constexpr int kMarkerLefts[10] = {350, 1640, 2890, 4130, 5400, 6700, 8040, 9420, 10800, 12100};
+const char* const kRangeNames[10] = {"optnum1", "optnum2", "optnum3", "optnum4", "optnum5",
+                                     "optnum6", "optnum7", "optnum8", "optnum9", "optnum10"};
+const char* const kRangeCaptions[10] = {"1-12",  "11-22", "21-32", "31-42", "41-52",
+                                        "51-62", "61-72", "71-82", "81-92", "91-102"};
+constexpr int kDragStart = 45; // twips the pointer moves with the button down before a number is dragged
+
+ControlSpec rangeButton(int k) {
+    return {.kind = Kind::Label, .name = kRangeNames[k - 1], .left = kRangeLefts[k - 1], .top = 2400,
+            .width = 1095, .height = 615};
+}
+constexpr ControlSpec kShowPicture{.kind = Kind::Label, .name = "lblclear", .left = 2640, .top = 9960, .width = 1575,
+                                   .height = 375, .tip = "SHOW PICTURE"};
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        const ControlFont number{"Arial", 32.25};
+        std::vector<ControlSpec> rows = {
+            {.kind = Kind::Label, .name = "Label2", .left = 200, .top = 1920, .width = 14295, .height = 255,
+             .caption = "One by one click on the pieces of the image and arrange them in the numerical order",
+             .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
+        };
+        for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
+        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 350, .top = 2640, .width = 120, .height = 120,
+                        .fill = 0, .border = kNone});
+        rows.push_back({.kind = Kind::Label, .name = "Label12", .left = 13320, .top = 2400, .width = 495,
+                        .height = 615, .tip = "NEW PUZZLE", .glyph = art::Glyph::Refresh});
+        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2460, .width = 375,
+                        .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back(kShowPicture);
+        rows.push_back({.kind = Kind::PictureBox, .name = "cmbpic10", .left = 360, .top = 3160, .width = 13995,
+                        .height = 6740});
+        // The two sections: the slots on the left, the pieces on the right.
+        rows.push_back({.kind = Kind::PictureBox, .name = "Frame1", .left = -20, .top = -75, .width = 6975,
+                        .height = 6795, .back = 0xFFFFFF, .parent = "cmbpic10"});
+        rows.push_back({.kind = Kind::Shape, .name = "Shape1", .left = 30, .top = 120, .width = 6930, .height = 6540,
+                        .parent = "Frame1", .border = 0xE0E0E0, .borderWidth = 2});
+        rows.push_back({.kind = Kind::Image, .name = "puz", .index = 0, .left = 60, .top = 160, .width = 1725,
+                        .height = 2160, .visible = false, .parent = "Frame1", .boxed = true});
+        rows.push_back({.kind = Kind::Label, .name = "lbpno", .index = 1, .left = 330, .top = 840, .width = 1185,
+                        .height = 855, .font = number, .fore = 0x5A2F26, .back = 0xFFFFFF, .visible = false,
+                        .parent = "Frame1", .align = AlignCenter, .boxed = true});
+        rows.push_back({.kind = Kind::PictureBox, .name = "Frame2", .left = 6990, .top = -75, .width = 6975,
+                        .height = 6795, .back = 0xFFFFFF, .parent = "cmbpic10"});
+        rows.push_back({.kind = Kind::Shape, .name = "Shape2", .left = 0, .top = 120, .width = 6930, .height = 6540,
+                        .parent = "Frame2", .border = 0xC0C0C0, .borderWidth = 2});
+        rows.push_back({.kind = Kind::Image, .name = "gpuz", .index = 1, .left = 60, .top = 160, .width = 1695,
+                        .height = 2130, .visible = false, .parent = "Frame2"});
+        rows.push_back({.kind = Kind::Label, .name = "lbno", .index = 1, .left = 375, .top = 840, .width = 1185,
+                        .height = 855, .caption = "999", .font = {"Arial", 32.25, true}, .fore = 0x8A3A1F,
+                        .back = 0xFFFFFF, .visible = false, .parent = "Frame2", .align = AlignCenter,
+                        .boxed = true});
+        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+        addPrintPanel(rows);
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> art = {
+            {.kind = ArtKind::Background, .accent = 4},
+            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
+             .text = "SOLVE NUMBERS PUZZLE", .accent = 4},
+            {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980,
+             .emoji = "\xF0\x9F\xA7\xA9"},
+            {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900,
+             .emoji = "\xF0\x9F\x96\xBC\xEF\xB8\x8F"},
+            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = 4},
+            {.kind = ArtKind::Toolbar, .left = 240, .top = 3000, .width = 14235, .height = 6930, .accent = 4},
+        };
+        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 15);
+        addButtonArt(art, kShowPicture, "Show Picture", 14, 0, 0x8A3A1F);
+        return art;
+    }();
+    return a;
+}
+
+} // namespace
+
+class puzzlenumform : public Screen {
+public:
+    puzzlenumform() : Screen("puzzlenumform", controls(), artwork()) {}
+
+    void Form_Load() override {
+        bindHandlers();
+        pictureorder = ShuffledCycle(kPuzzleSets);
+        ctl("Shape4").move(350, 2640);
+        resetPrintPanel(this);
+        chooseRange(1);
+        puzzlenum();
+    }
+
+private:
+    ShuffledCycle pictureorder{kPuzzleSets};
+    QString picturefolder;
+    int nextslot = 1;
+    int dragnumber = 0;
+    QPoint pressedAt;
+
+    void bindHandlers() {
+        for (int k = 1; k <= 10; ++k) onClick(kRangeNames[k - 1], [this, k] { optnum_Click(k); });
+        onClick("Label12", [this] {
+            PlayCue("\\wave\\refresh.wav");
+            puzzlenum();
+        });
+        onClick("gpuz", [this](int k) { placePiece(k); });
+        onClick("lbno", [this](int k) { placePiece(k); });
+        on("gpuz", Ev::MouseMove, [this](EvArgs& a) { gpuz_MouseMove(a.index); });
+        on("lbno", Ev::MouseDown, [this](EvArgs& a) { lbno_MouseDown(a); });
+        on("lbno", Ev::MouseMove, [this](EvArgs& a) { lbno_MouseMove(a); });
+        on("lbpno", Ev::DragDrop, [this](EvArgs& a) { lbpno_DragDrop(a); });
+        onClick("lblclear", [this] { lblclear_Click(); });
+        onClick("lblprint", [this] { openPrintPanel(this); });
+        attachPrintPanelClose(this);
+        onClick("lblexercise", [this] { lblexercise_Click(); });
+        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachFrameButtons(this, "SOLVE NUMBERS PUZZLE");
+    }
+
+    void optnum_Click(int k) {
+        PlayCue("\\wave\\rbutton.wav");
+        ctl("Shape4").move(kMarkerLefts[k - 1], 2640);
+        chooseRange(k);
+        ctl("lblsolution").setEnabled(false);
+        ctl("optsame").setEnabled(false);
+        ctl("optnew").setValue(1);
+        puzzlenum();
+    }
+
+    void puzzlenum() {
+        nextslot = 1;
+        for (int k = 1; k <= kPuzzlePieces; ++k) unloadElement("puz", k);
+        for (int k = 2; k <= kPuzzlePieces; ++k) {
+            unloadElement("lbpno", k);
+            unloadElement("gpuz", k);
+            unloadElement("lbno", k);
+        }
+        for (int k = 1; k <= kPuzzlePieces; ++k) {
+            Ctl slot = loadElement("puz", k);
+            Ctl number = loadElement("lbpno", k);
+            number.setCaption({});
+            const QPoint p = puzzlePicturePlace(k), q = puzzleNumberPlace(k);
+            slot.move(p.x(), p.y());
+            number.move(q.x(), q.y());
+            slot.setVisible(true);
+            number.setVisible(false);
+            number.bringToFront();
+        }
+        for (int k = 1; k <= kPuzzlePieces; ++k) {
+            Ctl piece = loadElement("gpuz", k);
+            Ctl number = loadElement("lbno", k);
+            const QPoint p = puzzlePicturePlace(k), q = puzzleNumberPlace(k);
+            piece.move(p.x(), p.y());
+            number.move(q.x(), q.y());
+            piece.setVisible(true);
+            number.setVisible(true);
+            number.bringToFront();
+        }
+        ShufflePermutation(kPuzzlePieces);
+        picturefolder = puzzleFolder(pictureorder.next());
+        const int range = chosenRange();
+        for (int k = 1; k <= kPuzzlePieces; ++k) {
+            const int j = M().shuffledlist[std::size_t(k)];
+            const QString path = picturefolder + QString::number(j) + ".jpg";
+            Ctl piece = ctl("gpuz", k);
+            piece.setPicture(path);
+            piece.setTag(path);
+            ctl("lbno", k).setCaption(QString::number(puzzleNumber(j, range)));
+        }
+    }
+
+    // Any piece goes to the next free slot: the child sees the order in the picture.
+    void placePiece(int k) {
+        PlayCue("\\wave\\icheck.wav");
+        M().dragindex = k;
+        ctl("puz", nextslot).setPicture(ctl("gpuz", k).tag());
+        // After Show Picture only slot 1 keeps its number label; the handle of
+        // a removed label does nothing.
+        Ctl number = ctl("lbpno", nextslot);
+        number.setCaption(ctl("lbno", k).caption());
+        number.setVisible(true);
+        ctl("gpuz", k).setVisible(false);
+        ctl("lbno", k).setVisible(false);
+        ++nextslot;
+    }
+
+    void gpuz_MouseMove(int k) {
+        for (int i = 1; i <= kPuzzlePieces; ++i) ctl("gpuz", i).setBoxed(i == k);
+    }
+
+    void lbno_MouseDown(const EvArgs& a) {
+        if (!(a.button & LeftButton)) return;
+        M().dragindex = a.index;
+        dragnumber = a.index;
+        pressedAt = QPoint(a.x, a.y);
+    }
+
+    // A press that moves on becomes a drag (and so no click).
+    void lbno_MouseMove(const EvArgs& a) {
+        if (!(a.button & LeftButton) || dragnumber != a.index) return;
+        if ((QPoint(a.x, a.y) - pressedAt).manhattanLength() < kDragStart) return;
+        ctl("lbno", a.index).drag();
+    }
+
+    void lbpno_DragDrop(const EvArgs& a) {
+        Ctl slotNumber = ctl("lbpno", a.index);
+        if (!slotNumber.visible() || a.source.kind() != Kind::Label || a.source.name() != "lbno") return;
+        PlayCue("\\wave\\icheck.wav");
+        const int k = a.source.index();
+        Ctl slot = ctl("puz", a.index);
+        slot.setPicture(ctl("gpuz", k).tag());
+        slot.setBoxed(false);
+        slotNumber.setCaption(ctl("lbno", k).caption());
+        slotNumber.setVisible(true);
+    }
+
+    void lblclear_Click() {
+        PlayCue("\\wave\\icheck.wav");
+        ctl("lbpno", 1).setVisible(false);
+        for (int k = 2; k <= kPuzzlePieces; ++k) unloadElement("lbpno", k);
+    }
+
+    void lblexercise_Click() {
+        PlayCue("\\wave\\print.wav");
+        const bool drawNew = newChosen(this);
+        if (drawNew) ctl("optsame").setEnabled(true);
+        Report r = arrangeNumbersExercise(chosenRange(), drawNew);
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+        ctl("lblsolution").setEnabled(true);
+    }
+
+    void lblsolution_Click() {
+        PlayCue("\\wave\\print.wav");
+        Report r = arrangeNumbersSolution(chosenRange());
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+    }
+};
+SB_REGISTER_SCREEN("puzzlenumform", puzzlenumform)
+
+} // namespace sb::numbers
