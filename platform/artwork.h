@@ -3,6 +3,7 @@
 // shape, one title font and one text font, the same glyphs on every screen.
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -57,6 +58,10 @@ void paintTile(QPainter& p, const QRect& r, const QString& emoji, const QString&
 // Plain text in the art (labels painted into the background).
 void paintText(QPainter& p, const QRect& r, const QString& text, int pixelSize, QColor colour,
                Qt::Alignment align = Qt::AlignCenter, bool bold = true);
+// The one rounded button shape (a rounded rectangle, a pill when r is low).
+QPainterPath buttonShape(const QRectF& r);
+// A text button in that shape (EXERCISE, SOLUTION, EASY, ...).
+void paintButton(QPainter& p, const QRect& r, const QString& caption, int accentIndex, bool enabled = true);
 // A colour emoji picture (Noto Color Emoji), square, px pixels; cached.
 QPixmap emoji(const QString& emojiText, int px);
 

@@ -44,7 +44,18 @@ void LabelW::paintEvent(QPaintEvent*) {
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (c.caption.isEmpty()) return;
-    p.setFont(fontOf(c));
+    QFont f = fontOf(c);
+    // A one-line label whose text runs a little past its width (our fonts are
+    // close to, not exactly, the designed ones) shrinks its text rather than cut it.
+    QFontMetrics fm(f);
+    if (height() < 2 * fm.height() && !c.caption.contains('\n')) {
+        const int avail = width() - (c.boxed ? 4 : 0);
+        for (int i = 0; i < 4 && fm.horizontalAdvance(c.caption) > avail; ++i) {
+            f.setPixelSize(std::max(1, f.pixelSize() - 1));
+            fm = QFontMetrics(f);
+        }
+    }
+    p.setFont(f);
     QColor fg = c.fore == kNone ? QColor(Qt::black) : vbColor(c.fore);
     if (!c.enabled) fg = QColor(0x80, 0x80, 0x80);
     p.setPen(fg);
@@ -517,6 +528,12 @@ bool Ctl::setPicture(const QString& rel) {
     }
     w_->update();
     return true;
+}
+void Ctl::setPixmap(const QPixmap& pm, const QString& name) {
+    CORE_OR_VOID;
+    c->pixmap = pm;
+    c->pictureName = name;
+    w_->update();
 }
 QString Ctl::picture() const {
     CORE_OR({});

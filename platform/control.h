@@ -8,6 +8,7 @@
 // goes on with its next statement.
 #include "platform/artwork.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -143,6 +144,8 @@ public:
     bool setPicture(const QString& relativeName);
     QString picture() const; // the relative name last loaded ("" if none)
     void clearPicture();
+    // A picture our code drew (artwork), with a name tests can read.
+    void setPixmap(const QPixmap& pm, const QString& name = QStringLiteral("(drawn)"));
     void copyPictureFrom(const Ctl& other);
     void setStretch(bool s);
 

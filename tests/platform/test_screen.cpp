@@ -186,3 +186,32 @@ TEST_F(ScreenLayer, ComboListStartsWithNothingChosen) {
     cmb.setListIndex(1);
     EXPECT_EQ(cmb.text(), "Type : 2");
 }
+
+TEST_F(ScreenLayer, DigitAndPointBoxesAcceptThePoint) {
+    EXPECT_FALSE(digitKeyAllowed('.', DigitBox::Digits));
+    EXPECT_TRUE(digitKeyAllowed('.', DigitBox::DigitsAndPoint));
+    for (int k : {int('0'), int('9'), 8}) EXPECT_TRUE(digitKeyAllowed(k, DigitBox::Digits));
+    for (int k : {int('a'), int(' '), int('-'), 13, 0}) EXPECT_FALSE(digitKeyAllowed(k, DigitBox::DigitsAndPoint));
+}
+
+TEST(ListViewControl, ColumnsRowsAndSubItemsReadBackByNumber) {
+    static const ControlSpec rows[] = {{.kind = Kind::ListView, .name = "ListView1", .visible = false}};
+    Screen s("lvform", rows);
+    Ctl lv = s.ctl("listview1");
+    lv.lvAddColumn("Id", "Id", 800);
+    for (int i = 1; i <= 3; ++i) lv.lvAddColumn(QString("Num%1").arg(i), QString("Num%1").arg(i), 800);
+    const int r = lv.lvAddItem("1");
+    lv.lvSetSubItem(r, 1, "97");
+    lv.lvSetSubItem(r, 3, "27");
+    lv.lvSetSubItem(r, 9, "x"); // no such column: passed over
+    lv.lvSetSubItem(5, 1, "x"); // no such row
+    EXPECT_EQ(lv.lvCount(), 1);
+    EXPECT_EQ(lv.lvText(1), "1");
+    EXPECT_EQ(lv.lvSubItem(1, 1), "97");
+    EXPECT_EQ(lv.lvSubItem(1, 2), "");
+    EXPECT_EQ(lv.lvSubItem(1, 3), "27");
+    EXPECT_EQ(lv.lvColumnKey(4), "Num3");
+    lv.clear();
+    EXPECT_EQ(lv.lvCount(), 0);
+    EXPECT_EQ(lv.lvColumnCount(), 4);
+}

@@ -16,6 +16,7 @@ void ScreenTest::SetUp() {
     sb::resetFrame();
     sb::CueLog::clear();
     sb::FrameWindow::setEndHook([this] { programEnded = true; });
+    sb::frame().placeFixed(250, 125, 14880, 11000);
     sb::frame().show();
 }
 

@@ -1,0 +1,72 @@
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "shell/helptexts.h"
+#include "shell/screenservices.h"
+#include "tests/support/harness.h"
+
+using namespace sb;
+
+namespace {
+
+class HelpScreen : public sbt::ScreenTest {
+protected:
+    Screen* help() { return frame().find("helpform"); }
+    int shownBullets() {
+        int n = 0;
+        for (int j = 1; j <= 15; ++j) n += help()->ctl("himg", j).visible() ? 1 : 0;
+        return n;
+    }
+    int filledSteps() {
+        int n = 0;
+        for (int k = 2; k <= 16; ++k) n += help()->ctl(QString("l%1").arg(k)).caption().isEmpty() ? 0 : 1;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(HelpScreen, EveryEntryShowsItsStepsWithOneBulletEach) {
+    for (const HelpEntry& e : helpTable()) {
+        ShowFacilityHelp(e.title);
+        ASSERT_NE(help(), nullptr);
+        EXPECT_EQ(filledSteps(), e.steps.size()) << e.title.toStdString();
+        EXPECT_EQ(shownBullets(), e.steps.size()) << e.title.toStdString();
+        for (int i = 0; i < e.steps.size(); ++i) {
+            // bullet j stands beside line j+1, so the filled lines and bullets pair up
+            EXPECT_TRUE(help()->ctl("himg", i + 1).visible());
+            EXPECT_FALSE(help()->ctl(QString("l%1").arg(i + 2)).caption().isEmpty());
+        }
+        EXPECT_EQ(help()->ctl("l1").caption(), "How to Use");
+        EXPECT_TRUE(help()->ctl("l16").caption().isEmpty());
+        EXPECT_FALSE(help()->ctl("himg", 15).visible());
+    }
+}
+
+TEST_F(HelpScreen, ShortEntryAfterLongLeavesNothingBehindAndUnknownTitleShowsAnEmptyScreen) {
+    ShowFacilityHelp("HOW TO DO ADDITION-E");
+    EXPECT_EQ(help()->ctl("ftitle").caption(), "2-DIGIT NUMBERS ADDITION");
+    EXPECT_EQ(shownBullets(), 8);
+    ShowFacilityHelp("COLLECT/COUNT ABACUS BALLS"); // 14 lines
+    ShowFacilityHelp("MEASUREMENT CONVERTER");      // 3 lines
+    EXPECT_EQ(filledSteps(), 3);
+    EXPECT_EQ(shownBullets(), 3);
+    ShowFacilityHelp("TIME AND DATE EXERCISE");
+    ASSERT_NE(help(), nullptr);
+    EXPECT_TRUE(help()->isVisible());
+    EXPECT_EQ(help()->ctl("ftitle").caption(), "");
+    EXPECT_EQ(help()->ctl("l1").caption(), "");
+    EXPECT_EQ(shownBullets(), 0);
+    EXPECT_EQ(filledSteps(), 0);
+}
+
+TEST_F(HelpScreen, ClosingUncoversTheScreenBeneath) {
+    Screen* menu = sbt::open("facilityl3form");
+    ShowFacilityHelp("LEARN WEEKDAYS");
+    EXPECT_EQ(frame().topScreen(), help());
+    sbt::click(help()->ctl("lblclose"));
+    EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+    EXPECT_EQ(frame().topScreen(), menu);
+    // A later request loads it afresh.
+    ShowFacilityHelp("LEARN MONTHS");
+    EXPECT_EQ(help()->ctl("ftitle").caption(), "LEARN MONTHS");
+}
