@@ -1,0 +1,312 @@
+#include "platform/speech.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// Readable failures; internal so that other test files may print QString their own way.
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+struct Event {
+    char kind; // 'W' word, 'E' end of stream
+    int stream;
+    qint64 streamPos;
+    int pos;
+    int len;
+};
+
+// Everything a voice reports, in order.
+struct Recorder {
+    QList<Event> events;
+    explicit Recorder(sb::Voice& v) {
+        QObject::connect(&v, &sb::Voice::Word, &v, [this](int s, qint64 sp, int p, int l) {
+            events.append({'W', s, sp, p, l});
+        });
+        QObject::connect(&v, &sb::Voice::EndStream, &v, [this](int s, qint64 sp) {
+            events.append({'E', s, sp, 0, 0});
+        });
+    }
+    int ends() const {
+        return int(std::count_if(events.begin(), events.end(), [](const Event& e) { return e.kind == 'E'; }));
+    }
+    QStringList words(const QString& text, int stream) const {
+        QStringList out;
+        for (const Event& e : events)
+            if (e.kind == 'W' && e.stream == stream) out << text.mid(e.pos, e.len);
+        return out;
+    }
+    QList<int> positions(int stream) const {
+        QList<int> out;
+        for (const Event& e : events)
+            if (e.kind == 'W' && e.stream == stream) out << e.pos;
+        return out;
+    }
+    qint64 endPosition(int stream) const {
+        for (const Event& e : events)
+            if (e.kind == 'E' && e.stream == stream) return e.streamPos;
+        return -1;
+    }
+    // Stream numbers in the order of their events, each run of one stream once.
+    QList<int> streamOrder() const {
+        QList<int> out;
+        for (const Event& e : events)
+            if (out.isEmpty() || out.last() != e.stream) out << e.stream;
+        return out;
+    }
+};
+
+bool engineAvailable() {
+    sb::Voice v;
+    return v.Status().LastHResult == 0;
+}
+
+#define REQUIRE_ENGINE()                                                                                     \
+    if (!engineAvailable()) GTEST_SKIP() << "no eSpeak NG voice data"
+
+} // namespace
+
+TEST(Speech, WordEventsGivePositionsInTheTextPassed) {
+    REQUIRE_ENGINE();
+    struct Case {
+        QString text;
+        QStringList words;
+        QList<int> positions;
+    };
+    const QList<Case> cases = {
+        {"twenty one apples", {"twenty", "one", "apples"}, {0, 7, 11}},
+        {"don't stop, Smith's dog.", {"don't", "stop", "Smith's", "dog"}, {0, 6, 12, 20}},
+        {QString::fromUtf8("café au lait"), {QString::fromUtf8("café"), "au", "lait"}, {0, 5, 8}},
+        {"one\ntwo  three", {"one", "two", "three"}, {0, 4, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        sb::Voice v;
+        Recorder r(v);
+        v.Speak(c.text);
+        const int n = v.Status().LastStreamNumberQueued;
+        EXPECT_EQ(r.words(c.text, n), c.words);
+        EXPECT_EQ(r.positions(n), c.positions);
+        ASSERT_FALSE(r.events.isEmpty());
+        EXPECT_EQ(r.events.last().kind, 'E');
+        EXPECT_EQ(r.ends(), 1);
+        qint64 prev = -1;
+        for (const Event& e : r.events) {
+            EXPECT_GE(e.streamPos, prev) << "stream positions go forward";
+            prev = e.streamPos;
+        }
+        EXPECT_GT(r.events.last().streamPos, 0);
+    }
+
+    // A character outside the basic plane takes two QString characters.
+    const QString emoji = QString::fromUtf8("I like 😀 cats");
+    sb::Voice v;
+    Recorder r(v);
+    v.Speak(emoji);
+    const int n = v.Status().LastStreamNumberQueued;
+    ASSERT_FALSE(r.words(emoji, n).isEmpty());
+    EXPECT_EQ(r.words(emoji, n).last(), "cats");
+    EXPECT_EQ(r.positions(n).last(), 10);
+    EXPECT_EQ(r.positions(n).first(), 0);
+}
+
+TEST(Speech, SyncSpeakRunsTimersAndReturnsAfterItsEndStream) {
+    REQUIRE_ENGINE();
+    sb::Voice v;
+    Recorder r(v);
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    v.Speak("one two three four five six seven eight nine ten");
+    EXPECT_TRUE(timerRan);
+    ASSERT_EQ(r.ends(), 1);
+    EXPECT_EQ(r.events.last().kind, 'E');
+    EXPECT_EQ(r.words("one two three four five six seven eight nine ten", 1).size(), 10);
+    EXPECT_EQ(v.Status().RunningState, sb::SpeechRunState::Done);
+}
+
+TEST(Speech, AsyncSpeaksQueueBehindEachOtherAndEachEndsWithEndStream) {
+    REQUIRE_ENGINE();
+    sb::Voice v;
+    Recorder r(v);
+    v.Speak("twenty one apples");
+    ASSERT_EQ(r.ends(), 1);
+    v.Speak("one two", sb::Voice::Async);
+    v.Speak("three", sb::Voice::Async);
+    EXPECT_EQ(r.ends(), 1) << "async speaks return before any event";
+    sb::VoiceStatus st = v.Status();
+    EXPECT_EQ(st.RunningState, sb::SpeechRunState::Speaking);
+    EXPECT_EQ(st.LastStreamNumberQueued, 3);
+    EXPECT_EQ(st.LastHResult, 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.ends() == 3; }, 3000));
+    EXPECT_EQ(r.streamOrder(), QList<int>({1, 2, 3}));
+    EXPECT_EQ(r.words("one two", 2), QStringList({"one", "two"}));
+    EXPECT_EQ(r.words("three", 3), QStringList({"three"}));
+    // Each stream's EndStream comes after its own words and before the next stream's.
+    QList<char> kinds;
+    for (const Event& e : r.events)
+        kinds << e.kind;
+    EXPECT_EQ(kinds, QList<char>({'W', 'W', 'W', 'E', 'W', 'W', 'E', 'W', 'E'}));
+    EXPECT_EQ(v.Status().RunningState, sb::SpeechRunState::Done);
+}
+
+TEST(Speech, PauseHoldsEveryQueuedTextUntilResume) {
+    REQUIRE_ENGINE();
+    sb::Voice v;
+    Recorder r(v);
+    v.Speak("one two three", sb::Voice::Async);
+    v.Pause();
+    v.Speak("four", sb::Voice::Async);
+    QTest::qWait(300);
+    EXPECT_EQ(r.ends(), 0);
+    EXPECT_EQ(v.Status().RunningState, sb::SpeechRunState::Speaking);
+
+    v.Resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.ends() == 2; }, 3000));
+    EXPECT_EQ(r.words("one two three", 1), QStringList({"one", "two", "three"}));
+    EXPECT_EQ(r.words("four", 2), QStringList({"four"}));
+}
+
+TEST(Speech, PurgeDropsWhatIsQueuedAndSpeaksTheNewText) {
+    REQUIRE_ENGINE();
+    sb::Voice v;
+    Recorder r(v);
+    v.Speak("one two three", sb::Voice::Async);
+    v.Speak("apples and pears", sb::Voice::Async);
+    v.Speak("four", sb::Voice::Async | sb::Voice::PurgeBeforeSpeak);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.ends() == 1; }, 3000));
+    QTest::qWait(200); // nothing of the purged texts turns up late
+    EXPECT_EQ(r.streamOrder(), QList<int>({3}));
+    EXPECT_EQ(r.words("four", 3), QStringList({"four"}));
+}
+
+TEST(Speech, RateIsClampedAndSlowsTheStreamAndEverySpeakIsLogged) {
+    REQUIRE_ENGINE();
+    sb::SpeechLog::clear();
+    sb::Voice v;
+    Recorder r(v);
+    v.setRate(-15);
+    EXPECT_EQ(v.rate(), -10);
+    v.Speak("twenty one apples");
+    v.setRate(12);
+    EXPECT_EQ(v.rate(), 10);
+    v.Speak("twenty one apples", sb::Voice::Async);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.ends() == 2; }, 3000));
+    EXPECT_GT(r.endPosition(1), 2 * r.endPosition(2)) << "the slow stream is much longer";
+
+    const auto& log = sb::SpeechLog::records();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0].text, "twenty one apples");
+    EXPECT_EQ(log[0].rate, -10);
+    EXPECT_TRUE(log[0].sync);
+    EXPECT_EQ(log[1].rate, 10);
+    EXPECT_FALSE(log[1].sync);
+    EXPECT_EQ(sb::SpeechLog::texts(), QStringList({"twenty one apples", "twenty one apples"}));
+}
+
+TEST(Speech, AFailedSpeakIsDroppedAloneAndReportedOnce) {
+    REQUIRE_ENGINE();
+    sb::Voice v;
+    Recorder r(v);
+    sb::SpeechLog::failNextSpeaks(1);
+    v.Speak("hello there");
+    ASSERT_EQ(r.ends(), 1) << "the failed stream still ends";
+    EXPECT_TRUE(r.words("hello there", 1).isEmpty());
+    EXPECT_NE(v.Status().LastHResult, 0);
+    EXPECT_EQ(v.Status().LastHResult, 0) << "the next speak is tried again";
+    v.Speak("hello there");
+    EXPECT_EQ(r.words("hello there", 2), QStringList({"hello", "there"}));
+}
+
+TEST(Speech, HandlersMaySpeakAgainOrDeleteTheVoice) {
+    REQUIRE_ENGINE();
+    {
+        // A synchronous speak from inside an EndStream handler runs to its end.
+        sb::Voice v;
+        Recorder r(v);
+        bool again = true;
+        QObject::connect(&v, &sb::Voice::EndStream, &v, [&](int, qint64) {
+            if (!std::exchange(again, false)) return;
+            v.Speak("again");
+            r.events.append({'R', 0, 0, 0, 0}); // the inner speak returned
+        });
+        v.Speak("one two", sb::Voice::Async);
+        v.Speak("three", sb::Voice::Async);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r.ends() == 3; }, 3000));
+        // Stream 1 ends, then "three" (queued earlier) is spoken before "again".
+        EXPECT_EQ(r.streamOrder(), QList<int>({1, 2, 3, 0}));
+        EXPECT_EQ(r.words("again", 3), QStringList({"again"}));
+    }
+    {
+        auto* v = new sb::Voice;
+        int words = 0;
+        QObject::connect(v, &sb::Voice::Word, v, [&](int, qint64, int, int) {
+            ++words;
+            delete v;
+        });
+        v->Speak("one two three", sb::Voice::Async);
+        v->Speak("four five", sb::Voice::Async);
+        QTest::qWait(300);
+        EXPECT_EQ(words, 1);
+    }
+    {
+        auto* v = new sb::Voice;
+        v->Speak("one two three", sb::Voice::Async);
+        delete v;
+        QTest::qWait(100);
+    }
+}
+
+// Runs in a child process started by the next test, with empty voice data.
+TEST(SpeechChild, NoVoiceData) {
+    if (!qEnvironmentVariableIsSet("SB_SPEECH_CHILD")) GTEST_SKIP() << "runs inside SpeechWithoutVoiceData";
+    sb::SpeechLog::clear();
+    sb::Voice v;
+    Recorder r(v);
+    EXPECT_NE(v.Status().LastHResult, 0);
+    EXPECT_NE(v.Status().LastHResult, 0) << "stays failed";
+    EXPECT_TRUE(v.description().isEmpty());
+    QElapsedTimer t;
+    t.start();
+    v.Speak("hello");
+    v.Speak("world", sb::Voice::Async);
+    v.Pause();
+    v.Resume();
+    EXPECT_LT(t.elapsed(), 1000);
+    QTest::qWait(100);
+    EXPECT_TRUE(r.events.isEmpty());
+    EXPECT_EQ(sb::SpeechLog::texts(), QStringList({"hello", "world"}));
+    EXPECT_EQ(v.Status().RunningState, sb::SpeechRunState::Done);
+}
+
+TEST(Speech, WithoutVoiceDataEverySpeakFailsQuietly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("espeak-ng-data"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ESPEAK_DATA_PATH", dir.path());
+    env.insert("SB_SPEECH_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SpeechChild.NoVoiceData"});
+    ASSERT_TRUE(child.waitForFinished(20000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+TEST(Speech, DescribesTheVoice) {
+    REQUIRE_ENGINE();
+    sb::Voice v;
+    EXPECT_TRUE(v.description().startsWith("English")) << v.description().toStdString();
+}
