@@ -7,6 +7,7 @@
 // nothing and reads as empty: a handler that names a missing control simply
 // goes on with its next statement.
 #include "platform/artwork.h"
+#include "platform/kinds.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -39,8 +40,8 @@ enum class Kind {
     ListView, // report-view list, often hidden, holding problems
 };
 
-enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
-enum Align { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+// Text alignment of a control row (the same numbers as Align).
+constexpr int AlignLeft = 0, AlignRight = 1, AlignCenter = 2;
 
 struct ControlFont {
     const char* family = "Arial";
@@ -190,6 +191,9 @@ public:
     void setFontBold(bool b);
     void setFontItalic(bool b);
     void setFontUnderline(bool b);
+    // Struck-through digits show a borrow in column subtraction.
+    bool fontStrikethru() const;
+    void setFontStrikethru(bool b);
     int alignment() const;
     void setAlignment(int a);
     void setAutoSize(bool a);

@@ -38,6 +38,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "platform/kinds.h"
 #include "platform/recordset.h"
 
 class QPainter;
@@ -68,8 +69,6 @@ QString publisherLine();
 void setPublisherLine(const QString& text);
 
 enum class ControlKind { Label, TextBox, Image, Shape, Line };
-enum class Align { Left, Right, Centre };
-enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
 enum class SizeMode { Clip, Stretch, Zoom };
 
 struct ReportFont {
