@@ -13,7 +13,7 @@ struct EntryCase {
     EntryCheck expected;
 };
 
-TEST(MyProblemEntry, DivisionRefusals) {
+TEST(MulDivEntry, DivisionRefusals) {
     const EntryCase cases[] = {
         {{"5", "7"}, {"4"}, EntryCheck::Ok},
         {{"0", "5"}, {"7"}, EntryCheck::Ok},            // leading zeros are fine
@@ -37,14 +37,14 @@ TEST(MyProblemEntry, DivisionRefusals) {
             << c.dividend.join("").toStdString() << " / " << c.divisor.join("").toStdString();
 }
 
-TEST(MyProblemEntry, MultiplicationTakesAnyDigits) {
+TEST(MulDivEntry, MultiplicationTakesAnyDigits) {
     EXPECT_EQ(checkMultiplicationEntry({"2", "3", "0"}), EntryCheck::Ok);
     EXPECT_EQ(checkMultiplicationEntry({"0", "0", "0", "0"}), EntryCheck::Ok);
     EXPECT_EQ(checkMultiplicationEntry({"2", "", "0"}), EntryCheck::Blank);
     EXPECT_EQ(checkMultiplicationEntry({"2", "a", "0"}), EntryCheck::Blank);
 }
 
-TEST(MyProblemEntry, EveryRefusalSaysWhy) {
+TEST(MulDivEntry, EveryRefusalSaysWhy) {
     EXPECT_EQ(ruleText(EntryCheck::Blank), "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.");
     EXPECT_FALSE(ruleText(EntryCheck::ZeroDividend).isEmpty());
     EXPECT_FALSE(ruleText(EntryCheck::ZeroDivisor).isEmpty());
@@ -52,7 +52,7 @@ TEST(MyProblemEntry, EveryRefusalSaysWhy) {
     EXPECT_TRUE(ruleText(EntryCheck::Ok).isEmpty());
 }
 
-TEST(ExerciseList, ShapesAndRanges) {
+TEST(MulDivExerciseList, ShapesAndRanges) {
     struct Range {
         Topic topic;
         int rows, columns, lower, upper, secondLower, secondUpper;
@@ -88,7 +88,7 @@ TEST(ExerciseList, ShapesAndRanges) {
     }
 }
 
-TEST(AnswerSheet, MultiplicationLines) {
+TEST(MulDivAnswerLines, MultiplicationLines) {
     QList<QStringList> list;
     for (int r = 0; r < 4; ++r)
         list << QStringList{"12", "13", "57", "8", "99", "99", "10", "10", "77", "77"};
@@ -106,7 +106,7 @@ TEST(AnswerSheet, MultiplicationLines) {
     for (const AnswerLine& l : lines) EXPECT_FALSE(l.question.contains("77")); // fifth pair never read
 }
 
-TEST(AnswerSheet, DivisionLines) {
+TEST(MulDivAnswerLines, DivisionLines) {
     const QString sign(QChar(0x00F7));
     const QList<QStringList> list = {{"482", "7", "735", "3", "1000", "19", "9999", "1", "5", "5"},
                                      {"10", "9", "99", "1", "30", "4", "57", "4", "5", "5"},
