@@ -148,7 +148,8 @@ TEST_F(AddSubSheets, AnswerSheetIsMarkedAndItsLinesNeverOverlapOrLeaveThePage) {
 TEST_F(AddSubSheets, EveryAnswerSheetStartsFromTheDesignWhileAnEarlierOneIsStillOpen) {
     // A division screen's answer sheet: twelve lines.
     QList<worked::AnswerSheetLine> twelve;
-    for (int k = 1; k <= 12; ++k) twelve << worked::AnswerSheetLine{QString("%1 %2 3").arg(3 * k).arg(QChar(0xF7)), QString::number(k)};
+    for (int k = 1; k <= 12; ++k)
+        twelve << worked::AnswerSheetLine{QString("%1 %2 3").arg(3 * k).arg(QChar(0xF7)), QString::number(k)};
     worked::printAnswerSheet("2-DIGIT DIVISION EXERCISE", twelve, "3");
     Report* division = PreviewLog::lastReport();
     EXPECT_FALSE(shown(*division, "lq13"));
