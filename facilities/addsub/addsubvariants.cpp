@@ -42,7 +42,8 @@ std::vector<ArtItem> areas(int width, int problemTop, int stepsTop, int stepsBot
     const int w = std::min(width, 14880) - 720;
     return {
         {.kind = ArtKind::Panel, .left = 360, .top = problemTop - 150, .width = w, .height = 675},
-        {.kind = ArtKind::Panel, .left = 360, .top = stepsTop - 180, .width = w, .height = stepsBottom - stepsTop + 360},
+        {.kind = ArtKind::Panel, .left = 360, .top = stepsTop - 180, .width = w,
+         .height = stepsBottom - stepsTop + 360},
         {.kind = ArtKind::Panel, .left = 360, .top = explanationTop - 120, .width = w,
          .height = answerBottom - explanationTop + 240},
     };
@@ -221,8 +222,9 @@ AddSubVariant hsubtractfrmVariant() {
 
 const AddSubVariant& variant(const QString& screenName) {
     static const QHash<QString, AddSubVariant> table = {
-        {"additionform", additionformVariant()}, {"madditionform", madditionformVariant()}, {"hadditionform", hadditionformVariant()},
-        {"subtractfrm", subtractfrmVariant()},   {"msubtractfrm", msubtractfrmVariant()},   {"hsubtractfrm", hsubtractfrmVariant()},
+        {"additionform", additionformVariant()}, {"madditionform", madditionformVariant()},
+        {"hadditionform", hadditionformVariant()}, {"subtractfrm", subtractfrmVariant()},
+        {"msubtractfrm", msubtractfrmVariant()},   {"hsubtractfrm", hsubtractfrmVariant()},
     };
     static const AddSubVariant none;
     auto it = table.constFind(screenName);
