@@ -39,8 +39,9 @@ public:
         if (width > 255) s.align = AlignLeft;
         c_.push_back(s);
     }
-    void divisor(const char* n) {
-        c_.push_back(textLabel(n, 180, 1080, 375, 255, "", {"Verdana", 9, true}, kNone, AlignRight, frame_));
+    // The divisor stands left of the bracket, level with the dividend.
+    void divisor(const char* n, int top = 1080) {
+        c_.push_back(textLabel(n, 180, top, 375, 255, "", {"Verdana", 9, true}, kNone, AlignRight, frame_));
     }
     void minus(const char* n, int t) {
         c_.push_back(textLabel(n, 600, t - 30, 240, 300, "-", {"Verdana", 11.25, true}, kNone, AlignCenter, frame_));
@@ -178,7 +179,7 @@ std::vector<ControlSpec> easySteps() {
     FrameCells s2(c, "Frame2");
     s2.quotient("etop2", 840);
     s2.quotient("etop3", 1170, 735);
-    s2.divisor("enum2");
+    s2.divisor("enum2", 720);
     s2.bracket("Line23", "Line24", 1500, 600, 1440);
     s2.row({"etn3", "etn4"}, {840, 1170}, 720);
     s2.minus("Label31", 1080);
@@ -228,6 +229,7 @@ worked::WorkedScreenDesign mediumDesign() {
     worked::WorkedScreenDesign d =
         divDesign("mdivisionfrm", "3-DIGIT NUMBERS DIVISION", "lblmedium", {13245, 2400, 495, 615}, 45);
     d.accent = 4;
+    d.questionPicture = {8520, 3360, 375, 375};
     d.myProblem = divProblem(1, 600, 3, 1200, 1080, 2280, "Line2", "Line1");
     d.myProblem.hide = {2640, 0, 495, 420};
     d.myProblem.solveWidth = 2895;
@@ -258,7 +260,7 @@ std::vector<ControlSpec> mediumSteps() {
     c.push_back(stepFrame("Frame3", 6840, 4800, 2055, 3765));
     FrameCells p2(c, "Frame3");
     p2.quotient("mtop2", 840);
-    p2.quotient("mtop3", 1200, 615);
+    p2.quotient("mtop3", 1200, 735);
     p2.divisor("mnum2");
     p2.borrow("mmin3", 840, 720);
     p2.borrow("mmin4", 1170, 720);
@@ -348,6 +350,7 @@ worked::WorkedScreenDesign hardDesign() {
     worked::WorkedScreenDesign d =
         divDesign("hdivisionfrm", "4-DIGIT NUMBERS DIVISION", "lblhard", {13290, 2400, 495, 615}, 72);
     d.accent = 5;
+    d.questionPicture = {8640, 3360, 375, 375};
     d.solutionBoxPlace = {7470, 2500, 1400, 400};
     d.myProblem = divProblem(2, 240, 4, 1200, 1080, 2640, "Line12", "Line13");
     return d;

@@ -364,6 +364,10 @@ TEST_F(MulDivScreens, AnswerSheetsAnswerTheListedProblems) {
         EXPECT_EQ(r->control("Section1", "la1").caption(), sh.answer);
         EXPECT_EQ(r->control("Section1", "lq13").visible(), !sh.shortSheet);
         EXPECT_EQ(r->control("Section1", "la16").visible(), !sh.shortSheet);
+        if (const QString dir = qEnvironmentVariable("SB_LOOK_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            r->exportPdf(dir + "/answersheet1_" + sh.screen + ".pdf");
+        }
         closeAllPreviews();
         s->unload();
         sbt::settle();
@@ -419,4 +423,19 @@ TEST_F(MulDivScreens, Pictures) {
     }
     sbt::click(c("lblrefresh"));
     sbt::screenshot(&frame(), dir + "/hdivisionfrm_panel.png");
+}
+
+TEST_F(MulDivScreens, InstructionsScrollOutOfTheirBox) {
+    for (const char* name : {"mmultiplyfrm", "hmultiplyfrm"}) {
+        SCOPED_TRACE(name);
+        openScreen(name);
+        EXPECT_TRUE(c("lblecondition").caption().startsWith("Instruction:1 - "));
+        EXPECT_EQ(c("lblecondition").caption().count("Instruction:"), QString(name) == "mmultiplyfrm" ? 5 : 6);
+        c("VScroll1").setValue(100);
+        EXPECT_EQ(c("lblecondition").top(), -c("lblecondition").height());
+        c("VScroll1").setValue(0);
+        EXPECT_EQ(c("lblecondition").top(), 0);
+        s->unload();
+        sbt::settle();
+    }
 }
