@@ -22,15 +22,22 @@ struct ScreenCase {
     const char* printPanel;
     const char* helpHeading; // what the help screen shows for the screen's help title
     bool silentMinimise;
+    const char* caption;
 };
 
 const ScreenCase kScreens[] = {
-    {"additionform", Op::Add, Level::E, "lbleasy", "lblprint", "2-DIGIT NUMBERS ADDITION", false},
-    {"madditionform", Op::Add, Level::M, "lblmedium", "lblrefresh", "3-DIGIT NUMBERS ADDITION", false},
-    {"hadditionform", Op::Add, Level::H, "lblhard", "lblrefresh", "4-DIGIT NUMBERS ADDITION", false},
-    {"subtractfrm", Op::Sub, Level::E, "lbleasy", "lblrefresh", "2-DIGIT NUMBERS SUBTRACTION", true},
-    {"msubtractfrm", Op::Sub, Level::M, "lblmedium", "lblrefresh", "3-DIGIT NUMBERS SUBTRACTION", true},
-    {"hsubtractfrm", Op::Sub, Level::H, "lblhard", "lblrefresh", "4-DIGIT NUMBERS SUBTRACTION", true},
+    {"additionform", Op::Add, Level::E, "lbleasy", "lblprint",
+     "2-DIGIT NUMBERS ADDITION", false, "HOW TO DO ADDITION-E"},
+    {"madditionform", Op::Add, Level::M, "lblmedium", "lblrefresh",
+     "3-DIGIT NUMBERS ADDITION", false, "3-DIGIT NUMBERS ADDITION"},
+    {"hadditionform", Op::Add, Level::H, "lblhard", "lblrefresh",
+     "4-DIGIT NUMBERS ADDITION", false, "HOW TO DO ADDITION-H"},
+    {"subtractfrm", Op::Sub, Level::E, "lbleasy", "lblrefresh",
+     "2-DIGIT NUMBERS SUBTRACTION", true, "HOW TO DO SUBTRACTION-E"},
+    {"msubtractfrm", Op::Sub, Level::M, "lblmedium", "lblrefresh",
+     "3-DIGIT NUMBERS SUBTRACTION", true, "HOW TO SUBTRACTION-M"},
+    {"hsubtractfrm", Op::Sub, Level::H, "lblhard", "lblrefresh",
+     "4-DIGIT NUMBERS SUBTRACTION", true, "HOW TO DO SUBTRACTION-H"},
 };
 
 class AddSubScreens : public sbt::ScreenTest {
@@ -69,6 +76,7 @@ TEST_F(AddSubScreens, EveryLoadStartsAfreshWithAGeneratedProblemWorkedAtOnce) {
         M().solcount = 7;
         Screen* s = sbt::open(c.name);
         ASSERT_NE(s, nullptr) << c.name;
+        EXPECT_EQ(s->windowTitle(), c.caption);
         EXPECT_EQ(M().problemsource, 0) << c.name;
         EXPECT_EQ(M().solcount, 0);
         EXPECT_FALSE(s->ctl("picpoption").visible());
