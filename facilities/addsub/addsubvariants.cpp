@@ -60,7 +60,8 @@ AddSubVariant additionformVariant() {
                 .questionPicture = {8280, 3640, 375, 375}, .answerLine = {600, 9530, 13455, 375},
                 .myProblemButton = {5750, 2440, 1695, 495}, .myProblemPicture = "/images/myprobadd.gif",
                 .solutionBox = "Picture1", .solutionBoxPlace = {7400, 2490, 1400, 400}, .solutionColumns = 9,
-                .myProblem = myProblem({5880, 5040, 3060, 1880}, 1320, 2, "Label4", "+", 960)};
+                .myProblem = myProblem({5880, 5040, 3060, 1880}, 1320, 2, "Label4", "+", 960),
+                .caption = "HOW TO DO ADDITION-E"};
     v.steps = {.first = {4080, 5400, 1095, 1815},
                .firstRows = {5520, 5880, 6240, 6600, 6720},
                .panels = {{{6960, 5400, 1095, 1815}, {7320, 7680}, {5520, 5880, 6240, 6600, 6720}},
@@ -84,7 +85,8 @@ AddSubVariant madditionformVariant() {
                 .answerLine = {600, 9530, 13455, 375}, .myProblemButton = {5780, 2460, 1695, 495},
                 .myProblemPicture = "/images/myprobadd.gif", .solutionBox = "Picture1",
                 .solutionBoxPlace = {7400, 2490, 1400, 400}, .solutionColumns = 13,
-                .myProblem = myProblem({5880, 5280, 3060, 1880}, 1080, 3, "Label4", "+", 720)};
+                .myProblem = myProblem({5880, 5280, 3060, 1880}, 1080, 3, "Label4", "+", 720),
+                .caption = "3-DIGIT NUMBERS ADDITION"};
     const Rows rows{5400, 5760, 6120, 6480, 6600};
     v.steps = {.first = {1200, 5160, 1335, 2055},
                .firstRows = rows,
@@ -111,7 +113,8 @@ AddSubVariant hadditionformVariant() {
                 .myProblemButton = {5780, 2460, 1695, 495}, .myProblemPicture = "/images/myprobadd.gif",
                 .solutionBox = "Picture1", .solutionBoxPlace = {7400, 2490, 1400, 400},
                 .solutionPrintCue = false, .solutionColumns = 17,
-                .myProblem = myProblem({5880, 5055, 3060, 1880}, 960, 4, "Label6", "+", 600)};
+                .myProblem = myProblem({5880, 5055, 3060, 1880}, 960, 4, "Label6", "+", 600),
+                .caption = "HOW TO DO ADDITION-H"};
     v.design.myProblem.hide = {2640, 0, 495, 420};
     const Rows rows{5520, 5880, 6240, 6600, 6720};
     v.steps = {.first = {600, 5280, 1215, 2055},
@@ -140,7 +143,8 @@ AddSubVariant subtractfrmVariant() {
                 .answerLine = {600, 9480, 13455, 375}, .myProblemButton = {5750, 2460, 1695, 495},
                 .myProblemPicture = "/images/myprobsub.gif", .solutionBox = "Picture1",
                 .solutionBoxPlace = {7400, 2500, 1400, 400}, .solutionColumns = 12,
-                .myProblem = myProblem({6000, 5040, 3060, 1880}, 1320, 2, "Label4", "-", 960)};
+                .myProblem = myProblem({6000, 5040, 3060, 1880}, 1320, 2, "Label4", "-", 960),
+                .caption = "HOW TO DO SUBTRACTION-E"};
     // Evenly spaced rows: the digits of the two numbers must not touch.
     const Rows rows{5220, 5580, 5940, 6300, 6420};
     v.steps = {.first = {3840, 5040, 1335, 1815},
@@ -166,7 +170,8 @@ AddSubVariant msubtractfrmVariant() {
                 .myProblemButton = {5780, 2460, 1695, 495}, .myProblemPicture = "/images/myprobsub.gif",
                 .solutionBox = "Picture2", .solutionBoxPlace = {7400, 2500, 1400, 400}, .helpTop = 0,
                 .minimizeTop = 0, .closeTop = 0, .solutionColumns = 17,
-                .myProblem = myProblem({5880, 5040, 3060, 1875}, 1080, 3, "Label4", "-", 720)};
+                .myProblem = myProblem({5880, 5040, 3060, 1875}, 1080, 3, "Label4", "-", 720),
+                .caption = "HOW TO SUBTRACTION-M"};
     v.design.myProblem.hide = {2640, 120, 255, 300};
     v.design.myProblem.boxHeight = 330;
     const Rows rows{5160, 5520, 5880, 6240, 6360};
@@ -197,7 +202,8 @@ AddSubVariant hsubtractfrmVariant() {
                 .answerLine = {600, 9480, 13455, 375}, .myProblemButton = {5780, 2460, 1695, 495},
                 .myProblemPicture = "/images/myprobsub.gif", .solutionBox = "Picture2",
                 .solutionBoxPlace = {7400, 2500, 1400, 400}, .helpTop = 0, .solutionColumns = 22,
-                .myProblem = myProblem({5880, 4920, 3060, 1880}, 1080, 4, "Label4", "-", 720)};
+                .myProblem = myProblem({5880, 4920, 3060, 1880}, 1080, 4, "Label4", "-", 720),
+                .caption = "HOW TO DO SUBTRACTION-H"};
     v.design.myProblem.hide = {2640, 0, 615, 420};
     v.design.myProblem.boxHeight = 330;
     const Rows rows{5040, 5400, 5760, 6120, 6240};

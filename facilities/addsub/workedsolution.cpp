@@ -148,6 +148,7 @@ WorkedSolutionScreen::WorkedSolutionScreen(const WorkedScreenDesign& design, std
     : Screen(design.name, composeControls(design, stepPanels), composeArt(design, art), design.width, design.height),
       m_design(design) {
     setArtAccent(design.accent);
+    setWindowTitle(design.caption);
 }
 
 Ctl WorkedSolutionScreen::ctlByKey(const QString& key) const {

@@ -79,6 +79,7 @@ struct WorkedScreenDesign {
     int exerciseColumns = 10; // ListView1: "Id", "Num1".."NumN"
     int solutionColumns = 9;  // ListView2: "Id", "Num1".."NumK"
     MyProblemDesign myProblem{};
+    const char* caption = ""; // the window caption, never shown (the screens have no title bar)
 };
 
 class WorkedSolutionScreen : public Screen {

@@ -22,15 +22,22 @@ struct ScreenCase {
     const char* printPanel;
     const char* helpHeading; // what the help screen shows for the screen's help title
     bool silentMinimise;
+    const char* caption;
 };
 
 const ScreenCase kScreens[] = {
-    {"additionform", Op::Add, Level::E, "lbleasy", "lblprint", "2-DIGIT NUMBERS ADDITION", false},
-    {"madditionform", Op::Add, Level::M, "lblmedium", "lblrefresh", "3-DIGIT NUMBERS ADDITION", false},
-    {"hadditionform", Op::Add, Level::H, "lblhard", "lblrefresh", "4-DIGIT NUMBERS ADDITION", false},
-    {"subtractfrm", Op::Sub, Level::E, "lbleasy", "lblrefresh", "2-DIGIT NUMBERS SUBTRACTION", true},
-    {"msubtractfrm", Op::Sub, Level::M, "lblmedium", "lblrefresh", "3-DIGIT NUMBERS SUBTRACTION", true},
-    {"hsubtractfrm", Op::Sub, Level::H, "lblhard", "lblrefresh", "4-DIGIT NUMBERS SUBTRACTION", true},
+    {"additionform", Op::Add, Level::E, "lbleasy", "lblprint",
+     "2-DIGIT NUMBERS ADDITION", false, "HOW TO DO ADDITION-E"},
+    {"madditionform", Op::Add, Level::M, "lblmedium", "lblrefresh",
+     "3-DIGIT NUMBERS ADDITION", false, "3-DIGIT NUMBERS ADDITION"},
+    {"hadditionform", Op::Add, Level::H, "lblhard", "lblrefresh",
+     "4-DIGIT NUMBERS ADDITION", false, "HOW TO DO ADDITION-H"},
+    {"subtractfrm", Op::Sub, Level::E, "lbleasy", "lblrefresh",
+     "2-DIGIT NUMBERS SUBTRACTION", true, "HOW TO DO SUBTRACTION-E"},
+    {"msubtractfrm", Op::Sub, Level::M, "lblmedium", "lblrefresh",
+     "3-DIGIT NUMBERS SUBTRACTION", true, "HOW TO SUBTRACTION-M"},
+    {"hsubtractfrm", Op::Sub, Level::H, "lblhard", "lblrefresh",
+     "4-DIGIT NUMBERS SUBTRACTION", true, "HOW TO DO SUBTRACTION-H"},
 };
 
 class AddSubScreens : public sbt::ScreenTest {
@@ -69,6 +76,7 @@ TEST_F(AddSubScreens, EveryLoadStartsAfreshWithAGeneratedProblemWorkedAtOnce) {
         M().solcount = 7;
         Screen* s = sbt::open(c.name);
         ASSERT_NE(s, nullptr) << c.name;
+        EXPECT_EQ(s->windowTitle(), c.caption);
         EXPECT_EQ(M().problemsource, 0) << c.name;
         EXPECT_EQ(M().solcount, 0);
         EXPECT_FALSE(s->ctl("picpoption").visible());
@@ -331,5 +339,26 @@ TEST_F(AddSubScreens, ScrollBarMovesTheExplanationThroughItsBox) {
         EXPECT_EQ(label.top(), -label.height() / 2);
         s->ctl("VScroll1").setValue(0);
         EXPECT_EQ(label.top(), 0);
+    }
+}
+
+TEST_F(AddSubScreens, TheMenusOfLevelsThreeAndSixOpenTheSixScreens) {
+    struct Entry {
+        const char* menu;
+        int index;
+        const char* screen;
+    };
+    const Entry entries[] = {{"facilityl3form", 10, "additionform"},  {"facilityl3form", 11, "subtractfrm"},
+                             {"facilityl6form", 0, "madditionform"},  {"facilityl6form", 1, "hadditionform"},
+                             {"facilityl6form", 2, "msubtractfrm"},   {"facilityl6form", 3, "hsubtractfrm"}};
+    for (const Entry& e : entries) {
+        Screen* menu = sbt::open(e.menu);
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
+        Screen* s = frame().topScreen();
+        ASSERT_EQ(s->screenName(), e.screen);
+        sbt::click(s->ctl("lblclose"));
+        EXPECT_EQ(frame().topScreen(), menu); // the menu is uncovered as it was left
+        menu->unload();
+        sbt::settle();
     }
 }
