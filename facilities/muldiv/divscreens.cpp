@@ -150,6 +150,7 @@ worked::WorkedScreenDesign easyDesign() {
     worked::WorkedScreenDesign d =
         divDesign("divisionfrm", "2-DIGIT NUMBERS DIVISION", "lbleasy", {13395, 2400, 375, 615}, 26);
     d.accent = 3;
+    d.caption = "HOW TO DO DIVISION-E";
     d.exerciseColumns = 8;
     d.myProblem = divProblem(1, 840, 2, 1440, 1320, 2160, "Line6", "Line7");
     return d;
@@ -229,6 +230,7 @@ worked::WorkedScreenDesign mediumDesign() {
     worked::WorkedScreenDesign d =
         divDesign("mdivisionfrm", "3-DIGIT NUMBERS DIVISION", "lblmedium", {13245, 2400, 495, 615}, 45);
     d.accent = 4;
+    d.caption = "HOW TO DO DIVISION-M";
     d.questionPicture = {8520, 3360, 375, 375};
     d.myProblem = divProblem(1, 600, 3, 1200, 1080, 2280, "Line2", "Line1");
     d.myProblem.hide = {2640, 0, 495, 420};
@@ -350,6 +352,7 @@ worked::WorkedScreenDesign hardDesign() {
     worked::WorkedScreenDesign d =
         divDesign("hdivisionfrm", "4-DIGIT NUMBERS DIVISION", "lblhard", {13290, 2400, 495, 615}, 72);
     d.accent = 5;
+    d.caption = "HOW TO DO DIVISION-H";
     d.questionPicture = {8640, 3360, 375, 375};
     d.solutionBoxPlace = {7470, 2500, 1400, 400};
     d.myProblem = divProblem(2, 240, 4, 1200, 1080, 2640, "Line12", "Line13");

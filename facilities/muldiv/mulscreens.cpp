@@ -80,6 +80,7 @@ worked::WorkedScreenDesign baseDesign(const char* name, const char* title, const
 worked::WorkedScreenDesign easyDesign() {
     worked::WorkedScreenDesign d = baseDesign("multiplyfrm", "2X1-DIGIT NUMBERS MULTIPLICATION", "lbleasy", 8);
     d.accent = 0;
+    d.caption = "HOW TO DO MULTIPLICATION-E";
     d.solutionBox = "Picture1";
     d.solutionPrintCue = false;
     d.helpTop = 0;
@@ -156,6 +157,7 @@ protected:
 worked::WorkedScreenDesign mediumDesign() {
     worked::WorkedScreenDesign d = baseDesign("mmultiplyfrm", "2X2-DIGIT NUMBERS MULTIPLICATION", "lblmedium", 23);
     d.accent = 1;
+    d.caption = "HOW TO DO MULTIPLICATION-M";
     d.instructionName = "lbtip";
     d.myProblemButton = {5800, 2460, 1695, 495};
     d.myProblem = mulProblem({5760, 5160, 3060, 1880}, 2, 2, 1320, 1320, "Label7", 960, 720);
@@ -316,6 +318,7 @@ protected:
 worked::WorkedScreenDesign hardDesign() {
     worked::WorkedScreenDesign d = baseDesign("hmultiplyfrm", "3X3-DIGIT NUMBERS MULTIPLICATION", "lblhard", 42);
     d.accent = 2;
+    d.caption = "HOW TO DO MULTIPLICATION-H";
     d.helpTop = 0;
     d.problemLine = {720, 3480, 13455, 375};
     d.questionPicture = {8520, 3480, 375, 375};

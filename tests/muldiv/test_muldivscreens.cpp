@@ -56,6 +56,8 @@ protected:
 
 TEST_F(MulDivScreens, EachOpensWithADrawnProblemAndItsPrintsDisabled) {
     const int solutionColumns[] = {8, 23, 42, 26, 45, 72};
+    const char* captions[] = {"HOW TO DO MULTIPLICATION-E", "HOW TO DO MULTIPLICATION-M", "HOW TO DO MULTIPLICATION-H",
+                              "HOW TO DO DIVISION-E",       "HOW TO DO DIVISION-M",       "HOW TO DO DIVISION-H"};
     for (int i = 0; i < 6; ++i) {
         const char* name = kScreens[i];
         SCOPED_TRACE(name);
@@ -71,6 +73,7 @@ TEST_F(MulDivScreens, EachOpensWithADrawnProblemAndItsPrintsDisabled) {
         EXPECT_FALSE(c("lblsolution").enabled());
         EXPECT_FALSE(c("lblprintsol").enabled());
         EXPECT_EQ(c("ListView2").lvColumnCount(), 1 + solutionColumns[i]);
+        EXPECT_EQ(s->windowTitle(), captions[i]);
         s->unload();
         sbt::settle();
     }
@@ -436,6 +439,29 @@ TEST_F(MulDivScreens, InstructionsScrollOutOfTheirBox) {
         c("VScroll1").setValue(0);
         EXPECT_EQ(c("lblecondition").top(), 0);
         s->unload();
+        sbt::settle();
+    }
+}
+
+TEST_F(MulDivScreens, TheMenusOfLevelsFiveAndSixOpenTheSixScreens) {
+    struct Entry {
+        const char* menu;
+        int index;
+        const char* screen;
+    };
+    const Entry entries[] = {{"facilityl5form", 10, "multiplyfrm"},  {"facilityl5form", 11, "divisionfrm"},
+                             {"facilityl6form", 4, "mmultiplyfrm"},  {"facilityl6form", 5, "hmultiplyfrm"},
+                             {"facilityl6form", 6, "mdivisionfrm"},  {"facilityl6form", 7, "hdivisionfrm"}};
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.screen);
+        Screen* menu = sbt::open(e.menu);
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
+        s = frame().topScreen();
+        ASSERT_EQ(s->screenName(), e.screen);
+        EXPECT_TRUE(sbt::click(c("lblclose")));
+        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+        EXPECT_EQ(frame().topScreen(), menu);
+        menu->unload();
         sbt::settle();
     }
 }
