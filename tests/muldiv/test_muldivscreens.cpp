@@ -332,6 +332,17 @@ TEST_F(MulDivScreens, ExerciseAndSolutionPrints) {
     EXPECT_EQ(PreviewLog::shown().last(), "DataReport59");
     EXPECT_EQ(CueLog::last(), "\\wave\\print.wav");
     EXPECT_EQ(PreviewLog::lastReport()->dataSource()->recordCount(), 1);
+    s->unload();
+    sbt::settle();
+
+    // The 2-by-1 screen prints its solutions without a sound.
+    openScreen("multiplyfrm");
+    enter({{"txttnum1", "9"}, {"txttnum2", "7"}, {"txtbnum1", "7"}});
+    ASSERT_TRUE(solve());
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(c("lblprintsol")));
+    EXPECT_EQ(PreviewLog::shown().last(), "DataReport58");
+    EXPECT_TRUE(CueLog::names().isEmpty());
 }
 
 TEST_F(MulDivScreens, AnswerSheetsAnswerTheListedProblems) {
