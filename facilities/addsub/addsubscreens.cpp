@@ -173,6 +173,7 @@ LabelText AddSubScreen::label(const QString& key) const {
     return {c.caption(), c.visible(), c.fontStrikethru()};
 }
 
+// easyadd, mediumadd, hardadd; easysub, mediumsub, hardsub with problemsource 0.
 void AddSubScreen::generateProblem() {
     const ColumnNames& n = columnNames(m_variant.op, m_variant.level);
     const Pair p = drawPair(m_variant.op, m_variant.level);
@@ -181,6 +182,7 @@ void AddSubScreen::generateProblem() {
     work();
 }
 
+// lblsolve_Click of the addition and subtraction screens.
 void AddSubScreen::solveMyProblem() {
     const QStringList top = boxTexts("txttnum"), bottom = boxTexts("txtbnum");
     const QString refusal = refusalFor(m_variant.op, top, bottom);
@@ -198,8 +200,9 @@ void AddSubScreen::solveMyProblem() {
     addSolutionRow(solutionRow(m_variant.op, m_variant.level, [this](const QString& k) { return label(k); }));
 }
 
+// lblexam_Click: initaddlist or initsublist, then printexercisesheet.
 void AddSubScreen::printExercise() {
-    // initaddlist / initsublist: only a NEW print draws a new list.
+    // Only a NEW print draws a new list.
     if (newSelected()) {
         enableSame();
         setExerciseRows(drawExerciseList(upperBound(m_variant.level), lowerBound(m_variant.level)));
@@ -208,12 +211,14 @@ void AddSubScreen::printExercise() {
     exerciseSheetShown();
 }
 
+// lblsolution_Click.
 void AddSubScreen::printAnswerSheet() {
     const ListRows rows = exerciseRows();
     const QString first = rows.isEmpty() || rows[0].isEmpty() ? QString() : rows[0][0];
     worked::printAnswerSheet(exerciseTitle(m_variant.op, m_variant.level), answerLines(m_variant.op, rows), first);
 }
 
+// lblprintsol_Click.
 void AddSubScreen::printSolutions() { printSolutionSheet(m_variant.op, m_variant.level, solutionRows()); }
 
 } // namespace sb::addsub

@@ -99,6 +99,7 @@ ReportDesign exerciseSheetDesign() {
     return d;
 }
 
+// printexercisesheet.
 void printExerciseSheet(Op op, Level level, const QList<QStringList>& records) {
     Report r(exerciseSheetDesign());
     r.setDataSource(recordsOf(8, records));

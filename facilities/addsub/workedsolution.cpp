@@ -182,23 +182,23 @@ void WorkedSolutionScreen::Form_Load() {
         printSolutions();
     });
 
-    onClick("imgproblem", [this] { openMyProblem(); });
-    onClick("lblhide", [this] { hideMyProblem(); });
+    onClick("imgproblem", [this] { openMyProblem(); }); // imgproblem_Click
+    onClick("lblhide", [this] { hideMyProblem(); });    // lblhide_Click
     onClick("lblsolve", [this] {
         PlayCue("\\wave\\fac3s1.wav");
         solveMyProblem();
     });
     const auto& boxes = m_design.myProblem.boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        attachDigitBox(this, boxes[i].name);
-        // Every change of a box leads the child on to the next one.
+        attachDigitBox(this, boxes[i].name); // txttnum1_KeyPress, txttnum1_MouseDown, ...
+        // txttnum1_Change, ...: every change of a box leads the child on to the next one.
         if (i + 1 < boxes.size()) {
             const QString next = boxes[i + 1].name;
             on(boxes[i].name, Ev::Change, [this, next](EvArgs&) { ctl(next).setFocus(); });
         }
     }
 
-    // The load itself.
+    // Form_Load itself.
     M().problemsource = 0;
     M().solcount = 0;
     Ctl l1 = exerciseList(), l2 = solutionList();

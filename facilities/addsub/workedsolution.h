@@ -96,14 +96,14 @@ public:
 protected:
     // The screen's working operation for a generated problem (problemsource 0).
     virtual void generateProblem() = 0;
-    // lblsolve Click, after its cue: check, compose, solve, add the row.
+    // lblsolve_Click, after its cue: check, compose, solve, add the row.
     virtual void solveMyProblem() = 0;
-    // lblexam Click, after its cue: the list routine, then the exercise sheet
+    // lblexam_Click, after its cue: the list routine, then the exercise sheet
     // (which ends with exerciseSheetShown()).
     virtual void printExercise() = 0;
-    // lblsolution Click, after its cue; the panel is hidden afterwards.
+    // lblsolution_Click, after its cue; the panel is hidden afterwards.
     virtual void printAnswerSheet() = 0;
-    // lblprintsol Click, after its cue (when the design has one).
+    // lblprintsol_Click, after its cue (when the design has one).
     virtual void printSolutions() = 0;
     // The new-problem button: "\wave\refresh.wav", problemsource 0, a new problem.
     virtual void newProblem();
