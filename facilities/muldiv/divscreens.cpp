@@ -318,18 +318,29 @@ std::vector<ControlSpec> mediumSteps() {
     return c;
 }
 
-class mdivisionfrm : public MulDivScreen {
+// The 3- and 4-digit screens work the same way; they differ in their layout,
+// their draws, their solver and the row they keep.
+struct LongDivisionVariant {
+    Working (*work)(const QString& dividend, const QString& divisor);
+    QString (*drawDividend)();
+    QString (*drawDivisor)();
+    SolutionRow (*row)(const CellSource& c);
+};
+
+class LongDivisionScreen : public MulDivScreen {
 public:
-    mdivisionfrm() : MulDivScreen(Topic::Div3, mediumDesign(), mediumSteps(), areas(3360, 4320, 8925)) {}
+    LongDivisionScreen(Topic t, const worked::WorkedScreenDesign& design, const std::vector<ControlSpec>& steps,
+                       const std::vector<ArtItem>& art, LongDivisionVariant v)
+        : MulDivScreen(t, design, steps, art), v_(v) {}
 
 protected:
-    void work() { apply(workMediumDivision(ctl("lblmn1").caption(), ctl("mdiv").caption())); }
+    void work() { apply(v_.work(ctl("lblmn1").caption(), ctl("mdiv").caption())); }
     void generateProblem() override {
         // A dividend is drawn on every call, a divisor only for a problem of its own.
-        const QString dividend = drawMediumDividend();
+        const QString dividend = v_.drawDividend();
         if (M().problemsource == 0) {
             ctl("lblmn1").setCaption(dividend);
-            ctl("mdiv").setCaption(drawMediumDivisor());
+            ctl("mdiv").setCaption(v_.drawDivisor());
         }
         work();
     }
@@ -342,8 +353,18 @@ protected:
         ctl("lblmn1").setCaption(dividend.join(""));
         ctl("mdiv").setCaption(divisor.join(""));
         generateProblem();
-        addSolutionRow(mediumDivisionRow(*this));
+        addSolutionRow(v_.row(*this));
     }
+
+private:
+    LongDivisionVariant v_;
+};
+
+class mdivisionfrm : public LongDivisionScreen {
+public:
+    mdivisionfrm()
+        : LongDivisionScreen(Topic::Div3, mediumDesign(), mediumSteps(), areas(3360, 4320, 8925),
+                             {workMediumDivision, drawMediumDividend, drawMediumDivisor, mediumDivisionRow}) {}
 };
 
 // ------------------------------------------------------------ hdivisionfrm
@@ -489,31 +510,11 @@ std::vector<ControlSpec> hardSteps() {
     return c;
 }
 
-class hdivisionfrm : public MulDivScreen {
+class hdivisionfrm : public LongDivisionScreen {
 public:
-    hdivisionfrm() : MulDivScreen(Topic::Div4, hardDesign(), hardSteps(), areas(3360, 3960, 9570)) {}
-
-protected:
-    void work() { apply(workHardDivision(ctl("lblmn1").caption(), ctl("mdiv").caption())); }
-    void generateProblem() override {
-        const QString dividend = drawHardDividend();
-        if (M().problemsource == 0) {
-            ctl("lblmn1").setCaption(dividend);
-            ctl("mdiv").setCaption(drawHardDivisor());
-        }
-        work();
-    }
-    void solveMyProblem() override {
-        const QStringList dividend = boxTexts("txtrnum"), divisor = boxTexts("txtlnum");
-        if (refuse(checkDivisionEntry(dividend, divisor))) return;
-        hideRule();
-        ctl("picproblem").setVisible(false);
-        M().problemsource = 1;
-        ctl("lblmn1").setCaption(dividend.join(""));
-        ctl("mdiv").setCaption(divisor.join(""));
-        generateProblem();
-        addSolutionRow(hardDivisionRow(*this));
-    }
+    hdivisionfrm()
+        : LongDivisionScreen(Topic::Div4, hardDesign(), hardSteps(), areas(3360, 3960, 9570),
+                             {workHardDivision, drawHardDividend, drawHardDivisor, hardDivisionRow}) {}
 };
 
 } // namespace
