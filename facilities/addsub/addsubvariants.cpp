@@ -237,37 +237,12 @@ const AddSubVariant& variant(const QString& screenName) {
     return it == table.constEnd() ? none : *it;
 }
 
-// One class per screen, named as the menus open them.
-class additionform : public AddSubScreen {
-public:
-    additionform() : AddSubScreen(variant("additionform")) {}
-};
-class madditionform : public AddSubScreen {
-public:
-    madditionform() : AddSubScreen(variant("madditionform")) {}
-};
-class hadditionform : public AddSubScreen {
-public:
-    hadditionform() : AddSubScreen(variant("hadditionform")) {}
-};
-class subtractfrm : public AddSubScreen {
-public:
-    subtractfrm() : AddSubScreen(variant("subtractfrm")) {}
-};
-class msubtractfrm : public AddSubScreen {
-public:
-    msubtractfrm() : AddSubScreen(variant("msubtractfrm")) {}
-};
-class hsubtractfrm : public AddSubScreen {
-public:
-    hsubtractfrm() : AddSubScreen(variant("hsubtractfrm")) {}
-};
-
-SB_REGISTER_SCREEN("additionform", additionform)
-SB_REGISTER_SCREEN("madditionform", madditionform)
-SB_REGISTER_SCREEN("hadditionform", hadditionform)
-SB_REGISTER_SCREEN("subtractfrm", subtractfrm)
-SB_REGISTER_SCREEN("msubtractfrm", msubtractfrm)
-SB_REGISTER_SCREEN("hsubtractfrm", hsubtractfrm)
+// The six screens, named as the menus open them.
+static const bool registered = [] {
+    for (const char* name :
+         {"additionform", "madditionform", "hadditionform", "subtractfrm", "msubtractfrm", "hsubtractfrm"})
+        ScreenRegistry::add(name, [n = QString(name)] { return new AddSubScreen(variant(n)); });
+    return true;
+}();
 
 } // namespace sb::addsub
