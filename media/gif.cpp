@@ -23,6 +23,7 @@ std::vector<QRgb> medianCut(const QHash<QRgb, int>& counts, int limit) {
     std::vector<Box> boxes(1);
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         boxes[0].colours.push_back({it.key(), it.value()});
+    std::sort(boxes[0].colours.begin(), boxes[0].colours.end());
     while (int(boxes.size()) < limit) {
         int pick = -1, pickChannel = 0, widest = 0;
         for (int b = 0; b < int(boxes.size()); ++b) {
@@ -38,8 +39,11 @@ std::vector<QRgb> medianCut(const QHash<QRgb, int>& counts, int limit) {
         }
         if (pick < 0) break;
         auto& cs = boxes[size_t(pick)].colours;
+        // Ties are broken by the colour itself: the hash's order changes from run
+        // to run, and the same picture must give the same file.
         std::sort(cs.begin(), cs.end(), [&](auto a, auto b) {
-            return channel(a.first, pickChannel) < channel(b.first, pickChannel);
+            const int ca = channel(a.first, pickChannel), cb = channel(b.first, pickChannel);
+            return ca != cb ? ca < cb : a.first < b.first;
         });
         long total = 0, half = 0;
         for (auto [c, n] : cs)

@@ -27,6 +27,7 @@ QFont fontOf(const ControlCore& c) {
     f.setBold(c.bold);
     f.setItalic(c.italic);
     f.setUnderline(c.underline);
+    f.setStrikeOut(c.strikethrough);
     return f;
 }
 
@@ -784,6 +785,15 @@ void Ctl::setFontItalic(bool b) {
 void Ctl::setFontUnderline(bool b) {
     CORE_OR_VOID;
     c->underline = b;
+    applyLook(w_.data());
+}
+bool Ctl::fontStrikethru() const {
+    CORE_OR(false);
+    return c->strikethrough;
+}
+void Ctl::setFontStrikethru(bool b) {
+    CORE_OR_VOID;
+    c->strikethrough = b;
     applyLook(w_.data());
 }
 int Ctl::alignment() const {

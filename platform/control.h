@@ -194,6 +194,9 @@ public:
     void setFontBold(bool b);
     void setFontItalic(bool b);
     void setFontUnderline(bool b);
+    // Struck-through digits show a borrow in column subtraction.
+    bool fontStrikethru() const;
+    void setFontStrikethru(bool b);
     int alignment() const;
     void setAlignment(int a);
     void setAutoSize(bool a);

@@ -37,7 +37,7 @@ struct ControlCore {
     QPixmap pixmap;
     QString fontFamily = "Arial";
     double fontSize = 9;
-    bool bold = false, italic = false, underline = false;
+    bool bold = false, italic = false, underline = false, strikethrough = false;
     art::Glyph glyph = art::Glyph::None;
     ControlSpec spec; // the row it was made from (element copies use it)
 };

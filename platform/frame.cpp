@@ -78,7 +78,7 @@ void FrameWindow::endProgram() {
         endHook()();
         return;
     }
-    QApplication::closeAllWindows();
+    // No window is asked: open previews go with the process, cues are cut off.
     QApplication::exit(0);
 }
 

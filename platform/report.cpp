@@ -462,7 +462,9 @@ void paintText(QPainter& p, const ReportControlSpec& c, const PageItem& it) {
     p.setPen(reportColor(c.foreColor));
     int flags = int(horizontal(c.align)) | Qt::AlignTop;
     // Single lines may run past their box rather than lose letters to a wider substitute font.
-    flags |= c.wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine | Qt::TextDontClip);
+    // Wrapped text breaks inside a word too long for its box, so a narrow box of
+    // bars stacks them into a stem.
+    flags |= c.wordWrap ? int(Qt::TextWordWrap | Qt::TextWrapAnywhere) : int(Qt::TextSingleLine | Qt::TextDontClip);
     p.drawText(r, flags, it.text);
 }
 

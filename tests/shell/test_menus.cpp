@@ -1,6 +1,7 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "shell/menus.h"
+#include "shell/qelform.h"
 #include "tests/support/harness.h"
 
 using namespace sb;
@@ -87,4 +88,20 @@ TEST_F(Menus, WelcomeListStandsOnItsOwnSpacing) {
     EXPECT_EQ(w->ctl("l", 4).caption(), "20 MY PROBLEMS AND SOLUTIONS");
     EXPECT_EQ(w->ctl("s", 5).fillColor(), 16711680);
     EXPECT_TRUE(sbt::reachable(w->ctl("lblstart")));
+}
+
+TEST_F(Menus, FrameStartsFixedWithoutTitleBarAndShowsTheWelcomeScreen) {
+    sb::resetFrame();
+    startProgram();
+    sbt::settle();
+    FrameWindow& f = frame();
+    EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(f.minimumSize(), f.maximumSize()); // not resizable
+    EXPECT_EQ(f.size(), QSize(992, 733));         // 14880 x 11000 twips
+    EXPECT_EQ(f.pos(), QPoint(17, 8));            // Left 250, Top 125
+    ASSERT_NE(f.topScreen(), nullptr);
+    EXPECT_EQ(f.topScreen()->screenName(), "mainform");
+    EXPECT_FALSE(f.windowTitle().isEmpty());
 }

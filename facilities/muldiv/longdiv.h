@@ -1,0 +1,34 @@
+#pragma once
+// Long division worked in step frames: 2-digit dividends by 1 digit
+// (divisionfrm), 3-digit by 1 digit (mdivisionfrm) and 4-digit by up to two
+// digits (hdivisionfrm). Each solver takes the dividend and divisor texts as
+// they stand in the number labels (leading zeros allowed) and returns every
+// label, frame, arrow and rule it sets: captions, shown state, struck digits,
+// moved borrow labels, stretched arrows and rule ends.
+#include "facilities/muldiv/working.h"
+
+#include <QString>
+
+namespace sb::muldiv {
+
+// The division sign as the screens and sheets write it.
+QString divisionSign();
+
+// The largest k with k x divisor <= x, found by counting up as a child does.
+// A divisor of 0 or less never reaches the count: it gives 0.
+int quotientDigit(int x, int divisor);
+
+// dividend: 2 characters (lblen1), divisor: 1 character (ediv).
+Working workEasyDivision(const QString& dividend, const QString& divisor);
+// dividend: 3 characters (lblmn1), divisor: 1 character (mdiv).
+Working workMediumDivision(const QString& dividend, const QString& divisor);
+// dividend: 4 characters (lblmn1), divisor: 1 or 2 characters (mdiv).
+Working workHardDivision(const QString& dividend, const QString& divisor);
+
+// The solution-list rows (26, 45 and 72 columns), read from the solved
+// labels; the shown step frames choose the layout of the row.
+SolutionRow easyDivisionRow(const CellSource& c);
+SolutionRow mediumDivisionRow(const CellSource& c);
+SolutionRow hardDivisionRow(const CellSource& c);
+
+} // namespace sb::muldiv

@@ -1,0 +1,131 @@
+// The exercise and worked-solution sheets as they come out on paper.
+#include "facilities/muldiv/longdiv.h"
+#include "facilities/muldiv/longmul.h"
+#include "facilities/muldiv/muldivsheets.h"
+#include "tests/muldiv/printers.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace sb;
+using namespace sb::muldiv;
+
+namespace {
+
+// What a box prints in the first band.
+QString printed(const Report& r, const QString& box, int record = 0) {
+    for (const PageItem& it : r.items(box))
+        if (it.record == record) return it.visible ? it.text : QString();
+    return "<missing>";
+}
+
+QRect placeOf(const Report& r, const QString& box, int record = 0) {
+    for (const PageItem& it : r.items(box))
+        if (it.record == record) return it.rect;
+    return {};
+}
+
+// Sheets are written out for looking at when SB_LOOK_DIR names a folder.
+void lookAt(const Report& r, const QString& file) {
+    const QString dir = qEnvironmentVariable("SB_LOOK_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    EXPECT_TRUE(r.exportPdf(dir + "/" + file + ".pdf"));
+}
+
+} // namespace
+
+TEST(ExerciseSheets, MultiplicationCellsAndTitle) {
+    QList<QStringList> list;
+    for (int r = 0; r < 4; ++r)
+        list << QStringList{"12", "13", "57", "8", "99", "99", QString::number(10 + r), "10", "77", "77"};
+    const Report sheet = fillExerciseSheet(Topic::Mul2x2, list);
+    EXPECT_EQ(sheet.caption(), "DataReport1");
+    EXPECT_EQ(sheet.dataSource()->recordCount(), 4);
+    EXPECT_EQ(printed(sheet, "label6", -1), "2X2-DIGIT MULTIPLICATION EXERCISE");
+    EXPECT_EQ(printed(sheet, "Text1"), "12");
+    EXPECT_EQ(printed(sheet, "Text2"), "13");
+    EXPECT_EQ(printed(sheet, "Text7", 3), "13");
+    EXPECT_EQ(printed(sheet, "label4"), "X");
+    // The fifth pair of a row is never printed.
+    for (int p = 0; p < sheet.pageCount(); ++p) EXPECT_FALSE(sheet.pageTexts(p).contains("77"));
+    // The multiplier stands under the units of the upper factor.
+    EXPECT_EQ(placeOf(sheet, "Text1").right(), placeOf(sheet, "Text2").right());
+    lookAt(sheet, "DataReport2");
+}
+
+TEST(ExerciseSheets, DivisionPutsTheDivisorLeftOfTheBracket) {
+    const QList<QStringList> list = {{"482", "7", "735", "3", "1000", "19", "9999", "1", "5", "5"},
+                                     {"10", "9", "99", "1", "30", "4", "57", "4", "5", "5"},
+                                     {"123", "4", "567", "8", "901", "2", "345", "6", "5", "5"}};
+    const Report sheet = fillExerciseSheet(Topic::Div4, list);
+    EXPECT_EQ(sheet.caption(), "DataReport1");
+    EXPECT_EQ(sheet.dataSource()->recordCount(), 3);
+    EXPECT_EQ(printed(sheet, "label6", -1), "4-DIGIT DIVISION EXERCISE");
+    EXPECT_EQ(printed(sheet, "Text1"), "7");   // divisor, left
+    EXPECT_EQ(printed(sheet, "Text2"), "482"); // dividend, under the bar
+    EXPECT_EQ(printed(sheet, "Text7", 2), "6");
+    EXPECT_EQ(printed(sheet, "Text8", 2), "345");
+    EXPECT_LT(placeOf(sheet, "Text1").right(), placeOf(sheet, "Line1").left() + 30);
+    EXPECT_GT(placeOf(sheet, "Text2").left(), placeOf(sheet, "Line1").left());
+    lookAt(sheet, "DataReport3");
+}
+
+TEST(SolutionSheets, MultiplicationBands) {
+    const Report a = fillSolutionSheet(Topic::Mul2x1, {easyMultiplicationRow(workEasyMultiplication("97", "7")),
+                                                       easyMultiplicationRow(workEasyMultiplication("12", "4"))});
+    EXPECT_EQ(a.caption(), "ADDITION PROBLEM SOLUTION");
+    EXPECT_EQ(printed(a, "label6", -1), "2X1-DIGIT MULTIPLICATION PROBLEM SOLUTION");
+    EXPECT_EQ(printed(a, "n3"), "4");
+    EXPECT_EQ(printed(a, "n7") + printed(a, "n8"), "679");
+    EXPECT_EQ(printed(a, "n3", 1), ""); // 12 X 4 carries nothing
+    lookAt(a, "DataReport58");
+
+    const Report b = fillSolutionSheet(Topic::Mul2x2, {mediumMultiplicationRow(workMediumMultiplication("99", "99"))});
+    QString product;
+    for (int i = 20; i <= 23; ++i) product += printed(b, "n" + QString::number(i));
+    EXPECT_EQ(product, "9801");
+    lookAt(b, "DataReport59");
+
+    const Report c = fillSolutionSheet(Topic::Mul3x3, {hardMultiplicationRow(workHardMultiplication("123", "456"))});
+    QString rows;
+    for (int i = 19; i <= 42; ++i) rows += printed(c, "n" + QString::number(i));
+    EXPECT_EQ(rows, "000738006150049200056088");
+    lookAt(c, "DataReport60");
+}
+
+TEST(SolutionSheets, DivisionBands) {
+    const Report a = fillSolutionSheet(Topic::Div2, {easyDivisionRow(workEasyDivision("30", "4")),
+                                                     easyDivisionRow(workEasyDivision("57", "4"))});
+    EXPECT_EQ(printed(a, "n4"), "7 R 2");
+    EXPECT_EQ(printed(a, "ts1") + printed(a, "ts2"), "__");
+    EXPECT_EQ(printed(a, "n4", 1), "1 4 R 1");
+    EXPECT_EQ(printed(a, "n10", 1), "|");
+    EXPECT_EQ(printed(a, "n19", 1) + printed(a, "n20", 1), "01");
+    lookAt(a, "DataReport61");
+
+    const Report b = fillSolutionSheet(Topic::Div3, {mediumDivisionRow(workMediumDivision("482", "7")),
+                                                     mediumDivisionRow(workMediumDivision("735", "3"))});
+    EXPECT_EQ(printed(b, "label6", -1), "3-DIGIT DIVISION PROBLEM SOLUTION");
+    EXPECT_EQ(printed(b, "n4"), "6 8 R 6");
+    EXPECT_EQ(printed(b, "n15") + "|" + printed(b, "n42"), "5|12");
+    EXPECT_EQ(printed(b, "ts4") + printed(b, "n43"), "__");
+    EXPECT_EQ(printed(b, "n4", 1), "2 4 5 R 0");
+    EXPECT_EQ(printed(b, "n12", 1), "||||||||||");
+    lookAt(b, "DataReport62");
+
+    const Report c = fillSolutionSheet(Topic::Div4, {hardDivisionRow(workHardDivision("1570", "18")),
+                                                     hardDivisionRow(workHardDivision("9000", "7")),
+                                                     hardDivisionRow(workHardDivision("2005", "13"))});
+    EXPECT_EQ(printed(c, "label6", -1), "4-DIGIT DIVISION PROBLEM SOLUTION");
+    EXPECT_EQ(printed(c, "n4"), "8 7 R 4");
+    EXPECT_EQ(printed(c, "n18") + "|" + printed(c, "ts5") + "|" + printed(c, "n68") + "|" + printed(c, "n69"),
+              "2|_|10|_");
+    EXPECT_EQ(printed(c, "s3") + printed(c, "s4"), "");
+    EXPECT_EQ(printed(c, "n4", 1), "1 2 8 5 R 5");
+    QString last;
+    for (int i = 49; i <= 52; ++i) last += printed(c, "n" + QString::number(i), 1);
+    EXPECT_EQ(last, "0005");
+    EXPECT_EQ(printed(c, "n72", 2), "");
+    lookAt(c, "DataReport63");
+}
