@@ -121,7 +121,9 @@ TEST_F(Mnumform, StarFillsEveryBoxAndStopsTheChecks) {
     sbt::click(s->ctl("op2"));
     EXPECT_EQ(s->ctl("Shape4").left(), 5480);
     for (int k = 1; k <= 20; ++k)
-        if (!box(k).text().isEmpty()) EXPECT_EQ(box(k).text(), QString::number(20 + k));
+        if (!box(k).text().isEmpty()) {
+            EXPECT_EQ(box(k).text(), QString::number(20 + k));
+        }
     retype(4, "77");
     EXPECT_EQ(mark(4), "/false1.gif");
     retype(4, "24");
@@ -194,7 +196,9 @@ TEST_F(Mnumform, MissingNumberSheets) {
     EXPECT_EQ(all.size(), 10u); // complementary places
     for (int k = 1; k <= 20; ++k) {
         const QString t = r->items("tn" + QString::number(k)).value(0).text;
-        if (!t.isEmpty()) EXPECT_EQ(t, QString::number(k));
+        if (!t.isEmpty()) {
+            EXPECT_EQ(t, QString::number(k));
+        }
     }
 
     // A range disables SAME but leaves it chosen: the new range, the old places.
