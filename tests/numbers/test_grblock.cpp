@@ -8,6 +8,8 @@
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
+#include <QPointer>
+
 using namespace sb;
 
 namespace {
@@ -221,7 +223,8 @@ TEST_F(Grblock, FrameButtons) {
     frame().find("helpform")->unload();
     sbt::settle();
     CueLog::clear();
+    QPointer<Screen> screen(s);
     sbt::click(s->ctl("lblclose"));
     EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-    EXPECT_TRUE(s->isUnloaded());
+    EXPECT_TRUE(screen.isNull()); // unloaded and gone
 }
