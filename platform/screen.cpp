@@ -342,6 +342,8 @@ bool Screen::handleKey(QWidget* w, QKeyEvent* e, bool press) {
     a.keyCode = keyCodeOf(e);
     a.shift = shiftOf(e->modifiers());
     if (!press) {
+        // A held key repeats its KeyDown and KeyPress; KeyUp comes once, when it is let go.
+        if (e->isAutoRepeat()) return false;
         if (keyPreview) fireForm(Ev::KeyUp, a);
         fire(c, Ev::KeyUp, a);
         return false;
@@ -546,6 +548,7 @@ void Screen::keyPressEvent(QKeyEvent* e) {
 }
 
 void Screen::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat()) return;
     EvArgs a;
     a.keyCode = keyCodeOf(e);
     a.shift = shiftOf(e->modifiers());

@@ -5,7 +5,9 @@
 #include "shell/screenservices.h"
 #include "tests/support/harness.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -214,4 +216,18 @@ TEST(ListViewControl, ColumnsRowsAndSubItemsReadBackByNumber) {
     lv.clear();
     EXPECT_EQ(lv.lvCount(), 0);
     EXPECT_EQ(lv.lvColumnCount(), 4);
+}
+
+TEST_F(ScreenLayer, AHeldKeyRepeatsItsPressButReleasesOnce) {
+    QStringList seen;
+    s->on("txtnum", Ev::KeyDown, [&](EvArgs&) { seen << "down"; });
+    s->on("txtnum", Ev::KeyUp, [&](EvArgs&) { seen << "up"; });
+    QWidget* w = s->ctl("txtnum").widget();
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), i > 0);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), i < 2);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+    EXPECT_EQ(seen, QStringList({"down", "down", "down", "up"}));
 }
