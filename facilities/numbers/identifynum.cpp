@@ -269,22 +269,11 @@ private:
     }
 
     void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        const bool drawNew = newChosen(this);
-        if (drawNew) ctl("optsame").setEnabled(true);
-        Report r = linkNumbersExercise(chosenRange(), drawNew);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-        ctl("lblsolution").setEnabled(true);
+        printPanelExercise(this, [this](bool drawNew) { return linkNumbersExercise(chosenRange(), drawNew); });
     }
 
     void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        Report r = linkNumbersSolution(chosenRange());
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
+        printPanelSolution(this, [this] { return linkNumbersSolution(chosenRange()); });
     }
 };
 SB_REGISTER_SCREEN("identifynum", identifynum)

@@ -206,22 +206,11 @@ private:
     }
 
     void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        const bool drawNew = newChosen(this);
-        if (drawNew) ctl("optsame").setEnabled(true);
-        Report r = missingNumbersExercise(range(), drawNew);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-        ctl("lblsolution").setEnabled(true);
+        printPanelExercise(this, [this](bool drawNew) { return missingNumbersExercise(range(), drawNew); });
     }
 
     void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        Report r = missingNumbersSolution(range());
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
+        printPanelSolution(this, [this] { return missingNumbersSolution(range()); });
     }
 };
 SB_REGISTER_SCREEN("mnumform", mnumform)

@@ -69,4 +69,23 @@ void addButtonArt(std::vector<ArtItem>& art, const ControlSpec& h, const char* t
                    .text = text, .size = textPx, .colour = colour});
 }
 
+void printPanelExercise(Screen* s, const std::function<Report(bool)>& makeSheet) {
+    PlayCue("\\wave\\print.wav");
+    const bool drawNew = newChosen(s);
+    if (drawNew) s->ctl("optsame").setEnabled(true);
+    Report r = makeSheet(drawNew);
+    r.refresh();
+    r.show();
+    s->ctl("picpoption").setVisible(false);
+    s->ctl("lblsolution").setEnabled(true);
+}
+
+void printPanelSolution(Screen* s, const std::function<Report()>& makeSheet) {
+    PlayCue("\\wave\\print.wav");
+    Report r = makeSheet();
+    r.refresh();
+    r.show();
+    s->ctl("picpoption").setVisible(false);
+}
+
 } // namespace sb::numbers

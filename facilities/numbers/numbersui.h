@@ -2,9 +2,11 @@
 // What the number screens share on screen: the range flags, the print panel
 // with NEW, SAME, EXERCISE and SOLUTION, and the look of their range buttons.
 #include "platform/control.h"
+#include "platform/report.h"
 #include "platform/screen.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace sb::numbers {
@@ -24,6 +26,12 @@ void openPrintPanel(Screen* s);
 // lclose: "\Pickup_Coin.wav" and hide the panel.
 void attachPrintPanelClose(Screen* s);
 inline bool newChosen(Screen* s) { return s->ctl("optnew").value() != 0; }
+// EXERCISE: "\wave\print.wav", the sheet made with new draws (NEW) or the kept
+// ones (SAME) in its preview; a NEW print enables SAME; the panel hides and
+// SOLUTION is enabled.
+void printPanelExercise(Screen* s, const std::function<Report(bool drawNew)>& makeSheet);
+// SOLUTION: "\wave\print.wav", the answers of the last sheet; the panel hides.
+void printPanelSolution(Screen* s, const std::function<Report()>& makeSheet);
 
 // A range button's look under its hot spot: a rounded card with its text,
 // which keeps clear of the marker when the marker sits inside the button.

@@ -241,22 +241,11 @@ private:
     }
 
     void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        const bool drawNew = newChosen(this);
-        if (drawNew) ctl("optsame").setEnabled(true);
-        Report r = arrangeNumbersExercise(chosenRange(), drawNew);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-        ctl("lblsolution").setEnabled(true);
+        printPanelExercise(this, [this](bool drawNew) { return arrangeNumbersExercise(chosenRange(), drawNew); });
     }
 
     void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        Report r = arrangeNumbersSolution(chosenRange());
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
+        printPanelSolution(this, [this] { return arrangeNumbersSolution(chosenRange()); });
     }
 };
 SB_REGISTER_SCREEN("puzzlenumform", puzzlenumform)

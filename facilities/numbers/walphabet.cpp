@@ -279,22 +279,11 @@ private:
     }
 
     void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        const bool drawNew = newChosen(this);
-        if (drawNew) ctl("optsame").setEnabled(true);
-        Report r = spellNumbersExercise(chosenRange(), drawNew);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-        ctl("lblsolution").setEnabled(true);
+        printPanelExercise(this, [this](bool drawNew) { return spellNumbersExercise(chosenRange(), drawNew); });
     }
 
     void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        Report r = spellNumbersSolution(chosenRange());
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
+        printPanelSolution(this, [this] { return spellNumbersSolution(chosenRange()); });
         ctl("lblsolution").setEnabled(false);
     }
 };
