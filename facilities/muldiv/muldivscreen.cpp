@@ -63,8 +63,16 @@ bool MulDivScreen::shown(const QString& name) const { return ctl(name).visible()
 bool MulDivScreen::struck(const QString& name) const { return ctl(name).fontStrikethru(); }
 
 bool MulDivScreen::refuse(EntryCheck check) {
-    if (check == EntryCheck::Ok) return false;
-    showRule(ruleText(check));
+    switch (check) {
+    case EntryCheck::Ok: return false;
+    case EntryCheck::Blank: showRule(ruleText(check)); return true;
+    case EntryCheck::ZeroDividend:
+    case EntryCheck::ZeroDivisor: break;
+    }
+    // A zero dividend or divisor closes the panel without a word; the screen
+    // keeps the problem it showed.
+    hideRule();
+    ctl("picproblem").setVisible(false);
     return true;
 }
 

@@ -43,7 +43,8 @@ protected:
     void printAnswerSheet() override;
     void printSolutions() override;
 
-    // A refused entry: the reason on the rule line, the panel left open.
+    // A refused entry: a blank box shows the rule line and leaves the panel
+    // open; a zero dividend or divisor closes the panel silently.
     bool refuse(EntryCheck check);
 
 private:
