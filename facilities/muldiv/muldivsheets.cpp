@@ -2,6 +2,7 @@
 
 #include "platform/recordset.h"
 
+#include <tuple>
 #include <utility>
 
 namespace sb::muldiv {
@@ -153,6 +154,16 @@ ReportDesign dataReport3() {
     ReportDesign d{.name = "DataReport3", .caption = "DataReport1", .section1 = 4166, .section3 = 375};
     d.addPageHeader(HeaderFamily::ANoMark, {.title = "ADDITION EXERCISE", .scoreLine = "line11"});
     if (ReportControlSpec* c = find(d, "label6")) c->top = 30;
+    // The right-hand entries of the name block stand a little lower here.
+    for (const auto& [name, left, top] : {std::tuple{"label30", 7170, 705}, {"line35", 8220, 885},
+                                          {"label27", 7155, 1155}, {"line11", 8220, 1335}})
+        if (ReportControlSpec* c = find(d, name)) {
+            // A line carries its far end along.
+            c->x2 += left - c->left;
+            c->y2 += top - c->top;
+            c->left = left;
+            c->top = top;
+        }
     if (ReportControlSpec* c = find(d, "shpTitleBand")) c->name = "Shape84";
     if (ReportControlSpec* c = find(d, "shpNameBlock")) c->name = "Shape83";
     d.add("Section1", {frame("Shape6", 30, 0, 10650, 4166, rpt::DarkGrey), vline("Line6", 2700, 0, 4165),

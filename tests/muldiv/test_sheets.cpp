@@ -33,7 +33,32 @@ void lookAt(const Report& r, const QString& file) {
     EXPECT_TRUE(r.exportPdf(dir + "/" + file + ".pdf"));
 }
 
+const ReportControlSpec* designed(const ReportDesign& d, const QString& name) {
+    for (const ReportControlSpec& c : d.controls)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
 } // namespace
+
+TEST(ExerciseSheets, DivisionNameBlockStandsLowerOnTheRight) {
+    struct Place {
+        const char* name;
+        int left, top;
+    };
+    // DataReport3's right-hand entries and their writing lines sit 45 twips
+    // lower and 15 further right than on DataReport2.
+    const Place places[] = {{"label30", 7170, 705}, {"line35", 8220, 885}, {"label27", 7155, 1155},
+                            {"line11", 8220, 1335}, {"label29", 8205, 600}, {"label6", 135, 30}};
+    const ReportDesign d = dataReport3();
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        const ReportControlSpec* c = designed(d, p.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(QPoint(c->left, c->top), QPoint(p.left, p.top));
+        if (c->kind == ControlKind::Line) EXPECT_EQ(QPoint(c->x2 - c->width, c->y2), QPoint(p.left, p.top));
+    }
+}
 
 TEST(ExerciseSheets, MultiplicationCellsAndTitle) {
     QList<QStringList> list;
