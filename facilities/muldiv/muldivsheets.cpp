@@ -368,7 +368,7 @@ ReportDesign dataReport63() {
     row({"n29", "n30", "n31", "n32"}, 3700);
     d.add("Section1", {textBox("s3", 5730, 4080)});
     row({"n33", "n34", "n35", "n36"}, 4080);
-    d.add("Section1", {wide("n37", 5985, 4400, 1005, Align::Left), wide("n38", 6700, 4700, 345),
+    d.add("Section1", {wide("n37", 5985, 4400, 1005), wide("n38", 6700, 4700, 345),
                        wide("n39", 7080, 4700, 345)});
     row({"ts9", "ts10"}, 5000, 2);
     row({"n40", "n41", "n42", "n43"}, 5100);

@@ -60,6 +60,19 @@ TEST(ExerciseSheets, DivisionNameBlockStandsLowerOnTheRight) {
     }
 }
 
+TEST(SolutionSheets, HardDivisionRulesAlign) {
+    // Three of the four rules start at their left edge; the third-product
+    // rule is centred like every other working box.
+    const ReportDesign d = dataReport63();
+    for (const auto& [name, align] : {std::pair{"n15", Align::Left}, {"n25", Align::Left}, {"n37", Align::Centre},
+                                      {"n48", Align::Left}}) {
+        SCOPED_TRACE(name);
+        const ReportControlSpec* c = designed(d, name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->align, align);
+    }
+}
+
 TEST(ExerciseSheets, MultiplicationCellsAndTitle) {
     QList<QStringList> list;
     for (int r = 0; r < 4; ++r)
