@@ -63,16 +63,8 @@ bool MulDivScreen::shown(const QString& name) const { return ctl(name).visible()
 bool MulDivScreen::struck(const QString& name) const { return ctl(name).fontStrikethru(); }
 
 bool MulDivScreen::refuse(EntryCheck check) {
-    switch (check) {
-    case EntryCheck::Ok: return false;
-    case EntryCheck::Blank: showRule(ruleText(check)); return true;
-    case EntryCheck::ZeroDividend:
-    case EntryCheck::ZeroDivisor: break;
-    }
-    // A zero dividend or divisor closes the panel without a word; the screen
-    // keeps the problem it showed.
-    hideRule();
-    ctl("picproblem").setVisible(false);
+    if (check == EntryCheck::Ok) return false;
+    showRule(ruleText(check));
     return true;
 }
 

@@ -43,8 +43,7 @@ protected:
     void printAnswerSheet() override;
     void printSolutions() override;
 
-    // A refused entry: a blank box shows the rule line and leaves the panel
-    // open; a zero dividend or divisor closes the panel silently.
+    // A refused entry: the reason on the rule line, the panel left open.
     bool refuse(EntryCheck check);
 
 private:

@@ -5,8 +5,8 @@ namespace sb::muldiv {
 QString ruleText(EntryCheck check) {
     switch (check) {
     case EntryCheck::Blank: return "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.";
-    case EntryCheck::ZeroDividend:
-    case EntryCheck::ZeroDivisor:
+    case EntryCheck::ZeroDividend: return "THE NUMBER TO BE DIVIDED CANNOT BE ZERO. PLEASE ENTER ANOTHER NUMBER.";
+    case EntryCheck::ZeroDivisor: return "WE CANNOT DIVIDE BY ZERO. PLEASE ENTER A DIVISOR GREATER THAN ZERO.";
     case EntryCheck::Ok: break;
     }
     return {};

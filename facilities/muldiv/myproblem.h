@@ -8,8 +8,7 @@ namespace sb::muldiv {
 
 enum class EntryCheck { Ok, Blank, ZeroDividend, ZeroDivisor };
 
-// The rule-line text for a refused entry: only a blank box has one ("" for
-// Ok and for a zero, which closes the panel without a message).
+// The rule-line text for a refused entry ("" for Ok).
 QString ruleText(EntryCheck check);
 
 // A box counts as filled only when it holds one digit 0-9; text pasted past

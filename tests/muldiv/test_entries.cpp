@@ -44,11 +44,11 @@ TEST(MulDivEntry, MultiplicationTakesAnyDigits) {
     EXPECT_EQ(checkMultiplicationEntry({"2", "a", "0"}), EntryCheck::Blank);
 }
 
-TEST(MulDivEntry, OnlyABlankBoxHasARuleText) {
+TEST(MulDivEntry, EveryRefusalSaysWhy) {
     EXPECT_EQ(ruleText(EntryCheck::Blank), "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.");
-    // A zero closes the panel without a message.
-    EXPECT_TRUE(ruleText(EntryCheck::ZeroDividend).isEmpty());
-    EXPECT_TRUE(ruleText(EntryCheck::ZeroDivisor).isEmpty());
+    EXPECT_FALSE(ruleText(EntryCheck::ZeroDividend).isEmpty());
+    EXPECT_FALSE(ruleText(EntryCheck::ZeroDivisor).isEmpty());
+    EXPECT_NE(ruleText(EntryCheck::ZeroDividend), ruleText(EntryCheck::ZeroDivisor));
     EXPECT_TRUE(ruleText(EntryCheck::Ok).isEmpty());
 }
 

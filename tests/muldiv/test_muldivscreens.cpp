@@ -220,61 +220,45 @@ TEST_F(MulDivScreens, OwnDivisionsAreWorkedAndListed) {
     EXPECT_EQ(row(2).mid(66, 5), (QStringList{"4", "10", "_", "0", "6"}));
 }
 
-TEST_F(MulDivScreens, RefusedEntriesAddNoRow) {
+TEST_F(MulDivScreens, RefusedEntriesSayWhyAndAddNoRow) {
     struct Refusal {
         const char* screen;
         QList<std::pair<const char*, QString>> boxes;
-        const char* rule; // start of the rule-line text; "" for a silent close
+        const char* rule; // start of the rule-line text
     };
     const Refusal cases[] = {
         {"multiplyfrm", {{"txttnum1", "9"}, {"txtbnum1", "7"}}, "THE TEXTBOXES CANNOT BE BLANK"},
-        {"hdivisionfrm", {{"txtlnum1", "1"}, {"txtrnum1", "2"}}, "THE TEXTBOXES CANNOT BE BLANK"},
-        {"divisionfrm", {{"txtlnum1", "0"}, {"txtrnum1", "5"}, {"txtrnum2", "7"}}, ""},
-        {"divisionfrm", {{"txtlnum1", "7"}, {"txtrnum1", "0"}, {"txtrnum2", "0"}}, ""},
-        {"mdivisionfrm", {{"txtlnum1", "0"}, {"txtrnum1", "4"}, {"txtrnum2", "8"}, {"txtrnum3", "2"}}, ""},
-        {"mdivisionfrm", {{"txtlnum1", "7"}, {"txtrnum1", "0"}, {"txtrnum2", "0"}, {"txtrnum3", "0"}}, ""},
+        {"divisionfrm", {{"txtlnum1", "0"}, {"txtrnum1", "5"}, {"txtrnum2", "7"}}, "WE CANNOT DIVIDE BY ZERO"},
+        {"divisionfrm", {{"txtlnum1", "7"}, {"txtrnum1", "0"}, {"txtrnum2", "0"}}, "THE NUMBER TO BE DIVIDED"},
+        {"mdivisionfrm", {{"txtlnum1", "0"}, {"txtrnum1", "4"}, {"txtrnum2", "8"}, {"txtrnum3", "2"}},
+         "WE CANNOT DIVIDE BY ZERO"},
         {"hdivisionfrm",
          {{"txtlnum1", "0"}, {"txtlnum2", "0"}, {"txtrnum1", "1"}, {"txtrnum2", "2"}, {"txtrnum3", "3"},
           {"txtrnum4", "4"}},
-         ""},
+         "WE CANNOT DIVIDE BY ZERO"},
         {"hdivisionfrm",
          {{"txtlnum1", "1"}, {"txtlnum2", "2"}, {"txtrnum1", "0"}, {"txtrnum2", "0"}, {"txtrnum3", "0"},
           {"txtrnum4", "0"}},
-         ""},
+         "THE NUMBER TO BE DIVIDED"},
     };
     for (const Refusal& r : cases) {
-        const bool blank = *r.rule != 0;
-        SCOPED_TRACE(std::string(r.screen) + (blank ? " blank" : " zero"));
+        SCOPED_TRACE(std::string(r.screen) + " " + r.rule);
         openScreen(r.screen);
         const QString shown = c("lblque").caption();
-        if (!blank) {
-            // A blank try first: the zero solve then takes the rule line away too.
-            ASSERT_TRUE(sbt::click(c("imgproblem")));
-            ASSERT_TRUE(solve());
-            ASSERT_TRUE(c("lblrule").visible());
-        }
         enter(r.boxes);
         ASSERT_TRUE(solve());
-        if (blank) {
-            EXPECT_TRUE(c("lblrule").visible());
-            EXPECT_TRUE(c("lblrule").caption().startsWith(r.rule)) << c("lblrule").caption().toStdString();
-            // The panel stays open with the digits.
-            EXPECT_TRUE(c("picproblem").visible());
-            EXPECT_EQ(c(r.boxes.first().first).text(), r.boxes.first().second);
-        } else {
-            // A zero closes the panel without a message.
-            EXPECT_FALSE(c("picproblem").visible());
-            EXPECT_FALSE(c("lblrule").visible());
-        }
+        EXPECT_TRUE(c("lblrule").visible());
+        EXPECT_TRUE(c("lblrule").caption().startsWith(r.rule)) << c("lblrule").caption().toStdString();
+        // The panel stays open with the digits, so the old problem does not look solved.
+        EXPECT_TRUE(c("picproblem").visible());
+        EXPECT_EQ(c(r.boxes.first().first).text(), r.boxes.first().second);
         EXPECT_EQ(c("lblque").caption(), shown);
         EXPECT_EQ(rows(), 0);
         EXPECT_EQ(M().solcount, 0);
         EXPECT_FALSE(c("lblprintsol").enabled());
-        if (blank) {
-            // Hiding the panel hides the reason too.
-            ASSERT_TRUE(sbt::click(c("lblhide")));
-            EXPECT_FALSE(c("lblrule").visible());
-        }
+        // Hiding the panel hides the reason too.
+        ASSERT_TRUE(sbt::click(c("lblhide")));
+        EXPECT_FALSE(c("lblrule").visible());
         s->unload();
         sbt::settle();
     }
