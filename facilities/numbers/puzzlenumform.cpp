@@ -43,7 +43,7 @@ const std::vector<ControlSpec>& controls() {
                         .fill = 0, .border = kNone});
         rows.push_back({.kind = Kind::Label, .name = "Label12", .left = 13320, .top = 2400, .width = 495,
                         .height = 615, .tip = "NEW PUZZLE", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2460, .width = 375,
+        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2400, .width = 375,
                         .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
         rows.push_back(kShowPicture);
         rows.push_back({.kind = Kind::PictureBox, .name = "cmbpic10", .left = 360, .top = 3160, .width = 13995,

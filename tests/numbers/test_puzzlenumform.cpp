@@ -183,6 +183,7 @@ TEST_F(PuzzleScreen, EveryPictureSetOnceBeforeAnyAgain) {
 
 TEST_F(PuzzleScreen, ArrangingSheets) {
     sbt::click(s->ctl("optnum3"));
+    EXPECT_EQ(s->ctl("lblprint").top(), 2400); // the print hot spot stands level with the other buttons
     ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
     EXPECT_EQ(s->ctl("picpoption").height(), 2430);
     ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
