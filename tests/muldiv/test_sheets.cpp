@@ -56,7 +56,9 @@ TEST(ExerciseSheets, DivisionNameBlockStandsLowerOnTheRight) {
         const ReportControlSpec* c = designed(d, p.name);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(QPoint(c->left, c->top), QPoint(p.left, p.top));
-        if (c->kind == ControlKind::Line) EXPECT_EQ(QPoint(c->x2 - c->width, c->y2), QPoint(p.left, p.top));
+        if (c->kind == ControlKind::Line) {
+            EXPECT_EQ(QPoint(c->x2 - c->width, c->y2), QPoint(p.left, p.top));
+        }
     }
 }
 
