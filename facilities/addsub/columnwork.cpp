@@ -212,12 +212,14 @@ std::vector<QString> conditionCaptions(Level level, const std::vector<Column>& c
     return {};
 }
 
-QString joinedTexts(std::initializer_list<const char*> texts) {
+// Every condition but the last is followed by a blank line; the 4-digit
+// screen leaves one after its last as well.
+QString joinedTexts(std::initializer_list<const char*> texts, bool blankAfterLast = false) {
     QString s;
     int i = 0;
     for (const char* t : texts) {
         s += t;
-        if (++i < int(texts.size())) s += "\r\n\r\n";
+        if (++i < int(texts.size()) || blankAfterLast) s += "\r\n\r\n";
     }
     return s;
 }
@@ -274,7 +276,7 @@ QString subtractionExplanation(Level level) {
             "decrease anything from the top number just subtract the bottom number from the top number [2]-If "
             "next top number is less than next bottom number, then you need to add 10 from the top number and "
             "then subtract the bottom number from the top number.",
-        });
+        }, true);
     }
     return {};
 }

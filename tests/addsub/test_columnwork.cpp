@@ -3,6 +3,8 @@
 #include "platform/random.h"
 #include "shell/modulestate.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace sb::addsub;
@@ -209,5 +211,29 @@ TEST(ColumnWork, DrawnPairsLieInTheLevelsRangeWithTheLargerOnTopForSubtraction) 
             }
             EXPECT_GE(sub.top, sub.bottom);
         }
+    }
+}
+
+TEST(ColumnWork, ExplanationsListTheirConditionsSeparatedByBlankLines) {
+    struct ExplanationCase {
+        Level level;
+        int conditions;
+        const char* first;
+        QString ending; // the last condition's end, with what follows it
+    };
+    const ExplanationCase cases[] = {
+        {Level::E, 2, "CONDITION:1 - When you start", "subtract next the bottom number from it."},
+        {Level::M, 5, "Condition:1 - When you start", "just subtract the bottom number from the top number"},
+        {Level::H, 5, "Condition: 1 - When you start",
+         "then subtract the bottom number from the top number.\r\n\r\n"},
+    };
+    for (const ExplanationCase& c : cases) {
+        const QString text = solveSubtraction(c.level, QString(digitsOf(c.level), '9'), QString(digitsOf(c.level), '1'))
+                                 .caption(columnNames(Op::Sub, c.level).explanation);
+        EXPECT_TRUE(text.startsWith(c.first)) << digitsOf(c.level);
+        EXPECT_TRUE(text.endsWith(c.ending)) << digitsOf(c.level);
+        EXPECT_FALSE(text.endsWith("\r\n\r\n\r\n"));
+        EXPECT_EQ(QString(text).remove(QRegularExpression("\r\n\r\n$")).count("\r\n\r\n"), c.conditions - 1)
+            << digitsOf(c.level);
     }
 }
