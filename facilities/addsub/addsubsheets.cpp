@@ -170,11 +170,13 @@ std::vector<DigitBox> subtractionGrid(const std::vector<int>& cols, const std::v
     return g;
 }
 
-// A strike mark stands 90 to 120 twips above the top digit it belongs to, so
-// that its "_", printed at the foot of the box, runs through the digit.
-std::vector<DigitBox> strikeMarks(const std::vector<int>& cols, const std::vector<int>& tops, int firstField) {
+// A strike mark stands 90 twips above the top digit it belongs to, so that
+// its "_", printed at the foot of the box, runs through the middle of the digit.
+constexpr int kStrikeRise = 90;
+std::vector<DigitBox> strikeMarks(const std::vector<int>& cols, const std::vector<int>& digitTops, int firstField) {
     std::vector<DigitBox> g;
-    for (std::size_t c = 0; c < cols.size(); ++c) g.push_back({firstField + int(c), cols[c], tops[c], 195});
+    for (std::size_t c = 0; c < cols.size(); ++c)
+        g.push_back({firstField + int(c), cols[c], digitTops[c] - kStrikeRise, 195});
     return g;
 }
 
@@ -203,17 +205,17 @@ SolutionLayout solutionLayout(Op op, Level level) {
         return {{10680, 2655, 1305, 3285, 390, false, 825, 2850, "Line2", 3210, 1695, 525, 3285, 1815, 1785, 6195, 6570,
                  1695, 810},
                 subtractionGrid({6670, 7140}, {6585, 7050}, {kTopRow, kTopRow}, kResultRow),
-                strikeMarks({6670, 7140}, {720, 720}, 11)};
+                strikeMarks({6670, 7140}, {kTopRow, kTopRow}, 11)};
     case Level::M:
         return {{10770, 2655, 1305, 3285, 525, true, 825, 2850, "Line2", 3195, 1695, 615, 3330, 1830, 2385, 6030, 6555,
                  1695, 1320},
                 subtractionGrid({6640, 7160, 7640}, {6555, 7065, 7545}, {kTopRow, kTopRow, kTopRow}, kResultRow),
-                strikeMarks({6640, 7160, 7640}, {735, 720, 705}, 15)};
+                strikeMarks({6640, 7160, 7640}, {kTopRow, kTopRow, kTopRow}, 15)};
     case Level::H:
         return {{10725, 1980, 1980, 2835, 675, false, 795, 2355, "Line2", 2925, 1680, 615, 2985, 1815, 2805, 6030, 6510,
                  1680, 1755},
                 subtractionGrid({6580, 7070, 7520, 7980}, {6510, 6975, 7440, 7890}, {840, kTopRow, kTopRow, 810}, 1800),
-                strikeMarks({6580, 7070, 7520, 7980}, {720, 720, 720, 720}, 19)};
+                strikeMarks({6580, 7070, 7520, 7980}, {840, kTopRow, kTopRow, 810}, 19)};
     }
     return {};
 }

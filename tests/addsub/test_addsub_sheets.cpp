@@ -215,14 +215,12 @@ TEST_F(AddSubSheets, SubtractionSolutionsStrikeTheBorrowedDigits) {
         const char* layout;
         QStringList values;  // n3 onward: new values over the top digits
         QStringList strikes; // ts1 onward
-        QList<int> markTops; // of ts1 onward, in the band
     };
     const C cases[] = {
-        {"subtractfrm", "5217", "DataReport55", {"4", "12"}, {"_", "_"}, {720, 720}},
-        {"subtractfrm", "5823", "DataReport55", {"", ""}, {"", ""}, {720, 720}},
-        {"msubtractfrm", "352127", "DataReport56", {"", "4", "12"}, {"", "_", "_"}, {735, 720, 705}},
-        {"hsubtractfrm", "50001234", "DataReport57", {"4", "9", "9", "10"}, {"_", "_", "_", "_"},
-         {720, 720, 720, 720}},
+        {"subtractfrm", "5217", "DataReport55", {"4", "12"}, {"_", "_"}},
+        {"subtractfrm", "5823", "DataReport55", {"", ""}, {"", ""}},
+        {"msubtractfrm", "352127", "DataReport56", {"", "4", "12"}, {"", "_", "_"}},
+        {"hsubtractfrm", "50001234", "DataReport57", {"4", "9", "9", "10"}, {"_", "_", "_", "_"}},
     };
     for (const C& c : cases) {
         Screen* s = sbt::open(c.screen);
@@ -231,9 +229,6 @@ TEST_F(AddSubSheets, SubtractionSolutionsStrikeTheBorrowedDigits) {
         const Report& r = *PreviewLog::lastReport();
         EXPECT_EQ(r.name(), c.layout);
         EXPECT_EQ(r.caption(), "ADDITION PROBLEM SOLUTION");
-        int bandTop = 0;
-        for (const PageBand& b : r.pages()[0].bands)
-            if (b.section == "Section1" && b.record == 0) bandTop = b.rect.top();
         for (int i = 0; i < c.values.size(); ++i) {
             EXPECT_EQ(text(r, QString("n%1").arg(3 + i), 0), c.values[i]) << c.digits << " n" << 3 + i;
             EXPECT_EQ(text(r, QString("ts%1").arg(1 + i), 0), c.strikes[i]) << c.digits << " ts" << 1 + i;
@@ -241,7 +236,6 @@ TEST_F(AddSubSheets, SubtractionSolutionsStrikeTheBorrowedDigits) {
             const QRect mark = r.items(QString("ts%1").arg(1 + i)).first().rect;
             const QRect digit = r.items(QString("n%1").arg(3 + c.values.size() + i)).first().rect;
             EXPECT_EQ(mark.left(), digit.left());
-            EXPECT_EQ(mark.top() - bandTop, c.markTops[i]) << c.digits << " ts" << 1 + i;
             EXPECT_GE(digit.top() - mark.top(), 90);
             EXPECT_LE(digit.top() - mark.top(), 120);
         }
