@@ -6,6 +6,9 @@
 #include "tests/support/harness.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <QDir>
 #include <QKeyEvent>
 #include <QImage>
@@ -110,6 +113,27 @@ TEST_F(ScreenLayer, DigitBoxFiltersKeysAndPlaysTheCueForEveryKey) {
     s->log.clear();
     box.setText("7");
     EXPECT_EQ(s->log, QStringList({"change:7"}));
+}
+
+// Keys that reach the box by other ways than a plain character still go
+// through its filter: pasting, letters from beyond the old code page, Delete.
+TEST_F(ScreenLayer, DigitBoxRefusesPastedAndForeignTextButDeleteStillEdits) {
+    Ctl box = s->ctl("txtnum");
+    QWidget* w = box.widget()->findChild<QLineEdit*>();
+    if (!w) w = box.widget();
+    QApplication::clipboard()->setText("ab");
+    CueLog::clear();
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(CueLog::names(), QStringList({"\\wave\\fac3s1.wav"}));
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u20AC"));
+    QApplication::sendEvent(w, &euro);
+    EXPECT_EQ(box.text(), "");
+    sbt::type(box, "42");
+    QTest::keyClick(w, Qt::Key_Home);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(w, &del);
+    EXPECT_EQ(box.text(), "2");
 }
 
 TEST_F(ScreenLayer, ControlArrayElementsCopyTheTemplateAndStartHidden) {
