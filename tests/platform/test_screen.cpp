@@ -2,6 +2,7 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/programfolder.h"
+#include "platform/twips.h"
 #include "shell/screenservices.h"
 #include "tests/support/harness.h"
 
@@ -203,6 +204,12 @@ TEST_F(ScreenLayer, FrameButtonsCloseToTheScreenBeneathAndMinimise) {
     sbt::click(second->ctl("lblclose"));
     EXPECT_EQ(frame().topScreen(), s);
     EXPECT_EQ(frame().screens().size(), 1);
+}
+
+// Designed 10800 high in a frame of 11000: the screen beneath must not show under it.
+TEST_F(ScreenLayer, AScreenCoversTheWholeClientAreaOfTheFrame) {
+    EXPECT_TRUE(s->geometry().contains(frame().rect())) << s->width() << "x" << s->height();
+    EXPECT_GE(s->width(), toPx(15345)); // a wider design keeps its width
 }
 
 TEST_F(ScreenLayer, ComboListStartsWithNothingChosen) {
