@@ -39,6 +39,9 @@ Screen* FrameWindow::showScreen(Screen* s) {
     if (!s) return nullptr;
     s->setParent(this);
     s->move(0, 0);
+    // Like a maximised child window it covers the whole client area: a screen
+    // designed smaller than the frame grows to it, so nothing beneath shows.
+    s->setFixedSize(s->size().expandedTo(size()));
     try {
         s->Form_Load();
     } catch (...) {

@@ -75,15 +75,23 @@ int asciiOf(const QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: return 0;
+    case Qt::Key_Tab:
+    case Qt::Key_Delete: return 0; // Delete edits the text without typing a character
     default: break;
     }
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    if (e->modifiers() & Qt::AltModifier) return 0;
+    if (e->modifiers() & Qt::ControlModifier) {
+        // Ctrl with a letter types its control character (Ctrl+V is 22), so a
+        // box that refuses it refuses the paste as well.
+        const int k = e->key();
+        return k >= Qt::Key_A && k <= Qt::Key_Z ? k - Qt::Key_A + 1 : 0;
+    }
     const QString t = e->text();
     if (t.isEmpty()) return 0;
     const char16_t ch = t.at(0).unicode();
     if (ch == 0xF7) return 247; // the division sign keeps its classic code
-    return ch < 256 && ch >= 32 ? ch : 0;
+    if (ch >= 256) return '?'; // no single-byte code: what the old code page made of it
+    return ch >= 32 && ch != 127 ? ch : 0;
 }
 } // namespace
 

@@ -31,9 +31,9 @@ std::vector<ControlSpec> helpControls() {
         c.push_back({.kind = Kind::Image, .name = "himg", .index = j, .left = 450, .top = 3480 + 360 * (j - 1),
                      .width = 195, .height = 210, .stretch = true});
     c.push_back({.kind = Kind::Image, .name = "glyphs", .left = 13670, .top = 20, .width = 1005, .height = 450});
-    c.push_back({.kind = Kind::Label, .name = "lblminimize", .left = 13800, .top = 75, .width = 345, .height = 345,
+    c.push_back({.kind = Kind::Label, .name = "lblminimize", .left = 13800, .top = 75, .width = 255, .height = 345,
                  .tip = "MINIMIZE", .glyph = art::Glyph::Minimize});
-    c.push_back({.kind = Kind::Label, .name = "lblclose", .left = 14260, .top = 75, .width = 345, .height = 345,
+    c.push_back({.kind = Kind::Label, .name = "lblclose", .left = 14300, .top = 70, .width = 255, .height = 345,
                  .tip = "CLOSE", .glyph = art::Glyph::Close});
     return c;
 }

@@ -19,7 +19,7 @@ namespace {
 const ControlSpec kControls[] = {
     FEATURE(1), FEATURE(2), FEATURE(3), FEATURE(4), FEATURE(5), FEATURE(6), FEATURE(7), FEATURE(8), FEATURE(9),
     {.kind = Kind::Label, .name = "lblstart", .left = 6480, .top = 7560, .width = 1575, .height = 615,
-     .visible = false, .enabled = false, .tip = "START", .glyph = art::Glyph::Start},
+     .visible = false, .enabled = false, .glyph = art::Glyph::Start},
     {.kind = Kind::Label, .name = "lblminimize", .left = 13720, .top = 90, .width = 375, .height = 345,
      .tip = "MINIMIZE", .glyph = art::Glyph::Minimize},
     {.kind = Kind::Label, .name = "lblclose", .left = 14190, .top = 90, .width = 375, .height = 345, .tip = "EXIT",

@@ -144,7 +144,7 @@ std::vector<ControlSpec> menuControls(int level) {
         int r, col;
         entryCell(level, k, r, col);
         c.push_back({.kind = Kind::Label, .name = "lbl", .index = k, .left = kColLeft[col], .top = kRowTop[r],
-                     .width = kTileW, .height = kTileH, .tip = menuLevel(level).entries[k].caption});
+                     .width = kTileW, .height = kTileH});
     }
     static const char* tabNames[10] = {"", "lblf1", "lblf2", "lblf3", "lblf4", "lblf5",
                                        "lblf6", "lblf7", "lblf8", "lblf9"};

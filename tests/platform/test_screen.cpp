@@ -2,10 +2,14 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/programfolder.h"
+#include "platform/twips.h"
 #include "shell/screenservices.h"
 #include "tests/support/harness.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <QDir>
 #include <QKeyEvent>
 #include <QImage>
@@ -112,6 +116,27 @@ TEST_F(ScreenLayer, DigitBoxFiltersKeysAndPlaysTheCueForEveryKey) {
     EXPECT_EQ(s->log, QStringList({"change:7"}));
 }
 
+// Keys that reach the box by other ways than a plain character still go
+// through its filter: pasting, letters from beyond the old code page, Delete.
+TEST_F(ScreenLayer, DigitBoxRefusesPastedAndForeignTextButDeleteStillEdits) {
+    Ctl box = s->ctl("txtnum");
+    QWidget* w = box.widget()->findChild<QLineEdit*>();
+    if (!w) w = box.widget();
+    QApplication::clipboard()->setText("ab");
+    CueLog::clear();
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(CueLog::names(), QStringList({"\\wave\\fac3s1.wav"}));
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u20AC"));
+    QApplication::sendEvent(w, &euro);
+    EXPECT_EQ(box.text(), "");
+    sbt::type(box, "42");
+    QTest::keyClick(w, Qt::Key_Home);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(w, &del);
+    EXPECT_EQ(box.text(), "2");
+}
+
 TEST_F(ScreenLayer, ControlArrayElementsCopyTheTemplateAndStartHidden) {
     Ctl made = s->loadElement("lbl", 5);
     ASSERT_TRUE(made.exists());
@@ -179,6 +204,12 @@ TEST_F(ScreenLayer, FrameButtonsCloseToTheScreenBeneathAndMinimise) {
     sbt::click(second->ctl("lblclose"));
     EXPECT_EQ(frame().topScreen(), s);
     EXPECT_EQ(frame().screens().size(), 1);
+}
+
+// Designed 10800 high in a frame of 11000: the screen beneath must not show under it.
+TEST_F(ScreenLayer, AScreenCoversTheWholeClientAreaOfTheFrame) {
+    EXPECT_TRUE(s->geometry().contains(frame().rect())) << s->width() << "x" << s->height();
+    EXPECT_GE(s->width(), toPx(15345)); // a wider design keeps its width
 }
 
 TEST_F(ScreenLayer, ComboListStartsWithNothingChosen) {

@@ -70,3 +70,16 @@ TEST_F(HelpScreen, ClosingUncoversTheScreenBeneath) {
     ShowFacilityHelp("LEARN MONTHS");
     EXPECT_EQ(help()->ctl("ftitle").caption(), "LEARN MONTHS");
 }
+
+TEST_F(HelpScreen, FrameButtonsStandOverTheirGlyphsAndMinimiseWithTheCoinCue) {
+    ShowFacilityHelp("LEARN MONTHS");
+    struct Spot { const char* name; int left, top, width, height; };
+    for (const Spot& s : {Spot{"lblminimize", 13800, 75, 255, 345}, Spot{"lblclose", 14300, 70, 255, 345}}) {
+        const Ctl c = help()->ctl(s.name);
+        EXPECT_EQ(QList<int>({c.left(), c.top(), c.width(), c.height()}), QList<int>({s.left, s.top, s.width, s.height}))
+            << s.name;
+    }
+    EXPECT_TRUE(sbt::click(help()->ctl("lblminimize")));
+    EXPECT_EQ(frame().minimizeCount(), 1);
+    EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+}

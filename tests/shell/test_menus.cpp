@@ -69,6 +69,18 @@ TEST_F(Menus, HighlightsStayUntilThePointerCrossesTheBackground) {
     EXPECT_TRUE(sbt::reachable(m->ctl("lbl", 3)));
 }
 
+// Only the frame buttons carry tool tips; the tiles and Start say what they are in their artwork.
+TEST_F(Menus, ToolTipsAreTheFrameButtonsOnly) {
+    Screen* w = sbt::open("mainform");
+    EXPECT_EQ(w->ctl("lblstart").toolTip(), "");
+    EXPECT_EQ(w->ctl("lblminimize").toolTip(), "MINIMIZE");
+    EXPECT_EQ(w->ctl("lblclose").toolTip(), "EXIT");
+    Screen* m = sbt::open("facilityl2form");
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(m->ctl("lbl", k).toolTip(), "") << k;
+    EXPECT_EQ(m->ctl("lblminimize").toolTip(), "MINIMIZE");
+    EXPECT_EQ(m->ctl("lblclose").toolTip(), "EXIT");
+}
+
 TEST_F(Menus, CloseEndsTheProgramAndMinimiseMinimisesTheFrame) {
     Screen* m = sbt::open("facilityl7form");
     sbt::click(m->ctl("lblminimize"));
