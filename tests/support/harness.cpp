@@ -2,6 +2,7 @@
 
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/preview.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void ScreenTest::SetUp() {
 }
 
 void ScreenTest::TearDown() {
+    sb::closeAllPreviews(); // previews are windows of their own: none outlives its test
     sb::resetFrame();
     settle();
     sb::FrameWindow::setEndHook({});
