@@ -104,21 +104,14 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = {
-            {.kind = ArtKind::Background, .accent = 5},
-            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
-             .text = "IDENTIFY NUMBERS", .accent = 5},
-            {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980,
-             .emoji = "\xE2\x98\x81\xEF\xB8\x8F"},
-            {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900,
-             .emoji = "\xF0\x9F\x8C\x88"},
-            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = 5},
+        std::vector<ArtItem> art = screenHeading("IDENTIFY NUMBERS", 5, "\xE2\x98\x81\xEF\xB8\x8F", "\xF0\x9F\x8C\x88");
+        art.insert(art.end(), {
             {.kind = ArtKind::Panel, .left = 4920, .top = 3135, .width = 4920, .height = 345},
             {.kind = ArtKind::Picture, .left = 240, .top = 3500, .width = 14160, .height = 6040,
              .text = "/numbers/cloudsky.png"},
             {.kind = ArtKind::Picture, .left = 240, .top = 9570, .width = 14160, .height = 900,
              .text = "/numbers/wordbar.png"},
-        };
+        });
         for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 14);
         return art;
     }();

@@ -64,21 +64,14 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = {
-            {.kind = ArtKind::Background, .accent = 1},
-            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
-             .text = "WRITE MISSING NUMBERS", .accent = 1},
-            {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980,
-             .emoji = "\xF0\x9F\x94\x8D"},
-            {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900,
-             .emoji = "\xF0\x9F\x90\x9E"},
-            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = 1},
+        std::vector<ArtItem> art = screenHeading("WRITE MISSING NUMBERS", 1, "\xF0\x9F\x94\x8D", "\xF0\x9F\x90\x9E");
+        art.insert(art.end(), {
             {.kind = ArtKind::Toolbar, .left = 360, .top = 3300, .width = 13920, .height = 2460, .accent = 1},
             {.kind = ArtKind::Toolbar, .left = 360, .top = 6990, .width = 13920, .height = 2460, .accent = 1},
             {.kind = ArtKind::Emoji, .left = 600, .top = 9700, .width = 800, .height = 800, .emoji = "\xF0\x9F\x90\x8C"},
             {.kind = ArtKind::Emoji, .left = 13700, .top = 9700, .width = 800, .height = 800,
              .emoji = "\xF0\x9F\x8C\xBB"},
-        };
+        });
         for (int k = 1; k <= kRanges; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 15);
         // A card under every number box, so the empty ones show where to write.
         for (int i = 1; i <= 20; ++i)

@@ -88,4 +88,17 @@ void printPanelSolution(Screen* s, const std::function<Report()>& makeSheet) {
     s->ctl("picpoption").setVisible(false);
 }
 
+std::vector<ArtItem> screenHeading(const char* title, int accent, const char* leftEmoji, const char* rightEmoji,
+                                   int toolbarHeight) {
+    return {
+        {.kind = ArtKind::Background, .accent = accent},
+        {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = title,
+         .accent = accent},
+        {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980, .emoji = leftEmoji},
+        {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900, .emoji = rightEmoji},
+        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = toolbarHeight,
+         .accent = accent},
+    };
+}
+
 } // namespace sb::numbers

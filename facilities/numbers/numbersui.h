@@ -33,6 +33,11 @@ void printPanelExercise(Screen* s, const std::function<Report(bool drawNew)>& ma
 // SOLUTION: "\wave\print.wav", the answers of the last sheet; the panel hides.
 void printPanelSolution(Screen* s, const std::function<Report()>& makeSheet);
 
+// The heading every number screen shares: background, title ribbon, a picture
+// either side of it and the tool bar strip (top and height vary a little).
+std::vector<ArtItem> screenHeading(const char* title, int accent, const char* leftEmoji, const char* rightEmoji,
+                                   int toolbarHeight = 840);
+
 // A range button's look under its hot spot: a rounded card with its text,
 // which keeps clear of the marker when the marker sits inside the button.
 void addButtonArt(std::vector<ArtItem>& art, const ControlSpec& hotSpot, const char* text, int textPx = 15,

@@ -77,17 +77,10 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = {
-            {.kind = ArtKind::Background, .accent = 4},
-            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
-             .text = "SOLVE NUMBERS PUZZLE", .accent = 4},
-            {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980,
-             .emoji = "\xF0\x9F\xA7\xA9"},
-            {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900,
-             .emoji = "\xF0\x9F\x96\xBC\xEF\xB8\x8F"},
-            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = 4},
+        std::vector<ArtItem> art = screenHeading("SOLVE NUMBERS PUZZLE", 4, "\xF0\x9F\xA7\xA9", "\xF0\x9F\x96\xBC\xEF\xB8\x8F");
+        art.insert(art.end(), {
             {.kind = ArtKind::Toolbar, .left = 240, .top = 3000, .width = 14235, .height = 6930, .accent = 4},
-        };
+        });
         for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 15);
         addButtonArt(art, kShowPicture, "Show Picture", 14, 0, 0x8A3A1F);
         return art;

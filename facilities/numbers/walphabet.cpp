@@ -88,21 +88,14 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = {
-            {.kind = ArtKind::Background, .accent = 2},
-            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = "WRITE NUMBERS",
-             .accent = 2},
-            {.kind = ArtKind::Emoji, .left = 1700, .top = 260, .width = 980, .height = 980,
-             .emoji = "\xE2\x9C\x8F\xEF\xB8\x8F"},
-            {.kind = ArtKind::Emoji, .left = 11900, .top = 300, .width = 900, .height = 900,
-             .emoji = "\xF0\x9F\x94\xA4"},
-            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 780, .accent = 2},
+        std::vector<ArtItem> art = screenHeading("WRITE NUMBERS", 2, "\xE2\x9C\x8F\xEF\xB8\x8F", "\xF0\x9F\x94\xA4", 780);
+        art.insert(art.end(), {
             {.kind = ArtKind::Panel, .left = 300, .top = 3780, .width = 10050, .height = 3180},
             {.kind = ArtKind::Text, .left = 300, .top = 7200, .width = 10050, .height = 500,
              .text = "Spell the chosen number in capital letters:", .size = 17, .colour = 0x5A2F26},
             {.kind = ArtKind::Panel, .left = 300, .top = 7800, .width = 10050, .height = 2580},
             {.kind = ArtKind::Panel, .left = 10560, .top = 3030, .width = 3720, .height = 7410},
-        };
+        });
         for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 14);
         for (int i = 0; i < 26; ++i) addButtonArt(art, letterKey(i), kLetters[i], 24, 0, 0x7A3B1E);
         addButtonArt(art, kBackKey, "\xE2\x86\x90", 28, 0, 0x7A3B1E);
