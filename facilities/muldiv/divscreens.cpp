@@ -371,7 +371,7 @@ public:
 
 worked::WorkedScreenDesign hardDesign() {
     worked::WorkedScreenDesign d =
-        divDesign("hdivisionfrm", "4-DIGIT NUMBERS DIVISION", "lblhard", {13290, 2400, 495, 615}, 72);
+        divDesign("hdivisionfrm", "4-DIGIT NUMBERS DIVISION", "lblhard", {13290, 2400, 495, 615}, 74);
     d.accent = 5;
     d.caption = "HOW TO DO DIVISION-H";
     d.questionPicture = {8640, 3360, 375, 375};

@@ -19,7 +19,7 @@ const TopicFacts& facts(Topic t) {
          10, 99},
         {"mdivisionfrm", "3-DIGIT DIVISION EXERCISE", "3-DIGIT DIVISION PROBLEM SOLUTION", "DataReport62", 45, 3, 10,
          100, 999},
-        {"hdivisionfrm", "4-DIGIT DIVISION EXERCISE", "4-DIGIT DIVISION PROBLEM SOLUTION", "DataReport63", 72, 3, 10,
+        {"hdivisionfrm", "4-DIGIT DIVISION EXERCISE", "4-DIGIT DIVISION PROBLEM SOLUTION", "DataReport63", 74, 3, 10,
          1000, 9999},
     };
     return table[static_cast<int>(t)];

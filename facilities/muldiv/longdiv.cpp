@@ -651,7 +651,7 @@ SolutionRow mediumDivisionRow(const CellSource& c) {
 }
 
 SolutionRow hardDivisionRow(const CellSource& c) {
-    SolutionRow r(72);
+    SolutionRow r(74);
     auto set = [&r](int num, const QString& s) { r[num - 1] = s; };
     auto text = [&c, &set](int num, const QString& name) { set(num, c.text(name)); };
     const int steps = c.shown("Frame6") ? 4 : c.shown("Frame4") ? 3 : 2;
@@ -690,6 +690,9 @@ SolutionRow hardDivisionRow(const CellSource& c) {
         set(69, bar(c, "mdn4b"));
         text(70, "mdn4b");
         text(71, "mrrn3a");
+        // A first step over three digits may borrow into the third one too.
+        set(73, ifStruck(c, "mmin4a", "mtn6"));
+        set(74, bar(c, "mtn6"));
     } else if (steps == 3) {
         text(3, "mnum2");
         set(4, c.text("mtop4") + " " + c.text("mtop5") + " " + c.text("mtop6"));

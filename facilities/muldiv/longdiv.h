@@ -25,7 +25,7 @@ Working workMediumDivision(const QString& dividend, const QString& divisor);
 // dividend: 4 characters (lblmn1), divisor: 1 or 2 characters (mdiv).
 Working workHardDivision(const QString& dividend, const QString& divisor);
 
-// The solution-list rows (26, 45 and 72 columns), read from the solved
+// The solution-list rows (26, 45 and 74 columns), read from the solved
 // labels; the shown step frames choose the layout of the row.
 SolutionRow easyDivisionRow(const CellSource& c);
 SolutionRow mediumDivisionRow(const CellSource& c);

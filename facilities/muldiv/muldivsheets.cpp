@@ -106,7 +106,7 @@ Binding solutionBinding(Topic t) {
     case Topic::Div3: return numbered(1, 32, 1) + numbered(1, 3, 33, "s") + numbered(1, 6, 36, "ts") +
                              numbered(42, 45, 42);
     case Topic::Div4: return numbered(1, 52, 1) + numbered(1, 4, 53, "s") + numbered(1, 10, 57, "ts") +
-                             numbered(67, 72, 67);
+                             numbered(67, 73, 67) + Binding{{"ts11", 74}};
     }
     return {};
 }
@@ -351,8 +351,8 @@ ReportDesign dataReport63() {
     };
     ReportControlSpec stem3 = textBox("n13", 6800, 1350, 120, 1950), stem4 = textBox("n14", 7150, 1350, 120, 3000);
     stem3.wordWrap = stem4.wordWrap = true;
-    d.add("Section1", {wide("n5", 5955, 675, 345), wide("n6", 6345, 675, 345)});
-    row({"ts1", "ts2"}, 930);
+    d.add("Section1", {wide("n5", 5955, 675, 345), wide("n6", 6345, 675, 345), wide("n73", 6690, 675, 345)});
+    row({"ts1", "ts2", "ts11"}, 930);
     row({"n7", "n8", "n9", "n10"}, 1005);
     d.add("Section1", {textBox("s1", 5730, 1350), stem3, stem4});
     row({"n11", "n12", "n67"}, 1350);

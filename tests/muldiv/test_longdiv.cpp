@@ -275,6 +275,35 @@ TEST(HardDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(three.mid(43, 9).join(""), "");
 }
 
+TEST(HardDivision, RowKeepsEveryBorrowOverTheDividend) {
+    // Columns 5, 6 and 73 hold the borrow labels over dividend digits 1 to 3,
+    // 57, 58 and 74 their strike marks; the row must show what the screen shows.
+    struct Case {
+        const char *dividend, *divisor;
+        QStringList borrows, strikes;
+    };
+    const Case cases[] = {
+        {"1204", "13", {"", "1", "10"}, {"", "_", "_"}},   // two steps, the third digit borrows
+        {"1900", "99", {"0", "18", "10"}, {"_", "_", "_"}}, // two steps, borrows over three columns
+        {"1570", "18", {"", "", ""}, {"", "", ""}},        // two steps, no borrow
+        {"2005", "13", {"1", "10", ""}, {"_", "_", ""}},   // three steps
+        {"9000", "7", {"", "", ""}, {"", "", ""}},         // four steps
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.dividend) + " / " + k.divisor);
+        const Working w = workHardDivision(k.dividend, k.divisor);
+        const SolutionRow r = hardDivisionRow(w);
+        ASSERT_EQ(r.size(), 74);
+        EXPECT_EQ((QStringList{r[4], r[5], r[72]}), k.borrows);
+        EXPECT_EQ((QStringList{r[56], r[57], r[73]}), k.strikes);
+    }
+    // The screen itself shows the 10 over the struck 0 of 1204.
+    const Working w = workHardDivision("1204", "13");
+    EXPECT_TRUE(w.shown("mmin4a"));
+    EXPECT_EQ(w.text("mmin4a"), "10");
+    EXPECT_TRUE(w.struck("mtn6"));
+}
+
 TEST(Division, EveryQuotientAndRemainderIsRight) {
     // The written working must always end in the true quotient and remainder,
     // every difference cell a single digit.

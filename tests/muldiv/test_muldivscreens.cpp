@@ -55,7 +55,7 @@ protected:
 } // namespace
 
 TEST_F(MulDivScreens, EachOpensWithADrawnProblemAndItsPrintsDisabled) {
-    const int solutionColumns[] = {8, 23, 42, 26, 45, 72};
+    const int solutionColumns[] = {8, 23, 42, 26, 45, 74};
     const char* captions[] = {"HOW TO DO MULTIPLICATION-E", "HOW TO DO MULTIPLICATION-M", "HOW TO DO MULTIPLICATION-H",
                               "HOW TO DO DIVISION-E",       "HOW TO DO DIVISION-M",       "HOW TO DO DIVISION-H"};
     for (int i = 0; i < 6; ++i) {

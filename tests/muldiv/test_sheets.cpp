@@ -169,3 +169,34 @@ TEST(SolutionSheets, DivisionBands) {
     EXPECT_EQ(printed(c, "n72", 2), "");
     lookAt(c, "DataReport63");
 }
+
+TEST(SolutionSheets, HardDivisionBorrowOverTheThirdDividendDigit) {
+    const Report r = fillSolutionSheet(Topic::Div4, {hardDivisionRow(workHardDivision("1204", "13")),
+                                                     hardDivisionRow(workHardDivision("1570", "18"))});
+    // 1204 / 13: 1 over the struck 2 and 10 over the struck 0.
+    EXPECT_EQ(printed(r, "n6") + "|" + printed(r, "ts2"), "1|_");
+    EXPECT_EQ(printed(r, "n73") + "|" + printed(r, "ts11"), "10|_");
+    // 1570 / 18 borrows nothing in its first step.
+    EXPECT_EQ(printed(r, "n73", 1) + printed(r, "ts11", 1), "");
+
+    // The borrow stands in the row of the other dividend borrows, over the
+    // third digit, and its strike mark runs through that digit.
+    const QRect digit = placeOf(r, "n9"), borrow = placeOf(r, "n73"), strike = placeOf(r, "ts11");
+    ASSERT_FALSE(digit.isEmpty());
+    EXPECT_EQ(borrow.top(), placeOf(r, "n6").top());
+    EXPECT_LE(borrow.bottom(), digit.top());
+    EXPECT_NEAR(borrow.center().x(), digit.center().x(), 10);
+    EXPECT_FALSE(borrow.intersects(placeOf(r, "n6")));
+    EXPECT_EQ(strike.left(), digit.left());
+    EXPECT_EQ(strike.top(), placeOf(r, "ts2").top());
+    EXPECT_TRUE(strike.intersects(digit));
+
+    const ReportDesign d = dataReport63();
+    const ReportControlSpec *n73 = designed(d, "n73"), *n6 = designed(d, "n6");
+    ASSERT_NE(n73, nullptr);
+    EXPECT_EQ(n73->font.family, n6->font.family);
+    EXPECT_EQ(n73->font.bold, n6->font.bold);
+    EXPECT_EQ(n73->font.size, n6->font.size);
+    EXPECT_EQ(QSize(n73->width, n73->height), QSize(n6->width, n6->height));
+    lookAt(r, "DataReport63-1204");
+}
