@@ -169,19 +169,12 @@ private:
         attachDigitBox(this, "txtspeed");
         on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
         onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanelClose(this);
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
         attachFrameButtons(this, "IDENTIFY NUMBERS");
     }
 
     void optnum_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[k - 1], 2640);
-        chooseRange(k);
-        ctl("lblsolution").setEnabled(false);
-        ctl("optsame").setEnabled(false);
-        ctl("optnew").setValue(1);
+        rangeButtonClicked(this, k, kMarkerLefts[k - 1], 2640);
         const int base = 10 * (k - 1);
         for (int d = 1; d <= 10; ++d) {
             Ctl b = ctl(kWordNames[d - 1]);

@@ -134,18 +134,12 @@ private:
         });
         on("Form", Ev::KeyUp, [this](EvArgs& a) { Form_KeyUp(a.keyCode); });
         onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanelClose(this);
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
         attachFrameButtons(this, "WRITE MISSING NUMBERS");
     }
 
     void op_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[k - 1], 2650);
-        chooseRange(k, kRanges);
-        ctl("lblsolution").setEnabled(false);
-        ctl("optsame").setEnabled(false);
+        rangeButtonClicked(this, k, kMarkerLefts[k - 1], 2650, kRanges, false);
         starflag = 0;
         missingnum();
     }

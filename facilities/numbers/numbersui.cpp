@@ -61,6 +61,21 @@ void attachPrintPanelClose(Screen* s) {
     });
 }
 
+void attachPrintPanel(Screen* s, std::function<void()> exercise, std::function<void()> solution) {
+    attachPrintPanelClose(s);
+    s->onClick("lblexercise", std::move(exercise));
+    s->onClick("lblsolution", std::move(solution));
+}
+
+void rangeButtonClicked(Screen* s, int k, int markerLeft, int markerTop, int rangeCount, bool chooseNew) {
+    PlayCue("\\wave\\rbutton.wav");
+    s->ctl("Shape4").move(markerLeft, markerTop);
+    chooseRange(k, rangeCount);
+    s->ctl("lblsolution").setEnabled(false);
+    s->ctl("optsame").setEnabled(false);
+    if (chooseNew) s->ctl("optnew").setValue(1);
+}
+
 void addButtonArt(std::vector<ArtItem>& art, const ControlSpec& h, const char* text, int textPx, int inset,
                   std::int64_t colour) {
     art.push_back({.kind = ArtKind::Panel, .left = h.left, .top = h.top, .width = h.width, .height = h.height});

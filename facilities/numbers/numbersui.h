@@ -25,6 +25,12 @@ void resetPrintPanel(Screen* s);
 void openPrintPanel(Screen* s);
 // lclose: "\Pickup_Coin.wav" and hide the panel.
 void attachPrintPanelClose(Screen* s);
+// Binds lclose, EXERCISE and SOLUTION of the print panel to their actions.
+void attachPrintPanel(Screen* s, std::function<void()> exercise, std::function<void()> solution);
+// A range button was clicked: "\wave\rbutton.wav", the marker moves under
+// it, the range flag is set, SAME and SOLUTION wait for a new exercise and
+// (on the screens that do it) NEW is chosen again.
+void rangeButtonClicked(Screen* s, int k, int markerLeft, int markerTop, int rangeCount = 10, bool chooseNew = true);
 inline bool newChosen(Screen* s) { return s->ctl("optnew").value() != 0; }
 // EXERCISE: "\wave\print.wav", the sheet made with new draws (NEW) or the kept
 // ones (SAME) in its preview; a NEW print enables SAME; the panel hides and

@@ -124,19 +124,12 @@ private:
         on("lbpno", Ev::DragDrop, [this](EvArgs& a) { lbpno_DragDrop(a); });
         onClick("lblclear", [this] { lblclear_Click(); });
         onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanelClose(this);
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
         attachFrameButtons(this, "SOLVE NUMBERS PUZZLE");
     }
 
     void optnum_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[k - 1], 2640);
-        chooseRange(k);
-        ctl("lblsolution").setEnabled(false);
-        ctl("optsame").setEnabled(false);
-        ctl("optnew").setValue(1);
+        rangeButtonClicked(this, k, kMarkerLefts[k - 1], 2640);
         puzzlenum();
     }
 

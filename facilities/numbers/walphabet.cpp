@@ -152,9 +152,7 @@ private:
         onClick("isound", [this] { speakvoice(ctl("lblnum").caption(), -4); });
         onClick("lblauto", [this] { lblauto_Click(); });
         onClick("Label1", [this] { openPrintPanel(this); });
-        attachPrintPanelClose(this);
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
         attachFrameButtons(this, "WRITE NUMBERS IN WORDS");
     }
 
@@ -166,12 +164,7 @@ private:
     int tileNumber(int k) const { return ctl("inum", k).caption().toInt(); }
 
     void optnum_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[k - 1], 2630);
-        chooseRange(k);
-        ctl("lblsolution").setEnabled(false);
-        ctl("optsame").setEnabled(false);
-        ctl("optnew").setValue(1);
+        rangeButtonClicked(this, k, kMarkerLefts[k - 1], 2630);
         generatenum();
         resetnum();
         showMark(ctl("iresult"), Mark::Empty);
