@@ -442,17 +442,23 @@ QImage blackboard() {
     return img;
 }
 
-QImage tileShelf() {
-    QImage img = canvas(QSize(px(14175), px(1380)));
-    QPainter p(&img);
-    antialias(p);
+// The dark navy bar under the tiles and under the word buttons.
+QRectF darkBar(QPainter& p, const QImage& img, qreal radius) {
     const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0x34407E));
     g.setColorAt(1, QColor(0x232C5E));
     p.setPen(QPen(QColor(0x1A2148), 2));
     p.setBrush(g);
-    p.drawRoundedRect(r, 18, 18);
+    p.drawRoundedRect(r, radius, radius);
+    return r;
+}
+
+QImage tileShelf() {
+    QImage img = canvas(QSize(px(14175), px(1380)));
+    QPainter p(&img);
+    antialias(p);
+    const QRectF r = darkBar(p, img, 18);
     p.setPen(QPen(QColor(255, 255, 255, 60), 1.5));
     p.drawLine(QPointF(r.left() + 18, r.top() + 3), QPointF(r.right() - 18, r.top() + 3));
     return img;
@@ -606,13 +612,7 @@ QImage wordBar() {
     QImage img = canvas(QSize(px(14160), px(900)));
     QPainter p(&img);
     antialias(p);
-    const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0x34407E));
-    g.setColorAt(1, QColor(0x232C5E));
-    p.setPen(QPen(QColor(0x1A2148), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 16, 16);
+    darkBar(p, img, 16);
     const int lefts[10] = {480, 1800, 3120, 4560, 5880, 7320, 8640, 10320, 11640, 13080};
     const int widths[10] = {1215, 1215, 1335, 1215, 1335, 1215, 1455, 1215, 1335, 1215};
     for (int k = 0; k < 10; ++k) {
