@@ -172,7 +172,8 @@ void TableScreen::Form_Load() {
     buildRows(false);
 }
 
-bool TableScreen::regular() const { return ctl("opteasy").value() != 0; }
+// One sheet is always printed: anything but Tricky reads as Regular.
+bool TableScreen::regular() const { return ctl("opttricky").value() == 0; }
 
 QString TableScreen::rowText(int column, int row) const { return ctl(kQuestions[column - 1], row).caption(); }
 
@@ -375,7 +376,7 @@ void TableScreen::lblexam_Click() {
     QStringList rows;
     for (int c = 1; c <= 5; ++c)
         for (int row = 1; row <= 10; ++row) rows << rowText(c, row);
-    const bool tricky = ctl("opttricky").value() != 0;
+    const bool tricky = !regular();
     if (regular()) fillSheet(r, sheetRecord(rows), straightBinding(), v_.regularExercise);
     if (tricky && ctl("optnew").value()) {
         ctl("lblsolution").setEnabled(true);

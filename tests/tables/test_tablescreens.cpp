@@ -9,6 +9,9 @@
 #include "tests/support/harness.h"
 
 #include <set>
+#include <QTest>
+#include <QApplication>
+#include <QMouseEvent>
 
 using namespace sb;
 using namespace sb::tables;
@@ -273,4 +276,22 @@ TEST_F(TableScreens, RowCountIsTheScreensOwn) {
         for (int r = 1; r <= 10; ++r) marks += mark(c, r).visible();
     EXPECT_EQ(marks, 50);
     EXPECT_EQ(static_cast<TableScreen*>(s)->rowcount, 10);
+}
+
+// A fast double click on an order button (press, release, press, double
+// click, release) leaves it chosen: one order is always chosen.
+TEST_F(TableScreens, FastDoubleClickKeepsTheOrderChosen) {
+    openScreen("findmultiply1");
+    QWidget* w = s->ctl("opttricky").widget();
+    const QPoint p(20, 8);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dbl);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    sbt::settle();
+    EXPECT_EQ(s->ctl("opttricky").value(), 1);
+    EXPECT_EQ(s->ctl("opteasy").value(), 0);
 }
