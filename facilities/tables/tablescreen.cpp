@@ -237,24 +237,18 @@ void TableScreen::buildRows(bool tricky) {
     rowcount = 10;
 }
 
-void TableScreen::opteasy_Click() {
-    PlayCue("\\wave\\rbutton.wav");
-    buildRows(false);
-    ctl("picpoption").setVisible(false);
-    ctl("optsame").setEnabled(false);
-    ctl("optnew").setValue(1);
-    ctl("optnew").setEnabled(false);
-    ctl("lblsolution").setEnabled(false);
-    ctl("shp1").setVisible(true);
-    ctl("shp2").setVisible(false);
-}
+void TableScreen::opteasy_Click() { orderChosen(false); }
+void TableScreen::opttricky_Click() { orderChosen(true); }
 
-void TableScreen::opttricky_Click() {
+// Regular or Tricky: the learning view in that order, and a print panel
+// that starts again (a sheet of the other order can be neither reprinted nor solved).
+void TableScreen::orderChosen(bool tricky) {
     PlayCue("\\wave\\rbutton.wav");
-    buildRows(true);
+    buildRows(tricky);
     ctl("picpoption").setVisible(false);
     ctl("optsame").setEnabled(false);
     ctl("optnew").setValue(1);
+    if (!tricky) ctl("optnew").setEnabled(false);
     ctl("lblsolution").setEnabled(false);
     ctl("shp1").setVisible(true);
     ctl("shp2").setVisible(false);

@@ -68,6 +68,7 @@ private:
     void buildRows(bool tricky);
     void opteasy_Click();
     void opttricky_Click();
+    void orderChosen(bool tricky);
     void lblrestart_Click();
     void lbltest_Click();
     void loadTiles(int offset);
