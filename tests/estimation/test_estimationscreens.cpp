@@ -212,6 +212,13 @@ TEST_F(EstimationScreens, ARefusedSolveOnTheMultiplicationScreenLocksTheLevelBut
     EXPECT_EQ(cap("lblmul1").size(), 3);
     EXPECT_EQ(cap("lblmul2").size(), 3);
     EXPECT_TRUE(c("lblm100th").visible());
+    // Hiding the panel after a refusal unlocks the level buttons too.
+    typeOwn("45", "");
+    EXPECT_EQ(M().value[1], 1);
+    sbt::click(c("lblhide"));
+    EXPECT_EQ(M().value[1], 0);
+    sbt::click(c("twodigit"));
+    EXPECT_EQ(cap("lblmul1").size(), 2);
 }
 
 TEST_F(EstimationScreens, PrintPanelKeepsTheProblemAndItsLevelForSameAndSolution) {
