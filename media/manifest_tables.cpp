@@ -1,5 +1,5 @@
-// Pictures of the table screens: the number tiles, the question-mark disc
-// of an unanswered row and the print panel's face.
+// Pictures of the table screens: the number tiles and the question-mark
+// disc of an unanswered row.
 #include "media/drawing.h"
 #include "media/registry.h"
 #include "platform/artwork.h"
@@ -37,39 +37,10 @@ QImage questionDisc() {
     return img;
 }
 
-// The print panel: the heading, the close glyph at the top right and the
-// plates under EXERCISE and SOLUTION (2550 x 2430 twips).
-QImage printPanel() {
-    QImage img = canvas(QSize(170, 162));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(art::accent(2).darker(130), 2));
-    p.setBrush(art::paper());
-    p.drawRoundedRect(r, 12, 12);
-    const QRectF head(r.left() + 5, r.top() + 4, 128, 22);
-    p.setPen(Qt::NoPen);
-    p.setBrush(art::accent(2).darker(110));
-    p.drawPath(art::buttonShape(head));
-    p.setFont(art::titleFont(12));
-    p.setPen(Qt::white);
-    p.drawText(head, Qt::AlignCenter, "PRINT OPTIONS");
-    art::paintGlyph(p, art::Glyph::Close, QRect(140, 2, 22, 22));
-    const QColor plates[2] = {QColor(0x23A455), QColor(0xE07A12)};
-    const QRectF places[2] = {QRectF(22, 74, 124, 30), QRectF(22, 125, 124, 28)};
-    for (int i = 0; i < 2; ++i) {
-        p.setPen(QPen(plates[i].darker(130), 1.5));
-        p.setBrush(plates[i]);
-        p.drawPath(art::buttonShape(places[i]));
-    }
-    return img;
-}
-
 const Manifest tables("tables", [] {
     for (int n = 1; n <= 200; ++n)
         addPicture(QString("/number/%1.jpg").arg(n), [n] { return numberTile(kNumberSize, n); });
     addPicture("/tables/qdisc.gif", questionDisc);
-    addPicture("/tables/printpanel.png", printPanel);
 });
 
 } // namespace

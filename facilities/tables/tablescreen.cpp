@@ -5,6 +5,7 @@
 #include "platform/programfolder.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 #include <map>
 #include <memory>
@@ -24,7 +25,6 @@ constexpr std::int64_t kRight = 8454016, kWrong = 8421631;
 constexpr std::int64_t kButtonFace = 0x8000000F;
 constexpr std::int64_t kNavy = 0x800000, kWindowText = 0x80000008;
 constexpr std::int64_t kOrange = 0x0080FF;
-constexpr int kPanelHeight = 2430;
 
 // Hot spots of the tool strip; their art lies under them.
 constexpr ControlSpec kRemember{.kind = Kind::Label, .name = "lblrestart", .left = 5280, .top = 2520,
@@ -88,26 +88,7 @@ std::vector<ControlSpec> makeControls(const TableVariant& v) {
                         .height = 375, .caption = "101 - 200", .font = range, .fore = 0xFFFFFF,
                         .back = 0x8000000D, .parent = "frmnum", .align = AlignCenter, .boxed = true});
     }
-    // The print panel, above the work area when shown.
-    rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 6120, .top = 4080, .width = 2550,
-                    .height = 2880, .visible = false, .picture = "/tables/printpanel.png"});
-    rows.push_back({.kind = Kind::Shape, .name = "Shape5", .left = -10, .top = 450, .width = 2550, .height = 460,
-                    .parent = "picpoption", .fill = 0xFFFFFF, .border = 0x808080});
-    const ControlFont panelOption{"Verdana", 9, true};
-    rows.push_back({.kind = Kind::Option, .name = "optnew", .left = 240, .top = 480, .width = 855, .height = 375,
-                    .caption = "NEW", .font = panelOption, .back = 0xFFFFFF, .parent = "picpoption", .value = 1});
-    rows.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975,
-                    .height = 375, .caption = "SAME", .font = panelOption, .back = 0xFFFFFF, .enabled = false,
-                    .parent = "picpoption"});
-    const ControlFont plate{"Century Gothic", 11.25, true};
-    rows.push_back({.kind = Kind::Label, .name = "lblexam", .left = 360, .top = 1150, .width = 1815,
-                    .height = 420, .caption = "EXERCISE", .font = plate, .fore = 0xFFFFFF, .parent = "picpoption",
-                    .align = AlignCenter});
-    rows.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,
-                    .height = 375, .caption = "SOLUTION", .font = plate, .fore = 0xFFFFFF, .enabled = false,
-                    .parent = "picpoption", .align = AlignCenter});
-    rows.push_back({.kind = Kind::Label, .name = "lclose", .left = 2040, .top = 0, .width = 495, .height = 375,
-                    .tip = "CLOSE", .parent = "picpoption", .glyph = art::Glyph::Close});
+    worked::addPrintPanel(rows, {.band = "Shape5", .solutionCaption = "SOLUTION"});
     rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
     return rows;
 }
@@ -165,7 +146,7 @@ void TableScreen::Form_Load() {
     list.lvAddColumn("Id", "Id", 800);
     list.lvAddColumn("Num1", "Num1", 1800);
     list.lvAddColumn("Num2", "Num2", 800);
-    ctl("picpoption").setVisible(false);
+    worked::hidePrintPanel(this);
     ctl("optsame").setEnabled(false);
     ctl("optnew").setValue(1);
     ctl("lblsolution").setEnabled(false);
@@ -197,7 +178,7 @@ void TableScreen::bindHandlers() {
     onClick("lblrefresh", [this] { lblrefresh_Click(); });
     onClick("lclose", [this] {
         PlayCue("\\wave\\print.wav");
-        ctl("picpoption").setVisible(false);
+        worked::hidePrintPanel(this);
     });
     onClick("lblexam", [this] { lblexam_Click(); });
     onClick("lblsolution", [this] { lblsolution_Click(); });
@@ -245,7 +226,7 @@ void TableScreen::opttricky_Click() { orderChosen(true); }
 void TableScreen::orderChosen(bool tricky) {
     PlayCue("\\wave\\rbutton.wav");
     buildRows(tricky);
-    ctl("picpoption").setVisible(false);
+    worked::hidePrintPanel(this);
     ctl("optsame").setEnabled(false);
     ctl("optnew").setValue(1);
     if (!tricky) ctl("optnew").setEnabled(false);
@@ -353,10 +334,7 @@ void TableScreen::answer_DragDrop(int column, const EvArgs& a) {
 
 void TableScreen::lblrefresh_Click() {
     PlayCue("\\wave\\print.wav");
-    Ctl panel = ctl("picpoption");
-    panel.setHeight(kPanelHeight);
-    panel.setVisible(true);
-    panel.bringToFront();
+    worked::showPrintPanel(this);
     if (regular()) ctl("optnew").setEnabled(false);
     if (ctl("opttricky").value()) {
         ctl("optnew").setEnabled(true);
@@ -394,7 +372,7 @@ void TableScreen::lblexam_Click() {
     }
     r.refresh();
     r.show();
-    ctl("picpoption").setVisible(false);
+    worked::hidePrintPanel(this);
     ctl("lblsolution").setEnabled(true);
 }
 
@@ -450,7 +428,7 @@ void TableScreen::lblsolution_Click() {
     showSolution(r, answers);
     r.refresh();
     r.show();
-    ctl("picpoption").setVisible(false);
+    worked::hidePrintPanel(this);
 }
 
 } // namespace sb::tables
