@@ -43,3 +43,24 @@ TEST_F(MultiAddShots, ScreenAndSheets) {
     sb::PreviewLog::lastReport()->exportPdf(dir + "/easymixcal_solution.pdf");
     sb::closeAllPreviews();
 }
+
+TEST_F(MultiAddShots, BracketScreenAndSheet) {
+    const QString dir = qEnvironmentVariable("SB_SHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
+    QDir().mkpath(dir);
+    sb::Random::seed(8);
+    sb::Screen* s = sbt::open("frmmcalc");
+    ASSERT_NE(s, nullptr);
+    sbt::click(s->ctl("opthard"));
+    sbt::type(s->ctl("q1a1"), "12");
+    sbt::click(s->ctl("q7auto"));
+    sbt::screenshot(&sb::frame(), dir + "/frmmcalc.png");
+    sbt::click(s->ctl("lblprint"));
+    sbt::screenshot(&sb::frame(), dir + "/frmmcalc_print.png");
+    sbt::click(s->ctl("lblexercise"));
+    sb::PreviewLog::lastReport()->exportPdf(dir + "/frmmcalc_exercise.pdf");
+    sbt::click(s->ctl("lblprint"));
+    sbt::click(s->ctl("lblsolution"));
+    sb::PreviewLog::lastReport()->exportPdf(dir + "/frmmcalc_solution.pdf");
+    sb::closeAllPreviews();
+}
