@@ -39,6 +39,15 @@ void grass(QPainter& p, const QRectF& r) {
     p.fillRect(r, g);
 }
 
+// A sky down to skyBottom and grass from grassTop (what lies between is the caller's).
+void skyAndGrass(QPainter& p, qreal skyBottom, qreal grassTop) {
+    QLinearGradient sky(0, 0, 0, skyBottom);
+    sky.setColorAt(0, QColor(0xBFE6FF));
+    sky.setColorAt(1, QColor(0xE9F7FF));
+    p.fillRect(QRectF(0, 0, kScene.width(), skyBottom), sky);
+    grass(p, QRectF(0, grassTop, kScene.width(), kScene.height() - grassTop));
+}
+
 // ---------------------------------------------------------------- the car, seen from above
 
 QImage car() {
@@ -139,11 +148,7 @@ QImage trackScene() {
     QImage img = canvas(kScene);
     QPainter p(&img);
     smooth(p);
-    QLinearGradient sky(0, 0, 0, 180);
-    sky.setColorAt(0, QColor(0xBFE6FF));
-    sky.setColorAt(1, QColor(0xE9F7FF));
-    p.fillRect(QRectF(0, 0, kScene.width(), 182), sky);
-    grass(p, QRectF(0, 182, kScene.width(), kScene.height() - 182));
+    skyAndGrass(p, 182, 182);
     emojiAt(p, "\xE2\x98\x81\xEF\xB8\x8F", 330, 8, 48);
     emojiAt(p, "\xE2\x98\x81\xEF\xB8\x8F", 620, 20, 40);
     emojiAt(p, "\xF0\x9F\x8C\xB3", 820, 100, 70);
@@ -189,11 +194,7 @@ QImage busScene() {
     QImage img = canvas(kScene);
     QPainter p(&img);
     smooth(p);
-    QLinearGradient sky(0, 0, 0, 220);
-    sky.setColorAt(0, QColor(0xBFE6FF));
-    sky.setColorAt(1, QColor(0xEAF8FF));
-    p.fillRect(QRectF(0, 0, kScene.width(), 230), sky);
-    grass(p, QRectF(0, 262, kScene.width(), kScene.height() - 262));
+    skyAndGrass(p, 230, 262);
     emojiAt(p, "\xE2\x98\x80\xEF\xB8\x8F", 900, 6, 56);
     emojiAt(p, "\xE2\x98\x81\xEF\xB8\x8F", 560, 20, 46);
     // The school and the stop.
@@ -238,7 +239,8 @@ QImage printPanel() {
         p.drawRect(QRectF(1, 16, 168, 13));
         art::paintGlyph(p, art::Glyph::Close, QRect(138, 1, 28, 24));
         const QColor pillColour = art::accent(2);
-        for (const QRectF& r : {QRectF(24, 76, 121, 28), QRectF(24, 127, 121, 25)}) {
+        // Under the captions, which stand at the top of their labels.
+        for (const QRectF& r : {QRectF(24, 72, 121, 28), QRectF(24, 122, 121, 28)}) {
             QLinearGradient g(r.topLeft(), r.bottomLeft());
             g.setColorAt(0, pillColour.lighter(115));
             g.setColorAt(1, pillColour.darker(110));

@@ -119,7 +119,11 @@ std::vector<ArtItem> artOf(const DrillVariant& v) {
 } // namespace
 
 DrillScreen::DrillScreen(const DrillVariant& variant)
-    : Screen(variant.name, controlsOf(variant), artOf(variant)), v(variant) {}
+    : Screen(variant.name, controlsOf(variant), artOf(variant)), v(variant) {
+    // The hot spots are labels, which never take the focus: a click on the
+    // speed arrows during a race leaves the answer box ready for typing.
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void DrillScreen::Form_Load() {
     bindHandlers();

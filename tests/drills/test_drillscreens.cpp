@@ -183,6 +183,10 @@ TEST_F(DrillScreens, BallAtSpeed80StopsTheFrameAt55) {
 TEST_F(DrillScreens, TheLogJudgesOnArrivalAndShowsAnAnswerOnRequest) {
     ASSERT_NE(openDrill("additiontimeform"), nullptr);
     start();
+    // The speed arrows leave the focus in the answer box.
+    sbt::click(s->ctl("lblmore"));
+    sbt::click(s->ctl("lblless"));
+    EXPECT_EQ(QApplication::focusWidget(), s->ctl("txtans").widget());
     setProblem("3", "4");
     sbt::type(s->ctl("txtans"), "0a7\r");
     EXPECT_EQ(s->ctl("txtans").text(), "07");
