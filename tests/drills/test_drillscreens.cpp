@@ -408,3 +408,30 @@ TEST_F(DrillScreens, DivisionPrintsItsOwnFactsAndAnswers) {
     }
     EXPECT_EQ(logged(), 40 > 15 ? 15 : 40);
 }
+
+TEST_F(DrillScreens, HelpAndMinimiseLeaveTheRaceRunning) {
+    struct Case {
+        const char* name;
+        bool minimiseCue;
+    } cases[] = {{"additiontimeform", true}, {"subtracttimeform", false}, {"divisiontimeform", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openDrill(c.name), nullptr);
+        start();
+        ticksToArrival();
+        CueLog::clear();
+        sbt::click(s->ctl("lblminimize"));
+        EXPECT_EQ(CueLog::names().isEmpty(), !c.minimiseCue);
+        sbt::click(s->ctl("lblhelp"));
+        Screen* help = frame().find("helpform");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->ctl("ftitle").caption(), v().helpTitle);
+        EXPECT_TRUE(timer().enabled());
+        ticksToArrival();
+        EXPECT_EQ(logged(), 2);
+        EXPECT_EQ(s->ctl("lblcount", 2).caption(), "2");
+        help->unload();
+        s->unload();
+        sbt::settle();
+    }
+}
