@@ -1,6 +1,5 @@
 // Pictures of the timed drills: the car, the train, the ball and the bus,
-// the scene each one travels through, the green resume button and the
-// print panel.
+// the scene each one travels through and the green resume button.
 #include "media/drawing.h"
 #include "media/registry.h"
 #include "platform/artwork.h"
@@ -222,36 +221,7 @@ QImage busScene() {
     return img;
 }
 
-// ---------------------------------------------------------------- panel and button
-
-QImage printPanel() {
-    QImage img = canvas(QSize(170, 162)); // 2550 x 2430 twips, the opened panel
-    {
-        QPainter p(&img);
-        smooth(p);
-        const QColor a = art::accent(4);
-        p.setPen(QPen(a.darker(150), 2));
-        p.setBrush(QColor(0xFFFDF6));
-        p.drawRoundedRect(QRectF(1, 1, 168, 160), 10, 10);
-        p.setPen(Qt::NoPen);
-        p.setBrush(a);
-        p.drawRoundedRect(QRectF(1, 1, 168, 28), 10, 10);
-        p.drawRect(QRectF(1, 16, 168, 13));
-        art::paintGlyph(p, art::Glyph::Close, QRect(138, 1, 28, 24));
-        const QColor pillColour = art::accent(2);
-        // Under the captions, which stand at the top of their labels.
-        for (const QRectF& r : {QRectF(24, 72, 121, 28), QRectF(24, 122, 121, 28)}) {
-            QLinearGradient g(r.topLeft(), r.bottomLeft());
-            g.setColorAt(0, pillColour.lighter(115));
-            g.setColorAt(1, pillColour.darker(110));
-            p.setPen(QPen(pillColour.darker(140), 1.2));
-            p.setBrush(g);
-            p.drawPath(art::buttonShape(r));
-        }
-    }
-    drawText(img, QRect(8, 2, 124, 24), "PRINT", 15, Qt::white);
-    return img;
-}
+// ---------------------------------------------------------------- the resume button
 
 QImage resumeButton() {
     QImage img = canvas(QSize(38, 44));
@@ -273,7 +243,6 @@ const Manifest drills("timed drills", [] {
     addPicture("/drills/trackscene.png", [] { return trackScene(); });
     addPicture("/drills/goalscene.png", [] { return goalScene(); });
     addPicture("/drills/busscene.png", [] { return busScene(); });
-    addPicture("/drills/printpanel.png", [] { return printPanel(); });
     addPicture("/drills/imgstart.png", [] { return resumeButton(); });
 });
 

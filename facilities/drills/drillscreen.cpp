@@ -4,6 +4,7 @@
 #include "shell/modulestate.h"
 #include "shell/printpanel.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 namespace sb::drills {
 
@@ -17,30 +18,6 @@ constexpr int kLevelTop = 2520, kLevelHeight = 375, kMarkerTop = 2640;
 ControlSpec hotSpot(const char* name, const Box& b, art::Glyph g, const char* tip) {
     return {.kind = Kind::Label, .name = name, .left = b.left, .top = b.top, .width = b.width, .height = b.height,
             .tip = tip, .glyph = g};
-}
-
-// The drill's print panel: NEW and SAME on a white strip, EXERCISE, SOLUTION,
-// and the close hot spot over the glyph of the panel's picture.
-void addDrillPrintPanel(std::vector<ControlSpec>& rows) {
-    const ControlFont optionFont{"Verdana", 9, true};
-    const ControlFont buttonFont{"Century Gothic", 11.25, true};
-    rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 6120, .top = 4080, .width = 2550,
-                    .height = 2880, .visible = false, .picture = "/drills/printpanel.png"});
-    rows.push_back({.kind = Kind::Shape, .name = "Shape5", .left = -10, .top = 450, .width = 2550, .height = 460,
-                    .parent = "picpoption", .fill = 0xFFFFFF, .border = 0x808080});
-    rows.push_back({.kind = Kind::Option, .name = "optnew", .left = 240, .top = 480, .width = 855, .height = 375,
-                    .caption = "NEW", .font = optionFont, .back = 0xFFFFFF, .parent = "picpoption", .value = 1});
-    rows.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975,
-                    .height = 375, .caption = "SAME", .font = optionFont, .back = 0xFFFFFF, .enabled = false,
-                    .parent = "picpoption"});
-    rows.push_back({.kind = Kind::Label, .name = "lblexercise", .left = 360, .top = 1150, .width = 1815,
-                    .height = 420, .caption = "EXERCISE", .font = buttonFont, .fore = 0xFFFFFF,
-                    .parent = "picpoption", .align = AlignCenter});
-    rows.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,
-                    .height = 375, .caption = "SOLUTION", .font = buttonFont, .fore = 0xFFFFFF, .enabled = false,
-                    .parent = "picpoption", .align = AlignCenter});
-    rows.push_back({.kind = Kind::Label, .name = "lclose", .left = 2040, .top = 0, .width = 495, .height = 375,
-                    .tip = "CLOSE", .parent = "picpoption"});
 }
 
 std::vector<ControlSpec> controlsOf(const DrillVariant& v) {
@@ -92,7 +69,7 @@ std::vector<ControlSpec> controlsOf(const DrillVariant& v) {
     rows.push_back(v.picture);
     rows.insert(rows.end(), v.problem.begin(), v.problem.end());
     rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25});
-    addDrillPrintPanel(rows);
+    worked::addPrintPanel(rows, {.band = "Shape5", .solutionCaption = "SOLUTION", .exerciseName = "lblexercise"});
     return rows;
 }
 
