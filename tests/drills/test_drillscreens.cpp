@@ -160,6 +160,13 @@ TEST_F(DrillScreens, ArrivalsBySpeed25) {
         EXPECT_EQ(position(), v().travel.putBack);
         EXPECT_EQ(ticksToArrival(), c.second);
         EXPECT_EQ(logged(), 2);
+        // Start during a run empties the log; the picture goes on from where it is.
+        sbt::tick(timer(), 40);
+        const int at = position();
+        start();
+        EXPECT_EQ(logged(), 0);
+        EXPECT_EQ(position(), at);
+        EXPECT_TRUE(timer().enabled());
         s->unload();
         sbt::settle();
     }
@@ -305,6 +312,7 @@ TEST_F(DrillScreens, LevelButtons) {
         sbt::click(s->ctl("lblprint"));
         setProblem("0", "0");
         sbt::tick(timer(), 30);
+        sbt::type(s->ctl("txtans"), "12");
         CueLog::clear();
         sbt::click(s->ctl("opthard"));
         EXPECT_EQ(CueLog::names().value(0), "\\wave\\rbutton.wav");
@@ -312,6 +320,8 @@ TEST_F(DrillScreens, LevelButtons) {
         EXPECT_EQ(M().optflag[1] + M().optflag[2], 0);
         EXPECT_EQ(s->ctl("Shape4").left(), v().markerLefts[2]);
         EXPECT_EQ(s->ctl("lbln1").caption() != "0", c.drawsAtOnce);
+        // Addition and subtraction give the new problem an empty box; the others keep what was typed.
+        EXPECT_EQ(s->ctl("txtans").text(), v().answerClearedOnDraw ? "" : "12");
         EXPECT_EQ(s->ctl("picpoption").visible(), !c.resetsPanel);
         EXPECT_EQ(s->ctl("optsame").enabled(), !c.resetsPanel);
         EXPECT_EQ(s->ctl("lblsolution").enabled(), !c.resetsPanel);
