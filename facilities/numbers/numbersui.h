@@ -21,6 +21,14 @@ void chooseRange(int k, int count = 10);
 // The print panel picpoption (hidden) with optnew, optsame, lblexercise,
 // lblsolution and lclose, at its usual place.
 void addPrintPanel(std::vector<ControlSpec>& rows, int left = 6120, int top = 4080);
+// Its actions live in the shell now; these names still reach them from here.
+using sb::attachPrintPanel;
+using sb::attachPrintPanelClose;
+using sb::newChosen;
+using sb::openPrintPanel;
+using sb::printPanelExercise;
+using sb::printPanelSolution;
+using sb::resetPrintPanel;
 // A range button was clicked: "\wave\rbutton.wav", the marker moves under
 // it, the range flag is set, SAME and SOLUTION wait for a new exercise and
 // (on the screens that do it) NEW is chosen again.
