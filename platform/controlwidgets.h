@@ -116,6 +116,11 @@ public:
 class OptionW : public QRadioButton, public CoreHolder {
 public:
     using QRadioButton::QRadioButton;
+
+protected:
+    // The whole control answers a click, not only its circle and caption:
+    // a child clicks anywhere on a wide option.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class CheckW : public QCheckBox, public CoreHolder {
