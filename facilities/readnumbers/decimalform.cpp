@@ -22,12 +22,11 @@ constexpr ControlSpec kTens{.kind = Kind::Label, .name = "optenth", .left = 5760
                             .height = 375, .tip = "TENTHS"};
 constexpr ControlSpec kHundreds{.kind = Kind::Label, .name = "ophundred", .left = 7680, .top = 2520, .width = 1575,
                                 .height = 375, .tip = "HUNDREDS"};
-constexpr ControlSpec kGenerate{.kind = Kind::Label, .name = "lblrefresh", .left = 5640, .top = 3640, .width = 3375,
-                                .height = 255, .caption = "GENERATE A DECIMAL NUMBER", .font = {"Verdana", 9, true},
-                                .fore = 0x5A2F26, .align = AlignCenter};
-constexpr ControlSpec kParts{.kind = Kind::Label, .name = "lblparts", .left = 6600, .top = 6450, .width = 1575,
-                             .height = 255, .caption = "Make Parts", .font = {"Arial", 9.75, true}, .fore = 0x5A2F26,
-                             .align = AlignCenter};
+// The two buttons: hot spots over their cards, which carry the captions.
+constexpr ControlSpec kGenerate{.kind = Kind::Label, .name = "lblrefresh", .left = 5520, .top = 3550, .width = 3615,
+                                .height = 435, .tip = "GENERATE A DECIMAL NUMBER"};
+constexpr ControlSpec kParts{.kind = Kind::Label, .name = "lblparts", .left = 6480, .top = 6360, .width = 1815,
+                             .height = 435, .tip = "MAKE PARTS"};
 constexpr int kTensMarker = 5520, kHundredsMarker = 7490, kMarkerTop = 2680;
 constexpr ControlFont kBig{"Verdana", 18, true};
 constexpr std::int64_t kGreen = 0x008000;
@@ -54,15 +53,16 @@ const std::vector<ControlSpec>& controls() {
             {.kind = Kind::Label, .name = "lblnum1", .left = 5040, .top = 7440, .width = 2775, .height = 495,
              .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
             {.kind = Kind::Label, .name = "Label1", .left = 7870, .top = 7320, .width = 255, .height = 735,
-             .caption = " .", .font = kBig, .fore = kGreen, .align = AlignCenter},
+             .caption = " .", .font = {"Verdana", 26, true}, .fore = kGreen, .align = AlignCenter},
             {.kind = Kind::Label, .name = "lblnum2", .left = 8400, .top = 7440, .width = 1215, .height = 495,
              .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
             {.kind = Kind::Label, .name = "lbltip", .left = 360, .top = 8460, .width = 14625, .height = 255,
              .caption = "First you need to read the left side number before the decimal, then say point for "
                         "decimal, then read right side of number after the decimal",
              .font = {"Verdana", 9, true}, .fore = 0x404000, .align = AlignCenter},
-            {.kind = Kind::Label, .name = "lblsound", .left = 480, .top = 9120, .width = 615, .height = 615,
-             .visible = false, .tip = "LISTEN", .glyph = art::Glyph::Speaker},
+            // A picture, not a background glyph: the speaker shows only while there is something to say.
+            {.kind = Kind::Image, .name = "lblsound", .left = 500, .top = 9150, .width = 570, .height = 540,
+             .visible = false, .tip = "LISTEN", .picture = "/numbers/speaker.png", .stretch = true},
             {.kind = Kind::Label, .name = "lresult", .left = 1320, .top = 9240, .width = 12615, .height = 360,
              .font = {"Arial", 12, true, true}, .fore = 0x404040, .back = 0xFFFFFF, .align = AlignCenter},
             {.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25},
@@ -83,10 +83,8 @@ const std::vector<ArtItem>& artwork() {
         addButtonArt(art, kHundreds, "HUNDREDS", 14);
         art.push_back({.kind = ArtKind::Text, .left = 9900, .top = 2590, .width = 1560, .height = 330,
                        .text = "SHEET TYPE", .size = 12});
-        // The button cards reach round their hot spots, whose captions stand at their tops.
-        for (const ControlSpec* b : {&kGenerate, &kParts})
-            art.push_back({.kind = ArtKind::Panel, .left = b->left - 120, .top = b->top - 90, .width = b->width + 240,
-                           .height = b->height + 180});
+        addButtonArt(art, kGenerate, "GENERATE A DECIMAL NUMBER", 13);
+        addButtonArt(art, kParts, "Make Parts", 14);
         art.push_back({.kind = ArtKind::Panel, .left = 4800, .top = 4860, .width = 5055, .height = 855});
         art.push_back({.kind = ArtKind::Toolbar, .left = 4800, .top = 7140, .width = 5055, .height = 1080,
                        .accent = 4});

@@ -110,8 +110,9 @@ const std::vector<ControlSpec>& controls() {
         for (const Group& g : kGroups)
             rows.push_back({.kind = Kind::Line, .name = g.line, .left = g.from, .top = 7725, .border = kHighlight,
                             .borderWidth = 2, .x2 = g.to, .y2 = 7725});
-        rows.push_back({.kind = Kind::Label, .name = "lblsound", .left = 480, .top = 9600, .width = 615,
-                        .height = 615, .visible = false, .tip = "LISTEN", .glyph = art::Glyph::Speaker});
+        // A picture, not a background glyph: the speaker shows only while there is something to say.
+        rows.push_back({.kind = Kind::Image, .name = "lblsound", .left = 500, .top = 9630, .width = 570, .height = 540,
+                        .visible = false, .tip = "LISTEN", .picture = "/numbers/speaker.png", .stretch = true});
         rows.push_back({.kind = Kind::Label, .name = "lresult", .left = 1080, .top = 9720, .width = 12975,
                         .height = 360, .font = {"Arial", 9.75, true, true}, .fore = 0x404040, .back = 0xFFFFFF,
                         .align = AlignCenter});
@@ -138,7 +139,7 @@ const std::vector<ArtItem>& artwork() {
             art.push_back({.kind = ArtKind::Text, .left = grp.from, .top = 8430, .width = grp.to - grp.from,
                            .height = 360, .text = grp.name, .size = 14});
         }
-        art.push_back({.kind = ArtKind::Panel, .left = 960, .top = 9600, .width = 13215, .height = 600});
+        art.push_back({.kind = ArtKind::Panel, .left = 1020, .top = 9600, .width = 13155, .height = 600});
         return art;
     }();
     return a;
