@@ -4,6 +4,7 @@
 #include "facilities/numbers/numbersui.h"
 #include "facilities/readnumbers/decimalwords.h"
 #include "facilities/readnumbers/readsheets.h"
+#include "facilities/readnumbers/readui.h"
 #include "platform/cues.h"
 #include "platform/screen.h"
 #include "shell/modulestate.h"
@@ -65,11 +66,8 @@ const std::vector<ControlSpec>& controls() {
              .visible = false, .tip = "LISTEN", .picture = "/numbers/speaker.png", .stretch = true},
             {.kind = Kind::Label, .name = "lresult", .left = 1320, .top = 9240, .width = 12615, .height = 360,
              .font = {"Arial", 12, true, true}, .fore = 0x404040, .back = 0xFFFFFF, .align = AlignCenter},
-            {.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25},
-            {.kind = Kind::ListView, .name = "ListView1", .visible = false},
         };
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        numbers::addPrintPanel(rows);
+        addReadingRows(rows, "lblexercise");
         return rows;
     }();
     return c;
@@ -130,20 +128,7 @@ private:
         onClick("optenth", [this] { level_Click(kTensMarker, 1); });
         onClick("ophundred", [this] { level_Click(kHundredsMarker, 2); });
         onClick("lblparts", [this] { lblparts_Click(); });
-        onClick("lblsound", [this] {
-            PlayCue("\\wave\\fac3s1.wav");
-            ctl("Timer3").setEnabled(true);
-        });
-        on("Timer3", Ev::Timer, [this](EvArgs&) {
-            // Off before speaking: timers keep running while the text is spoken.
-            ctl("Timer3").setEnabled(false);
-            speakvoice(ctl("lresult").caption(), -4);
-        });
-        onClick("lblprint", [this] { numbers::openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
+        attachReadingHandlers(this);
         onClick("lblexercise", [this] { lblexercise_Click(); });
         onClick("lblsolution", [this] { lblsolution_Click(); });
         attachFrameButtons(this, "READ DECIMAL NUMBER");
@@ -214,19 +199,13 @@ private:
             fillKeptList();
         }
         sheettype = shownType();
-        Report r = decimalNumbersSheet(keptList(), sheettype, false);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
+        showSheet(this, decimalNumbersSheet(keptList(), sheettype, false));
         ctl("lblsolution").setEnabled(true);
     }
 
     void lblsolution_Click() {
         PlayCue("\\wave\\fac3s1.wav");
-        Report r = decimalNumbersSheet(keptList(), sheettype, true);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
+        showSheet(this, decimalNumbersSheet(keptList(), sheettype, true));
     }
 };
 SB_REGISTER_SCREEN("decimalform", decimalform)

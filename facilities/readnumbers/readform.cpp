@@ -4,6 +4,7 @@
 #include "facilities/numbers/numbersui.h"
 #include "facilities/readnumbers/numberreading.h"
 #include "facilities/readnumbers/readsheets.h"
+#include "facilities/readnumbers/readui.h"
 #include "platform/cues.h"
 #include "platform/screen.h"
 #include "shell/modulestate.h"
@@ -116,10 +117,7 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::Label, .name = "lresult", .left = 1080, .top = 9720, .width = 12975,
                         .height = 360, .font = {"Arial", 9.75, true, true}, .fore = 0x404040, .back = 0xFFFFFF,
                         .align = AlignCenter});
-        rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25});
-        rows.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        numbers::addPrintPanel(rows, 6120, 4080, "lblexam");
+        addReadingRows(rows, "lblexam");
         return rows;
     }();
     return c;
@@ -169,16 +167,7 @@ private:
         for (int i = 0; i < kRanges; ++i) onClick(kRangeOptions[i].name, [this, i] { opt_Click(i + 3); });
         onClick("lblrefresh", [this] { lblrefresh_Click(); });
         onClick("lblparts", [this] { lblparts_Click(); });
-        onClick("lblsound", [this] {
-            PlayCue("\\wave\\fac3s1.wav");
-            ctl("Timer3").setEnabled(true);
-        });
-        on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
-        onClick("lblprint", [this] { numbers::openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
+        attachReadingHandlers(this);
         onClick("lblexam", [this] { lblexam_Click(); });
         onClick("lblsolution", [this] { lblsolution_Click(); });
         attachFrameButtons(this, "READ NUMBER");
@@ -229,12 +218,6 @@ private:
             ctl("lbtext", k).setCaption(columns.word[std::size_t(k)]);
         }
         ctl("lresult").setCaption(partsReading(columns));
-    }
-
-    // Off before speaking: timers keep running while the text is spoken.
-    void Timer3_Timer() {
-        ctl("Timer3").setEnabled(false);
-        speakvoice(ctl("lresult").caption(), -4);
     }
 
     // Four new numbers of the chosen length in the kept sheet.
@@ -289,18 +272,12 @@ private:
     void lblexam_Click() {
         PlayCue("\\wave\\print.wav");
         initaddlist();
-        Report r = bigNumberSheet(keptRows(false), false);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
+        showSheet(this, bigNumberSheet(keptRows(false), false));
         ctl("lblsolution").setEnabled(true);
     }
 
     void lblsolution_Click() {
-        Report r = bigNumberSheet(keptRows(true), true);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
+        showSheet(this, bigNumberSheet(keptRows(true), true));
     }
 };
 SB_REGISTER_SCREEN("readform", readform)
