@@ -31,22 +31,32 @@ std::int64_t power10(int n) {
 
 } // namespace
 
+std::int64_t bigNumberTry(int n, double u, int seconds) {
+    n = std::clamp(n, 3, kPlaces);
+    const std::int64_t low = power10(n - 1);
+    const double spread = double(power10(n) + low - 2);
+    // Up to 9 digits the draw is rounded first, as the short ranges always were.
+    return n <= 9 ? std::int64_t(rt::roundHalfEven(u * spread + double(low))) + seconds
+                  : std::int64_t(u * spread + double(low) + seconds);
+}
+
+QString keptBigNumber(int n, std::int64_t lastTry) {
+    n = std::clamp(n, 3, kPlaces);
+    // A draw refused a hundred times would leave a number one digit too long:
+    // it never reaches past the twelve boxes, the largest number of the range does.
+    return QString::number(std::clamp(lastTry, power10(n - 1), power10(n) - 1));
+}
+
 QString drawBigNumber(int n) {
     n = std::clamp(n, 3, kPlaces);
-    const std::int64_t low = power10(n - 1), high = power10(n) - 1;
-    const double spread = double(power10(n) + low - 2);
+    const std::int64_t high = power10(n) - 1;
     std::int64_t x = high + 1;
     for (int tries = 0; tries < 100 && x > high; ++tries) {
         Random::reseedFromClock();
         const double u = Random::next();
-        const int s = rt::Time().second();
-        // Up to 9 digits the draw is rounded first, as the short ranges always were.
-        x = n <= 9 ? std::int64_t(rt::roundHalfEven(u * spread + double(low))) + s
-                   : std::int64_t(u * spread + double(low) + s);
+        x = bigNumberTry(n, u, rt::Time().second());
     }
-    // A draw refused a hundred times would leave a number one digit too long:
-    // it never reaches the twelve boxes, the largest number of the range does.
-    return QString::number(std::clamp(x, low, high));
+    return keptBigNumber(n, x);
 }
 
 QString placeWord(int d, int place) {

@@ -14,6 +14,11 @@ constexpr int kPlaces = 12; // ones (place 0) to hundred billions (place 11)
 
 // A number of exactly n digits (3 to 12), first digit not 0, as text.
 QString drawBigNumber(int n);
+// One try of that draw from a uniform u in [0, 1) and the seconds of the
+// clock; it can come out a digit too long, and is then tried again.
+std::int64_t bigNumberTry(int n, double u, int seconds);
+// What the draw shows after its last try: never more than n digits.
+QString keptBigNumber(int n, std::int64_t lastTry);
 
 // The word of digit d at place p (p mod 3: 0 units, 1 tens, 2 hundreds);
 // empty for 0. "Ten" for a tens 1: teens are not joined here.

@@ -63,6 +63,12 @@ TEST(ReadNumberWords, PlaceColumnsAndTheMakePartsReading) {
     EXPECT_EQ(row.word[1], "Ten");  // lt11
     EXPECT_EQ(row.word[0], "Five"); // lt12
 
+    const PlaceColumns big = placeColumns("9876543210"); // above 2147483647
+    EXPECT_EQ(big.digit[9], "9");
+    EXPECT_EQ(big.word[9], "Nine");
+    EXPECT_EQ(big.word[8], "Eight Hundred");
+    EXPECT_EQ(big.word[10], "");
+
     const PlaceColumns c = placeColumns("40705");
     EXPECT_EQ(c.digit[4], "4");
     EXPECT_EQ(c.word[4], "Forty");
@@ -148,6 +154,11 @@ TEST(ReadNumberWords, DrawsStayInTheirRanges) {
             ASSERT_EQ(x.size(), n) << x.toStdString();
             ASSERT_NE(x[0], '0');
         }
+    // The largest try of twelve digits is thirteen digits long; what is kept never is.
+    EXPECT_EQ(bigNumberTry(12, 0.999999, 59) / 1000000000000, 1);
+    EXPECT_EQ(keptBigNumber(12, bigNumberTry(12, 0.999999, 59)), "999999999999");
+    EXPECT_EQ(keptBigNumber(3, bigNumberTry(3, 0.99, 59)), "999");
+    EXPECT_EQ(bigNumberTry(10, 0.5, 0), 6499999999); // beyond 32 bits, exact
     for (int i = 0; i < 300; ++i) {
         const DecimalNumber o = openingDecimal();
         EXPECT_TRUE(o.wholepart >= 1 && o.wholepart <= 99);
