@@ -57,7 +57,7 @@ const std::vector<ControlSpec>& controls() {
              .caption = " .", .font = {"Verdana", 26, true}, .fore = kGreen, .align = AlignCenter},
             {.kind = Kind::Label, .name = "lblnum2", .left = 8400, .top = 7440, .width = 1215, .height = 495,
              .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
-            {.kind = Kind::Label, .name = "lbltip", .left = 360, .top = 8460, .width = 14625, .height = 255,
+            {.kind = Kind::Label, .name = "lbltip", .left = 120, .top = 8460, .width = 14640, .height = 255,
              .caption = "First you need to read the left side number before the decimal, then say point for "
                         "decimal, then read right side of number after the decimal",
              .font = {"Verdana", 9, true}, .fore = 0x404000, .align = AlignCenter},

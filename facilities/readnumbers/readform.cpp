@@ -237,15 +237,32 @@ private:
         }
     }
 
-    // The row builder: digits and place words of the row's number, aligned on the ones.
-    void fillPlaceRow(int row) {
+    // len3proc to len12proc, one routine for every length: the digits and
+    // place words of the row's number, aligned on the ones ("ln12", "lt12").
+    void lenproc(const QString& digits, int row) {
         Ctl lv = ctl("ListView1");
-        const QString digits = lv.lvSubItem(row, kNumCol);
-        if (digits.size() < 3 || digits.size() > kPlaces) return;
+        if (row < 1 || row > lv.lvCount() || digits.size() < 3 || digits.size() > kPlaces) return;
         const PlaceColumns c = placeColumns(digits);
         for (int p = 0; p < digits.size(); ++p) {
             lv.lvSetSubItem(row, kDigitCol + kPlaces - 1 - p, c.digit[std::size_t(p)]);
             lv.lvSetSubItem(row, kWordCol + kPlaces - 1 - p, c.word[std::size_t(p)]);
+        }
+    }
+    // The row builders: a number of 3 to 10 digits, or the digit text of 10, 11 or 12.
+    void getlistval(std::int64_t number, int row) {
+        const QString digits = QString::number(number);
+        if (digits.size() >= 3 && digits.size() <= 10) lenproc(digits, row);
+    }
+    void getlistval1(const QString& digits, int row) { if (digits.size() == 10) lenproc(digits, row); }
+    void getlistval2(const QString& digits, int row) { if (digits.size() == 11) lenproc(digits, row); }
+    void getlistval3(const QString& digits, int row) { if (digits.size() == 12) lenproc(digits, row); }
+
+    void buildRow(const QString& digits, int row) {
+        switch (digits.size()) {
+        case 10: getlistval1(digits, row); break;
+        case 11: getlistval2(digits, row); break;
+        case 12: getlistval3(digits, row); break;
+        default: getlistval(digits.toLongLong(), row);
         }
     }
 
@@ -256,7 +273,7 @@ private:
             BigNumberRow r;
             r.num = lv.lvSubItem(row, kNumCol);
             if (solution && r.num.size() >= 3 && r.num.size() <= kPlaces) {
-                fillPlaceRow(row);
+                buildRow(r.num, row);
                 for (int p = 0; p < kPlaces; ++p) {
                     r.columns.digit[std::size_t(p)] = lv.lvSubItem(row, kDigitCol + kPlaces - 1 - p);
                     r.columns.word[std::size_t(p)] = lv.lvSubItem(row, kWordCol + kPlaces - 1 - p);
@@ -269,11 +286,16 @@ private:
         return rows;
     }
 
+    // The exercise sheet of the kept rows: the numbers alone.
+    void printnumbersheet() {
+        showSheet(this, bigNumberSheet(keptRows(false), false));
+        ctl("lblsolution").setEnabled(true);
+    }
+
     void lblexam_Click() {
         PlayCue("\\wave\\print.wav");
         initaddlist();
-        showSheet(this, bigNumberSheet(keptRows(false), false));
-        ctl("lblsolution").setEnabled(true);
+        printnumbersheet();
     }
 
     void lblsolution_Click() {

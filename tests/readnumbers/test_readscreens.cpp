@@ -237,3 +237,40 @@ TEST_F(ReadScreens, DecimalSheetsKeepTheirTypeAndWords) {
         EXPECT_EQ(text(sol, "Text1", b), text(same, "Text1", b));
     }
 }
+
+TEST_F(ReadScreens, TwelveDigitSolutionRowReadsEachPlaceOnItsOwn) {
+    Random::seed(4);
+    Screen* s = sbt::open("readform");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("opt11")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexam")));
+    Ctl lv = s->ctl("ListView1");
+    ASSERT_EQ(lv.lvCount(), 4);
+    lv.lvSetSubItem(1, 1, "110000000015");
+    lv.lvSetSubItem(2, 1, "9876543210"); // ten digits on a twelve-digit sheet: aligned on the ones
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
+    Report* sol = PreviewLog::lastReport();
+    ASSERT_NE(sol, nullptr);
+    // Columns: 0 "Id", 1 "Num1", 2.."13" "ln1".."ln12", 14..25 "lt1".."lt12".
+    EXPECT_EQ(lv.lvSubItem(1, 14), "One Hundred"); // lt1
+    EXPECT_EQ(lv.lvSubItem(1, 15), "Ten");         // lt2
+    for (int c = 16; c <= 23; ++c) EXPECT_EQ(lv.lvSubItem(1, c), "") << c;
+    EXPECT_EQ(lv.lvSubItem(1, 24), "Ten");  // lt11
+    EXPECT_EQ(lv.lvSubItem(1, 25), "Five"); // lt12
+    EXPECT_EQ(text(sol, "lt1", 0), "One Hundred");
+    EXPECT_EQ(text(sol, "ln5", 0), "0");
+    EXPECT_EQ(text(sol, "lt12", 0), "Five");
+    EXPECT_EQ(text(sol, "lnumtext", 0), "One Hundred Ten Billion Fifteen");
+    EXPECT_EQ(text(sol, "ln2", 1), "");
+    EXPECT_EQ(text(sol, "ln3", 1), "9");
+    EXPECT_EQ(text(sol, "lt4", 1), "Eight Hundred");
+
+    // Printed again, the same sheet.
+    const QStringList first = sol->pageTexts(0);
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
+    ASSERT_NE(PreviewLog::lastReport(), nullptr);
+    EXPECT_EQ(PreviewLog::lastReport()->pageTexts(0), first);
+}
