@@ -19,8 +19,10 @@ int chosenRange(int count = 10);
 void chooseRange(int k, int count = 10);
 
 // The print panel picpoption (hidden) with optnew, optsame, lblexercise,
-// lblsolution and lclose, at its usual place.
-void addPrintPanel(std::vector<ControlSpec>& rows, int left = 6120, int top = 4080);
+// lblsolution and lclose, at its usual place. One screen names its EXERCISE
+// button otherwise.
+void addPrintPanel(std::vector<ControlSpec>& rows, int left = 6120, int top = 4080,
+                   const char* exerciseName = "lblexercise");
 // Its actions live in the shell now; these names still reach them from here.
 using sb::attachPrintPanel;
 using sb::attachPrintPanelClose;
