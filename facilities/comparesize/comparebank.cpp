@@ -142,6 +142,11 @@ void checkans(int n, const QString& word, const QString& caption) {
     M().textval[59] = judgeCaption(n, word, caption) ? "True" : "False";
 }
 
+int drawPairNumber() {
+    Random::reseedFromClock();
+    return std::min(int(std::floor(Random::next() * kPairCount)) + 1, kPairCount);
+}
+
 int slotTwoNumber(int slotOne, int drawn) {
     if (drawn != slotOne) return drawn;
     return drawn >= kPairCount ? 1 : drawn + 1;

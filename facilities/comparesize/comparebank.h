@@ -46,6 +46,8 @@ QString drawWord(int n);
 // pair's list does not decide leaves it as it was.
 void checkans(int n, const QString& word, const QString& caption);
 
+// The screen's draw of a question number, 1..40 (reseeding first).
+int drawPairNumber();
 // Slot 2's question number for a draw: the next pair (after 40 comes 1)
 // when the draw hits slot 1's pair, so the two slots never show the same pair.
 int slotTwoNumber(int slotOne, int drawn);

@@ -3,10 +3,7 @@
 #include "facilities/comparesize/comparebank.h"
 #include "facilities/comparesize/comparesheet.h"
 #include "facilities/comparesize/pictureoptions.h"
-#include "platform/random.h"
 #include "shell/modulestate.h"
-
-#include <cmath>
 
 namespace sb::comparesize {
 
@@ -45,11 +42,6 @@ const PictureOptionsDesign kDesign{
     .leftEmoji = "\xF0\x9F\x90\x98",  // elephant
     .rightEmoji = "\xF0\x9F\x90\xAD", // mouse
 };
-
-int drawPairNumber() {
-    Random::reseedFromClock();
-    return std::min(int(std::floor(Random::next() * kPairCount)) + 1, kPairCount);
-}
 
 } // namespace
 

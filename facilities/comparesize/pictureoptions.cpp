@@ -116,9 +116,6 @@ std::vector<ArtItem> composeArt(const PictureOptionsDesign& d) {
     if (*d.rightEmoji)
         a.push_back({.kind = ArtKind::Emoji, .left = 11780, .top = 380, .width = 980, .height = 980,
                      .emoji = d.rightEmoji});
-    // The strip under the refresh, print and star glyphs.
-    a.push_back({.kind = ArtKind::Toolbar, .left = 12750, .top = 2340, .width = 1620, .height = 735,
-                 .accent = d.accent});
     // The question panes: one around each slot's pictures, question and options.
     for (const SlotPlaces& s : d.questionSlots) {
         int left = s.question.left, top = s.question.top, right = s.question.left + s.question.width,
@@ -138,6 +135,9 @@ std::vector<ArtItem> composeArt(const PictureOptionsDesign& d) {
         for (const Place& p : s.back)
             a.push_back({.kind = ArtKind::Panel, .left = p.left, .top = p.top, .width = p.width, .height = p.height});
     }
+    // The strip under the refresh, print and star glyphs.
+    a.push_back({.kind = ArtKind::Toolbar, .left = 12750, .top = 2340, .width = 1620, .height = 735,
+                 .accent = d.accent});
     return a;
 }
 
