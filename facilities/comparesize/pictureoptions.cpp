@@ -3,6 +3,7 @@
 #include "platform/cues.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 #include <map>
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::int64_t kGreen = 32768;  // 008000
 constexpr std::int64_t kDarkRed = 128;  // 000080
 constexpr std::int64_t kGrey = 8421504; // 808080
-constexpr std::int64_t kWhite = 0xFFFFFF;
 constexpr std::int64_t kOptionInk = 0x5A2F26;
 
 // Control tables keep plain C strings: the names of up to four slotTotal.
@@ -83,25 +83,8 @@ std::vector<ControlSpec> composeControls(const PictureOptionsDesign& d) {
             c.push_back(at({.kind = Kind::Shape, .name = kShapes[2 * k + i], .border = kGrey, .borderWidth = 2},
                            d.questionSlots[std::size_t(k)].highlight[i]));
 
-    // The print panel.
-    c.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = d.panelLeft, .top = 3960, .width = 2550,
-                 .height = 2430, .visible = false, .picture = "/images/printoption.gif"});
-    c.push_back({.kind = Kind::Shape, .name = "Shape2", .left = -10, .top = 450, .width = 2550, .height = 460,
-                 .parent = "picpoption", .fill = kWhite, .border = kGrey});
-    c.push_back({.kind = Kind::Option, .name = "optnew", .left = 240, .top = 480, .width = 855, .height = 375,
-                 .caption = "NEW", .font = {"Verdana", 9, true}, .back = kWhite, .parent = "picpoption",
-                 .value = 1});
-    c.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975, .height = 375,
-                 .caption = "SAME", .font = {"Verdana", 9, true}, .back = kWhite, .enabled = false,
-                 .parent = "picpoption"});
-    c.push_back({.kind = Kind::Label, .name = "lblexercise", .left = 360, .top = 1150, .width = 1815, .height = 420,
-                 .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
-                 .parent = "picpoption", .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,
-                 .height = 375, .caption = "SOLUTION", .font = {"Century Gothic", 11.25, true}, .enabled = false,
-                 .parent = "picpoption", .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lclose", .left = 2040, .top = 0, .width = 495, .height = 375,
-                 .tip = "CLOSE", .parent = "picpoption"});
+    worked::addPrintPanel(c, {.left = d.panelLeft, .top = 3960, .band = "Shape2", .exerciseName = "lblexercise",
+                              .solutionCaption = "SOLUTION"});
     return c;
 }
 
@@ -176,7 +159,7 @@ void PictureOptionsScreen::Form_Load() {
     onClick("lblprint", [this] { lblprint_Click(); });
     onClick("lclose", [this] {
         PlayCue("\\wave\\print.wav");
-        ctl("picpoption").setVisible(false);
+        worked::hidePrintPanel(this);
     });
     onClick("lblexercise", [this] { lblexercise_Click(); });
     onClick("lblsolution", [this] { lblsolution_Click(); });
@@ -248,10 +231,7 @@ void PictureOptionsScreen::ctip(int slot) {
 
 void PictureOptionsScreen::lblprint_Click() {
     PlayCue("\\wave\\print.wav");
-    Ctl panel = ctl("picpoption");
-    panel.setHeight(2430);
-    panel.setVisible(true);
-    panel.bringToFront();
+    worked::showPrintPanel(this);
 }
 
 void PictureOptionsScreen::lblexercise_Click() {
@@ -260,7 +240,7 @@ void PictureOptionsScreen::lblexercise_Click() {
     r.refresh();
     r.show();
     ctl("optsame").setEnabled(true);
-    ctl("picpoption").setVisible(false);
+    worked::hidePrintPanel(this);
     ctl("lblsolution").setEnabled(true);
 }
 
@@ -269,7 +249,7 @@ void PictureOptionsScreen::lblsolution_Click() {
     Report r = solutionSheet();
     r.refresh();
     r.show();
-    ctl("picpoption").setVisible(false);
+    worked::hidePrintPanel(this);
 }
 
 } // namespace sb::pictureoptions
