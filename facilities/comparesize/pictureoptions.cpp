@@ -16,7 +16,7 @@ constexpr std::int64_t kDarkRed = 128;  // 000080
 constexpr std::int64_t kGrey = 8421504; // 808080
 constexpr std::int64_t kOptionInk = 0x5A2F26;
 
-// Control tables keep plain C strings: the names of up to four slotTotal.
+// Control tables keep plain C strings: the names of up to four slots.
 const char* const kQuestion[] = {"lblque1", "lblque2", "lblque3", "lblque4"};
 const char* const kPictures[] = {"iq1", "iq2", "iq3", "iq4"};
 const char* const kBacks[] = {"lq1back", "lq2back", "lq3back", "lq4back"};

@@ -52,12 +52,13 @@ protected:
 
 } // namespace
 
-TEST_F(CompareScreen, MenuOpensBothScreensAndCloseBringsTheMenuBack) {
+TEST_F(CompareScreen, MenuOpensBothScreensWithTheirFrameButtons) {
     s->unload();
     sbt::settle();
     Screen* menu = sbt::open("facilityl8form");
     ASSERT_NE(menu, nullptr);
     const char* screens[2] = {"comparethingsform", "estimatemeasurementform"};
+    const char* titles[2] = {"COMPARE BY SIZE", "ESTIMATE MEASUREMENT"};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(screens[i]);
         CueLog::clear();
@@ -66,6 +67,16 @@ TEST_F(CompareScreen, MenuOpensBothScreensAndCloseBringsTheMenuBack) {
         Screen* shown = frame().topScreen();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->screenName(), screens[i]);
+        // Help over the screen, under the screen's own title; minimise takes the whole frame.
+        ASSERT_TRUE(sbt::click(shown->ctl("lblhelp")));
+        Screen* help = frame().find("helpform");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->ctl("ftitle").caption(), titles[i]);
+        ASSERT_TRUE(sbt::click(help->ctl("lblclose")));
+        EXPECT_EQ(frame().topScreen(), shown);
+        const int minimised = frame().minimizeCount();
+        ASSERT_TRUE(sbt::click(shown->ctl("lblminimize")));
+        EXPECT_EQ(frame().minimizeCount(), minimised + 1);
         CueLog::clear();
         ASSERT_TRUE(sbt::click(shown->ctl("lblclose")));
         EXPECT_EQ(CueLog::names().value(0), "\\Pickup_Coin.wav");
@@ -132,6 +143,11 @@ TEST_F(CompareScreen, RefreshResetsBothSlotsAndHighlightsFollowThePointer) {
     EXPECT_FALSE(s->ctl("shp1").visible());
     EXPECT_TRUE(s->ctl("shp2").visible());
     EXPECT_TRUE(s->ctl("shp4").visible());
+    // Pictures, question lines, backgrounds and marks take no part in the highlights.
+    for (const Ctl& c : {s->ctl("iq1", 1), s->ctl("iq2", 2), s->ctl("lblque1"), back(1, 1), mark(2)}) {
+        sbt::hover(c);
+        EXPECT_TRUE(s->ctl("shp2").visible() && s->ctl("shp4").visible()) << c.name().toStdString();
+    }
     ASSERT_TRUE(sbt::click(opt(1, 2)));
     ASSERT_TRUE(sbt::click(s->ctl("lbltip")));
     CueLog::clear();
