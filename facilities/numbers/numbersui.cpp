@@ -19,7 +19,7 @@ void chooseRange(int k, int count) {
     if (k >= 1 && k <= 10) M().optflag[std::size_t(k)] = 1;
 }
 
-void addPrintPanel(std::vector<ControlSpec>& rows, int left, int top) {
+void addPrintPanel(std::vector<ControlSpec>& rows, int left, int top, const char* exerciseName) {
     const ControlFont buttonFont{"Verdana", 9.75, true};
     rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = left, .top = top, .width = kPanelWidth,
                     .height = kPanelHeight, .visible = false, .picture = "/numbers/printpanel.png"});
@@ -34,7 +34,7 @@ void addPrintPanel(std::vector<ControlSpec>& rows, int left, int top) {
                         .width = kButtonWidth, .height = kButtonHeight - 75, .caption = caption, .font = buttonFont,
                         .fore = 0xFFFFFF, .enabled = enabled, .parent = "picpoption", .align = AlignCenter});
     };
-    button("lblexercise", "EXERCISE", kExerciseTop, true);
+    button(exerciseName, "EXERCISE", kExerciseTop, true);
     button("lblsolution", "SOLUTION", kSolutionTop, false);
     button("lclose", "CLOSE", kCloseTop, true);
 }

@@ -17,8 +17,10 @@ int chosenRange(int count = 10);
 void chooseRange(int k, int count = 10);
 
 // The print panel picpoption (hidden) with optnew, optsame, lblexercise,
-// lblsolution and lclose, at its usual place.
-void addPrintPanel(std::vector<ControlSpec>& rows, int left = 6120, int top = 4080);
+// lblsolution and lclose, at its usual place. One screen names its EXERCISE
+// button otherwise.
+void addPrintPanel(std::vector<ControlSpec>& rows, int left = 6120, int top = 4080,
+                   const char* exerciseName = "lblexercise");
 // Hidden, SAME and SOLUTION disabled, NEW chosen: as after a load or a range change.
 void resetPrintPanel(Screen* s);
 // "\wave\print.wav", 2430 high, shown.
