@@ -1,34 +1,17 @@
 // Pictures of the two picture question screens and PDFs of their sheets for
 // looking at the work (SB_SHOT_DIR=/tmp/shots).
-#include "platform/frame.h"
-#include "platform/preview.h"
 #include "platform/random.h"
-#include "platform/report.h"
-#include "tests/support/harness.h"
-
-#include <QDir>
+#include "tests/support/shots.h"
 
 using namespace sb;
 
 namespace {
 
-class PictureQuestionShots : public sbt::ScreenTest {
+class PictureQuestionShots : public sbt::ShotTest {
 protected:
-    QString dir;
     void SetUp() override {
-        dir = qEnvironmentVariable("SB_SHOT_DIR");
-        if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-        QDir().mkpath(dir);
-        sbt::ScreenTest::SetUp();
+        sbt::ShotTest::SetUp();
         Random::seed(8);
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        if (!dir.isEmpty()) sbt::ScreenTest::TearDown();
-    }
-    void shot(const QString& name) { sbt::screenshot(&frame(), dir + "/" + name + ".png"); }
-    void pdf(const QString& name) {
-        if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/" + name + ".pdf");
     }
     // Answers, the star, a highlight, then the exercise and solution sheets.
     void lookAt(const QString& name, int slotTotal) {
@@ -44,10 +27,10 @@ protected:
         sbt::click(s->ctl("lblprint"));
         shot(name + "-print");
         sbt::click(s->ctl("lblexercise"));
-        pdf(name + "-exercise");
+        lastPdf(name + "-exercise");
         sbt::click(s->ctl("lblprint"));
         sbt::click(s->ctl("lblsolution"));
-        pdf(name + "-solution");
+        lastPdf(name + "-solution");
     }
 };
 
