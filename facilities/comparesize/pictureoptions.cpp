@@ -83,8 +83,8 @@ std::vector<ControlSpec> composeControls(const PictureOptionsDesign& d) {
             c.push_back(at({.kind = Kind::Shape, .name = kShapes[2 * k + i], .border = kGrey, .borderWidth = 2},
                            d.questionSlots[std::size_t(k)].highlight[i]));
 
-    worked::addPrintPanel(c, {.left = d.panelLeft, .top = 3960, .band = "Shape2", .exerciseName = "lblexercise",
-                              .solutionCaption = "SOLUTION"});
+    worked::addPrintPanel(c, {.left = d.panelLeft, .top = 3960, .band = "Shape2", .solutionCaption = "SOLUTION",
+                              .exerciseName = "lblexercise"});
     return c;
 }
 
