@@ -54,8 +54,23 @@ void tintLight(QImage& img, QColor tint, qreal minValue = 0.72, qreal maxSat = 0
     }
 }
 
+// The picture without its transparent margins, so that it fills its card.
+QImage cropped(const QImage& in) {
+    const QImage img = in.convertToFormat(QImage::Format_ARGB32);
+    int l = img.width(), t = img.height(), r = -1, b = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) > 16) {
+                l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+            }
+    }
+    return r < l ? img : img.copy(QRect(QPoint(l, t), QPoint(r, b)));
+}
+
 // A picture on a white rounded card, the look of every grid picture.
-QImage onCard(QSize size, const QImage& picture, qreal fill = 0.86) {
+QImage onCard(QSize size, const QImage& uncropped, qreal fill = 0.86) {
+    const QImage picture = cropped(uncropped);
     QImage img = canvas(size, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -77,7 +92,29 @@ const char* const kBalls[6] = {"\U0001F3BE", "\u26BD", "\u26BE", "\U0001F3B1", "
 // Pink, yellow, magenta, pink-red and red flowers.
 const char* const kFlowers[5] = {"\U0001F338", "\U0001F33C", "\U0001F337", "\U0001F33A", "\U0001F339"};
 
-QImage ball(int k) { return onCard(QSize(70, 70), emojiImage(e(kBalls[k - 1]), 128), 0.84); }
+// A tennis ball: yellow-green felt with its two white curves.
+QImage tennisBall(int px) {
+    QImage img = canvas(QSize(px, px));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(2, 2, px - 4, px - 4);
+    QRadialGradient g(r.center() - QPointF(px * 0.15, px * 0.15), px * 0.6);
+    g.setColorAt(0, QColor(0xEE, 0xFF, 0x60));
+    g.setColorAt(1, QColor(0xB0, 0xD0, 0x10));
+    p.setPen(QPen(QColor(0x80, 0x98, 0x10), 2));
+    p.setBrush(g);
+    p.drawEllipse(r);
+    p.setClipRegion(QRegion(r.toRect(), QRegion::Ellipse));
+    p.setPen(QPen(Qt::white, px * 0.06));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(-px * 0.62, px * 0.08, px * 0.9, px * 0.84));
+    p.drawEllipse(QRectF(px * 0.72, px * 0.08, px * 0.9, px * 0.84));
+    return img;
+}
+
+QImage ball(int k) {
+    return onCard(QSize(70, 70), k == 1 ? tennisBall(128) : emojiImage(e(kBalls[k - 1]), 128), 0.84);
+}
 
 QImage flower(int k) {
     QImage f = emojiImage(e(kFlowers[k - 1]), 160);
@@ -145,8 +182,12 @@ QImage balloonEmoji(int c, int px) {
     return b;
 }
 
-QImage balloon(int c) {
-    QImage img = canvas(QSize(60, 82));
+// The screen's columns, so that a balloon picture melts into its column.
+const QColor kColumns[6] = {QColor(0xFA, 0xD2, 0xE6), QColor(0xFF, 0xE4, 0xC8), QColor(0xD2, 0xF0, 0xCD),
+                            QColor(0xC8, 0xE1, 0xFA), QColor(0xF5, 0xEB, 0xD7), QColor(0xFF, 0xF5, 0xBE)};
+
+QImage balloon(int c, QColor back) {
+    QImage img = canvas(QSize(60, 82), back);
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(-12, 0, 84, 84), balloonEmoji(c, 168));
@@ -156,7 +197,7 @@ QImage balloon(int c) {
 // A burst balloon: the collision star and torn rubber in the balloon's own
 // colour, with the string hanging below.
 QImage blasted(int c) {
-    QImage img = canvas(QSize(60, 82));
+    QImage img = canvas(QSize(60, 82), kColumns[c - 1]);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -281,7 +322,8 @@ void fill() {
     addPicture("/shape1/shapesmall4.jpg", [] { return cellTile(QColor(0x30, 0x6C, 0xD0), QColor(0x18, 0x38, 0x80)); });
 
     for (int c = 1; c <= 6; ++c) {
-        addPicture(QString("/balloon/%1.jpg").arg(c), [c] { return balloon(c); });
+        addPicture(QString("/balloon/%1.jpg").arg(c), [c] { return balloon(c, kColumns[c - 1]); });
+        addPicture(QString("/balloon/sheet%1.jpg").arg(c), [c] { return balloon(c, Qt::white); });
         addPicture(QString("/balloon/%1b.jpg").arg(c), [c] { return blasted(c); });
     }
 

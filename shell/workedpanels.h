@@ -58,6 +58,7 @@ struct PrintPanelDesign {
     int left = 6120, top = 4080;
     const char* band = "shpstrip";            // the white band behind NEW and SAME
     const char* solutionCaption = "ANSWER SHEET";
+    const char* exerciseName = "lblexam";     // "lblexercise" on the counting screens
     int closeHeight = 375;                    // lclose
 };
 // picpoption (hidden) with lclose, optnew, optsame, lblexam and lblsolution.

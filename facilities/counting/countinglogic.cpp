@@ -3,6 +3,8 @@
 #include "platform/random.h"
 #include "shell/modulestate.h"
 
+#include <algorithm>
+
 namespace sb::counting {
 
 Mark judgeCount(const QString& text, int expected) {
@@ -85,5 +87,59 @@ std::vector<int> drawFifteen() {
 }
 
 QString levelWord(int level) { return level == 2 ? "MEDIUM" : level == 3 ? "HARD" : "EASY"; }
+
+std::array<int, 7> drawBalloonCounts(int maximum) {
+    Random::reseedFromClock();
+    std::array<int, 7> n{};
+    for (int c = 1; c <= 6; ++c) n[std::size_t(c)] = Random::below(std::max(1, maximum)) + 1;
+    return n;
+}
+
+int balloonLeft(int templateLeft, int k) { return templateLeft + (k % 2 == 0 ? 980 : 0); }
+int balloonTop(int k) { return 3285 + 1290 * ((k - 1) / 2); }
+
+namespace {
+const char* const kAnimals[33] = {"",
+    "Total Birds :",    "Total Lions :",      "Total Elephants :", "Total Dogs :",       "Total Foxes :",
+    "Total Bears :",    "Total Deer :",       "Total Giraffes :",  "Total Pigs :",       "Total Cats :",
+    "Total Tigers :",   "Total Cows :",       "Total Rabbits :",   "Total Sheep :",      "Total Seagulls :",
+    "Total Pigeons :",  "Total Owls :",       "Total Monkeys :",   "Total Rhinoceros :", "Total Jaguars :",
+    "Total Leopards :", "Total Zebras :",     "Total Storks :",    "Total Hippos :",     "Total Camels :",
+    "Total Horses :",   "Total Parrots :",    "Total Penguins :",  "Total Cocks :",      "Total Swans :",
+    "Total Flamingoes :", "Total Donkeys :"};
+const char* const kWild[14] = {"",
+    "Total Lions :",  "Total Elephants :", "Total Foxes :",  "Total Bears :",
+    "Total Deer :",   "Total Giraffes :",  "Total Tigers :", "Total Hippopotamuses :",
+    "Total Zebras :", "Total Rhinoceros :", "Total Jaguars :", "Total Leopards :", "Total Monkeys :"};
+const char* const kFarm[10] = {"",
+    "Total Dogs :", "Total Cats :", "Total Horses :", "Total Camels :", "Total Cows :",
+    "Total Donkeys :", "Total Pigs :", "Total Sheep :", "Total Rabbits :"};
+const char* const kBirds[11] = {"",
+    "Total Toucans :", "Total Seagulls :", "Total Pigeons :", "Total Owls :", "Total Storks :",
+    "Total Parrots :", "Total Penguins :", "Total Cocks :", "Total Swans :", "Total Flamingos :"};
+
+QString from(const char* const* table, int size, int k) { return k >= 1 && k < size ? table[k] : ""; }
+} // namespace
+
+QString animalCaption(int kind) { return from(kAnimals, 33, kind); }
+QString wildCaption(int kind) { return from(kWild, 14, kind); }
+QString farmCaption(int kind) { return from(kFarm, 10, kind); }
+QString birdCaption(int kind) { return from(kBirds, 11, kind); }
+
+int drawAnimalCount(int level) {
+    Random::reseedFromClock();
+    if (level == 2) return Random::below(8) + 8;
+    if (level == 3) return Random::below(11) + 10;
+    return Random::below(9) + 2;
+}
+
+AnimalSheet drawAnimalSheet(int level) {
+    const int base = level == 2 ? 8 : level == 3 ? 13 : 3;
+    ShufflePermutation(7);
+    AnimalSheet s;
+    for (int i = 0; i < 3; ++i) s.counts[std::size_t(i)] = M().shuffledlist[std::size_t(i + 1)] + base;
+    s.kinds = {Random::below(13) + 1, Random::below(9) + 1, Random::below(10) + 1};
+    return s;
+}
 
 } // namespace sb::counting

@@ -53,4 +53,25 @@ QString joinNumbers(const std::vector<int>& numbers, const QString& separator);
 // "EASY", "MEDIUM", "HARD" for levels 1..3.
 QString levelWord(int level);
 
+// Balloons: six counts 1..m (index 1..6), each drawn on its own.
+std::array<int, 7> drawBalloonCounts(int maximum);
+// Where balloon k (1..10) of a colour stands, from its template's Left.
+int balloonLeft(int templateLeft, int k);
+int balloonTop(int k);
+
+// Animals and birds of the counting screen: kinds 1..32.
+QString animalCaption(int kind);
+// How many pictures a problem shows: easy 2..10, medium 8..15, hard 10..20.
+int drawAnimalCount(int level);
+// The kinds of the three sheet problems: wild animals 1..13, farm and pet
+// animals 1..9, birds 1..10.
+QString wildCaption(int kind);
+QString farmCaption(int kind);
+QString birdCaption(int kind);
+struct AnimalSheet {
+    std::array<int, 3> counts{}; // all different, 4..10, 9..15 or 14..20
+    std::array<int, 3> kinds{};  // wild, farm and pet, bird
+};
+AnimalSheet drawAnimalSheet(int level);
+
 } // namespace sb::counting

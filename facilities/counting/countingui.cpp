@@ -3,6 +3,7 @@
 #include "facilities/counting/countinglogic.h"
 #include "platform/cues.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 namespace sb::counting {
 
@@ -40,10 +41,34 @@ void attachCountBoxes(Screen* s, const QString& box, const QString& mark, int co
     s->on(box, Ev::MouseMove, border);
 }
 
-void addLevelArt(std::vector<ArtItem>& art, const ControlSpec& h, const char* caption) {
+void addCountingPrintPanel(std::vector<ControlSpec>& rows) {
+    worked::addPrintPanel(rows, {.band = "Shape5", .solutionCaption = "SOLUTION", .exerciseName = "lblexercise"});
+}
+
+void resetCountingPanel(Screen* s) {
+    worked::hidePrintPanel(s);
+    s->ctl("optnew").setValue(1);
+    s->ctl("optsame").setEnabled(false);
+    s->ctl("lblsolution").setEnabled(false);
+}
+
+void openCountingPanel(Screen* s) {
+    PlayCue("\\wave\\print.wav");
+    worked::showPrintPanel(s);
+}
+
+bool newChosen(Screen* s) { return s->ctl("optnew").value() != 0; }
+
+void showSheet(Screen* s, Report r) {
+    r.refresh();
+    r.show();
+    worked::hidePrintPanel(s);
+}
+
+void addLevelArt(std::vector<ArtItem>& art, const ControlSpec& h, const char* caption, int textPx) {
     art.push_back({.kind = ArtKind::Panel, .left = h.left, .top = h.top - 30, .width = h.width, .height = h.height + 60});
     art.push_back({.kind = ArtKind::Text, .left = h.left + 150, .top = h.top - 30, .width = h.width - 150,
-                   .height = h.height + 60, .text = caption, .size = 14});
+                   .height = h.height + 60, .text = caption, .size = textPx});
 }
 
 } // namespace sb::counting

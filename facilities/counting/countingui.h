@@ -1,6 +1,7 @@
 #pragma once
 // What the counting screens share on screen: their heading artwork and the
 // count boxes that are judged as the child types.
+#include "platform/report.h"
 #include "platform/screen.h"
 
 #include <QString>
@@ -21,7 +22,18 @@ void attachCountBoxes(Screen* s, const QString& box, const QString& mark, int co
 // Judges box i against its count now.
 void judgeCountBox(Screen* s, const QString& box, const QString& mark, int i, int expected);
 
+// The print panel picpoption: NEW, SAME, EXERCISE (lblexercise), SOLUTION
+// and its close spot lclose, hidden.
+void addCountingPrintPanel(std::vector<ControlSpec>& rows);
+// Hidden, NEW chosen, SAME and SOLUTION disabled: as the screen loads.
+void resetCountingPanel(Screen* s);
+// "\wave\print.wav", 2430 high and shown.
+void openCountingPanel(Screen* s);
+bool newChosen(Screen* s);
+// The filled sheet laid out and in its preview; the panel hides.
+void showSheet(Screen* s, Report r);
+
 // Level buttons' look: a card with its caption under the hot spot.
-void addLevelArt(std::vector<ArtItem>& art, const ControlSpec& hotSpot, const char* caption);
+void addLevelArt(std::vector<ArtItem>& art, const ControlSpec& hotSpot, const char* caption, int textPx = 14);
 
 } // namespace sb::counting
