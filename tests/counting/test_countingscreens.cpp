@@ -132,6 +132,7 @@ TEST_F(CountingScreens, MatchCountBoxesAreJudgedAsTheChildTypes) {
         for (int k = 1; k <= 5; ++k) total += M().value[std::size_t(k)];
         EXPECT_EQ(total, QString(name) == "sortshapeform" ? 18 : QString(name) == "sortshapeform3" ? 39 : 55);
         EXPECT_EQ(shown("icolor"), total);
+        EXPECT_EQ(s->focusWidget(), s->ctl("tsans", 1).widget()); // the first box is ready to type in
         M().value[2] = 12; // a kind whose count is 12
         const Ctl box = s->ctl("tsans", 2);
         sbt::type(box, "1");
