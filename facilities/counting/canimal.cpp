@@ -86,7 +86,7 @@ public:
         order_.assign(M().shuffledlist.begin(), M().shuffledlist.end());
         position_ = 0;
         ctl("Shape4").move(4430, 2670);
-        resetCountingPanel(this);
+        resetPrintPanel(this);
         optval();
         M().optflag[5] = 1;
         cntshape();
@@ -120,11 +120,8 @@ private:
         onClick("lbltip", [this] { lbltip_Click(); });
         attachDigitBox(this, "Text39");
         on("Text39", Ev::Change, [this](EvArgs&) { Text39_Change(); });
-        onClick("lblprint", [this] { openCountingPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\Pickup_Coin.wav");
-            ctl("picpoption").setVisible(false);
-        });
+        onClick("lblprint", [this] { openPrintPanel(this); });
+        attachPrintPanelClose(this);
         onClick("lblexercise", [this] { lblexercise_Click(); });
         onClick("lblsolution", [this] { lblsolution_Click(); });
         attachFrameButtons(this, "COUNT ANIMALS AND BIRDS");
@@ -135,7 +132,7 @@ private:
         ctl("Shape4").move(kMarkerLefts[k], 2670);
         optval();
         M().optflag[std::size_t(4 + k)] = 1;
-        resetCountingPanel(this);
+        resetPrintPanel(this);
         cntshape();
     }
 

@@ -45,20 +45,6 @@ void addCountingPrintPanel(std::vector<ControlSpec>& rows) {
     worked::addPrintPanel(rows, {.band = "Shape5", .solutionCaption = "SOLUTION", .exerciseName = "lblexercise"});
 }
 
-void resetCountingPanel(Screen* s) {
-    worked::hidePrintPanel(s);
-    s->ctl("optnew").setValue(1);
-    s->ctl("optsame").setEnabled(false);
-    s->ctl("lblsolution").setEnabled(false);
-}
-
-void openCountingPanel(Screen* s) {
-    PlayCue("\\wave\\print.wav");
-    worked::showPrintPanel(s);
-}
-
-bool newChosen(Screen* s) { return s->ctl("optnew").value() != 0; }
-
 void showSheet(Screen* s, Report r) {
     r.refresh();
     r.show();

@@ -3,6 +3,7 @@
 // count boxes that are judged as the child types.
 #include "platform/report.h"
 #include "platform/screen.h"
+#include "shell/printpanel.h"
 
 #include <QString>
 #include <functional>
@@ -25,11 +26,6 @@ void judgeCountBox(Screen* s, const QString& box, const QString& mark, int i, in
 // The print panel picpoption: NEW, SAME, EXERCISE (lblexercise), SOLUTION
 // and its close spot lclose, hidden.
 void addCountingPrintPanel(std::vector<ControlSpec>& rows);
-// Hidden, NEW chosen, SAME and SOLUTION disabled: as the screen loads.
-void resetCountingPanel(Screen* s);
-// "\wave\print.wav", 2430 high and shown.
-void openCountingPanel(Screen* s);
-bool newChosen(Screen* s);
 // The filled sheet laid out and in its preview; the panel hides.
 void showSheet(Screen* s, Report r);
 

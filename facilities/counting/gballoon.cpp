@@ -94,7 +94,7 @@ public:
         bindHandlers();
         newspeechvoice(); // the shared voice is made anew, though this screen says nothing
         ctl("Shape4").move(4920, 2640);
-        resetCountingPanel(this);
+        resetPrintPanel(this);
         optval();
         M().optflag[1] = 1;
         m_ = 3;
@@ -134,7 +134,7 @@ private:
             else if (a.keyCode == 13 && !ctl("txttball").text().isEmpty()) judge();
         });
         on("txttball", Ev::LostFocus, [this](EvArgs&) { judge(); });
-        onClick("lblprint", [this] { openCountingPanel(this); });
+        onClick("lblprint", [this] { openPrintPanel(this); });
         onClick("lclose", [this] {
             PlayCue("\\wave\\print.wav");
             ctl("picpoption").setVisible(false);

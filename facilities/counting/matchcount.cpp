@@ -128,7 +128,7 @@ public:
     void Form_Load() override {
         bindHandlers();
         for (int k = 1; k <= 5; ++k) M().value[std::size_t(k)] = 0;
-        resetCountingPanel(this);
+        resetPrintPanel(this);
         M().solcount = 0;
         mshape();
     }
@@ -163,11 +163,8 @@ private:
             M().solcount = 0;
             mshape();
         });
-        onClick("lblprint", [this] { openCountingPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\Pickup_Coin.wav");
-            ctl("picpoption").setVisible(false);
-        });
+        onClick("lblprint", [this] { openPrintPanel(this); });
+        attachPrintPanelClose(this);
         onClick("lblexercise", [this] { lblexercise_Click(); });
         onClick("lblsolution", [this] { lblsolution_Click(); });
         if (v_.levelSpots) {

@@ -188,7 +188,7 @@ protected:
     void bindGrid() {
         on("lblnum", Ev::MouseMove, [this](EvArgs& a) { getborder(a.index); });
         on("Form", Ev::MouseMove, [this](EvArgs&) { getborder(0); });
-        onClick("lblprint", [this] { openCountingPanel(this); });
+        onClick("lblprint", [this] { openPrintPanel(this); });
         onClick("lblexercise", [this] { lblexercise_Click(); });
         onClick("lblsolution", [this] { lblsolution_Click(); });
     }
@@ -209,7 +209,7 @@ public:
         bindHandlers();
         newspeechvoice();
         ctl("Shape4").move(480, 2670);
-        resetCountingPanel(this);
+        resetPrintPanel(this);
         optval();
         M().optflag[1] = 1;
         ctl("cmbtype").setListIndex(0);
@@ -261,10 +261,7 @@ private:
         onClick("cmbtype", [this] { cmbtype_Click(); });
         onClick("lblnum", [this](int n) { lblnum_Click(n); });
         onClick("lblauto", [this] { lblauto_Click(); });
-        onClick("lclose", [this] {
-            PlayCue("\\Pickup_Coin.wav");
-            ctl("picpoption").setVisible(false);
-        });
+        attachPrintPanelClose(this);
         attachFrameButtons(this, "FIND NUMBERS");
     }
 
@@ -388,7 +385,7 @@ public:
         bindHandlers();
         newspeechvoice();
         ctl("Shape4").move(4870, 2670);
-        resetCountingPanel(this);
+        resetPrintPanel(this);
         optval();
         M().optflag[1] = 1;
         level_ = 1;

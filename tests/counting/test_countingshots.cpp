@@ -4,7 +4,7 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
-#include "tests/support/harness.h"
+#include "tests/support/shots.h"
 
 #include <QDir>
 
@@ -12,23 +12,11 @@ using namespace sb;
 
 namespace {
 
-class CountingShots : public sbt::ScreenTest {
+class CountingShots : public sbt::ShotTest {
 protected:
-    QString dir;
     void SetUp() override {
-        dir = qEnvironmentVariable("SB_SHOT_DIR");
-        if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-        QDir().mkpath(dir);
-        sbt::ScreenTest::SetUp();
+        sbt::ShotTest::SetUp();
         Random::seed(12);
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        if (!dir.isEmpty()) sbt::ScreenTest::TearDown();
-    }
-    void shot(const QString& name) { sbt::screenshot(&frame(), dir + "/" + name + ".png"); }
-    void lastPdf(const QString& name) {
-        if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/" + name + ".pdf");
     }
 };
 
