@@ -161,6 +161,7 @@ public:
 
 protected:
     const ThingsVariant& variant;
+    bool solutionCue = true;
 
     static int level() { return M().optflag[3] == 1 ? 3 : M().optflag[2] == 1 ? 2 : 1; }
     static void optval() { sb::optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]}); }
@@ -189,7 +190,16 @@ protected:
             ctl("picpoption").setVisible(false);
         });
         onClick("lblexercise", [this] { numbers::printPanelExercise(this, [this](bool n) { return exercise(n); }); });
-        onClick("lblsolution", [this] { numbers::printPanelSolution(this, [this] { return solution(); }); });
+        onClick("lblsolution", [this] {
+            if (solutionCue) {
+                numbers::printPanelSolution(this, [this] { return solution(); });
+                return;
+            }
+            Report r = solution(); // the addition screen prints its solution without a cue
+            r.refresh();
+            r.show();
+            ctl("picpoption").setVisible(false);
+        });
         attachFrameButtons(this, variant.helpTitle);
     }
 
@@ -295,7 +305,7 @@ SB_REGISTER_SCREEN("subthingform", subthingform)
 
 class addcakeform : public ThingsScreen {
 public:
-    addcakeform() : ThingsScreen(kAdd, addControls(), addArt()) {}
+    addcakeform() : ThingsScreen(kAdd, addControls(), addArt()) { solutionCue = false; }
 
     void Form_Load() override {
         bindHandlers();
