@@ -4,6 +4,7 @@
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
 #include "facilities/numbers/numbersui.h"
+#include "shell/printpanel.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
@@ -104,7 +105,7 @@ public:
         bindHandlers();
         M().value[40] = 0;
         M().tipflag = 0;
-        numbers::resetPrintPanel(this);
+        resetPrintPanel(this);
         pickadd();
     }
 
@@ -136,13 +137,13 @@ private:
             M().tipflag = 0;
             pickadd();
         });
-        onClick("lblprint", [this] { numbers::openPrintPanel(this); });
+        onClick("lblprint", [this] { openPrintPanel(this); });
         onClick("lclose", [this] {
             PlayCue("\\wave\\print.wav");
             ctl("picpoption").setVisible(false);
         });
-        onClick("lblexercise", [this] { numbers::printPanelExercise(this, [](bool drawNew) { return eggSheet(drawNew); }); });
-        onClick("lblsolution", [this] { numbers::printPanelSolution(this, [] { return eggSolution(); }); });
+        onClick("lblexercise", [this] { printPanelExercise(this, [](bool drawNew) { return eggSheet(drawNew); }); });
+        onClick("lblsolution", [this] { printPanelSolution(this, [] { return eggSolution(); }); });
         attachFrameButtons(this, "ADD AND FIND TOTAL EASTER EGGS");
     }
 

@@ -6,6 +6,7 @@
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
 #include "facilities/numbers/numbersui.h"
+#include "shell/printpanel.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
@@ -184,15 +185,15 @@ protected:
             PlayCue("\\wave\\refresh.wav");
             refresh();
         });
-        onClick("lblprint", [this] { numbers::openPrintPanel(this); });
+        onClick("lblprint", [this] { openPrintPanel(this); });
         onClick("lclose", [this] {
             PlayCue("\\wave\\print.wav");
             ctl("picpoption").setVisible(false);
         });
-        onClick("lblexercise", [this] { numbers::printPanelExercise(this, [this](bool n) { return exercise(n); }); });
+        onClick("lblexercise", [this] { printPanelExercise(this, [this](bool n) { return exercise(n); }); });
         onClick("lblsolution", [this] {
             if (solutionCue) {
-                numbers::printPanelSolution(this, [this] { return solution(); });
+                printPanelSolution(this, [this] { return solution(); });
                 return;
             }
             Report r = solution(); // the addition screen prints its solution without a cue
@@ -205,7 +206,7 @@ protected:
 
     void startAtEasy() {
         ctl("Shape4").move(variant.markerLefts[0], variant.markerTop);
-        numbers::resetPrintPanel(this);
+        resetPrintPanel(this);
         optval();
         M().optflag[1] = 1;
     }
@@ -350,7 +351,7 @@ private:
     }
 
     void levelChosen() override {
-        numbers::resetPrintPanel(this);
+        resetPrintPanel(this);
         refresh();
     }
     void refresh() override {

@@ -5,30 +5,18 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
-#include "tests/support/harness.h"
-
-#include <QDir>
+#include "tests/support/shots.h"
 
 using namespace sb;
 
 namespace {
 
-class AbacusShots : public sbt::ScreenTest {
+class AbacusShots : public sbt::ShotTest {
 protected:
-    QString dir;
     void SetUp() override {
-        dir = qEnvironmentVariable("SB_SHOT_DIR");
-        if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-        QDir().mkpath(dir);
-        sbt::ScreenTest::SetUp();
+        sbt::ShotTest::SetUp();
         Random::seed(11);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        if (!dir.isEmpty()) sbt::ScreenTest::TearDown();
-    }
-    void shot(const QString& name) { sbt::screenshot(&frame(), dir + "/" + name + ".png"); }
-    void pdf(Report r, const QString& name) { r.exportPdf(dir + "/" + name + ".pdf"); }
 };
 
 } // namespace
