@@ -230,7 +230,7 @@ private:
         int thingpic = 1;
         TakeAwayProblem p;
     };
-    std::array<Group, 2> groups{{{"icake1", "lbl10up1", "txtup101", 1, 13}, {"icake2", "lbl10up2", "txtup102", 0, 14}}};
+    std::array<Group, 2> groups{{{"icake1", "lbl10up1", "txtup101", 1, 13, 1, {}}, {"icake2", "lbl10up2", "txtup102", 0, 14, 13, {}}}};
 
     void bindHandlers() {
         bindShared();

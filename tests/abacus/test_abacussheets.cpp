@@ -54,8 +54,9 @@ TEST(AbacusSheets, WorksheetsOfTenRowsFitOnePage) {
         EXPECT_EQ(r.pageCount(), 1) << r.name().toStdString();
         const QString prefix = r.name() == "DataReport88" || r.name() == "DataReport89" ? "np" : "aa";
         for (int k = 1; k <= 10; ++k) EXPECT_FALSE(text(r, prefix + QString::number(k)).isEmpty());
-        if (r.name() == "DataReport92")
+        if (r.name() == "DataReport92") {
             for (int k = 1; k <= 10; ++k) EXPECT_LE(text(r, "aa" + QString::number(k)).split(' ')[2].toInt(), 5);
+        }
     }
 }
 

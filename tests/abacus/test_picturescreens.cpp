@@ -190,7 +190,9 @@ TEST_F(PictureScreens, GroupsAreDrawnColouredAndJudgedAgainstTheProblem) {
     EXPECT_EQ(s->ctl("cmdnum", t).caption(), QString::number(t));
     EXPECT_EQ(pic(s->ctl("ians1")), "/que1.gif");
     EXPECT_EQ(s->ctl("ishape", 1).fillColor(), s->ctl("ishape", g).fillColor());
-    if (groups > 1) EXPECT_NE(s->ctl("ishape", 1).fillColor(), s->ctl("ishape", g + 1).fillColor());
+    if (groups > 1) {
+        EXPECT_NE(s->ctl("ishape", 1).fillColor(), s->ctl("ishape", g + 1).fillColor());
+    }
 
     sbt::click(s->ctl("lblrefresh"));
     EXPECT_EQ(shown(s, "cmdnum"), 0);
