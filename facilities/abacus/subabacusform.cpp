@@ -82,9 +82,12 @@ private:
             on(rodName("tright", k), Ev::Change, [this, k](EvArgs&) { tright_Change(k); });
         }
         attachBoxes("tright");
+        // The deal lays every minuend out afresh, so the rods count from it,
+        // whatever a click just before it did.
         on("Timer1", Ev::Timer, [this](EvArgs&) {
             deal(kDealLeft);
             M().stepcount = 0;
+            setval();
         });
         onClick("lbltip", [this] { lbltip_Click(); });
         onClick("lblrefresh", [this] {

@@ -217,6 +217,7 @@ TEST_F(AbacusScreens, SubtractionDealsTakesAwayAndTheStarLeavesASoundRod) {
     EXPECT_EQ(s->ctl(QString("lbr%1").arg(r1)).caption(), "1");
     EXPECT_FALSE(s->ctl(QString("ian%1").arg(r5), 5).visible());
     EXPECT_TRUE(s->ctl(QString("ian%1").arg(r5), 4).visible());
+    sbt::click(s->ctl(QString("ian%1").arg(r5), 4)); // a click before the deal is dealt over
     sbt::tick(s->ctl("Timer1"));
     EXPECT_EQ(lefts(s, r5)[0], 1640);
     EXPECT_EQ(lefts(s, r5)[4], 1640 + 4 * 560);
