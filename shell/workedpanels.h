@@ -59,6 +59,7 @@ struct PrintPanelDesign {
     const char* band = "shpstrip";            // the white band behind NEW and SAME
     const char* solutionCaption = "ANSWER SHEET";
     int closeHeight = 375;                    // lclose
+    const char* exerciseName = "lblexam";     // "lblexercise" on some screens
 };
 // picpoption (hidden) with lclose, optnew, optsame, lblexam and lblsolution.
 void addPrintPanel(std::vector<ControlSpec>& rows, const PrintPanelDesign& p = {});
