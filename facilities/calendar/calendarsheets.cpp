@@ -7,6 +7,10 @@ namespace sb::calendar {
 
 namespace {
 
+// The colons of the empty answer boxes of the clock sheet.
+const char* const kClockColons[] = {"Label1", "Label3", "Label4", "Label5", "Label7", "Label8",
+                                    "Label9", "Label10", "Label11", "Label13", "Label15", "Label16"};
+
 ReportControlSpec frame(const QString& name, int left, int top, int width, int height) {
     return {.kind = ControlKind::Shape, .name = name, .left = left, .top = top, .width = width, .height = height,
             .borderColor = rpt::Grey};
@@ -127,18 +131,15 @@ ReportDesign clockDesign() {
     const int labelLeft[] = {1380, 4470, 7480}, labelTop[] = {2790, 5500, 8270, 11020};
     const char* const boxes[] = {"Shape3", "Shape4", "Shape5", "Shape6", "Shape7", "Shape8",
                                  "Shape9", "Shape10", "Shape11", "Shape2", "Shape12", "Shape13"};
-    const char* const colons[] = {"Label1", "Label3", "Label4", "Label5", "Label7", "Label8",
-                                  "Label9", "Label10", "Label11", "Label13", "Label15", "Label16"};
     for (int k = 0; k < 12; ++k) {
         const int row = k / 3, col = k % 3;
         c << ReportControlSpec{.kind = ControlKind::Image, .name = QString("Image%1").arg(k + 1), .left = left[col],
                                .top = top[row], .width = 1980, .height = 1935, .sizeMode = SizeMode::Stretch};
         c << ReportControlSpec{.kind = ControlKind::Shape, .name = boxes[k], .left = left[col], .top = boxTop[row],
                                .width = 1980, .height = 420, .borderColor = rpt::DarkGrey};
-        c << ReportControlSpec{.kind = ControlKind::Label, .name = colons[k], .left = colonLeft[col],
+        c << ReportControlSpec{.kind = ControlKind::Label, .name = kClockColons[k], .left = colonLeft[col],
                                .top = colonTop[row], .width = 150, .height = 240, .caption = ":",
                                .font = verdana(9), .align = Align::Centre};
-        // The answer's own colon falls on the printed one.
         c << ReportControlSpec{.kind = ControlKind::Label, .name = QString("lc%1").arg(k + 1),
                                .left = labelLeft[col], .top = labelTop[row], .width = 1845, .height = 330,
                                .font = arial(11.25), .align = Align::Centre};
@@ -165,7 +166,11 @@ Report clockSheet(ClockMode mode, const std::array<int, 12>& hours, bool solutio
         if (solution) r.control("Section1", QString("lc%1").arg(k + 1)).setCaption(clockAnswer(mode, h));
     }
     r.control("Section2", "label6").setCaption(clockSheetTitle(mode));
-    if (solution) r.applySolutionMode();
+    if (solution) {
+        r.applySolutionMode();
+        // The written time carries its own colon; the box's printed one would stand beside it.
+        for (const char* colon : kClockColons) r.control("Section1", colon).setVisible(false);
+    }
     return r;
 }
 

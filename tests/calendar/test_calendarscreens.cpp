@@ -100,6 +100,7 @@ TEST_F(CalendarScreens, WeekdayExamJudgesEachSlotByItself) {
 
 TEST_F(CalendarScreens, MonthExamJudgesMonthsAndCardsIndependently) {
     s = sbt::open("weekform");
+    EXPECT_EQ(s->windowTitle(), "UNDERSTAND CALENDAR");
     EXPECT_EQ(c("Label16").caption(), "NINTH MONTH");
     EXPECT_EQ(c("Label19").caption(), "TWELFTH MONTH");
     EXPECT_EQ(c("imd", 1).left(), 840);
@@ -131,6 +132,7 @@ TEST_F(CalendarScreens, MonthExamJudgesMonthsAndCardsIndependently) {
 
 TEST_F(CalendarScreens, CalendarSheetQuestionsAreMarkedAsTheChildAnswers) {
     s = sbt::open("calandarform");
+    EXPECT_EQ(s->windowTitle(), "LEARN CALENDAR");
     ASSERT_TRUE(sbt::click(c("lblmt")));
     for (int n = 0; n < 500 && c("lblmyear").caption() != "FEBRUARY - 2012"; ++n) sbt::click(c("lblrefresh"));
     ASSERT_EQ(c("lblmyear").caption(), "FEBRUARY - 2012");

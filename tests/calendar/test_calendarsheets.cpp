@@ -112,6 +112,7 @@ TEST_F(CalendarSheets, ClockSolutionWritesEachHourInTheModeOfTheSheet) {
     EXPECT_EQ(picture(&tricky, "Image11"), "/clock/clock02tr.jpg");
     EXPECT_EQ(text(&tricky, "lsolution"), "SOLUTION");
     EXPECT_EQ(text(&tricky, "label28"), "(hidden)");
+    EXPECT_EQ(text(&tricky, "Label1"), "(hidden)"); // the written time brings its own colon
     Report hour = clockSheet(ClockMode::Hour, hours, true, "");
     EXPECT_EQ(text(&hour, "lc1"), "12 : 00");
     EXPECT_EQ(picture(&hour, "Image1"), "/clock/clock12.jpg");
@@ -120,6 +121,7 @@ TEST_F(CalendarSheets, ClockSolutionWritesEachHourInTheModeOfTheSheet) {
     EXPECT_TRUE(exercise.items("lc1").first().text.isEmpty());
     EXPECT_EQ(text(&exercise, "lsolution"), "(hidden)");
     EXPECT_EQ(text(&exercise, "label28"), "Name :");
+    EXPECT_EQ(text(&exercise, "Label16"), ":");
 }
 
 TEST_F(CalendarSheets, ClockSolutionAnswersTheLastExerciseNotTheScreen) {
