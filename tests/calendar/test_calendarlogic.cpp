@@ -1,6 +1,7 @@
 // The calendar and clock arithmetic, as tables of cases.
 #include "facilities/calendar/calendarlogic.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace sb::calendar;
@@ -160,4 +161,18 @@ TEST(YearsEquation, TheResultIsCheckedAgainstTheChildsOwnNumbers) {
     EXPECT_FALSE(equationRight(true, "", "5", "2025"));
     EXPECT_FALSE(equationRight(true, "2020", "five", "2025"));
     EXPECT_FALSE(equationRight(true, "2147483647", "1", "2147483648"));
+}
+
+TEST(NumberLines, NamesStayEnglishWhateverTheLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QDateTime t(QDate(2026, 12, 31), QTime(23, 30));
+    EXPECT_EQ(valueText(Unit::Weekday, t, 0), "THU");
+    EXPECT_EQ(valueText(Unit::Month, t, 0), "DEC");
+    EXPECT_EQ(valueText(Unit::Time, t, 2), "01:30 AM");
+    EXPECT_EQ(startText(Unit::Weekday, t), "Thursday");
+    EXPECT_EQ(startText(Unit::Month, t), "December");
+    EXPECT_EQ(weekdayCaps(1), "SUNDAY");
+    EXPECT_EQ(sheetTitle(monthSheet(3)), "MARCH - 2013");
+    QLocale::setDefault(before);
 }
