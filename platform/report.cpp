@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -418,6 +419,9 @@ QList<PageItem> Report::items(const QString& controlName) const {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+constexpr double kStrikeWidth = 1.9;  // a strike bar against a digit's width
+constexpr int kStrikeThickness = 22;  // at least a good point, in twips
+constexpr int kStemWidth = 20, kStemHead = 90, kStemGap = 25; // twips
 
 QFont makeFont(const ReportFont& f) {
     QFont font(f.family);
@@ -451,6 +455,87 @@ void paintFrame(QPainter& p, const QRectF& r) {
     p.setBrush(Qt::NoBrush);
     const qreal h = kTwipsPerPixel / 2.0;
     p.drawRect(r.adjusted(h, h, -h, -h));
+}
+
+// A box holding nothing but "_" is a strike mark over a digit.
+bool isStrikeMark(const QString& text) {
+    return text == QStringLiteral("_");
+}
+
+// Where a text stands in its box: its horizontal centre and the middle of a digit.
+QPointF textMiddle(const QRectF& r, Align align, const QFont& font, const QString& text) {
+    const QFontMetricsF fm(font);
+    const qreal width = fm.horizontalAdvance(text);
+    qreal cx = r.center().x();
+    if (align == Align::Left) cx = r.left() + width / 2;
+    else if (align == Align::Right) cx = r.right() - width / 2;
+    return {cx, r.top() + fm.ascent() + fm.tightBoundingRect(QStringLiteral("0")).center().y()};
+}
+
+// A strike mark is laid out as an underscore near the middle of the digit it
+// strikes; printed as one, it hides in an 8's middle stroke and turns 0 into a
+// theta. It prints as a bar clearly wider and heavier than a digit, across
+// the middle of the digit it covers (`struck`, when there is one).
+void paintStrikeMark(QPainter& p, const ReportControlSpec& c, const PageItem& it, const ReportControlSpec* digit,
+                     const PageItem* struck) {
+    const QFont font = makeFont(digit ? digit->font : c.font);
+    const QFontMetricsF fm(font);
+    QPointF centre;
+    qreal digitWidth = fm.horizontalAdvance(u'0');
+    if (digit && struck) {
+        centre = textMiddle(QRectF(struck->rect), digit->align, font, struck->text);
+        digitWidth = std::max(digitWidth, fm.horizontalAdvance(struck->text));
+    } else {
+        const QFont own = makeFont(c.font);
+        const QFontMetricsF om(own);
+        centre = textMiddle(QRectF(it.rect), c.align, own, it.text);
+        centre.setY(it.rect.top() + om.ascent() + om.tightBoundingRect(it.text).center().y());
+    }
+    const qreal width = digitWidth * kStrikeWidth;
+    const qreal thickness = std::max(fm.lineWidth() * 1.6, qreal(kStrikeThickness));
+    p.fillRect(QRectF(centre.x() - width / 2, centre.y() - thickness / 2, width, thickness),
+               reportColor(c.foreColor));
+}
+
+// A box of nothing but "|" bars is the stem that brings a digit down.
+bool isStem(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u'|'; });
+}
+
+// A printed number a stem may bring a digit down to.
+bool isDigits(const QString& text) {
+    const QString t = text.trimmed();
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit() || ch == u' '; });
+}
+
+// Where the glyphs of a text box's first line start, from its top.
+qreal glyphTop(const ReportControlSpec& c) {
+    const QFontMetricsF fm(makeFont(c.font));
+    return fm.ascent() + fm.tightBoundingRect(QStringLiteral("0")).top();
+}
+
+// The stem prints as a solid line with a head, down to `endY` (the top of
+// the digit it brings down) or, with no digit below it, as far as its bars
+// reach inside the box.
+void paintStem(QPainter& p, const ReportControlSpec& c, const PageItem& it, std::optional<qreal> endY) {
+    const QFont font = makeFont(c.font);
+    const QFontMetricsF fm(font);
+    const qreal x = textMiddle(QRectF(it.rect), c.align, font, QStringLiteral("|")).x();
+    const qreal top = it.rect.top() + glyphTop(c);
+    const qreal end = endY ? *endY - kStemGap
+                           : std::min<qreal>(it.rect.bottom(), it.rect.top() + it.text.size() * fm.lineSpacing());
+    if (end <= top) return;
+    const QColor ink = reportColor(c.foreColor);
+    const qreal head = std::min<qreal>(kStemHead, (end - top) / 2);
+    p.save();
+    p.setPen(QPen(ink, kStemWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x, top), QPointF(x, end - head / 2));
+    QPolygonF tip;
+    tip << QPointF(x - head / 2, end - head) << QPointF(x + head / 2, end - head) << QPointF(x, end);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(tip);
+    p.restore();
 }
 
 void paintText(QPainter& p, const ReportControlSpec& c, const PageItem& it) {
@@ -527,6 +612,37 @@ void Report::paintPage(QPainter& p, int page) const {
     for (const PageItem& it : ps[page].items) {
         if (!it.visible || it.control < 0 || it.control >= d->design.controls.size()) continue;
         const ReportControlSpec& c = d->design.controls[it.control];
+        if ((c.kind == ControlKind::Label || c.kind == ControlKind::TextBox) && isStrikeMark(it.text)) {
+            // The digit under the mark: the printed text its box overlaps most.
+            const PageItem* struck = nullptr;
+            int best = 0;
+            for (const PageItem& o : ps[page].items) {
+                if (&o == &it || !o.visible || !isDigits(o.text) || o.control < 0 ||
+                    o.control >= d->design.controls.size() || o.section != it.section || o.record != it.record)
+                    continue;
+                const QRect common = o.rect.intersected(it.rect);
+                if (common.isEmpty() || common.width() * common.height() <= best) continue;
+                best = common.width() * common.height();
+                struck = &o;
+            }
+            paintStrikeMark(p, c, it, struck ? &d->design.controls[struck->control] : nullptr, struck);
+            continue;
+        }
+        if ((c.kind == ControlKind::Label || c.kind == ControlKind::TextBox) && isStem(it.text)) {
+            // The digit it brings down: the nearest number below it in its column.
+            const qreal x = textMiddle(QRectF(it.rect), c.align, makeFont(c.font), QStringLiteral("|")).x();
+            std::optional<qreal> end;
+            for (const PageItem& o : ps[page].items) {
+                if (&o == &it || !o.visible || !isDigits(o.text) || o.control < 0 ||
+                    o.control >= d->design.controls.size() || o.section != it.section || o.record != it.record ||
+                    o.rect.top() <= it.rect.top() + kStemGap || x < o.rect.left() || x > o.rect.right())
+                    continue;
+                const qreal y = o.rect.top() + glyphTop(d->design.controls[o.control]);
+                if (!end || y < *end) end = y;
+            }
+            paintStem(p, c, it, end);
+            continue;
+        }
         switch (c.kind) {
         case ControlKind::Label:
         case ControlKind::TextBox: paintText(p, c, it); break;

@@ -414,6 +414,10 @@ TEST_F(MulDivScreens, Pictures) {
         sbt::screenshot(&frame(), dir + "/" + sh.screen + "_myproblem.png");
         ASSERT_TRUE(solve());
         sbt::screenshot(&frame(), dir + "/" + sh.screen + ".png");
+        // The worked solution as printed.
+        ASSERT_TRUE(sbt::click(c("lblprintsol")));
+        if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/" + sh.screen + "_solution.pdf");
+        closeAllPreviews();
         s->unload();
         sbt::settle();
     }

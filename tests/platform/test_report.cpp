@@ -466,6 +466,70 @@ TEST(ReportPainting, HiddenControlsAreNotPaintedAndColoursAreRedInTheLowByte) {
     EXPECT_EQ(pixel(marked, 9000, 1290), QColor(Qt::white)); // score line (line33)
 }
 
+namespace {
+// The dark pixels of a page region given in twips of the paper.
+QRect inkIn(const QImage& page, QRect twips, int dpi) {
+    const QRect px(twips.left() * dpi / 1440, twips.top() * dpi / 1440, twips.width() * dpi / 1440,
+                   twips.height() * dpi / 1440);
+    QRect ink;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x)
+            if (page.pixelColor(x, y).lightness() < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+} // namespace
+
+// A struck digit must read as struck at print size, and a stem must reach the
+// digit it brings down, whatever the font.
+TEST(ReportPainting, StrikeMarksAreWiderThanTheirDigitAndStemsReachTheDigitBelow) {
+    ReportDesign d{.name = "Marks", .section1 = 3000};
+    auto box = [](const QString& name, int left, int top, int height = 240) {
+        return ReportControlSpec{.kind = ControlKind::TextBox, .name = name, .left = left, .top = top,
+                                 .width = 195, .height = height, .font = verdana(9.75), .align = Align::Centre,
+                                 .dataField = name};
+    };
+    d.add("Section1", {box("plain8", 1000, 825), box("plain0", 2000, 825), box("struck8", 3000, 825),
+                       box("struck0", 4000, 825), box("bar8", 3000, 735), box("bar0", 4000, 735),
+                       box("stem", 5000, 825, 400), box("down", 5000, 2100)});
+    RecordSet rs;
+    for (const char* f : {"plain8", "plain0", "struck8", "struck0", "bar8", "bar0", "stem", "down"}) rs.appendField(f);
+    rs.open();
+    rs.addNew();
+    for (auto [f, v] : {std::pair{"plain8", "8"}, {"plain0", "0"}, {"struck8", "8"}, {"struck0", "0"},
+                        {"bar8", "_"}, {"bar0", "_"}, {"stem", "|"}, {"down", "7"}})
+        rs.setField(f, v);
+    rs.update();
+    Report r(d);
+    r.setDataSource(rs);
+    const int dpi = 300, top = Report::MarginY + 825;
+    const QImage page = r.renderPage(0, dpi);
+    auto cell = [&](int left) { return inkIn(page, QRect(Report::Margin + left - 300, top - 200, 795, 640), dpi); };
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "8" : "0");
+        const QRect plain = cell(1000 + 1000 * k), struck = cell(3000 + 1000 * k);
+        ASSERT_FALSE(plain.isEmpty());
+        // The bar stands out on both sides of the digit, across its middle.
+        EXPECT_GT(struck.width(), plain.width() * 3 / 2);
+        EXPECT_EQ(struck.height(), plain.height());
+        const int middle = struck.top() + struck.height() / 2;
+        // What stands left of the digit is the bar alone.
+        QRect bar;
+        const int digitLeft = plain.left() + 2000 * dpi / 1440;
+        for (int y = struck.top(); y <= struck.bottom(); ++y)
+            for (int x = struck.left(); x < digitLeft - 1; ++x)
+                if (page.pixelColor(x, y).lightness() < 128) bar |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(bar.isEmpty());
+        EXPECT_NEAR(bar.center().y(), middle, plain.height() / 6);
+    }
+    // The stem's box ends far above the 7; its line still reaches the 7.
+    const QRect seven = inkIn(page, QRect(Report::Margin + 5000, Report::MarginY + 2100, 195, 240), dpi);
+    const QRect stem = inkIn(page, QRect(Report::Margin + 5000, top, 195, 2100 - 825 - 10), dpi);
+    ASSERT_FALSE(seven.isEmpty());
+    ASSERT_FALSE(stem.isEmpty());
+    EXPECT_LT(seven.top() - stem.bottom(), 60 * dpi / 1440);
+    EXPECT_LT(stem.top() - top, 100 * dpi / 1440);
+}
+
 TEST(ReportPainting, PicturesSetAtPrintTimeComeFromTheProgramFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
