@@ -135,16 +135,17 @@ ReportControlSpec dateLabel(const QString& name, int left, int top) {
 QList<ReportControlSpec> pageHeader(HeaderFamily family, const PageHeaderOptions& o) {
     if (family == HeaderFamily::None) return {};
     QList<ReportControlSpec> out;
+    const int width = headerWidth(family);
     out << ReportControlSpec{.kind = ControlKind::Shape, .name = "shpTitleBand", .left = 30, .top = 0,
-                             .width = 10650, .height = 375, .filled = true, .fillColor = rpt::SystemMenu,
+                             .width = width, .height = 375, .filled = true, .fillColor = rpt::SystemMenu,
                              .borderColor = rpt::DarkGrey};
     out << ReportControlSpec{.kind = ControlKind::Label, .name = o.titleName, .left = 135, .top = 60,
-                             .width = 10470, .height = 360, .caption = o.title, .font = verdana(9.75),
+                             .width = width - 180, .height = 360, .caption = o.title, .font = verdana(9.75),
                              .align = Align::Centre};
     if (family == HeaderFamily::T && !o.nameBlock) return out;
 
     out << ReportControlSpec{.kind = ControlKind::Shape, .name = "shpNameBlock", .left = 30, .top = 375,
-                             .width = 10650, .height = 1110, .borderColor = rpt::DarkGrey};
+                             .width = width, .height = 1110, .borderColor = rpt::DarkGrey};
     const HeaderNames n = namesWithOptions(family, o);
     if (family == HeaderFamily::W) {
         // The worksheet block: wider labels on the left, the date above the date line.
@@ -179,11 +180,13 @@ int pageHeaderHeight(HeaderFamily family, const PageHeaderOptions& o) {
     return 1485;
 }
 
-QList<ReportControlSpec> publisherBand(const QString& bandName, const QString& labelName) {
+int headerWidth(HeaderFamily family) { return family == HeaderFamily::W ? 10700 : 10650; }
+
+QList<ReportControlSpec> publisherBand(const QString& bandName, const QString& labelName, int width) {
     return {
-        {.kind = ControlKind::Shape, .name = bandName, .left = 30, .top = 0, .width = 10650, .height = 375,
+        {.kind = ControlKind::Shape, .name = bandName, .left = 30, .top = 0, .width = width, .height = 375,
          .filled = true, .fillColor = rpt::SystemMenu, .borderColor = rpt::DarkGrey},
-        {.kind = ControlKind::Label, .name = labelName, .left = 150, .top = 90, .width = 10440, .height = 240,
+        {.kind = ControlKind::Label, .name = labelName, .left = 150, .top = 90, .width = width - 210, .height = 240,
          .caption = publisherLine(), .font = arial(8.25), .align = Align::Centre},
     };
 }
@@ -226,7 +229,7 @@ void ReportDesign::addPublisherBand(const QString& section, const QString& bandN
     if (key == "Section3") section3 = std::max(section3, 375);
     else if (key == "Section5") section5 = std::max(section5, 375);
     else return;
-    add(key, publisherBand(bandName, labelName));
+    add(key, publisherBand(bandName, labelName, headerWidth(family)));
 }
 
 int ReportDesign::sectionHeight(const QString& section) const {

@@ -146,9 +146,12 @@ struct PageHeaderOptions {
 // The Section2 controls of a family's page header, and its height.
 QList<ReportControlSpec> pageHeader(HeaderFamily family, const PageHeaderOptions& options = {});
 int pageHeaderHeight(HeaderFamily family, const PageHeaderOptions& options = {});
+// How wide a family's page header stands: worksheets frame their page 10700
+// wide, every other layout 10650.
+int headerWidth(HeaderFamily family);
 // The publisher band: a filled band with the centred publisher line.
 QList<ReportControlSpec> publisherBand(const QString& bandName = "shpPublisher",
-                                       const QString& labelName = "lblPublisher");
+                                       const QString& labelName = "lblPublisher", int width = 10650);
 
 struct ReportDesign {
     QString name{};    // "DataReport1"

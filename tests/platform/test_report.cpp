@@ -266,6 +266,19 @@ TEST(ReportHeader, FamiliesNameTheirEntriesAndSolutionModeFollowsThem) {
 
 // ------------------------------------------------------------------ laying out
 
+// A worksheet frames its page 10700 wide: its header and publisher band meet that frame.
+TEST(ReportHeader, WorksheetHeaderAndBandAreAsWideAsTheWorksheetFrame) {
+    for (HeaderFamily f : {HeaderFamily::W, HeaderFamily::C}) {
+        ReportDesign d{.name = "Sheet"};
+        d.addPageHeader(f, {.title = "WRITE NUMBERS"});
+        d.addPublisherBand();
+        const int expected = f == HeaderFamily::W ? 10700 : 10650;
+        for (const ReportControlSpec& c : d.controls)
+            if (c.name == "shpTitleBand" || c.name == "shpNameBlock" || c.name == "shpPublisher")
+                EXPECT_EQ(c.left + c.width, 30 + expected) << c.name.toStdString();
+    }
+}
+
 TEST(ReportLayout, DetailBandsRepeatPerRecordAndBreakPagesWithNothingCut) {
     // Usable height 14760: header 1485 and footer 375 leave room for four bands of 3190.
     struct Case {
