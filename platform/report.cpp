@@ -664,20 +664,42 @@ void Report::paintPage(QPainter& p, int page) const {
     p.restore();
 }
 
-bool Report::paintPages(QPagedPaintDevice& device, int first, int last) const {
+bool Report::paintPages(QPagedPaintDevice& device, int first, int last, bool lastFirst) const {
     const int count = pageCount();
     if (last < 0 || last >= count) last = count - 1;
     first = std::max(0, first);
     if (first > last) return false;
+    QList<int> pages;
+    for (int i = first; i <= last; ++i) pages << i;
+    if (lastFirst) std::reverse(pages.begin(), pages.end());
+    return paintPageList(device, pages);
+}
+
+bool Report::paintPageList(QPagedPaintDevice& device, const QList<int>& pages) const {
+    const int count = pageCount();
+    if (pages.isEmpty()) return false;
+    for (int i : pages)
+        if (i < 0 || i >= count) return false;
     QPainter p;
     if (!p.begin(&device)) return false;
-    // Fit the paper into the printable area (the whole sheet on our PDFs).
-    const qreal scale = std::min(device.width() / qreal(PaperWidth), device.height() / qreal(PaperHeight));
-    for (int i = first; i <= last; ++i) {
-        if (i > first) device.newPage();
+    // The sheet is scaled to the paper and centred on it; the painter's origin
+    // is the corner of the printable area, which is the paper's corner on a
+    // full-page device.
+    const int dpi = device.logicalDpiX();
+    const QPageLayout layout = device.pageLayout();
+    const QRectF paper = layout.fullRectPixels(dpi), area = layout.paintRectPixels(dpi);
+    const qreal scale = std::min(paper.width() / PaperWidth, paper.height() / PaperHeight);
+    const QPointF origin((paper.width() - PaperWidth * scale) / 2 - area.left(),
+                         (paper.height() - PaperHeight * scale) / 2 - area.top());
+    for (int k = 0; k < pages.size(); ++k) {
+        if (k > 0 && !device.newPage()) {
+            p.end();
+            return false;
+        }
         p.save();
+        p.translate(origin);
         p.scale(scale, scale);
-        paintPage(p, i);
+        paintPage(p, pages[k]);
         p.restore();
     }
     return p.end();
