@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace sb {
@@ -82,30 +83,41 @@ PrintPreview::PrintPreview(std::unique_ptr<Report> report)
     setWindowTitle(title);
     setUpForSheet(*m_printer, title);
 
-    auto* bar = new QHBoxLayout;
+    // A tool bar folds what does not fit into its extension menu, so a
+    // narrow screen still takes the whole window.
+    auto* bar = new QToolBar(this);
+    bar->setMovable(false);
     auto button = [&](const QString& text, auto slot) {
-        auto* b = new QPushButton(text, this);
+        auto* b = new QPushButton(text, bar);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
         bar->addWidget(b);
         return b;
     };
+    auto gap = [&](int px) {
+        auto* w = new QWidget(bar);
+        w->setFixedWidth(px);
+        bar->addWidget(w);
+    };
     button(tr("Print..."), &PrintPreview::printPages);
     button(tr("Export..."), &PrintPreview::exportPages);
-    bar->addSpacing(12);
+    gap(12);
     button(tr("Fit Width"), &PrintPreview::fitToWidth);
     button(tr("Fit Page"), &PrintPreview::fitToPage);
     button(tr("Zoom Out"), &PrintPreview::zoomOut);
     button(tr("Zoom In"), &PrintPreview::zoomIn);
-    m_status = new QLabel(this);
+    m_status = new QLabel(bar);
+    m_status->setMinimumWidth(m_status->fontMetrics().horizontalAdvance(" 200% "));
     bar->addWidget(m_status);
-    bar->addSpacing(12);
+    gap(12);
     button(tr("Previous"), &PrintPreview::previousPage);
-    m_pageLabel = new QLabel(this);
+    m_pageLabel = new QLabel(bar);
     m_pageLabel->setObjectName("pageLabel");
     bar->addWidget(m_pageLabel);
     button(tr("Next"), &PrintPreview::nextPage);
-    bar->addStretch(1);
+    auto* stretch = new QWidget(bar);
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(stretch);
     button(tr("Close"), &QWidget::close);
 
     m_view = new QPrintPreviewWidget(m_printer.get(), this);
@@ -116,7 +128,7 @@ PrintPreview::PrintPreview(std::unique_ptr<Report> report)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(bar);
+    layout->addWidget(bar);
     layout->addWidget(m_view, 1);
 
     m_view->updatePreview();

@@ -1,4 +1,5 @@
 #include "platform/cues.h"
+#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/programfolder.h"
 #include "platform/recordset.h"
@@ -8,6 +9,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPageRanges>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
@@ -639,5 +646,148 @@ TEST_F(Printing, PreviewZoomsInStepsAndStartsReadable) {
         p->setZoom(0.75);
         p->resize(700, 900);
         p->grab().save(qEnvironmentVariable("SB_KEEP_PREVIEW"));
+    }
+}
+
+TEST_F(Printing, PreviewPagesThroughAndFitsTheWidth) {
+    Report r(exerciseSheet());
+    r.setDataSource(problems(5));
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->pageCount(), 2);
+    EXPECT_EQ(p->currentPage(), 1);
+    p->nextPage();
+    EXPECT_EQ(p->currentPage(), 2);
+    p->nextPage(); // no page after the last
+    EXPECT_EQ(p->currentPage(), 2);
+    p->previousPage();
+    p->previousPage();
+    EXPECT_EQ(p->currentPage(), 1);
+    QLabel* pages = p->findChild<QLabel*>("pageLabel");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->text(), "Page 1 of 2");
+
+    p->resize(600, 700);
+    QApplication::processEvents();
+    p->fitToWidth();
+    QGraphicsView* view = p->findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    const double pageWidth = Report::PaperWidth / 15.0 * p->zoom();
+    EXPECT_LE(pageWidth, view->viewport()->width());
+    EXPECT_GT(pageWidth, 0.85 * view->viewport()->width());
+}
+
+TEST_F(Printing, PreviewOpensCentredOverTheFrameAndInsideTheScreen) {
+    FrameWindow& f = frame();
+    f.placeFixed(250, 125, 14880, 11000);
+    f.show();
+    Report r(exerciseSheet());
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    const QRect free = p->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(p->frameGeometry())) << "preview " << qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(p->frameGeometry().x()).arg(p->frameGeometry().y()).arg(p->frameGeometry().width()).arg(p->frameGeometry().height()).arg(free.width()).arg(free.height()));
+    // Centred on the frame as far as the screen allows.
+    const QPoint c = p->geometry().center(), fc = f.frameGeometry().center();
+    if (p->width() < free.width() - 20) EXPECT_NEAR(c.x(), fc.x(), 2);
+    if (p->height() < free.height() - 60) EXPECT_NEAR(c.y(), fc.y(), 2);
+    resetFrame();
+}
+
+namespace {
+
+// Which of the candidates each page of a PDF shows as a whole word, page by page.
+QStringList pagesShowing(const QString& pdf, int pages, const QStringList& candidates) {
+    QStringList out;
+    for (int i = 1; i <= pages; ++i) {
+        QProcess conv;
+        conv.start("pdftotext", {"-f", QString::number(i), "-l", QString::number(i), "-layout", pdf, "-"});
+        conv.waitForFinished(60000);
+        const QString text = QString::fromUtf8(conv.readAllStandardOutput());
+        QString found;
+        for (const QString& c : candidates)
+            if (text.contains(QRegularExpression("\\b" + c + "\\b"))) found = c;
+        out << found;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(Printing, PrintingFollowsTheDialogsOrderAndRange) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    Report r(exerciseSheet());
+    r.setDataSource(problems(9));
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->report().pageCount(), 3);
+    // Each page is known by the first cell of its first record.
+    const QStringList inOrder{"11", "51", "91"};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(p->report().pageTexts(i).contains(inOrder[i])) << i;
+
+    struct Case {
+        const char* name;
+        bool reverse;
+        QString ranges;
+        QList<int> pages; // 0-based, in print order
+    };
+    for (const Case& c : {Case{"all", false, "", {0, 1, 2}}, Case{"reverse", true, "", {2, 1, 0}},
+                          Case{"range reversed", true, "2-3", {2, 1}}}) {
+        SCOPED_TRACE(c.name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QString(c.name) + ".pdf"));
+        printer.setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        if (!c.ranges.isEmpty()) printer.setPageRanges(QPageRanges::fromString(c.ranges));
+        ASSERT_TRUE(p->printTo(printer));
+        QStringList expected;
+        for (int i : c.pages) expected << inOrder[i];
+        EXPECT_EQ(pagesShowing(printer.outputFileName(), c.pages.size(), inOrder), expected);
+    }
+
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(dir.filePath("no/such/folder/sheet.pdf"));
+    EXPECT_FALSE(p->printTo(nowhere));
+}
+
+TEST(ReportPainting, ASheetIsScaledToThePaperAndCentredOnIt) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    // One black block from margin to margin: its margins on the paper show where the sheet went.
+    ReportDesign d{.name = "Block", .caption = "BLOCK", .section1 = Report::PaperHeight - 2 * Report::MarginY};
+    d.add("Section1", {{.kind = ControlKind::Shape, .name = "Block", .left = 0, .top = 0,
+                        .width = Report::PaperWidth - 2 * Report::Margin,
+                        .height = Report::PaperHeight - 2 * Report::MarginY, .filled = true}});
+    Report r(d);
+    r.setDataSource(problems(1));
+    ASSERT_EQ(r.pageCount(), 1);
+
+    QTemporaryDir dir;
+    for (const auto size : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal}) {
+        const QPageSize paper(size);
+        SCOPED_TRACE(paper.name().toStdString());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("block.pdf"));
+        printer.setPageSize(paper);
+        printer.setFullPage(false); // the printer's own margins: the sheet still centres on the paper
+        ASSERT_TRUE(r.paintPages(printer));
+        QProcess conv;
+        conv.start("pdftoppm", {"-png", "-r", "72", "-singlefile", printer.outputFileName(), dir.filePath("block")});
+        ASSERT_TRUE(conv.waitForFinished(60000));
+        const QImage img(dir.filePath("block.png"));
+        ASSERT_FALSE(img.isNull());
+        const QSizeF points = paper.size(QPageSize::Point);
+        EXPECT_NEAR(img.width(), points.width(), 1.5);
+        QRect dark;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).lightness() < 128) dark |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(dark.isEmpty());
+        EXPECT_NEAR(dark.left(), img.width() - 1 - dark.right(), 1.0);
+        EXPECT_NEAR(dark.top(), img.height() - 1 - dark.bottom(), 1.0);
+        // Scaled to fill the paper one way.
+        const double scale = std::min(points.width() / 612.0, points.height() / 792.0);
+        EXPECT_NEAR(dark.width(), (Report::PaperWidth - 2 * Report::Margin) / 20.0 * scale, 2.0);
     }
 }
