@@ -104,7 +104,7 @@ void resultLine(std::vector<ControlSpec>& c, const char* dividend, const char* d
 }
 
 std::vector<ArtItem> areas(int problemTop, int stepsTop, int stepsBottom) {
-    const int w = 14880 - 720;
+    const int w = kVisibleWidth - 720;
     return {
         {.kind = ArtKind::Panel, .left = 360, .top = problemTop - 150, .width = w, .height = 675},
         {.kind = ArtKind::Panel, .left = 360, .top = stepsTop - 180, .width = w,
