@@ -8,8 +8,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScrollBar>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPageRanges>
 #include <QPageSize>
@@ -53,6 +59,24 @@ void setUpForSheet(QPrinter& printer, const QString& title) {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setDocName(title);
+}
+
+// A print queue takes the job after the pages are painted, and the print
+// system's answer does not come back through the printer object: ask the
+// print system itself how its last request went. Without it, nothing is known.
+QString printSystemRefusal() {
+    static const auto lastError = [] {
+        using Status = int (*)();
+        using Text = const char* (*)();
+        QLibrary cups("cups", 2);
+        return std::pair{reinterpret_cast<Status>(cups.resolve("cupsLastError")),
+                         reinterpret_cast<Text>(cups.resolve("cupsLastErrorString"))};
+    }();
+    if (!lastError.first) return {};
+    constexpr int kFirstError = 0x0400; // statuses below are successes and redirections
+    if (lastError.first() < kFirstError) return {};
+    const char* text = lastError.second ? lastError.second() : nullptr;
+    return text && *text ? QString::fromLocal8Bit(text) : QStringLiteral("refused");
 }
 
 QWidget* frameWindow() {
@@ -134,7 +158,7 @@ PrintPreview::PrintPreview(std::unique_ptr<Report> report)
     m_view->updatePreview();
     setZoom(1.0);
     // A page at its size and a little desk round it; placeOnScreen() keeps it on the screen.
-    resize(int(Report::PaperWidth / 15.0) + 80, 1000);
+    resize(int(Report::PaperWidth / 15.0) + 120, 1000);
 }
 
 PrintPreview::~PrintPreview() {
@@ -177,11 +201,13 @@ int PrintPreview::pageCount() const { return m_view->pageCount(); }
 
 void PrintPreview::nextPage() {
     m_view->setCurrentPage(std::min(pageCount(), currentPage() + 1));
+    showPageTop();
     updateStatus();
 }
 
 void PrintPreview::previousPage() {
     m_view->setCurrentPage(std::max(1, currentPage() - 1));
+    showPageTop();
     updateStatus();
 }
 
@@ -198,7 +224,9 @@ bool PrintPreview::printTo(QPrinter& printer) {
     for (int i = 1; i <= count; ++i)
         if (ranges.isEmpty() || ranges.contains(i)) pages << i - 1;
     if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(pages.begin(), pages.end());
-    return m_report->paintPageList(printer, pages) && printer.printerState() != QPrinter::Error;
+    if (!m_report->paintPageList(printer, pages) || printer.printerState() == QPrinter::Error) return false;
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printSystemRefusal().isEmpty()) return false;
+    return true;
 }
 
 void PrintPreview::printPages() {
@@ -207,11 +235,14 @@ void PrintPreview::printPages() {
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, std::max(1, m_report->pageCount()));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!printTo(printer))
-        QMessageBox::warning(this, windowTitle(),
-                             tr("The pages could not be printed on %1.").arg(printer.printerName().isEmpty()
-                                                                                 ? printer.outputFileName()
-                                                                                 : printer.printerName()));
+    if (printTo(printer)) return;
+    const QString where = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()
+                              ? printer.outputFileName()
+                              : printer.printerName();
+    const QString why = printer.outputFormat() == QPrinter::NativeFormat ? printSystemRefusal() : QString();
+    QMessageBox::warning(this, windowTitle(),
+                         why.isEmpty() ? tr("The pages could not be printed on %1.").arg(where)
+                                       : tr("The pages could not be printed on %1: %2").arg(where, why));
 }
 
 void PrintPreview::exportPages() {
@@ -235,7 +266,7 @@ void PrintPreview::placeOnScreen() {
         const QRect f = frameGeometry(), g = geometry();
         deco = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
     }
-    const QRect room = free.marginsRemoved(deco);
+    const QRect room = free.marginsRemoved(deco); // for the window without its frame
     const QSize size = this->size().boundedTo(room.size()).expandedTo(minimumSizeHint().boundedTo(room.size()));
     QRect place(QPoint(), size);
     place.moveCenter(over ? over->frameGeometry().center() : free.center());
@@ -243,8 +274,23 @@ void PrintPreview::placeOnScreen() {
     if (place.bottom() > room.bottom()) place.moveBottom(room.bottom());
     if (place.left() < room.left()) place.moveLeft(room.left());
     if (place.top() < room.top()) place.moveTop(room.top());
-    resize(place.size());
-    move(place.topLeft() - QPoint(deco.left(), deco.top()));
+    // The geometry without the frame: the window manager puts its frame round it.
+    setGeometry(place);
+}
+
+void PrintPreview::showPageTop() {
+    // The view centres a page taller than itself: a sheet is read from its top.
+    // The view's pages stand one below the other; the current one is the one
+    // that fills most of the view, so showing its top keeps it current.
+    auto* view = m_view->findChild<QGraphicsView*>();
+    if (!view || !view->scene()) return;
+    QList<QRectF> pages;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (!item->parentItem()) pages << item->sceneBoundingRect();
+    std::sort(pages.begin(), pages.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    const int i = currentPage() - 1;
+    if (i < 0 || i >= pages.size()) return;
+    view->ensureVisible(QRectF(pages[i].left(), pages[i].top(), 1, 1), 0, 12);
 }
 
 void PrintPreview::showEvent(QShowEvent* event) {
@@ -252,6 +298,12 @@ void PrintPreview::showEvent(QShowEvent* event) {
     if (m_placed || event->spontaneous()) return;
     m_placed = true;
     placeOnScreen();
+    showPageTop();
+    // Once the window manager has framed the window its real frame is known:
+    // a frame larger than allowed for would run off the screen.
+    QTimer::singleShot(300, this, [this] {
+        if (QScreen* s = screen(); s && !s->availableGeometry().contains(frameGeometry())) placeOnScreen();
+    });
 }
 
 void PrintPreview::closeEvent(QCloseEvent* event) {

@@ -57,6 +57,7 @@ private:
     explicit PrintPreview(std::unique_ptr<Report> report);
     void updateStatus();
     void placeOnScreen(); // centred over the frame window, inside the screen's free area
+    void showPageTop();
 
     std::unique_ptr<Report> m_report;
     std::unique_ptr<QPrinter> m_printer; // what the preview widget lays the pages out for
