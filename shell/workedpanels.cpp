@@ -72,7 +72,7 @@ void addPrintPanel(std::vector<ControlSpec>& c, const PrintPanelDesign& p) {
     c.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975, .height = 375,
                  .caption = "SAME", .font = {"Verdana", 9, true}, .back = kWhite, .enabled = false,
                  .parent = "picpoption"});
-    c.push_back({.kind = Kind::Label, .name = "lblexam", .left = 360, .top = 1150, .width = 1815, .height = 420,
+    c.push_back({.kind = Kind::Label, .name = p.exerciseName, .left = 360, .top = 1150, .width = 1815, .height = 420,
                  .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
                  .parent = "picpoption", .align = AlignCenter});
     c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,

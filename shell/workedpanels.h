@@ -59,8 +59,9 @@ struct PrintPanelDesign {
     const char* band = "shpstrip";            // the white band behind NEW and SAME
     const char* solutionCaption = "ANSWER SHEET";
     int closeHeight = 375;                    // lclose
+    const char* exerciseName = "lblexam";     // "lblexercise" on the drills
 };
-// picpoption (hidden) with lclose, optnew, optsame, lblexam and lblsolution.
+// picpoption (hidden) with lclose, optnew, optsame, the exercise button and lblsolution.
 void addPrintPanel(std::vector<ControlSpec>& rows, const PrintPanelDesign& p = {});
 
 void showPrintPanel(Screen* s); // 2430 high, shown on top
