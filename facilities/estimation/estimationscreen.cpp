@@ -108,8 +108,7 @@ std::vector<ControlSpec> composeControls(const EstimationVariant& v) {
 std::vector<ArtItem> composeArt(const EstimationVariant& v) {
     std::vector<ArtItem> a;
     a.push_back({.kind = ArtKind::Background, .accent = v.accent});
-    a.push_back({.kind = ArtKind::Title, .left = (kVisibleWidth - 9585) / 2, .top = 420, .width = 9585, .height = 900,
-                 .text = v.helpTitle,
+    a.push_back({.kind = ArtKind::Title, .left = 2880, .top = 420, .width = 9585, .height = 900, .text = v.helpTitle,
                  .accent = v.accent});
     a.push_back({.kind = ArtKind::Toolbar, .left = 13050, .top = 2310, .width = 1395, .height = 795,
                  .accent = v.accent});
