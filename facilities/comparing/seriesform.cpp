@@ -69,7 +69,7 @@ const std::vector<ControlSpec>& controls() {
             rows.push_back({.kind = Kind::TextBox, .name = kBoxArrays[r], .index = 0, .left = 120, .top = 150,
                             .width = 495, .height = 360, .caption = "0", .font = {"Verdana", 9.75, true},
                             .fore = 0x000080, .back = 0xFFFFFF, .visible = false, .parent = d.container,
-                            .align = AlignCenter, .maxLength = 4});
+                            .align = AlignCenter});
             rows.push_back({.kind = Kind::Label, .name = "lblhint", .index = r + 1, .left = d.hintLeft,
                             .top = d.hintTop, .width = d.hintWidth, .height = 255, .font = {"Arial", 9.75},
                             .fore = 0x400000, .back = 0xFFFFFF, .align = AlignCenter});
