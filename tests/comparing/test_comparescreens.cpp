@@ -399,7 +399,6 @@ TEST_F(CompareScreens, RoundingSheetsKeepTheTargetTheyWerePrintedFor) {
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(sbt::click(s->ctl("optnum2")));
     EXPECT_FALSE(s->ctl("lblsolution").enabled());
-    const QString n = s->ctl("lblrnum").caption();
     ASSERT_TRUE(print(s, "lblexercise"));
     EXPECT_EQ(title(), "FIND THE NEAREST TEN AND ROUND NUMBERS");
     const int first = PreviewLog::lastReport()->items("Text1").value(0).text.toInt();
@@ -414,5 +413,4 @@ TEST_F(CompareScreens, RoundingSheetsKeepTheTargetTheyWerePrintedFor) {
     ASSERT_TRUE(sbt::click(s->ctl("optnum3")));
     EXPECT_FALSE(s->ctl("lblsolution").enabled());
     EXPECT_FALSE(s->ctl("optsame").enabled());
-    (void)n;
 }
