@@ -8,6 +8,7 @@
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
+#include <QSignalBlocker>
 #include <map>
 
 namespace sb::fractions {
@@ -101,7 +102,7 @@ std::vector<ControlSpec> makeControls(const BarGraphVariant& v) {
         const int width = q == 1 ? 2775 : v.answerWidth;
         c.push_back({.kind = typed ? Kind::TextBox : Kind::Combo, .name = kAnswerNames[q], .left = left,
                      .top = kAnswerTops[q], .width = width, .height = 330, .font = {"Verdana", 9, false},
-                     .style = q == 1 ? 2 : 0, .maxLength = typed ? 3 : 0});
+                     .boxed = typed, .style = q == 1 ? 2 : 0, .maxLength = typed ? 3 : 0});
     }
     for (int q = 1; q <= 11; ++q)
         c.push_back({.kind = Kind::Image, .name = "ians", .index = q, .left = v.markLeft, .top = kMarkTops[q],
@@ -227,6 +228,8 @@ Ctl BarGraphScreen::answerControl(int q) const { return q >= 1 && q <= 11 ? ctl(
 
 void BarGraphScreen::fillList(int q) {
     Ctl box = answerControl(q);
+    // Filling a list is no pick from it.
+    QSignalBlocker quiet(box.widget());
     box.clear();
     box.setText("");
     const GraphScenario& s = current();

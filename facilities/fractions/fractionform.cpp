@@ -59,11 +59,11 @@ std::vector<ControlSpec> makeControls() {
         {.kind = Kind::Shape, .name = "sshape", .index = 0, .left = 600, .top = 4365, .width = 1575, .height = 1095,
          .visible = false, .border = kLightGrey},
         {.kind = Kind::TextBox, .name = "fupper", .index = 0, .left = 1200, .top = 4440, .width = 375,
-         .height = 375, .font = box, .visible = false, .align = AlignCenter},
+         .height = 375, .font = box, .visible = false, .align = AlignCenter, .boxed = true},
         {.kind = Kind::Line, .name = "fline", .index = 0, .left = 1200, .top = 4920, .visible = false,
          .border = 8421504, .borderWidth = 2, .x2 = 1575, .y2 = 4920},
         {.kind = Kind::TextBox, .name = "flower", .index = 0, .left = 1200, .top = 5010, .width = 375,
-         .height = 375, .font = box, .visible = false, .align = AlignCenter},
+         .height = 375, .font = box, .visible = false, .align = AlignCenter, .boxed = true},
         {.kind = Kind::Image, .name = "ians", .index = 0, .left = 1680, .top = 4740, .width = 375, .height = 375,
          .visible = false, .picture = "/que1.gif", .stretch = true},
     };

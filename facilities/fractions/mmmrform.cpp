@@ -11,6 +11,7 @@
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
+
 namespace sb::fractions {
 
 namespace {
@@ -32,11 +33,12 @@ ControlSpec caption(const char* n, int left, int top, int width, const char* tex
 }
 ControlSpec box(const char* n, int left, int top, int width = 735) {
     return {.kind = Kind::TextBox, .name = n, .left = left, .top = top, .width = width, .height = 330,
-            .font = {"Verdana", 9, true}, .align = AlignCenter};
+            .font = {"Verdana", 9, true}, .align = AlignCenter, .boxed = true};
 }
+// The stars are pictures of their own, so that a hidden row hides its star.
 ControlSpec starAt(const char* n, int left, int top) {
-    return {.kind = Kind::Label, .name = n, .left = left, .top = top, .width = 375, .height = 375,
-            .tip = "SHOW THE ANSWER", .glyph = art::Glyph::Star};
+    return {.kind = Kind::Image, .name = n, .left = left, .top = top, .width = 375, .height = 375,
+            .tip = "SHOW THE ANSWER", .stretch = true};
 }
 
 std::vector<ControlSpec> makeControls() {
@@ -143,8 +145,8 @@ std::vector<ControlSpec> makeControls() {
         {.kind = Kind::Label, .name = "Label28", .left = 240, .top = 180, .width = 5400, .height = 285,
          .caption = "MY PROBLEM : type five to nine numbers", .font = {"Verdana", 9, true}, .fore = kNavy,
          .parent = "picrmmm"},
-        {.kind = Kind::Label, .name = "lblcl", .left = 5700, .top = 0, .width = 495, .height = 495, .tip = "CLOSE",
-         .parent = "picrmmm", .glyph = art::Glyph::Close},
+        {.kind = Kind::Image, .name = "lblcl", .left = 5760, .top = 60, .width = 375, .height = 375, .tip = "CLOSE",
+         .parent = "picrmmm", .stretch = true},
         {.kind = Kind::Label, .name = "lblque", .left = 2160, .top = 1260, .width = 1815, .height = 420,
          .caption = "FIND", .font = {"Century Gothic", 11.25, true}, .fore = 0xFFFFFF, .back = 0x2E7D32,
          .parent = "picrmmm", .align = AlignCenter},
@@ -152,7 +154,7 @@ std::vector<ControlSpec> makeControls() {
     for (int k = 0; k < 9; ++k)
         c.push_back({.kind = Kind::TextBox, .name = "tr", .index = k, .left = 300 + 630 * k, .top = 660, .width = 495,
                      .height = 375, .font = {"Verdana", 10, true}, .parent = "picrmmm", .align = AlignCenter,
-                     .maxLength = 2});
+                     .boxed = true, .maxLength = 2});
     worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape6", .solutionCaption = "SOLUTION"});
     c.insert(c.end(), {kHelpButton, kMinimizeButton, kCloseButton});
     return c;
@@ -221,6 +223,9 @@ public:
             PlayCue("\\wave\\fac3s1.wav");
             ctl("picrmmm").setVisible(false);
         });
+        const QPixmap starImage = glyphPicture(art::Glyph::Star);
+        ctl("lblcl").setPixmap(glyphPicture(art::Glyph::Close), "close");
+        for (int k = 1; k <= 12; ++k) ctl(name(QString("iauto%1").arg(k))).setPixmap(starImage, "star");
         for (int k = 1; k <= 11; ++k)
             onClick(name(QString("iauto%1").arg(k)), [this, k] {
                 PlayCue("\\wave\\icheck.wav");

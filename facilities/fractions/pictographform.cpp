@@ -8,6 +8,7 @@
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
+#include <QSignalBlocker>
 #include <array>
 
 namespace sb::fractions {
@@ -83,7 +84,7 @@ std::vector<ControlSpec> makeControls() {
         const bool typed = q >= 2 && q <= 8;
         c.push_back({.kind = typed ? Kind::TextBox : Kind::Combo, .name = kAnswerNames[q], .left = q == 1 ? 10920 : 12240,
                      .top = kBoxTops[q], .width = q == 1 ? 2775 : 1455, .height = typed ? 350 : 330,
-                     .font = {"Verdana", 9, false}, .style = q == 1 ? 2 : 0, .maxLength = typed ? 3 : 0});
+                     .font = {"Verdana", 9, false}, .boxed = typed, .style = q == 1 ? 2 : 0, .maxLength = typed ? 3 : 0});
     }
     for (int q = 1; q <= 10; ++q)
         c.push_back({.kind = Kind::Image, .name = "ians", .index = q, .left = 13800, .top = kMarkTops[q],
@@ -225,6 +226,8 @@ public:
 private:
     void fillList(int q) {
         Ctl box = ctl(kAnswerNames[q]);
+        // Filling a list is no pick from it.
+        QSignalBlocker quiet(box.widget());
         box.clear();
         box.setText("");
         if (q == 1)

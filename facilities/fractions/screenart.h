@@ -4,6 +4,8 @@
 // that carry the captions of the view buttons.
 #include "platform/screen.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <vector>
 
 namespace sb::fractions {
@@ -19,11 +21,22 @@ inline std::vector<ArtItem> baseArt(const char* title, int accent, const char* l
 }
 
 // A caption plate under a transparent hot spot (VIEW FRACTIONS, GIVE EXAM).
-inline void addPlate(std::vector<ArtItem>& art, const ControlSpec& hotSpot, const char* text) {
+inline void addPlate(std::vector<ArtItem>& art, const ControlSpec& hotSpot, const char* text, int size = 12) {
     art.push_back({.kind = ArtKind::Panel, .left = hotSpot.left, .top = hotSpot.top, .width = hotSpot.width,
                    .height = hotSpot.height});
     art.push_back({.kind = ArtKind::Text, .left = hotSpot.left + 240, .top = hotSpot.top, .width = hotSpot.width - 270,
-                   .height = hotSpot.height, .text = text, .size = 12});
+                   .height = hotSpot.height, .text = text, .size = size});
+}
+
+// A glyph as a picture of its own, for a control inside a panel or one that
+// hides with its row (glyphs under hot spots belong to the background).
+inline QPixmap glyphPicture(art::Glyph g, int px = 50) {
+    QPixmap pm(px, px);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    art::paintGlyph(p, g, pm.rect());
+    return pm;
 }
 
 } // namespace sb::fractions

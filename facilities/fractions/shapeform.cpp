@@ -61,8 +61,8 @@ std::vector<ControlSpec> makeControls() {
          .font = {"Verdana", 9, false}, .parent = "picinfo"},
         {.kind = Kind::Image, .name = "ishp", .left = 250, .top = 650, .width = 1560, .height = 1530,
          .parent = "picinfo", .stretch = true},
-        {.kind = Kind::Label, .name = "lblclose1", .left = 4800, .top = 0, .width = 495, .height = 495,
-         .tip = "CLOSE", .parent = "picinfo", .glyph = art::Glyph::Close},
+        {.kind = Kind::Image, .name = "lblclose1", .left = 4860, .top = 60, .width = 375, .height = 375,
+         .tip = "CLOSE", .parent = "picinfo", .stretch = true},
     };
     worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape5", .solutionCaption = "SOLUTION",
                               .exerciseName = "lblexercise"});
@@ -73,7 +73,7 @@ std::vector<ControlSpec> makeControls() {
 std::vector<ArtItem> makeArt() {
     std::vector<ArtItem> a = baseArt("IDENTIFY SHAPE", 6, "\xF0\x9F\x94\xB7", "\xF0\x9F\x94\xBA");
     a.push_back({.kind = ArtKind::Toolbar, .left = 45, .top = 2340, .width = 14565, .height = 615, .accent = 6});
-    addPlate(a, kTipButton, "VIEW SHAPES");
+    addPlate(a, kTipButton, "VIEW SHAPES", 10);
     addPlate(a, kTestButton, "GIVE EXAM");
     a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 2940, .width = 14160, .height = 7500});
     return a;
@@ -109,6 +109,7 @@ public:
         onClick("bltest", [this] { bltest_Click("\\wave\\rbutton.wav"); });
         onClick("lblrefresh", [this] { bltest_Click("\\wave\\refresh.wav"); });
         onClick("ishape", [this](int k) { ishape_Click(k); });
+        ctl("lblclose1").setPixmap(glyphPicture(art::Glyph::Close), "close");
         onClick("lblclose1", [this] {
             PlayCue("\\wave\\icheck.wav");
             ctl("picinfo").setVisible(false);
