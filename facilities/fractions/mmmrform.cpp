@@ -111,7 +111,6 @@ std::vector<ControlSpec> makeControls() {
         caption("lcol2", 2880, 9480, 120, ":"),
         box("txtmiddle2", 3000, 9440),
         starAt("iauto9", 3780, 9420),
-        caption("Label24", 4320, 8760, 2700, "Average of the two", 0, 8),
         box("tmid1", 4320, 9060, 615),
         caption("tplus", 4980, 9100, 200, "+"),
         box("tmid2", 5220, 9060, 615),
@@ -296,7 +295,7 @@ private:
         const bool two = even();
         ctl("lmiddle1").setCaption(two ? "Middle Number 1" : "Middle Number");
         for (const char* n : {"lmiddle2", "lcol2", "txtmiddle2", "iauto9", "tmid1", "tplus", "tmid2", "tdevide",
-                              "trange", "iauto11", "Label24"})
+                              "trange", "iauto11"})
             ctl(n).setVisible(two);
     }
     void star(int k) {

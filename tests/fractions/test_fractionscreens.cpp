@@ -56,19 +56,12 @@ TEST_F(FractionScreens, MenuEntriesOpenEveryScreenAndCloseBringsTheMenuBack) {
     } cases[] = {{"facilityl3form", 9, "shapeform"},       {"facilityl4form", 7, "fractionform"},
                  {"facilityl4form", 8, "makefractionform"}, {"facilityl4form", 9, "graphform"},
                  {"facilityl4form", 10, "hgraphform"},      {"facilityl4form", 11, "pictographform"},
-                 {"facilityl8form", -1, "mmmrform"}};
+                 {"facilityl8form", 9, "mmmrform"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         Screen* menu = sbt::open(c.menu);
         ASSERT_NE(menu, nullptr);
-        int entry = c.entry;
-        for (int k = 0; k < 12 && entry < 0; ++k) {
-            sbt::click(menu->ctl("lbl", k));
-            if (frame().topScreen() != menu && frame().topScreen()->screenName() == c.screen) entry = k;
-            else if (frame().topScreen() != menu) frame().topScreen()->unload();
-            sbt::settle();
-        }
-        if (c.entry >= 0) ASSERT_TRUE(sbt::click(menu->ctl("lbl", entry)));
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", c.entry)));
         Screen* s = frame().topScreen();
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->screenName(), c.screen);
