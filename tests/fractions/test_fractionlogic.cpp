@@ -2,6 +2,7 @@
 // and the fraction pictures measured against the fraction they must show.
 #include "facilities/fractions/fractionlogic.h"
 #include "facilities/fractions/graphlogic.h"
+#include "facilities/fractions/shapetable.h"
 #include "facilities/fractions/statistics.h"
 #include "platform/programfolder.h"
 
@@ -104,4 +105,23 @@ TEST(Statistics, ModeMeanMedianAndOwnCount) {
     EXPECT_EQ(ownSeriesCount({"1", "2", "3", "4", "5", "", "", "", ""}), 5);
     EXPECT_EQ(ownSeriesCount({"1", "2", "3", "4", "5", "", "", "", "7"}), 9);
     EXPECT_EQ(ownSeriesCount({"4", "9", "4", "1", "9", "9", "", "", ""}), 6);
+}
+
+TEST(ShapeTable, NamesAndDefinitionsReadRight) {
+    EXPECT_STREQ(shapeInfo(16).panelName, "TRIANGULAR PRISM");
+    EXPECT_STREQ(shapeInfo(16).sheetName, "PRISM");
+    EXPECT_STREQ(shapeInfo(7).panelName, "HEMISPHERE");
+    EXPECT_STREQ(shapeInfo(7).sheetName, "HEMI-SPHERE");
+    EXPECT_STREQ(shapeInfo(23).sheetName, "TRAPEZOID");
+    EXPECT_TRUE(QString(shapeInfo(23).definition).contains("one pair of parallel sides"));
+    EXPECT_TRUE(QString(shapeInfo(7).definition).startsWith("Half of a sphere"));
+    EXPECT_STREQ(shapeInfo(13).definition, "An egg shaped shape.");
+    EXPECT_STREQ(shapeInfo(20).definition, "");
+    QString name = "kept";
+    getshpname(25, name);
+    EXPECT_EQ(name, "kept");
+    getshpname(1, name);
+    EXPECT_EQ(name, "CIRCLE");
+    EXPECT_EQ(shapePicture(3), "/shape/shape03.gif");
+    EXPECT_EQ(shapeNamePicture(24), "/shapename/idshape24.jpg");
 }
