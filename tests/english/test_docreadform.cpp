@@ -260,6 +260,26 @@ TEST_F(ReadingScreen, MarkupTypedByTheChildIsReadAsPlainText) {
     }
 }
 
+TEST_F(ReadingScreen, AFailedReadingEndsAndTheNextOneIsHeard) {
+    REQUIRE_SPEECH_ENGINE();
+    SelectionRecorder rec(voiceOf(s), box());
+    setText("Good job");
+    SpeechLog::failNextSpeaks(1);
+    ASSERT_TRUE(sbt::click(s->ctl("lblplay")));
+    ASSERT_TRUE(rec.waitForEnds(1));
+    expectLook(true, false, false, true);
+    ASSERT_TRUE(sbt::click(s->ctl("lblplay")));
+    ASSERT_TRUE(rec.waitForEnds(2));
+    EXPECT_EQ(rec.selected, QStringList({"Good", "job"}));
+
+    // The word voice too: one failed word, and the next click is heard.
+    SpeechLog::clear();
+    SpeechLog::failNextSpeaks(1);
+    clickEntry(int(listed().indexOf("Good")));
+    clickEntry(int(listed().indexOf("job")));
+    EXPECT_EQ(SpeechLog::texts(), QStringList({"Good", "job"}));
+}
+
 TEST_F(ReadingScreen, ClosingWhileReadingStopsBothVoices) {
     REQUIRE_SPEECH_ENGINE();
     QPointer<Voice> v = voiceOf(s);
