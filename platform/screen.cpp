@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <exception>
+#include <utility>
 
 namespace sb {
 
@@ -390,8 +391,21 @@ bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
     a.y = toTwips(int(e->position().y()));
     const bool ownClick = core->kind == Kind::Label || core->kind == Kind::Image || core->kind == Kind::PictureBox ||
                           core->kind == Kind::Frame || core->kind == Kind::TextBox;
+    const bool dblHandled = e->type() == QEvent::MouseButtonDblClick && hasHandler(c.name(), Ev::DblClick);
+    if (dblHandled) {
+        // The second press of a double click: Click came with the first one,
+        // now DblClick, and its release raises MouseUp only. A button is kept
+        // from turning this press into a second Click.
+        pressed_ = nullptr;
+        EvArgs da;
+        da.button = a.button;
+        da.shift = a.shift;
+        fire(c, Ev::DblClick, da);
+        return !ownClick;
+    }
     switch (e->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // nobody wants the double click: the second press counts as a press
         pressed_ = w;
         if (core->autoDrag && e->button() == Qt::LeftButton) {
             beginDrag(c);
@@ -410,12 +424,6 @@ bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
         pressed_ = nullptr;
         return false;
     }
-    case QEvent::MouseButtonDblClick:
-        if (ownClick) {
-            EvArgs da;
-            fire(c, Ev::DblClick, da);
-        }
-        return false;
     default: return false;
     }
 }
@@ -526,6 +534,20 @@ void Screen::mousePressEvent(QMouseEvent* e) {
     fireForm(Ev::MouseDown, a);
 }
 
+void Screen::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (dragSource_) return;
+    if (!hasHandler("Form", Ev::DblClick)) {
+        mousePressEvent(e); // the second press of a quick double click still counts
+        return;
+    }
+    EvArgs a;
+    a.button = buttonsOf(Qt::MouseButtons(e->button()));
+    a.x = toTwips(int(e->position().x()));
+    a.y = toTwips(int(e->position().y()));
+    formDblClicked_ = true;
+    fireForm(Ev::DblClick, a);
+}
+
 void Screen::mouseReleaseEvent(QMouseEvent* e) {
     if (dragSource_) {
         const QPoint g = e->globalPosition().toPoint();
@@ -539,6 +561,7 @@ void Screen::mouseReleaseEvent(QMouseEvent* e) {
     a.x = toTwips(int(e->position().x()));
     a.y = toTwips(int(e->position().y()));
     fireForm(Ev::MouseUp, a);
+    if (std::exchange(formDblClicked_, false)) return;
     EvArgs c;
     fireForm(Ev::Click, c);
 }

@@ -127,6 +127,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 
@@ -150,6 +151,7 @@ private:
     QLabel* dragGhost_ = nullptr;
     QPointer<QWidget> pressed_;
     bool dragStartedOnPress_ = false;
+    bool formDblClicked_ = false; // the release after a handled double click is no click
 };
 
 // Factory of screens by name, so menus open screens from their tables.

@@ -39,6 +39,9 @@ const ControlSpec kDemo[] = {
     {.kind = Kind::Timer, .name = "Timer1", .interval = 25},
     {.kind = Kind::Combo, .name = "cmbtype", .left = 600, .top = 4000, .width = 1500, .height = 300, .style = 2,
      .items = "Type : 1|Type : 2"},
+    {.kind = Kind::Label, .name = "lbldbl", .left = 600, .top = 5000, .width = 900, .height = 450, .caption = "DBL"},
+    {.kind = Kind::Button, .name = "cmdgo", .left = 2000, .top = 5000, .width = 900, .height = 450, .caption = "Go"},
+    {.kind = Kind::Button, .name = "cmddbl", .left = 3200, .top = 5000, .width = 900, .height = 450, .caption = "Dbl"},
     kHelpButton,
     kMinimizeButton,
     kCloseButton,
@@ -72,6 +75,9 @@ public:
         on("lblgo", Ev::MouseMove, [this](EvArgs&) { log << "gomove"; });
         on("lblinside", Ev::MouseMove, [this](EvArgs&) { log << "insidemove"; });
         on("picbox", Ev::MouseMove, [this](EvArgs&) { log << "boxmove"; });
+        for (const char* n : {"lbldbl", "cmdgo", "cmddbl"}) onClick(n, [this, n] { log << QString(n) + ":click"; });
+        for (const char* n : {"lbldbl", "cmddbl"})
+            on(n, Ev::DblClick, [this, n](EvArgs&) { log << QString(n) + ":dbl"; });
         attachFrameButtons(this, "LEARN NUMBERS");
     }
 };
@@ -135,6 +141,33 @@ TEST_F(ScreenLayer, DigitBoxRefusesPastedAndForeignTextButDeleteStillEdits) {
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
     QApplication::sendEvent(w, &del);
     EXPECT_EQ(box.text(), "2");
+}
+
+// A quick second press arrives as a double click: it counts as a click unless
+// the control handles the double click, which then follows the first Click.
+TEST_F(ScreenLayer, EveryPressOfADoubleClickCounts) {
+    const struct {
+        const char* control;
+        QStringList expected;
+    } cases[] = {
+        {"lblgo", {"go", "go"}},
+        {"lbl(1)", {"lbl1", "lbl1"}},
+        {"cmdgo", {"cmdgo:click", "cmdgo:click"}},
+        {"lbldbl", {"lbldbl:click", "lbldbl:dbl"}},
+        {"cmddbl", {"cmddbl:click", "cmddbl:dbl"}},
+    };
+    for (const auto& c : cases) {
+        s->log.clear();
+        const QString n = QString(c.control);
+        const Ctl target = n.endsWith(')') ? s->ctl(n.left(n.indexOf('(')), n.mid(n.indexOf('(') + 1).chopped(1).toInt())
+                                           : s->ctl(n);
+        sbt::doubleClick(target);
+        EXPECT_EQ(s->log, c.expected) << c.control;
+    }
+    // Each press of a digit box plays its cue.
+    CueLog::clear();
+    sbt::doubleClick(s->ctl("txtnum"));
+    EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 2);
 }
 
 TEST_F(ScreenLayer, ControlArrayElementsCopyTheTemplateAndStartHidden) {

@@ -55,7 +55,15 @@ bool click(const sb::Ctl& c) {
 
 void doubleClick(const sb::Ctl& c) {
     if (!reachable(c)) return;
-    QTest::mouseDClick(c.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(c, -1, -1));
+    // What a real quick double click delivers: press, release, then the
+    // second press as a double-click event, and its release.
+    QWidget* w = c.widget();
+    const QPoint p = pointIn(c, -1, -1);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    if (!reachable(c)) return settle(); // the first click took it away
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
     settle();
 }
 
