@@ -240,6 +240,50 @@ TEST_F(ScreenLayer, FrameButtonsCloseToTheScreenBeneathAndMinimise) {
 }
 
 // Designed 10800 high in a frame of 11000: the screen beneath must not show under it.
+// Keys go where the keyboard sends them: to the focused widget of the active window.
+static void keyToFocus(Qt::Key k) {
+    QWidget* w = QApplication::focusWidget();
+    QTest::keyClick(w ? w : &frame(), k);
+    sbt::settle();
+}
+
+TEST_F(ScreenLayer, ACoveredScreenTakesNoFocusKeysOrClicks) {
+    QApplication::setActiveWindow(&frame());
+    Ctl box = s->ctl("txtnum");
+    sbt::type(box, "5");
+    s->log.clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lblhelp")));
+    Screen* help = frame().topScreen();
+    ASSERT_EQ(help->screenName(), "helpform");
+    for (Qt::Key k : {Qt::Key_Tab, Qt::Key_7, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_8, Qt::Key_Backtab, Qt::Key_9}) {
+        keyToFocus(k);
+        QWidget* f = QApplication::focusWidget();
+        EXPECT_FALSE(f && s->isAncestorOf(f)) << "focus went under the help screen";
+    }
+    EXPECT_EQ(box.text(), "5");
+    EXPECT_FALSE(sbt::click(s->ctl("lblgo")));
+    EXPECT_TRUE(s->log.isEmpty()) << s->log.join(' ').toStdString();
+    // Uncovered, the screen answers again.
+    ASSERT_TRUE(sbt::click(help->ctl("lblclose")));
+    EXPECT_EQ(frame().topScreen(), s);
+    EXPECT_TRUE(sbt::click(s->ctl("lblgo")));
+    // A box that had the focus when its screen was covered has it back after.
+    box.setFocus();
+    ShowFacilityHelp("LEARN NUMBERS");
+    sbt::settle();
+    EXPECT_NE(QApplication::focusWidget(), box.widget());
+    sbt::click(frame().topScreen()->ctl("lblclose"));
+    EXPECT_EQ(QApplication::focusWidget(), box.widget());
+    keyToFocus(Qt::Key_4);
+    EXPECT_EQ(box.text(), "54");
+    // Any screen over another covers it, a menu as much as a help screen.
+    Screen* second = sbt::open("demoform");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(sbt::click(s->ctl("lblgo")));
+    sbt::type(box, "1");
+    EXPECT_EQ(box.text(), "54");
+}
+
 TEST_F(ScreenLayer, AScreenCoversTheWholeClientAreaOfTheFrame) {
     EXPECT_TRUE(s->geometry().contains(frame().rect())) << s->width() << "x" << s->height();
     EXPECT_GE(s->width(), toPx(15345)); // a wider design keeps its width
