@@ -231,6 +231,7 @@ Ctl Screen::loadElement(const QString& name, int index) {
     w->setObjectName(QString("%1(%2)").arg(c->name).arg(index));
     applyGeometry(w);
     applyLook(w);
+    applyAcceptedChars(w);
     Ctl h(w);
     if (c->kind == Kind::TextBox || c->kind == Kind::Button || c->kind == Kind::Option || c->kind == Kind::Check)
         h.setCaption(Ctl(tw).caption());
@@ -316,7 +317,17 @@ bool Screen::eventFilter(QObject* obj, QEvent* ev) {
     QWidget* w = ow;
     while (w && !coreOf(w)) w = w->parentWidget();
     if (!w || unloaded_) return false;
+    // A box that filters its keys takes text only through that filter: no
+    // context menu to paste from, no drops, no middle-button paste.
+    const bool filtered = filtersKeys(w);
     switch (ev->type()) {
+    case QEvent::ContextMenu: return filtered;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (!filtered) return false;
+        ev->ignore();
+        return true;
     case QEvent::KeyPress: return handleKey(w, static_cast<QKeyEvent*>(ev), true);
     case QEvent::KeyRelease: return handleKey(w, static_cast<QKeyEvent*>(ev), false);
     case QEvent::MouseButtonPress:
@@ -329,7 +340,8 @@ bool Screen::eventFilter(QObject* obj, QEvent* ev) {
         const QPoint local = w->mapFromGlobal(me->globalPosition().toPoint());
         QMouseEvent mapped(me->type(), QPointF(local), me->globalPosition(), me->button(), me->buttons(),
                            me->modifiers());
-        return handleMouse(w, &mapped);
+        const bool eaten = handleMouse(w, &mapped);
+        return eaten || (filtered && me->button() == Qt::MiddleButton);
     }
     case QEvent::FocusIn: {
         EvArgs a;
@@ -360,7 +372,9 @@ bool Screen::handleKey(QWidget* w, QKeyEvent* e, bool press) {
     if (keyPreview) fireForm(Ev::KeyDown, a);
     fire(c, Ev::KeyDown, a);
     if (c.exists() && coreOf(w) && !coreOf(w)->enabled) return true;
-    const int ascii = asciiOf(e);
+    // Every paste key reaches the handlers as Ctrl+V does, so a box that
+    // refuses Ctrl+V refuses Shift+Insert as well.
+    const int ascii = e->matches(QKeySequence::Paste) ? 22 : asciiOf(e);
     if (ascii == 0) return false;
     EvArgs p;
     p.keyAscii = ascii;
@@ -378,6 +392,11 @@ bool Screen::handleKey(QWidget* w, QKeyEvent* e, bool press) {
         return true;
     }
     return false;
+}
+
+bool Screen::filtersKeys(QWidget* w) const {
+    const ControlCore* c = coreOf(w);
+    return c && c->kind == Kind::TextBox && hasHandler(c->name, Ev::KeyPress);
 }
 
 bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {

@@ -135,6 +135,7 @@ private:
     QWidget* createControl(const ControlSpec& spec, QWidget* parent);
     bool handleKey(QWidget* w, QKeyEvent* e, bool press);
     bool handleMouse(QWidget* w, QMouseEvent* e);
+    bool filtersKeys(QWidget* w) const;
     Ctl controlAt(const QPoint& screenPos) const;
     void dragMoved(const QPoint& screenPos);
 

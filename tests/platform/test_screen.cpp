@@ -170,6 +170,32 @@ TEST_F(ScreenLayer, EveryPressOfADoubleClickCounts) {
     EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 2);
 }
 
+// However text comes to a digit box, only what typing could put there stays.
+TEST_F(ScreenLayer, DigitBoxTakesNoForeignTextByPasteOrDrop) {
+    Ctl box = s->ctl("txtnum");
+    sbt::type(box, "4");
+    for (sbt::Paste how : {sbt::Paste::ShiftInsert, sbt::Paste::ContextMenu, sbt::Paste::Drop, sbt::Paste::MiddleButton}) {
+        s->log.clear();
+        sbt::paste(box, "x", how);
+        EXPECT_EQ(box.text(), "4") << int(how);
+        EXPECT_TRUE(s->log.isEmpty()) << int(how);
+    }
+    // An edit by any other way that brings in a letter is undone; digits stay.
+    auto* line = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_NE(line, nullptr);
+    line->insert("x");
+    EXPECT_EQ(box.text(), "4");
+    line->insert("2");
+    EXPECT_EQ(box.text(), "42");
+    // The program's own text is kept, and typing next to it still works.
+    box.setText("?");
+    line->end(false);
+    line->insert("x");
+    EXPECT_EQ(box.text(), "?");
+    sbt::type(box, "7");
+    EXPECT_EQ(box.text(), "?7");
+}
+
 TEST_F(ScreenLayer, ControlArrayElementsCopyTheTemplateAndStartHidden) {
     Ctl made = s->loadElement("lbl", 5);
     ASSERT_TRUE(made.exists());
