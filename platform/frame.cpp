@@ -46,6 +46,7 @@ Screen* FrameWindow::showScreen(Screen* s) {
     try {
         s->Form_Load();
     } catch (...) {
+        noteCaughtFault(s->screenName() + ".Form_Load", std::current_exception());
     }
     if (s->isUnloaded()) return nullptr;
     s->show();

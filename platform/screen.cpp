@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstdio>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 namespace sb {
@@ -21,6 +23,14 @@ QString key(const QString& name, int index) {
     return index >= 0 ? QString("%1(%2)").arg(name.toLower()).arg(index) : name.toLower();
 }
 QString handlerKey(const QString& name, Ev ev) { return name.toLower() + '|' + QString::number(int(ev)); }
+
+const char* eventName(Ev ev) {
+    static const char* const names[] = {"Click",   "DblClick", "MouseDown", "MouseMove", "MouseUp",
+                                        "KeyDown", "KeyPress", "KeyUp",     "Change",    "Scroll",
+                                        "GotFocus", "LostFocus", "Timer",   "DragOver",  "DragDrop"};
+    const int i = int(ev);
+    return i >= 0 && i < int(std::size(names)) ? names[i] : "Event";
+}
 
 int buttonsOf(Qt::MouseButtons b) {
     int r = 0;
@@ -270,9 +280,9 @@ void Screen::fire(const Ctl& c, Ev ev, EvArgs& a) {
     const Handler h = it.value(); // a handler may replace itself
     try {
         h(a);
-    } catch (const std::exception&) {
-        // A handler never takes the program down; the step that failed is skipped.
     } catch (...) {
+        // A handler never takes the program down; the step that failed is skipped.
+        noteCaughtFault(QString("%1.%2_%3").arg(name_, c.name(), eventName(ev)), std::current_exception());
     }
 }
 
@@ -284,6 +294,7 @@ void Screen::fireForm(Ev ev, EvArgs& a) {
     try {
         h(a);
     } catch (...) {
+        noteCaughtFault(QString("%1.Form_%2").arg(name_, eventName(ev)), std::current_exception());
     }
 }
 
@@ -292,6 +303,7 @@ void Screen::unload() {
     try {
         Form_Unload();
     } catch (...) {
+        noteCaughtFault(name_ + ".Form_Unload", std::current_exception());
     }
     unloaded_ = true;
     cancelDrag();
@@ -665,8 +677,26 @@ Screen* ScreenRegistry::create(const QString& name) {
     try {
         return it.value()();
     } catch (...) {
+        noteCaughtFault("making screen " + name, std::current_exception());
         return nullptr;
     }
+}
+
+void noteCaughtFault(const QString& where, std::exception_ptr fault) {
+#ifndef NDEBUG
+    QString what = "unknown exception";
+    try {
+        if (fault) std::rethrow_exception(fault);
+    } catch (const std::exception& e) {
+        what = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    std::fprintf(stderr, "schoolbag: fault caught in %s: %s\n", qPrintable(where), qPrintable(what));
+    std::fflush(stderr);
+#else
+    Q_UNUSED(where);
+    Q_UNUSED(fault);
+#endif
 }
 
 bool ScreenRegistry::has(const QString& name) { return factories().contains(name.toLower()); }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <span>
 #include <vector>
@@ -154,6 +155,11 @@ private:
     bool dragStartedOnPress_ = false;
     bool formDblClicked_ = false; // the release after a handled double click is no click
 };
+
+// A guard caught a fault and skipped the step that failed. The child sees
+// nothing; a debug build writes one line naming the place to standard error,
+// so the fault is seen during development.
+void noteCaughtFault(const QString& where, std::exception_ptr fault);
 
 // Factory of screens by name, so menus open screens from their tables.
 class ScreenRegistry {

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 using namespace sb;
 
@@ -196,6 +197,29 @@ TEST_F(ScreenLayer, DigitBoxTakesNoForeignTextByPasteOrDrop) {
     EXPECT_EQ(box.text(), "?7");
 }
 
+// A handler that throws loses only its own step: the child sees nothing, and a
+// debug build names the place on standard error, once per fault.
+TEST_F(ScreenLayer, AFaultInAHandlerIsSkippedAndNamedOnStandardErrorInDebugBuilds) {
+    s->on("lbldbl", Ev::MouseUp, [](EvArgs&) { throw std::runtime_error("no such box"); });
+    s->on("Form", Ev::MouseUp, [](EvArgs&) { throw 42; });
+    testing::internal::CaptureStderr();
+    sbt::click(s->ctl("lbldbl"));
+    sbt::click(s->ctl("lbldbl"));
+    QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(s->width() - 20, s->height() - 20));
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(s->log, QStringList({"lbldbl:click", "lbldbl:click"})) << "the click after the fault still runs";
+    EXPECT_EQ(frame().topScreen(), s);
+    const QStringList lines = err.split('\n').filter("schoolbag: fault caught in");
+#ifdef NDEBUG
+    EXPECT_TRUE(lines.isEmpty()) << err.toStdString();
+#else
+    EXPECT_EQ(lines, QStringList({"schoolbag: fault caught in demoform.lbldbl_MouseUp: no such box",
+                                  "schoolbag: fault caught in demoform.lbldbl_MouseUp: no such box",
+                                  "schoolbag: fault caught in demoform.Form_MouseUp: unknown exception"}))
+        << err.toStdString();
+#endif
+}
+
 TEST_F(ScreenLayer, ControlArrayElementsCopyTheTemplateAndStartHidden) {
     Ctl made = s->loadElement("lbl", 5);
     ASSERT_TRUE(made.exists());
@@ -265,7 +289,6 @@ TEST_F(ScreenLayer, FrameButtonsCloseToTheScreenBeneathAndMinimise) {
     EXPECT_EQ(frame().screens().size(), 1);
 }
 
-// Designed 10800 high in a frame of 11000: the screen beneath must not show under it.
 // Keys go where the keyboard sends them: to the focused widget of the active window.
 static void keyToFocus(Qt::Key k) {
     QWidget* w = QApplication::focusWidget();
@@ -310,6 +333,7 @@ TEST_F(ScreenLayer, ACoveredScreenTakesNoFocusKeysOrClicks) {
     EXPECT_EQ(box.text(), "54");
 }
 
+// Designed 10800 high in a frame of 11000: the screen beneath must not show under it.
 TEST_F(ScreenLayer, AScreenCoversTheWholeClientAreaOfTheFrame) {
     EXPECT_TRUE(s->geometry().contains(frame().rect())) << s->width() << "x" << s->height();
     EXPECT_GE(s->width(), toPx(15345)); // a wider design keeps its width
