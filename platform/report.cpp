@@ -464,7 +464,8 @@ void paintText(QPainter& p, const ReportControlSpec& c, const PageItem& it) {
     // Single lines may run past their box rather than lose letters to a wider substitute font.
     // Wrapped text breaks inside a word too long for its box, so a narrow box of
     // bars stacks them into a stem.
-    flags |= c.wordWrap ? int(Qt::TextWordWrap | Qt::TextWrapAnywhere) : int(Qt::TextSingleLine | Qt::TextDontClip);
+    if (c.wordWrap) flags |= c.wrapAtBlanks ? int(Qt::TextWordWrap) : int(Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    else flags |= int(Qt::TextSingleLine | Qt::TextDontClip);
     p.drawText(r, flags, it.text);
 }
 

@@ -105,6 +105,7 @@ struct ReportControlSpec {
     SizeMode sizeMode = SizeMode::Clip;
     QString dataField{};              // text boxes: the record field shown
     bool wordWrap = false;            // labels and text boxes
+    bool wrapAtBlanks = false;        // with wordWrap: break lines between words only
 };
 
 // A horizontal or vertical line, the common cases.
