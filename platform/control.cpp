@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QValidator>
 #include <algorithm>
 
 namespace sb {
@@ -202,6 +203,38 @@ void applyLook(QWidget* w) {
     w->update();
 }
 
+namespace {
+// Refuses a user edit that brings in a character the box does not take; the
+// text the program wrote last counts as good, whatever it holds.
+class AcceptedCharsValidator : public QValidator {
+public:
+    AcceptedCharsValidator(const QString& chars, const QString& now, QObject* parent)
+        : QValidator(parent), chars_(chars), good_(now) {}
+    State validate(QString& input, int&) const override {
+        if (foreign(input) > foreign(good_)) return Invalid;
+        good_ = input;
+        return Acceptable;
+    }
+    void programWrote(const QString& s) { good_ = s; }
+
+private:
+    qsizetype foreign(const QString& s) const {
+        return std::count_if(s.begin(), s.end(), [this](QChar ch) { return !chars_.contains(ch); });
+    }
+    QString chars_;
+    mutable QString good_;
+};
+} // namespace
+
+void applyAcceptedChars(QWidget* w) {
+    ControlCore* c = coreOf(w);
+    auto* t = dynamic_cast<TextW*>(w);
+    if (!c || !t) return;
+    if (auto* old = dynamic_cast<const AcceptedCharsValidator*>(t->validator())) delete old;
+    t->setValidator(nullptr);
+    if (!c->acceptedChars.isEmpty()) t->setValidator(new AcceptedCharsValidator(c->acceptedChars, t->text(), t));
+}
+
 QWidget* makeControlWidget(const ControlSpec& s, QWidget* parent, Screen* screen) {
     QWidget* w = nullptr;
     switch (s.kind) {
@@ -361,6 +394,8 @@ void Ctl::setCaption(const QString& s) {
     case Kind::TextBox:
         if (auto* t = dynamic_cast<TextW*>(w)) {
             if (t->text() == s) return;
+            if (auto* v = dynamic_cast<const AcceptedCharsValidator*>(t->validator()))
+                const_cast<AcceptedCharsValidator*>(v)->programWrote(s);
             t->setText(s);
         } else {
             auto* m = static_cast<TextMW*>(w);
@@ -721,6 +756,11 @@ QString Ctl::selText() const {
 void Ctl::setMaxLength(int n) {
     CORE_OR_VOID;
     if (auto* t = dynamic_cast<TextW*>(w_.data())) t->setMaxLength(n > 0 ? n : 32767);
+}
+void Ctl::setAcceptedChars(const QString& chars) {
+    CORE_OR_VOID;
+    c->acceptedChars = chars;
+    applyAcceptedChars(w_.data());
 }
 void Ctl::setLocked(bool l) {
     CORE_OR_VOID;

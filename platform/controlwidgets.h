@@ -39,6 +39,7 @@ struct ControlCore {
     double fontSize = 9;
     bool bold = false, italic = false, underline = false, strikethrough = false;
     art::Glyph glyph = art::Glyph::None;
+    QString acceptedChars; // text boxes: see Ctl::setAcceptedChars
     ControlSpec spec; // the row it was made from (element copies use it)
 };
 
@@ -46,6 +47,7 @@ ControlCore* coreOf(const QWidget* w);
 QFont fontOf(const ControlCore& c);
 void applyGeometry(QWidget* w);
 void applyLook(QWidget* w); // fonts, colours, caption
+void applyAcceptedChars(QWidget* w); // installs or removes the box's character check
 QWidget* makeControlWidget(const ControlSpec& spec, QWidget* parent, Screen* screen);
 
 class CoreHolder {
