@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QValidator>
 #include <algorithm>
 
@@ -122,6 +124,32 @@ void ShapeW::paintEvent(QPaintEvent*) {
         break;
     }
     default: p.drawRect(r); break;
+    }
+}
+
+void ButtonW::paintEvent(QPaintEvent* e) {
+    if (graphic_.isNull()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    const QRect face = rect().adjusted(3, 3, -3, -3);
+    const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    const QRect pictureArea = face.adjusted(0, 0, 0, -captionHeight);
+    if (pictureArea.height() > 0) {
+        const QPixmap pm = graphic_.scaled(pictureArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawPixmap(pictureArea.x() + (pictureArea.width() - pm.width()) / 2,
+                     pictureArea.y() + (pictureArea.height() - pm.height()) / 2, pm);
+    }
+    if (captionHeight > 0) {
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(QRect(face.left(), face.bottom() - captionHeight + 1, face.width(), captionHeight),
+                   Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 }
 
@@ -567,10 +595,7 @@ bool Ctl::setPicture(const QString& rel) {
     if (pm.isNull()) return false;
     c->pixmap = pm;
     c->pictureName = rel;
-    if (auto* b = dynamic_cast<ButtonW*>(w_.data())) {
-        b->setIcon(QIcon(pm));
-        b->setIconSize(b->size() * 0.8);
-    }
+    if (auto* b = dynamic_cast<ButtonW*>(w_.data())) b->setGraphic(pm);
     w_->update();
     return true;
 }
@@ -588,7 +613,7 @@ void Ctl::clearPicture() {
     CORE_OR_VOID;
     c->pixmap = QPixmap();
     c->pictureName.clear();
-    if (auto* b = dynamic_cast<ButtonW*>(w_.data())) b->setIcon(QIcon());
+    if (auto* b = dynamic_cast<ButtonW*>(w_.data())) b->setGraphic({});
     w_->update();
 }
 void Ctl::copyPictureFrom(const Ctl& other) {

@@ -110,9 +110,23 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
 };
 
+// A button with a picture is drawn in the graphical style: the picture
+// fills the face above the caption, which keeps the full width of the button
+// (an icon beside the text would squeeze a short caption like "100").
 class ButtonW : public QPushButton, public CoreHolder {
 public:
     using QPushButton::QPushButton;
+    void setGraphic(const QPixmap& pm) {
+        graphic_ = pm;
+        update();
+    }
+    bool hasGraphic() const { return !graphic_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap graphic_;
 };
 
 class OptionW : public QRadioButton, public CoreHolder {

@@ -428,7 +428,9 @@ bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
     a.y = toTwips(int(e->position().y()));
     const bool ownClick = core->kind == Kind::Label || core->kind == Kind::Image || core->kind == Kind::PictureBox ||
                           core->kind == Kind::Frame || core->kind == Kind::TextBox;
-    const bool dblHandled = e->type() == QEvent::MouseButtonDblClick && hasHandler(c.name(), Ev::DblClick);
+    // Only the left button clicks; the others raise MouseDown/MouseUp alone.
+    const bool left = e->button() == Qt::LeftButton;
+    const bool dblHandled = left && e->type() == QEvent::MouseButtonDblClick && hasHandler(c.name(), Ev::DblClick);
     if (dblHandled) {
         // The second press of a double click: Click came with the first one,
         // now DblClick, and its release raises MouseUp only. A button is kept
@@ -454,7 +456,7 @@ bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
     case QEvent::MouseButtonRelease: {
         fire(c, Ev::MouseUp, a);
         const bool inside = QRect(QPoint(0, 0), w->size()).contains(e->position().toPoint());
-        if (ownClick && pressed_ == w && inside && !dragSource_ && c.exists()) {
+        if (left && ownClick && pressed_ == w && inside && !dragSource_ && c.exists()) {
             EvArgs ca;
             fire(c, Ev::Click, ca);
         }
@@ -573,7 +575,7 @@ void Screen::mousePressEvent(QMouseEvent* e) {
 
 void Screen::mouseDoubleClickEvent(QMouseEvent* e) {
     if (dragSource_) return;
-    if (!hasHandler("Form", Ev::DblClick)) {
+    if (e->button() != Qt::LeftButton || !hasHandler("Form", Ev::DblClick)) {
         mousePressEvent(e); // the second press of a quick double click still counts
         return;
     }
@@ -599,6 +601,7 @@ void Screen::mouseReleaseEvent(QMouseEvent* e) {
     a.y = toTwips(int(e->position().y()));
     fireForm(Ev::MouseUp, a);
     if (std::exchange(formDblClicked_, false)) return;
+    if (e->button() != Qt::LeftButton) return;
     EvArgs c;
     fireForm(Ev::Click, c);
 }

@@ -171,6 +171,23 @@ TEST_F(ScreenLayer, EveryPressOfADoubleClickCounts) {
     EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 2);
 }
 
+// Only the left button clicks: a right-button press and release (or a right
+// double click) on a label or a button never runs its Click or DblClick.
+TEST_F(ScreenLayer, OnlyTheLeftButtonClicks) {
+    for (const char* name : {"lblgo", "lbldbl", "cmdgo", "cmddbl"}) {
+        Ctl c = s->ctl(name);
+        QWidget* w = c.widget();
+        const QPoint mid = w->rect().center();
+        s->log.clear();
+        QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, mid);
+        QTest::mouseDClick(w, Qt::RightButton, Qt::NoModifier, mid);
+        QTest::mouseClick(w, Qt::MiddleButton, Qt::NoModifier, mid);
+        EXPECT_TRUE(s->log.isEmpty()) << name << ": " << s->log.join(",").toStdString();
+        sbt::click(c);
+        EXPECT_FALSE(s->log.isEmpty()) << name;
+    }
+}
+
 // However text comes to a digit box, only what typing could put there stays.
 TEST_F(ScreenLayer, DigitBoxTakesNoForeignTextByPasteOrDrop) {
     Ctl box = s->ctl("txtnum");
