@@ -459,7 +459,8 @@ void DivCalc::solvePanel(int k) {
     }
     const QStringList t = panelTexts(k);
     // A divisor under 1 would make quotient digits the card cannot hold, and 0 none at all.
-    if (t[0] == "0") {
+    const QChar lead = t[0].isEmpty() ? QChar('0') : t[0].at(0);
+    if (lead < QChar('1') || lead > QChar('9')) {
         showRule(kSmallDivisor);
         return;
     }
