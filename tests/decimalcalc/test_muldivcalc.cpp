@@ -8,6 +8,8 @@
 #include "platform/random.h"
 #include "tests/support/harness.h"
 
+#include <QApplication>
+
 using namespace sb;
 using namespace sb::decimalcalc;
 
@@ -227,6 +229,26 @@ TEST_F(MulDivCalcTest, DivisionCardsWriteTheirResultLines) {
     sbt::click(c("imgdproblem"));
     EXPECT_FALSE(c("picproblem1").visible());
     EXPECT_FALSE(c("picproblem2").visible());
+}
+
+TEST_F(MulDivCalcTest, DivisionBoxesWalkFromTheDivisorToTheDividend) {
+    ASSERT_NE(openCalc("decimalcalcdiv"), nullptr);
+    c("cmbtype").setListIndex(1);
+    ASSERT_TRUE(sbt::click(c("imgdproblem")));
+    CueLog::clear();
+    sbt::type(c("txtlnum1t2"), ".");
+    EXPECT_EQ(c("txtlnum1t2").text(), "");
+    EXPECT_EQ(CueLog::last(), "\\wave\\fac3s1.wav");
+    for (const char* d : {"1", "2", "4", "5", "7"}) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        sbt::type(Ctl(focus), d);
+    }
+    EXPECT_EQ(c("txtrnum3t2").text(), "7");
+    sbt::click(c("lblsolve1"));
+    EXPECT_EQ(c("lblresult2").caption(), QString("4.57 \u00F7 1.2 = 3.8 R 0.01"));
+    EXPECT_FALSE(c("picproblem2").visible());
+    EXPECT_EQ(CueLog::last(), "\\wave\\icheck.wav");
 }
 
 TEST_F(MulDivCalcTest, DrawnDivisionsStayInTheirPatterns) {
