@@ -150,7 +150,7 @@ TEST(EstimateCases, TipsNameThePanelsShown) {
          "The numbers in above division problem are 4-digit / 2-digit numbers so you can guess the nearest 10th and "
          "100th for both numbers"},
         {Op::Div, {"67", "456"}, true, {10},
-         "The numbers in above division problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in above division problem are 3-digit numbers so you can guess the nearest 10th for both numbers"},
         {Op::Div, {"67", "4567"}, true, {10},
          "The numbers in above division problem are 4-digit numbers so you can guess the nearest 10th for both numbers"},
     };
