@@ -655,7 +655,9 @@ void Report::paintPage(QPainter& p, int page) const {
             // The item's box starts at the nearer end; go back to the section origin.
             const QPointF origin =
                 QPointF(it.rect.topLeft()) - QPointF(std::min(c.left, c.x2), std::min(c.top, c.y2));
-            p.setPen(outlinePen(c.borderColor, c.borderWidth));
+            QPen pen = outlinePen(c.borderColor, c.borderWidth);
+            if (c.dotted) pen.setStyle(Qt::DotLine);
+            p.setPen(pen);
             p.drawLine(origin + QPointF(c.left, c.top), origin + QPointF(c.x2, c.y2));
             break;
         }

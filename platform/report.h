@@ -106,6 +106,7 @@ struct ReportControlSpec {
     QString dataField{};              // text boxes: the record field shown
     bool wordWrap = false;            // labels and text boxes
     bool wrapAtBlanks = false;        // with wordWrap: break lines between words only
+    bool dotted = false;              // lines: drawn in dots
 };
 
 // A horizontal or vertical line, the common cases.
