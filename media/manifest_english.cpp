@@ -21,8 +21,8 @@ const QSize kPictureSize(364, 288);
 
 struct WordArt {
     const char* file;   // below "/spelimg/", without ".jpg"
-    const char* emoji;  // empty: drawn by hand below
-    const char* second; // a second emoji beside the first, or empty
+    const char* emoji;  // one emoji, or several separated by "|"; empty: drawn by hand below
+    const char* second; // one more emoji beside the others, or empty
     unsigned back;      // 0xRRGGBB behind the picture; 0 for white
 };
 
@@ -80,7 +80,7 @@ const WordArt kWords[] = {
     {"cry", "\xF0\x9F\x98\xAD", "", 0x000000},
     {"cup", "\xE2\x98\x95", "", 0x000000},
     {"cupcake", "\xF0\x9F\xA7\x81", "", 0x000000},
-    {"dad", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA6", "", 0x000000},
+    {"dad", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x8D\xBC", "", 0x000000},
     {"day", "\xF0\x9F\x8F\x99\xEF\xB8\x8F", "", 0x000000},
     {"deer", "\xF0\x9F\xA6\x8C", "", 0x000000},
     {"dig", "\xE2\x9B\x8F\xEF\xB8\x8F", "", 0x000000},
@@ -99,7 +99,7 @@ const WordArt kWords[] = {
     {"eraser", "", "", 0x000000},
     {"eye", "\xF0\x9F\x91\x81\xEF\xB8\x8F", "", 0x000000},
     {"face", "\xF0\x9F\x99\x82", "", 0x000000},
-    {"family", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6", "", 0x000000},
+    {"family", "\xF0\x9F\x91\xA8\x7C\xF0\x9F\x91\xA9\x7C\xF0\x9F\x91\xA7", "", 0x000000},
     {"find", "\xF0\x9F\x94\x8D", "", 0x000000},
     {"finger", "\xF0\x9F\x91\x86", "", 0x000000},
     {"fire", "\xF0\x9F\x94\xA5", "", 0x000000},
@@ -151,7 +151,7 @@ const WordArt kWords[] = {
     {"look", "\xF0\x9F\x91\x80", "", 0x000000},
     {"man", "\xF0\x9F\x91\xA8", "", 0x000000},
     {"mask", "\xF0\x9F\x8E\xAD", "", 0x000000},
-    {"mom", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", "", 0x000000},
+    {"mom", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8D\xBC", "", 0x000000},
     {"monkey", "\xF0\x9F\x90\x92", "", 0x000000},
     {"mouse", "\xF0\x9F\x90\x81", "", 0x000000},
     {"mouth", "\xF0\x9F\x91\x84", "", 0x000000},
@@ -285,7 +285,7 @@ void paintEraser(QPainter& p, const QRectF& r) {
 
 // A red sharpener seen from its open end, a pencil going in.
 void paintSharpener(QPainter& p, const QRectF& r) {
-    const QRectF body(r.center().x() - 40, r.center().y() - 70, 150, 140);
+    const QRectF body(r.center().x() + 10, r.center().y() - 70, 150, 140);
     QLinearGradient g(body.topLeft(), body.bottomLeft());
     g.setColorAt(0, QColor(0xf0, 0x55, 0x4a));
     g.setColorAt(1, QColor(0xb5, 0x23, 0x1c));
@@ -310,13 +310,13 @@ void paintSharpener(QPainter& p, const QRectF& r) {
     p.translate(body.left() + 48, body.center().y() + 24);
     p.setPen(QPen(QColor(0x6b, 0x4a, 0x10), 2));
     p.setBrush(QColor(0xf7, 0xc5, 0x2a));
-    p.drawRect(QRectF(-190, -18, 130, 36));
+    p.drawRect(QRectF(-170, -18, 110, 36));
     QPolygonF wood;
     wood << QPointF(-60, -18) << QPointF(-14, -4) << QPointF(-14, 4) << QPointF(-60, 18);
     p.setBrush(QColor(0xe9, 0xc0, 0x8a));
     p.drawPolygon(wood);
     p.setBrush(QColor(0xf3, 0x9c, 0xb4));
-    p.drawRect(QRectF(-214, -18, 24, 36));
+    p.drawRect(QRectF(-194, -18, 24, 36));
     p.restore();
     // Shavings falling out below.
     p.setPen(QPen(QColor(0xc9, 0x8f, 0x4a), 3));
@@ -331,9 +331,15 @@ void paintSharpener(QPainter& p, const QRectF& r) {
 }
 
 // A standing ostrich: dark body with white plumes, long pink neck and legs.
-void paintOstrich(QPainter& p, const QRectF& r) {
+void paintOstrich(QPainter& p, const QRectF& rect) {
+    // Drawn at 360 x 340 and fitted into the picture.
+    p.save();
+    const qreal scale = qMin(rect.width() / 360.0, rect.height() / 340.0);
+    p.translate(rect.center().x() - 180 * scale, rect.center().y() - 170 * scale);
+    p.scale(scale, scale);
+    const QRectF r(0, 0, 360, 340);
     const QColor skin(0xe8, 0xa0, 0x92), skinLine(0x9a, 0x55, 0x48);
-    const QPointF hip(r.center().x() - 10, r.center().y() + 10);
+    const QPointF hip(r.center().x() - 30, r.center().y() + 30);
     // Legs.
     p.setPen(QPen(skinLine, 10, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(hip + QPointF(-20, 20), hip + QPointF(-34, 80));
@@ -372,6 +378,7 @@ void paintOstrich(QPainter& p, const QRectF& r) {
     // Ground.
     p.setPen(QPen(QColor(0xc8, 0xb0, 0x78), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(r.left() + 40, hip.y() + 134), QPointF(r.right() - 40, hip.y() + 134));
+    p.restore();
 }
 
 // The bee's body stretched long and slim, its stripes a deeper yellow: a wasp.
@@ -410,15 +417,13 @@ QImage wordPicture(const WordArt& w) {
             paintWasp(p, area);
         return img;
     }
-    if (!*w.second) {
-        drawEmoji(p, QString::fromUtf8(w.emoji), area);
-        return img;
-    }
-    const qreal half = area.width() / 2;
-    drawEmoji(p, QString::fromUtf8(w.emoji),
-              QRectF(area.left(), area.top(), half, area.height()).adjusted(4, 0, -4, 0));
-    drawEmoji(p, QString::fromUtf8(w.second),
-              QRectF(area.left() + half, area.top(), half, area.height()).adjusted(4, 0, -4, 0));
+    // The emoji side by side, each in an equal share of the width.
+    QStringList parts = QString::fromUtf8(w.emoji).split('|');
+    if (*w.second) parts << QString::fromUtf8(w.second);
+    const qreal share = area.width() / parts.size();
+    for (int k = 0; k < parts.size(); ++k)
+        drawEmoji(p, parts[k],
+                  QRectF(area.left() + share * k, area.top(), share, area.height()).adjusted(4, 0, -4, 0));
     return img;
 }
 

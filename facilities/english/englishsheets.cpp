@@ -104,7 +104,8 @@ ReportDesign threeCopiesLayout() {
 ReportDesign tenWordsLayout() {
     ReportDesign d = sheet("upperspel", "WRITE NUMBERS", 10857, HeaderFamily::W,
                            "WRITE SPELLINGS THREE TIMES IN UPPERCASE", true);
-    d.add("Section1", {frame("Shape28", 30, 0, 10650, 12500)});
+    // As wide as the page header above it.
+    d.add("Section1", {frame("Shape28", 30, 0, headerWidth(HeaderFamily::W), 12500)});
     const int wordTops[10] = {1005, 2070, 3180, 4290, 5370, 6465, 7575, 8655, 9720, 10845};
     struct Box {
         int left, width, guide1, guide2, guideLeft, guideWidth;

@@ -584,21 +584,21 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
                    Qt::AlignLeft | Qt::AlignVCenter);
     art::paintText(p, tw(1550, 1260, 3200, 400).toRect(), "FOR LEARNING ENGLISH QUICKLY", 12, art::ink(),
                    Qt::AlignLeft | Qt::AlignVCenter);
-    band(p, tw(4800, 780, 5100, 850), accent);
-    art::paintText(p, tw(4800, 780, 5100, 850).toRect(), title, 20, Qt::white);
+    // The picture spelling screen's read-back spot sits in the header: the title box makes room for it.
+    const bool look = v_.kind == SpellKind::Look;
+    const int titleW = look ? 4000 : 5100, linesLeft = look ? 8950 : 10100;
+    band(p, tw(4800, 780, titleW, 850), accent);
+    art::paintText(p, tw(4800, 780, titleW, 850).toRect(), title, look ? 15 : 20, Qt::white);
     const char* lines[3] = {"Learn the spellings", "Remember the spellings", "Get the result quickly"};
-    const int textLeft = v_.kind == SpellKind::Look ? 10100 : 10100;
     for (int k = 0; k < 3; ++k) {
-        const QRect r = tw(textLeft, 560 + 400 * k, 2900, 380).toRect();
+        const QRect r = tw(linesLeft, 560 + 400 * k, 2750, 380).toRect();
         art::paintText(p, r, QString::fromUtf8("\xE2\x9C\x94 ") + lines[k], 12, QColor(0x2e, 0x7d, 0x32),
                        Qt::AlignLeft | Qt::AlignVCenter);
     }
-    const QRectF pics = tw(13050, 620, 1450, 1150);
     p.drawPixmap(tw(13050, 700, 760, 760).toRect(),
                  art::emoji(QString::fromUtf8("\xF0\x9F\x93\x9A"), toPx(760)));
     p.drawPixmap(tw(13740, 900, 760, 760).toRect(),
                  art::emoji(QString::fromUtf8("\xF0\x9F\x92\xBB"), toPx(760)));
-    Q_UNUSED(pics);
     if (v_.kind == SpellKind::Look) {
         // The read-back spot of this screen sits in the header: a small speaker shows it.
         art::paintGlyph(p, art::Glyph::Speaker, tw(11820, 540, 495, 495).toRect());
@@ -606,12 +606,13 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
 
     // Button row: the cases, the three levels with their marker boxes, assistance, start.
     band(p, tw(120, 2280, 14430, 820), QColor(0xf7, 0xf4, 0xe8));
-    auto caseButton = [&](int left, const QString& text) {
-        band(p, tw(left - 260, 2470, 1955 + 40, 475), Qt::white);
-        art::paintText(p, tw(left + 40, 2470, 1695, 475).toRect(), text, 14, art::ink());
+    // Each case word stands right of its circle, on one white button.
+    auto caseButton = [&](int optionLeft, const QString& text) {
+        band(p, tw(optionLeft - 30, 2470, 1880, 475), Qt::white);
+        art::paintText(p, tw(optionLeft + 230, 2470, 1600, 475).toRect(), text, 14, art::ink());
     };
-    caseButton(v_.capitalLeft, "UPPER CASE");
-    caseButton(2640, "lower case");
+    caseButton(v_.capitalOptionLeft, "UPPER CASE");
+    caseButton(v_.smallOptionLeft, "lower case");
     const QColor levelColours[3] = {QColor(0x7e, 0xc8, 0xf0), QColor(0x6c, 0xc0, 0x6a),
                                     QColor(0xf5, 0x9e, 0x45)};
     for (int k = 0; k < 3; ++k) {
@@ -654,6 +655,12 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
         break;
     }
     paintKeyboard(p, false, v_.kind == SpellKind::Look);
+    // The frame glyphs lie on the title strip, under their hot spots.
+    for (const char* name : {"lblminimize", "lblclose"}) {
+        const Ctl c = ctl(name);
+        art::paintGlyph(p, name == QString("lblclose") ? art::Glyph::Close : art::Glyph::Minimize,
+                        tw(c.left(), c.top(), c.width(), c.height()).toRect());
+    }
 }
 
 } // namespace sb::english

@@ -79,6 +79,8 @@ TEST_F(Spelling, CopyShowsTheWordSpellsItAndPraisesTheRightAnswer) {
     EXPECT_EQ(speech().last().text, word + "    IS A CORRECT ANSWER");
     EXPECT_EQ(speech().last().rate, -6);
     EXPECT_TRUE(speech().last().sync);
+    ASSERT_NE(M().speechvoice, nullptr);
+    EXPECT_EQ(M().speechvoice->rate(), -6); // the shared voice keeps the rate for the next screen
 
     // One letter more is wrong, taking it back is right and praised again.
     keys("Q");

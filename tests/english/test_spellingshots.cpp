@@ -53,6 +53,14 @@ TEST_F(EnglishShots, LevelNineMenu) {
     sbt::click(m->ctl("lbl", 11));
     sbt::click(m->ctl("lblhlevel"));
     lastPdf("DataReport84-hard");
+    // The sentence sheet with sentences as the menu stores them.
+    const QStringList sample = {" Thank you.",
+                                " Please knock the door.",
+                                " I like to play chess.",
+                                " Do you like to speak English?",
+                                " It is raining.",
+                                " Please wait here."};
+    if (auto r = english::panelWorksheet(6, 1, sample)) pdf(std::move(*r), "DataReport84-sample");
 }
 
 TEST_F(EnglishShots, CopyAndWriteSpelling) {
