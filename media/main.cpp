@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
 
@@ -22,16 +23,10 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes, bool& written)
     }
     old.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    // Written beside and renamed over, so a reader never sees half a file;
-    // not synced to disk one by one, which made a fresh folder slow to fill.
-    const QString part = path + ".part";
-    QFile f(part);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return false;
-    f.close();
-    QFile::remove(path);
-    if (!QFile::rename(part, path)) return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return false;
     written = true;
-    return true;
+    return f.commit();
 }
 } // namespace
 
