@@ -65,10 +65,11 @@ std::vector<ControlSpec> makeControls(const SpellingVariant& v) {
                  .font = {"Tahoma", 9, true},
                  .fore = 0x008000,
                  .align = AlignCenter});
+    // The focus holder lies beyond what the child sees of the screen.
     if (copy)
         c.push_back({.kind = Kind::TextBox,
                      .name = "Text1",
-                     .left = 14760,
+                     .left = kVisibleWidth + 30,
                      .top = 10560,
                      .width = 150,
                      .height = 285});

@@ -126,6 +126,13 @@ TEST_F(Spelling, ComputerKeysTypeLettersOnlyAndLetterKeysPlayNoCue) {
     sbt::screenKey(s, Qt::Key_A);
     EXPECT_EQ(answer(), "CA");
     EXPECT_TRUE(CueLog::names().isEmpty());
+    // With the focus in the hidden holder the screen still sees every key first.
+    sbt::key(s->ctl("Text1"), Qt::Key_T);
+    EXPECT_EQ(answer(), "CAT");
+    sbt::paste(s->ctl("Text1"), "DOG", sbt::Paste::ShiftInsert);
+    EXPECT_EQ(answer(), "CAT"); // what lands in the holder is never read
+    sbt::click(s->ctl("lblaero"));
+    sbt::click(s->ctl("lblaero"));
     // Small letters: the letter goes in small, the voice says the capital.
     sbt::click(s->ctl("lblsmall"));
     EXPECT_TRUE(s->ctl("imgslkboard").visible());
