@@ -201,3 +201,21 @@ TEST_F(LevelNine, CloseEndsTheProgram) {
     sbt::click(m->ctl("lblclose"));
     EXPECT_TRUE(programEnded);
 }
+
+// A picture that is not there leaves the sample the layout holds; the rest still print.
+TEST_F(LevelNine, MissingPictureKeepsTheSample) {
+    const english::PictureWord table[6] = {{"BUS", "bus"}, {"GHOST", "no-such-picture"},
+                                           {"SUN", "sun"}, {"BOX", "box"},
+                                           {"DOG", "dog"}, {"CAT", "cat"}};
+    Report r = english::pictureWorksheet(table);
+    std::set<QString> pictures;
+    for (int k = 1; k <= 6; ++k) {
+        const PageItem item = r.items("Image" + QString::number(k)).first();
+        EXPECT_TRUE(item.visible);
+        EXPECT_FALSE(item.picture.contains("no-such-picture"));
+        pictures.insert(item.picture);
+    }
+    for (const char* shown : {"/spelimg/bus.jpg", "/spelimg/sun.jpg", "/spelimg/box.jpg", "/spelimg/cat.jpg"})
+        EXPECT_TRUE(pictures.count(shown)) << shown;
+    EXPECT_EQ(r.pageCount(), 1);
+}
