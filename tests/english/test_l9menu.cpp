@@ -1,6 +1,7 @@
 // The level-nine menu: reached from every other menu, its tabs, entries,
 // highlights and the bonus panel with the worksheets it prints.
 #include "facilities/english/englishsheets.h"
+#include "facilities/english/l9menu.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
@@ -169,6 +170,28 @@ TEST_F(LevelNine, ThreeCopiesSheetFillsEveryRowWithOneWord) {
         words.insert(w);
     }
     EXPECT_GE(words.size(), 6u); // EARTH stands twice in the hard list
+}
+
+// The menu keeps its own copy of the sentences, each with one space in front.
+TEST_F(LevelNine, HardSentenceSheetDrawsFromTheMenusHardSentences) {
+    auto* menu = dynamic_cast<english::facilityl9form*>(m);
+    ASSERT_NE(menu, nullptr);
+    const QStringList& hard = menu->sentences[2];
+    ASSERT_EQ(menu->sentences[0].size(), 115);
+    ASSERT_EQ(menu->sentences[1].size(), 90);
+    ASSERT_EQ(hard.size(), 142);
+    EXPECT_EQ(menu->sentences[0].first(), " Thank you.");
+    EXPECT_EQ(hard.last(), " I would like to solve your problem.");
+    sbt::click(m->ctl("lbl", 11));
+    ASSERT_TRUE(sbt::click(m->ctl("lblhlevel")));
+    Report* r = PreviewLog::lastReport();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->name(), "DataReport84");
+    for (int k = 1; k <= 6; ++k) {
+        const QString t = r->items("sen" + QString::number(k)).first().text;
+        EXPECT_TRUE(hard.contains(t)) << t.toStdString();
+        EXPECT_TRUE(t.startsWith(' ') && !t.startsWith("  ")) << t.toStdString();
+    }
 }
 
 TEST_F(LevelNine, SentenceSheetPrintsTheLevelsSentencesAsStored) {

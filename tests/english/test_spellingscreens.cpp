@@ -293,16 +293,18 @@ TEST_F(Spelling, AFailedSpeakSkipsOneUtteranceOnly) {
     EXPECT_EQ(SpeechLog::texts(), QStringList{"S"});
 }
 
+// Every English screen opens from the menu and its close button brings the menu back.
 TEST_F(Spelling, CloseBringsTheMenuBack) {
     Screen* menu = sbt::open("facilityl9form");
     ASSERT_NE(menu, nullptr);
-    for (int k = 0; k < 3; ++k) {
-        const char* names[3] = {"cspelform", "lspelform", "lookspelform"};
+    const char* names[6] = {"cspelform", "lspelform", "lookspelform", "csenform", "qansform", "docreadform"};
+    for (int k = 0; k < 6; ++k) {
         ASSERT_TRUE(sbt::click(menu->ctl("lbl", k)));
         ASSERT_EQ(frame().topScreen()->screenName(), names[k]);
-        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-        ASSERT_TRUE(sbt::click(frame().topScreen()->ctl("lblclose")));
+        EXPECT_EQ(CueLog::names().first(), "\\Pickup_Coin.wav");
+        ASSERT_TRUE(sbt::click(frame().topScreen()->ctl("lblclose"))) << names[k];
         sbt::settle();
-        EXPECT_EQ(frame().topScreen(), menu);
+        EXPECT_EQ(frame().topScreen(), menu) << names[k];
+        CueLog::clear();
     }
 }
