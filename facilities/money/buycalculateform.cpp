@@ -150,6 +150,8 @@ public:
     buycalculateform() : Screen("buycalculateform", controls(), artwork()) {}
 
     void Form_Load() override {
+        // "Easy" chosen, not only shown, so that leaving the box chooses nothing.
+        ctl("cmbtype").setListIndex(0);
         for (int k = 1; k <= kShopThings; ++k) {
             onClick(kThingNames[k - 1], [this, k] { ithing_Click(k); });
             on(kThingNames[k - 1], Ev::MouseMove, [this, k](EvArgs&) { lightFrames(shopThing(k).frame); });
