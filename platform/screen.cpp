@@ -578,8 +578,13 @@ void Screen::paintEvent(QPaintEvent*) {
     for (const ArtItem& a : art_) hasBackground |= a.kind == ArtKind::Background;
     if (!hasBackground) art::paintBackground(p, rect(), accent_);
     if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    // A screen designed wider than the frame is cut at its right edge: a
+    // ribbon centred on the design is centred on what the child sees instead.
+    const int visible = std::min(width(), parentWidget() ? parentWidget()->width() : toPx(kVisibleWidth));
     for (const ArtItem& a : art_) {
-        const QRect r = rectOf(a);
+        QRect r = rectOf(a);
+        if (a.kind == ArtKind::Title && visible < width() && std::abs(2 * r.center().x() - width()) <= 4)
+            r.moveLeft((visible - r.width()) / 2);
         const QString text = QString::fromUtf8(a.text);
         const int acc = a.accent ? a.accent : accent_;
         switch (a.kind) {
