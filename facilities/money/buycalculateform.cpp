@@ -154,6 +154,8 @@ public:
         ctl("cmbtype").setListIndex(0);
         for (int k = 1; k <= kShopThings; ++k) {
             onClick(kThingNames[k - 1], [this, k] { ithing_Click(k); });
+            // A quick second click buys one more.
+            on(kThingNames[k - 1], Ev::DblClick, [this, k](EvArgs&) { ithing_Click(k); });
             on(kThingNames[k - 1], Ev::MouseMove, [this, k](EvArgs&) { lightFrames(shopThing(k).frame); });
         }
         on("Form", Ev::MouseMove, [this](EvArgs&) { lightFrames(0); });

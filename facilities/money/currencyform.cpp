@@ -108,6 +108,8 @@ public:
     void Form_Load() override {
         for (int k = 0; k < 3; ++k) onClick(kLevelNames[k], [this, k] { opt_Click(k); });
         on("iget", Ev::Click, [this](EvArgs& a) { iget_Click(a.index); });
+        // A quick second click is a piece more, not a double click to ignore.
+        on("iget", Ev::DblClick, [this](EvArgs& a) { iget_Click(a.index); });
         on("iget", Ev::MouseMove, [this](EvArgs& a) {
             for (int i = 1; i <= kStripPieces; ++i) ctl(kFrames[i - 1]).setBorderColor(i == a.index ? kGrey : kLightGrey);
         });

@@ -220,8 +220,10 @@ TEST_F(MoneyScreen, CollectBoxesSumLineAndMarks) {
     EXPECT_EQ(c("ians").picture(), kQue);
     EXPECT_TRUE(c("icur", 1).picture().isEmpty());
     c("lblamt").setCaption("$ 1.00");
-    for (int k = 0; k < 10; ++k) ASSERT_TRUE(sbt::click(c("iget", 3)));
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(sbt::click(c("iget", 3)));
+    for (int k = 0; k < 3; ++k) sbt::doubleClick(c("iget", 3)); // a fast child: two dimes each time
     EXPECT_EQ(c("ians").picture(), kTrue);
+    EXPECT_EQ(c("icur", 10).picture(), "/collect/3.jpg");
     // Past the sixtieth box a piece still counts but shows nowhere.
     for (int k = 10; k < 60; ++k) ASSERT_TRUE(sbt::click(c("iget", 1)));
     EXPECT_EQ(c("icur", 60).picture(), "/collect/1.jpg");
@@ -289,6 +291,8 @@ TEST_F(ShoppingScreen, ClicksFillRowsWithTheListsPrices) {
     EXPECT_FALSE(focused(0));
     EXPECT_EQ(row(0), "Apple|2|2");
     EXPECT_EQ(row(1), "Milk|4|1");
+    sbt::doubleClick(c("ithing16")); // a fast child buys two
+    EXPECT_EQ(row(1), "Milk|4|3");
     EXPECT_TRUE(c("iauto", 1).visible());
     EXPECT_FALSE(c("iauto", 2).visible());
     EXPECT_EQ(c("ithing1").picture(), "/things/1e.jpg");

@@ -59,7 +59,13 @@ bool click(const sb::Ctl& c) {
 
 void doubleClick(const sb::Ctl& c) {
     if (!reachable(c)) return;
-    QTest::mouseDClick(c.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(c, -1, -1));
+    // What a window system sends for a fast double click: a whole click, then
+    // the double click in place of the second press, then its release.
+    const QPoint at = pointIn(c, -1, -1);
+    QTest::mousePress(c.widget(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(c.widget(), Qt::LeftButton, Qt::NoModifier, at);
+    if (c.exists()) QTest::mouseDClick(c.widget(), Qt::LeftButton, Qt::NoModifier, at);
+    if (c.exists()) QTest::mouseRelease(c.widget(), Qt::LeftButton, Qt::NoModifier, at);
     settle();
 }
 

@@ -26,6 +26,7 @@ bool reachable(const sb::Ctl& c);
 // A real mouse click in the middle of the control; returns false (and does
 // nothing) when the control cannot be clicked (hidden, disabled, missing).
 bool click(const sb::Ctl& c);
+// A fast double click: the click, then the double click, as a window system sends them.
 void doubleClick(const sb::Ctl& c);
 // Presses and releases the mouse at (x, y) twips within the control.
 void press(const sb::Ctl& c, int xTwips = -1, int yTwips = -1);
