@@ -82,8 +82,9 @@ std::vector<ControlSpec> composeControls() {
         c.push_back({.kind = Kind::Image, .name = "itip", .index = i, .left = 13680, .top = top, .width = 375,
                      .height = 375, .visible = false, .tip = "SHOW THE AMOUNT", .stretch = true});
     }
-    c.push_back(text("Label5", 8400, 9540, 3855, "Total Dollars you spent?", AlignRight));
-    c.push_back(text("Label6", 8400, 9960, 3855, "Change given by the vendor ?", AlignRight));
+    // A size smaller, so that the longer line stays within the bill's panel.
+    c.push_back(text("Label5", 9600, 9540, 2655, "Total Dollars you spent?", AlignRight, kNavy, 8.25));
+    c.push_back(text("Label6", 9600, 9960, 2655, "Change given by the vendor ?", AlignRight, kNavy, 8.25));
     const int boxTops[2] = {9450, 9900}, markTops[2] = {9435, 9870}, tipTops[2] = {9420, 9840};
     for (int j = 0; j < 2; ++j) {
         c.push_back(billBox("iamt", 10 + j, 12360, boxTops[j], 855, AlignRight));
@@ -118,7 +119,7 @@ std::vector<ArtItem> composeArt() {
     a.push_back({.kind = ArtKind::Emoji, .left = 11780, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\x8D\x8E"});
     a.push_back({.kind = ArtKind::Toolbar, .left = 13230, .top = 2340, .width = 1200, .height = 735, .accent = 5});
     a.push_back({.kind = ArtKind::Panel, .left = 420, .top = 3570, .width = 9060, .height = 6630});
-    a.push_back({.kind = ArtKind::Panel, .left = 9660, .top = 3540, .width = 4500, .height = 6840});
+    a.push_back({.kind = ArtKind::Panel, .left = 9555, .top = 3540, .width = 4605, .height = 6840});
     return a;
 }
 
@@ -161,6 +162,9 @@ public:
         on("Form", Ev::MouseMove, [this](EvArgs&) { lightFrames(0); });
         on("iamt", Ev::Change, [this](EvArgs& a) { iamt_Change(a.index); });
         on("iqty", Ev::Change, [this](EvArgs&) { warnWhenOverBudget(); });
+        // A click on a picture must not take the caret from the box the child is working in.
+        on("iamt", Ev::GotFocus, [this](EvArgs& a) { caretBox_ = {"iamt", a.index}; });
+        on("iqty", Ev::GotFocus, [this](EvArgs& a) { caretBox_ = {"iqty", a.index}; });
         attachDigitBox(this, "iamt", DigitBox::DigitsAndPoint);
         attachDigitBox(this, "iqty");
         onClick("itip", [this](int k) { itip_Click(k); });
@@ -213,11 +217,13 @@ public:
             if (held != t.name && !held.isEmpty()) continue;
             if (!fitsBudget(held.isEmpty() ? price : ctl("iprice", row).text())) {
                 worked::showRule(this, kOverBudget);
+                keepCaret();
                 return;
             }
             if (held == t.name) {
                 if (const auto q = rt::CLng(ctl("iqty", row).text()); q && ctl("iqty", row).text().trimmed().size() < 9)
                     ctl("iqty", row).setText(QString::number(*q + 1));
+                keepCaret();
                 return;
             }
             ctl("ithing", row).setText(t.name);
@@ -228,6 +234,7 @@ public:
             ctl("iamt", row).setFocus();
             return;
         }
+        keepCaret();
     }
 
     void iamt_Change(int k) {
@@ -293,6 +300,11 @@ private:
         if (billCost(billRows()) > Decimal::fromInt(kBudget)) worked::showRule(this, kListOverBudget);
         else if (ctl("lblrule").caption() == kListOverBudget || ctl("lblrule").caption() == kOverBudget)
             worked::hideRule(this);
+    }
+
+    void keepCaret() {
+        Ctl box = ctl(caretBox_.first, caretBox_.second);
+        if (!caretBox_.first.isEmpty() && box.exists() && box.visible()) box.setFocus();
     }
 
     void lightFrames(int dark) {
@@ -367,6 +379,7 @@ private:
     }
 
     QString pricemode_;
+    std::pair<QString, int> caretBox_;
     std::array<int, kSheetRows> sheetqty_{};
     std::array<Decimal, kSheetRows> sheetprice_{};
 };

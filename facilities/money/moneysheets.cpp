@@ -53,9 +53,7 @@ ReportDesign countSheetLayout() {
     for (int k = 0; k < 12; ++k)
         d.add("Section1", {{.kind = ControlKind::Image, .name = "Image" + num(k + 1), .left = lefts[k % 3],
                             .top = tops[k / 3], .width = 2500, .height = 1935, .sizeMode = SizeMode::Zoom}});
-    d.add("Section1", {label("Label3", 600, 600, 9500, 600,
-                             "Count the coins and notes below and write their total amount.", Align::Centre, verdana(11)),
-                       label("Label1", 1410, 10521, 1500, 285, "Total Amount", Align::Left, verdana(9.75)),
+    d.add("Section1", {label("Label1", 1410, 10521, 1500, 285, "Total Amount", Align::Left, verdana(9.75)),
                        label("lblamt", 3015, 10500, 6420, 285, {}, Align::Left, verdana(9.75)),
                        hline("Line1", 3015, 10800, 6420)});
     d.addPublisherBand();
@@ -98,9 +96,7 @@ ReportDesign collectSheetLayout() {
     const int ruleLefts[3] = {9360, 9345, 9345}, ruleTops[3] = {430, 4260, 8055};
     for (int k = 0; k < 3; ++k) {
         const QString b = num(k + 1);
-        d.add("Section1", {label("Label" + num(10 + k), 810, amountTops[k], 3600, 285, "Collect the amount :",
-                                 Align::Right, verdana(9)),
-                           field("a" + b, amountLefts[k], amountTops[k], amountWidths[k], 285, "Field" + b),
+        d.add("Section1", {field("a" + b, amountLefts[k], amountTops[k], amountWidths[k], 285, "Field" + b),
                            markBox("shp" + b, markLefts[k], markTops[k], 360, 315),
                            vline("ln" + b, ruleLefts[k], ruleTops[k], 555, rpt::Grey)});
         for (int j = 1; j <= kSheetSlots; ++j) {

@@ -158,6 +158,31 @@ TEST_F(MoneyScreen, CountStarWritesFiveCentsAsTwoFigures) {
     EXPECT_EQ(c("ians").picture(), kFalse);
 }
 
+// Pictures chosen by the test: each carries its file, from which it counts.
+TEST_F(MoneyScreen, CountQuartersAndTheStarsDollarsAndCents) {
+    openScreen("ccurform");
+    for (int k = 1; k <= 5; ++k) c("icurrency", k).setTag("/currency/3.jpg");
+    for (int k = 1; k <= 5; ++k) ASSERT_TRUE(sbt::click(c("icurrency", k)));
+    EXPECT_EQ(c("iqty", 2).text(), "5");
+    EXPECT_EQ(c("itcent").text(), "125");
+    EXPECT_EQ(c("txttcent").text(), "1 Dollar 25 Cents");
+    ASSERT_TRUE(sbt::click(c("lbltip")));
+    EXPECT_EQ(c("itdollar3").text(), "1");
+    EXPECT_EQ(c("itcent1").text(), "25");
+
+    // 105 cents and a 50-dollar note.
+    ASSERT_TRUE(sbt::click(c("opcoin2")));
+    const int numbers[8] = {3, 3, 3, 2, 2, 1, 1, 9};
+    for (int k = 1; k <= 8; ++k) c("icurrency", k).setTag(QString("/currency/%1.jpg").arg(numbers[k - 1]));
+    ASSERT_TRUE(sbt::click(c("lbltip")));
+    EXPECT_EQ(c("itcent").text(), "105");
+    EXPECT_EQ(c("txttcent").text(), "1 Dollar 05 Cents");
+    EXPECT_EQ(c("itdollar2").text(), "50");
+    EXPECT_EQ(c("itdollar3").text(), "51");
+    EXPECT_EQ(c("itcent1").text(), "05");
+    EXPECT_EQ(c("ians").picture(), kQue);
+}
+
 TEST_F(MoneyScreen, CountFinalAnswerBoxesRefillAndFilterKeys) {
     openScreen("ccurform");
     sbt::type(c("itdollar3"), "1a2");
@@ -288,7 +313,7 @@ TEST_F(ShoppingScreen, ClicksFillRowsWithTheListsPrices) {
     ASSERT_TRUE(buy(16));
     EXPECT_TRUE(focused(1));
     ASSERT_TRUE(buy(1));
-    EXPECT_FALSE(focused(0));
+    EXPECT_TRUE(focused(1)); // a thing already bought leaves the caret where it was
     EXPECT_EQ(row(0), "Apple|2|2");
     EXPECT_EQ(row(1), "Milk|4|1");
     sbt::doubleClick(c("ithing16")); // a fast child buys two
