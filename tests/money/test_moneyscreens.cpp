@@ -400,6 +400,24 @@ TEST_F(ShoppingScreen, StarsFillPriceTimesQuantityAndStopTheMarks) {
     EXPECT_EQ(c("iauto", 0).picture(), kTrue);
 }
 
+TEST_F(ShoppingScreen, TypingIntoTheListChoiceSwitchesNothing) {
+    ASSERT_TRUE(buy(1));
+    c("cmbtype").setText("");
+    sbt::type(c("cmbtype"), "easy");
+    EXPECT_EQ(c("cmbtype").text(), "easy");
+    EXPECT_EQ(row(0), "Apple|2|1");
+    EXPECT_EQ(c("ithing1").picture(), "/things/1e.jpg");
+    sbt::type(c("iamt", 0), "2");
+    EXPECT_EQ(c("cmbtype").text(), "easy");
+    EXPECT_EQ(c("iamt", 0).text(), "2"); // neither rewritten nor marked
+    EXPECT_EQ(c("iauto", 0).picture(), kQue);
+    ASSERT_TRUE(sbt::click(c("lblrefresh")));
+    EXPECT_EQ(row(0), "||");
+    EXPECT_EQ(c("ithing1").picture(), "/things/1e.jpg");
+    ASSERT_TRUE(buy(1));
+    EXPECT_EQ(row(0), "Apple|2|1"); // the list in force is still the Easy one
+}
+
 TEST_F(ShoppingScreen, TheBudgetIsNeverOverspent) {
     for (int k = 0; k < 11; ++k) ASSERT_TRUE(buy(10)); // eleven cakes at 9: 99 dollars
     EXPECT_EQ(c("iqty", 0).text(), "11");
