@@ -2,6 +2,10 @@
 
 #include "platform/recordset.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 namespace sb::money {
 
 namespace {
@@ -44,6 +48,22 @@ QString levelWord(int level) { return level == 3 ? "HARD" : level == 2 ? "MEDIUM
 
 // ---------------------------------------------------------------------------
 
+// The total in words of a dozen notes runs past one line: it wraps between words.
+C lblamt() {
+    C c = label("lblamt", 3015, 10500, 6420, 570, {}, Align::Left, verdana(9.75));
+    c.wordWrap = c.wrapAtBlanks = true;
+    return c;
+}
+
+// Measured as the page paints it: a pixel a twip.
+bool fitsOneLine(const QString& text, const ReportFont& f, int widthTwips) {
+    QFont font(f.family);
+    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
+    font.setBold(f.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(font).horizontalAdvance(text) <= widthTwips;
+}
+
 ReportDesign countSheetLayout() {
     ReportDesign d{.name = "DataReport32", .caption = "COUNT MONEY", .section1 = 11160};
     d.addPageHeader(HeaderFamily::A, {.title = "COUNT MONEY EXERCISE"});
@@ -54,7 +74,7 @@ ReportDesign countSheetLayout() {
         d.add("Section1", {{.kind = ControlKind::Image, .name = "Image" + num(k + 1), .left = lefts[k % 3],
                             .top = tops[k / 3], .width = 2500, .height = 1935, .sizeMode = SizeMode::Zoom}});
     d.add("Section1", {label("Label1", 1410, 10521, 1500, 285, "Total Amount", Align::Left, verdana(9.75)),
-                       label("lblamt", 3015, 10500, 6420, 285, {}, Align::Left, verdana(9.75)),
+                       lblamt(),
                        hline("Line1", 3015, 10800, 6420)});
     d.addPublisherBand();
     return d;
@@ -66,7 +86,10 @@ Report countSheet(const QStringList& pictures, int level, std::optional<double> 
     for (int k = 0; k < pictures.size() && k < 12; ++k) r.control("Section1", "Image" + num(k + 1)).setPicture(pictures[k]);
     r.control("Section2", "label6").setCaption("COUNT MONEY EXERCISE : " + levelWord(level));
     if (solutionTotal) {
-        r.control("Section1", "lblamt").setCaption(amountInFiguresAndWords(*solutionTotal));
+        const QString words = amountInFiguresAndWords(*solutionTotal);
+        r.control("Section1", "lblamt").setCaption(words);
+        // Words that take a second line get their writing line under both.
+        if (!fitsOneLine(words, verdana(9.75), 6420)) r.control("Section1", "Line1").setTop(11085);
         r.applySolutionMode();
     }
     return r;

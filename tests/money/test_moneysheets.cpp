@@ -90,6 +90,13 @@ TEST(MoneySheets, CountSheetShowsThePicturesAndTheTotalInWords) {
     const QRect first = all.items("Image1").first().rect, last = all.items("Image12").first().rect;
     EXPECT_EQ(last.left() - first.left(), 6855 - 1500);
     EXPECT_EQ(last.top() - first.top(), 8166 - 1866);
+    // Words that wrap to a second line keep their writing line under both lines.
+    auto lineBelowWords = [](Report& r) { return r.items("Line1").first().rect.top() - r.items("lblamt").first().rect.top(); };
+    Report shortWords = countSheet(twelve, 3, 162.6);
+    EXPECT_EQ(lineBelowWords(shortWords), 300);
+    Report longWords = countSheet(twelve, 3, 1177.85);
+    EXPECT_EQ(text(longWords, "lblamt"), "1177.85 - One Thousand One Hundred Seventy Seven Dollars and Eighty Five Cents");
+    EXPECT_EQ(lineBelowWords(longWords), 585);
 }
 
 TEST(MoneySheets, CollectSolutionFillsTheSlotsRowByRow) {

@@ -1,5 +1,6 @@
 // Pictures of the three money screens and PDFs of their sheets, for looking
 // at the work (SB_SHOT_DIR=/tmp/shots).
+#include "facilities/money/moneysheets.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "tests/support/shots.h"
@@ -39,6 +40,11 @@ TEST_F(MoneyShots, CountCurrency) {
     sbt::click(s->ctl("lbltip"));
     shot("ccurform-tip");
     print(s, "lblexercise", "ccurform");
+    // The longest totals, twelve large notes: the words wrap on the sheet.
+    QStringList notes;
+    for (int k = 0; k < 12; ++k) notes << QString("/currency/%1.jpg").arg(k < 2 ? 3 : 10);
+    pdf(money::countSheet(notes, 3, 1000.5), "ccurform-solution-long");
+    pdf(money::countSheet(notes, 3, 1177.85), "ccurform-solution-longer");
 }
 
 TEST_F(MoneyShots, CollectCurrency) {
