@@ -55,6 +55,11 @@ TEST_F(MoneyShots, CollectCurrency) {
     sbt::hover(s->ctl("iget", 5));
     shot("currencyform-collecting");
     print(s, "lblexam", "currencyform");
+    sbt::click(s->ctl("opt4"));
+    s->ctl("lblamt").setCaption("$ 1000.00"); // the widest amount
+    for (int i : {11, 11, 11, 11, 11, 11, 11, 11, 11, 10, 9, 9, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 3, 2, 1})
+        sbt::click(s->ctl("iget", i));
+    shot("currencyform-hard");
 }
 
 TEST_F(MoneyShots, Shopping) {
