@@ -113,7 +113,9 @@ TEST(MoneySheets, CollectSolutionFillsTheSlotsRowByRow) {
         const QString b = QString::number(k + 1);
         EXPECT_EQ(text(sol, "l" + b + "m1"), e.first().face);
         EXPECT_EQ(text(sol, "l" + b + "c" + QString::number(e.size())), e.last().unit);
-        if (e.size() < kSheetSlots) EXPECT_EQ(text(sol, "l" + b + "m" + QString::number(e.size() + 1)), "");
+        if (e.size() < kSheetSlots) {
+            EXPECT_EQ(text(sol, "l" + b + "m" + QString::number(e.size() + 1)), "");
+        }
     }
     EXPECT_EQ(problems[2].entries.first().face, "100");
     // Slot 9 opens the second row under slot 1.
