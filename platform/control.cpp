@@ -290,6 +290,11 @@ QWidget* makeControlWidget(const ControlSpec& s, QWidget* parent, Screen* screen
     case Kind::Combo: {
         auto* cb = new ComboW(parent);
         cb->setEditable(s.style != 2);
+        if (cb->isEditable()) {
+            // What is typed stays as typed: no completion to a list entry, no new entries.
+            cb->setCompleter(nullptr);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+        }
         w = cb;
         break;
     }

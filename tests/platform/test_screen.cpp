@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QDir>
@@ -426,4 +427,23 @@ TEST_F(WideDesign, ARibbonCentredOnTheDesignIsCentredOnTheVisibleArea) {
         }
     ASSERT_GE(left, 0);
     EXPECT_NEAR(left, frame().width() - 1 - right, 2) << left << " .. " << right << " of " << frame().width();
+}
+
+TEST(ComboControl, AnEditableComboKeepsWhatIsTypedAsTyped) {
+    static const ControlSpec spec[] = {
+        {.kind = Kind::Combo, .name = "cmbtype", .left = 300, .top = 300, .width = 1500, .height = 315,
+         .items = "Easy|Tricky"},
+        {.kind = Kind::TextBox, .name = "txtnext", .left = 300, .top = 900, .width = 1500, .height = 315},
+    };
+    Screen s("comboform", spec);
+    s.show();
+    QApplication::setActiveWindow(&s);
+    Ctl cmb = s.ctl("cmbtype");
+    cmb.setText("");
+    sbt::type(cmb, "easy");
+    QTest::keyClick(static_cast<QComboBox*>(cmb.widget())->lineEdit(), Qt::Key_Return);
+    s.ctl("txtnext").setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(cmb.text(), "easy"); // not completed to "Easy"
+    EXPECT_EQ(cmb.listCount(), 2); // and not added as an entry
 }
