@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <span>
 #include <vector>
@@ -61,6 +62,11 @@ struct ArtItem {
     int size = 0;               // text pixel size (0: fit)
     std::int64_t colour = kNone;
 };
+
+// What the child sees of a screen: the frame's client area is this wide, and a
+// screen designed wider is cut at its right edge. Artwork that spans or centres
+// on a screen is drawn for this width; controls keep their places.
+constexpr int kVisibleWidth = 14880;
 
 class Screen : public QWidget {
     Q_OBJECT
@@ -131,6 +137,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 
@@ -138,6 +145,7 @@ private:
     QWidget* createControl(const ControlSpec& spec, QWidget* parent);
     bool handleKey(QWidget* w, QKeyEvent* e, bool press);
     bool handleMouse(QWidget* w, QMouseEvent* e);
+    bool filtersKeys(QWidget* w) const;
     Ctl controlAt(const QPoint& screenPos) const;
     void dragMoved(const QPoint& screenPos);
 
@@ -154,7 +162,13 @@ private:
     QLabel* dragGhost_ = nullptr;
     QPointer<QWidget> pressed_;
     bool dragStartedOnPress_ = false;
+    bool formDblClicked_ = false; // the release after a handled double click is no click
 };
+
+// A guard caught a fault and skipped the step that failed. The child sees
+// nothing; a debug build writes one line naming the place to standard error,
+// so the fault is seen during development.
+void noteCaughtFault(const QString& where, std::exception_ptr fault);
 
 // Factory of screens by name, so menus open screens from their tables.
 class ScreenRegistry {

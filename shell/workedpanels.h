@@ -64,6 +64,10 @@ struct PrintPanelDesign {
 // picpoption (hidden) with lclose, optnew, optsame, the exercise button and lblsolution.
 void addPrintPanel(std::vector<ControlSpec>& rows, const PrintPanelDesign& p = {});
 
+// The panel of the screens that print what is on screen: one option "ON
+// SCREEN" (optnew), lblexercise, lblsolution (disabled) and lclose.
+void addOnScreenPrintPanel(std::vector<ControlSpec>& rows, int left, int top);
+
 void showPrintPanel(Screen* s); // 2430 high, shown on top
 void hidePrintPanel(Screen* s);
 

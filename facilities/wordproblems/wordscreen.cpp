@@ -9,8 +9,6 @@ namespace sb::wordproblems {
 
 namespace {
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kDarkRed = 128;
-constexpr std::int64_t kWhite = 0xFFFFFF;
 constexpr std::int64_t kGrey = 8421504;
 constexpr std::int64_t kQuestionInk = 0x800000; // dark blue
 
@@ -26,21 +24,7 @@ std::vector<ControlSpec> composeControls(const WordDesign& d) {
                  .height = 615, .tip = "NEW QUESTIONS", .glyph = art::Glyph::Refresh});
     c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2400, .width = 495,
                  .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
-    c.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = d.printLeft, .top = d.printTop,
-                 .width = 2550, .height = 2430, .visible = false, .picture = "/images/printoption.gif"});
-    c.push_back({.kind = Kind::Label, .name = "lclose", .left = 2040, .top = 0, .width = 495, .height = 375,
-                 .tip = "CLOSE", .parent = "picpoption"});
-    c.push_back({.kind = Kind::Shape, .name = "Shape2", .left = -10, .top = 450, .width = 2550, .height = 460,
-                 .parent = "picpoption", .fill = kWhite, .border = kGrey});
-    c.push_back({.kind = Kind::Option, .name = "optnew", .left = 510, .top = 480, .width = 1575, .height = 375,
-                 .caption = "ON SCREEN", .font = {"Verdana", 8.25, true}, .fore = kDarkRed, .back = kWhite,
-                 .parent = "picpoption", .value = 1});
-    c.push_back({.kind = Kind::Label, .name = "lblexercise", .left = 360, .top = 1150, .width = 1815,
-                 .height = 420, .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
-                 .parent = "picpoption", .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,
-                 .height = 375, .caption = "SOLUTION", .font = {"Century Gothic", 11.25, true}, .enabled = false,
-                 .parent = "picpoption", .align = AlignCenter});
+    worked::addOnScreenPrintPanel(c, d.printLeft, d.printTop);
     c.push_back(kHelpButton);
     c.push_back(kMinimizeButton);
     c.push_back(kCloseButton);

@@ -23,6 +23,9 @@ TEST_F(NumberShots, Grblock) {
     sbt::click(s->ctl("lblsound", 4));
     sbt::hover(s->ctl("lblsound", 6));
     shot("grblock");
+    sbt::click(s->ctl("op10"));
+    sbt::click(s->ctl("lblsound", 10));
+    shot("grblock-hundred");
     sbt::click(s->ctl("lblprint"));
     shot("grblock-print");
 }

@@ -85,6 +85,21 @@ TEST_F(Walphabet, TwentyOneIsSpelledWithOneBlank) {
     }
 }
 
+// A child clicks the same key twice quickly: both letters count, and so do
+// both presses of the back arrow.
+TEST_F(Walphabet, FastDoubleClicksTypeTwice) {
+    pick(1, 3);
+    ASSERT_EQ(s->ctl("inum", 3).caption(), "3");
+    spell("THR");
+    sbt::doubleClick(s->ctl("lble"));
+    EXPECT_EQ(line(), "THREE");
+    EXPECT_EQ(mark(), "/true1.gif");
+    sbt::doubleClick(s->ctl("lblaero"));
+    EXPECT_EQ(line(), "THR");
+    sbt::doubleClick(s->ctl("lblclear"));
+    EXPECT_EQ(line(), "");
+}
+
 TEST_F(Walphabet, HundredAndForty) {
     pick(10, 10);
     spell("HUNDRED");
@@ -214,11 +229,14 @@ TEST_F(Walphabet, RangeChangeKeepsTheSoundButtonOverAnEmptyLine) {
     for (const QString& t : SpeechLog::texts()) EXPECT_TRUE(t.isEmpty());
 }
 
-TEST_F(Walphabet, KeyBordersFollowThePointer) {
-    sbt::hover(s->ctl("lbla"));
-    sbt::hover(s->ctl("lblclear"));
-    EXPECT_TRUE(s->ctl("lbla").boxed());
+TEST_F(Walphabet, OnlyTheKeyUnderThePointerIsFramed) {
+    // From key to key without crossing the form between them.
+    for (const char* key : {"lbla", "lblb", "lblf", "lblaero", "lblclear"}) sbt::hover(s->ctl(key));
+    for (const char* key : {"lbla", "lblb", "lblf", "lblaero"}) EXPECT_FALSE(s->ctl(key).boxed()) << key;
     EXPECT_TRUE(s->ctl("lblclear").boxed());
+    sbt::hover(s->ctl("lbla"));
+    EXPECT_TRUE(s->ctl("lbla").boxed());
+    EXPECT_FALSE(s->ctl("lblclear").boxed());
     sbt::hoverBackground(s, 10400, 5000);
     EXPECT_FALSE(s->ctl("lbla").boxed());
     EXPECT_FALSE(s->ctl("lblclear").boxed());

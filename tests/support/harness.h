@@ -26,6 +26,7 @@ bool reachable(const sb::Ctl& c);
 // A real mouse click in the middle of the control; returns false (and does
 // nothing) when the control cannot be clicked (hidden, disabled, missing).
 bool click(const sb::Ctl& c);
+// A real fast double click: the second press arrives as a double-click event.
 void doubleClick(const sb::Ctl& c);
 // A real click on row row1 (1-based) of a report-view list, scrolled into view.
 bool clickRow(const sb::Ctl& list, int row1);
@@ -34,6 +35,10 @@ void press(const sb::Ctl& c, int xTwips = -1, int yTwips = -1);
 // Types text into the control, key by key (key handlers run for each).
 void type(const sb::Ctl& c, const QString& text);
 void key(const sb::Ctl& c, Qt::Key k);
+// Puts text into a box the ways a child can without typing it: the paste
+// key, the right-click menu's Paste, dropping it on the box, the middle button.
+enum class Paste { ShiftInsert, ContextMenu, Drop, MiddleButton };
+void paste(const sb::Ctl& box, const QString& text, Paste how);
 // Key pressed while the screen itself has the focus (or its key preview).
 void screenKey(sb::Screen* s, Qt::Key k);
 // The pointer moves over the control / over the screen's background.
@@ -45,6 +50,9 @@ void tick(const sb::Ctl& timer, int n = 1);
 void drag(const sb::Ctl& source, const sb::Ctl& target);
 // Lets queued events (deferred deletes, timers at 0) run.
 void settle();
+// True when a one-line caption, in the control's own font and size, fits its
+// width with room to spare (pixels at each side), so it is drawn unshrunk.
+bool captionFits(const sb::Ctl& c, int spare = 0);
 // Saves a picture of a screen or any widget, for looking at the work.
 bool screenshot(QWidget* w, const QString& path);
 
