@@ -58,7 +58,7 @@ struct SheetRow {
 struct SheetGroup {
     int flag;                // 1..4
     const char* title;       // "MEASUREMENT - LENGTH"
-    bool pluralAnswer;       // "5 Yards = ..." rather than "5 Milimeter = ..."
+    bool pluralAnswer;       // "5 Yards = ..." rather than "5 Millimeter = ..."
     std::vector<SheetRow> rows;
 };
 const SheetGroup* sheetGroup(int flag); // nullptr outside 1..4
