@@ -288,7 +288,73 @@ QImage circlePart(int k) {
     return img;
 }
 
+// The screens' drawn buttons: a rounded button with its caption, a coloured
+// tab, an arrow, and the plus and minus of the scale; twice the screen size.
+QImage buttonPicture(QSize size, const QString& caption, int accentIndex) {
+    QImage img = canvas(size * 2);
+    QPainter p(&img);
+    antialias(p);
+    art::paintButton(p, img.rect(), caption, accentIndex);
+    return img;
+}
+
+QImage tabPicture(QSize size, const QString& caption, QColor fill) {
+    QImage img = canvas(size * 2);
+    {
+        QPainter p(&img);
+        antialias(p);
+        const QRectF r = QRectF(img.rect()).adjusted(2, 2, -2, -2);
+        p.setPen(QPen(fill.darker(150), 2.5));
+        p.setBrush(fill);
+        p.drawRoundedRect(r, r.height() * 0.35, r.height() * 0.35);
+    }
+    drawText(img, img.rect().adjusted(6, 4, -6, -4), caption, int(size.height() * 1.0), kInk);
+    return img;
+}
+
+QImage glyphPicture(QSize size, art::Glyph g) {
+    QImage img = canvas(size * 2);
+    QPainter p(&img);
+    antialias(p);
+    art::paintGlyph(p, g, img.rect());
+    return img;
+}
+
+QImage signPicture(QSize size, bool plus) {
+    QImage img = canvas(size * 2);
+    QPainter p(&img);
+    antialias(p);
+    const QRectF r = QRectF(img.rect()).adjusted(3, 3, -3, -3);
+    const qreal d = qMin(r.width(), r.height());
+    const QRectF disc(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    const QColor fill = plus ? QColor(0x2E, 0x9E, 0x3E) : QColor(0xD0, 0x3A, 0x3A);
+    p.setPen(QPen(fill.darker(140), 2));
+    p.setBrush(fill);
+    p.drawEllipse(disc);
+    p.setPen(QPen(Qt::white, d * 0.14, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = disc.center();
+    p.drawLine(QPointF(c.x() - d * 0.26, c.y()), QPointF(c.x() + d * 0.26, c.y()));
+    if (plus) p.drawLine(QPointF(c.x(), c.y() - d * 0.26), QPointF(c.x(), c.y() + d * 0.26));
+    return img;
+}
+
 const Manifest measurement("measurement", [] {
+    addPicture("/measurement/mode1.gif", [] { return buttonPicture(QSize(209, 25), "THING AND MEASUREMENTS", 1); });
+    addPicture("/measurement/mode2.gif", [] { return buttonPicture(QSize(217, 25), "TEST YOURSELF", 4); });
+    addPicture("/measurement/left.gif", [] { return glyphPicture(QSize(32, 35), art::Glyph::ArrowLeft); });
+    addPicture("/measurement/right.gif", [] { return glyphPicture(QSize(32, 35), art::Glyph::ArrowRight); });
+    const std::pair<const char*, QColor> tabs[5] = {
+        {"TIME", QColor(0x9C, 0xD4, 0xF8)},   {"LENGTH", QColor(0x9C, 0xE0, 0x8C)},
+        {"WEIGHT", QColor(0xFF, 0xB8, 0x6C)}, {"AREA", QColor(0xFF, 0xE4, 0x6C)},
+        {"TEMPERATURE", QColor(0xFF, 0xA8, 0xC8)}};
+    for (int k = 0; k < 5; ++k) {
+        const auto [caption, fill] = tabs[k];
+        addPicture(QString("/measurement/tab%1.gif").arg(k + 1),
+                   [caption, fill] { return tabPicture(QSize(113, 25), caption, fill); });
+    }
+    addPicture("/weight/plus.gif", [] { return signPicture(QSize(26, 22), true); });
+    addPicture("/weight/minus.gif", [] { return signPicture(QSize(26, 22), false); });
+
     const std::vector<ThingPicture> t = things();
     for (std::size_t k = 0; k < t.size(); ++k) {
         const ThingPicture thing = t[k];

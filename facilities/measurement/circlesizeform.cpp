@@ -27,8 +27,8 @@ std::vector<ControlSpec> figures() {
         const int top = 2520 + k * 1140;
         c.push_back({.kind = Kind::Image, .left = 600, .top = top, .width = 840, .height = 840,
                      .picture = kPartPicture[k], .stretch = true});
-        c.push_back({.kind = Kind::Label, .name = k == 0 ? "lblque1" : "", .left = 1560, .top = top + 120,
-                     .width = 4560, .height = 600, .caption = kPart[k], .font = {"Verdana", 9, true},
+        c.push_back({.kind = Kind::Label, .name = k == 0 ? "lblque1" : "", .left = 1560, .top = top + 60,
+                     .width = 4560, .height = 780, .caption = kPart[k], .font = {"Verdana", 9, true},
                      .fore = 0x800000});
     }
     // Each circle with its radius line, on which the drawn radius stands.
@@ -49,10 +49,10 @@ const std::vector<ArtItem> kArt = {
     {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900,
      .text = "CIRCLE SIZE EXERCISE", .accent = 1},
     {.kind = ArtKind::Panel, .left = 300, .top = 2400, .width = 6180, .height = 8220},
-    {.kind = ArtKind::Panel, .left = 6600, .top = 2400, .width = 8460, .height = 1920},
-    {.kind = ArtKind::Panel, .left = 6600, .top = 4400, .width = 8460, .height = 1880},
-    {.kind = ArtKind::Panel, .left = 6600, .top = 6360, .width = 8460, .height = 1880},
-    {.kind = ArtKind::Panel, .left = 6600, .top = 8320, .width = 8460, .height = 2300},
+    {.kind = ArtKind::Panel, .left = 6600, .top = 2400, .width = 8100, .height = 1920},
+    {.kind = ArtKind::Panel, .left = 6600, .top = 4400, .width = 8100, .height = 1880},
+    {.kind = ArtKind::Panel, .left = 6600, .top = 6360, .width = 8100, .height = 1880},
+    {.kind = ArtKind::Panel, .left = 6600, .top = 8320, .width = 8100, .height = 2300},
 };
 
 const char* const kColon = ":";

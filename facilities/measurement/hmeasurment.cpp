@@ -35,14 +35,13 @@ std::vector<ControlSpec> controls() {
                  .caption = "See how measurements are used to measure various things by using arrows. Remember "
                             "them. Click on the test button to give test.",
                  .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter});
+    // The mode buttons are drawn in the background; these are their hot spots.
     c.push_back({.kind = Kind::Label, .name = "lblrestart", .left = 3960, .top = 2520, .width = 3135, .height = 375,
-                 .caption = "THING AND MEASUREMENTS", .font = {"Verdana", 9, true}, .fore = 0xFFFFFF,
-                 .back = 0x806020, .align = AlignCenter});
+                 .tip = "THING AND MEASUREMENTS"});
     c.push_back({.kind = Kind::Shape, .name = "shp1", .left = 3990, .top = 2670, .width = 120, .height = 120,
                  .fill = kDarkGrey, .border = kDarkGrey});
     c.push_back({.kind = Kind::Label, .name = "lbltest", .left = 7320, .top = 2520, .width = 3255, .height = 375,
-                 .caption = "TEST YOURSELF", .font = {"Verdana", 9, true}, .fore = 0xFFFFFF, .back = 0x206080,
-                 .align = AlignCenter});
+                 .tip = "TEST YOURSELF"});
     c.push_back({.kind = Kind::Shape, .name = "shp2", .left = 7460, .top = 2670, .width = 120, .height = 120,
                  .visible = false, .fill = kDarkGrey, .border = kDarkGrey});
     c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 615, .height = 615,
@@ -57,10 +56,11 @@ std::vector<ControlSpec> controls() {
                  .fill = 0x000080, .border = kNone});
     c.push_back({.kind = Kind::Image, .name = "imeasure", .left = 645, .top = 3840, .width = 9735, .height = 4230,
                  .stretch = true});
-    c.push_back({.kind = Kind::Label, .name = "Image2", .left = 600, .top = 5450, .width = 480, .height = 525,
-                 .tip = "PREVIOUS", .glyph = art::Glyph::ArrowLeft});
-    c.push_back({.kind = Kind::Label, .name = "imgright", .left = 9960, .top = 5445, .width = 480, .height = 525,
-                 .tip = "NEXT", .glyph = art::Glyph::ArrowRight});
+    // The arrows stand over the edges of the thing's picture.
+    c.push_back({.kind = Kind::Image, .name = "Image2", .left = 600, .top = 5450, .width = 480, .height = 525,
+                 .tip = "PREVIOUS", .picture = "/measurement/left.gif", .stretch = true});
+    c.push_back({.kind = Kind::Image, .name = "imgright", .left = 9960, .top = 5445, .width = 480, .height = 525,
+                 .tip = "NEXT", .picture = "/measurement/right.gif", .stretch = true});
     for (int s = 1; s <= 6; ++s) {
         c.push_back({.kind = Kind::Image, .name = "ians", .index = s, .left = 11040, .top = kMarkTop[s - 1],
                      .width = 375, .height = 375, .visible = false, .stretch = true});
@@ -87,6 +87,8 @@ const std::vector<ArtItem> kArt = {
      .accent = 6},
     {.kind = ArtKind::Panel, .left = 540, .top = 3780, .width = 9960, .height = 4350},
     {.kind = ArtKind::Panel, .left = 10920, .top = 3840, .width = 2520, .height = 4200},
+    {.kind = ArtKind::Picture, .left = 3960, .top = 2520, .width = 3135, .height = 375, .text = "/measurement/mode1.gif"},
+    {.kind = ArtKind::Picture, .left = 7320, .top = 2520, .width = 3255, .height = 375, .text = "/measurement/mode2.gif"},
 };
 
 // DataReport50: twelve cells of a picture over five writing lines.

@@ -23,6 +23,11 @@ std::vector<ControlSpec> controls() {
                  .fill = 0, .border = 0});
     c.push_back({.kind = Kind::ListView, .name = "ListView1", .left = 540, .top = 3700, .width = 6765,
                  .height = 6585, .font = {"Verdana", 9.75, false}});
+    // The header bars of the two panels.
+    c.push_back({.kind = Kind::Shape, .left = 480, .top = 3240, .width = 6840, .height = 375, .fill = 0xA05020,
+                 .border = 0xA05020});
+    c.push_back({.kind = Kind::Shape, .left = 7500, .top = 3240, .width = 6780, .height = 375, .fill = 0x90E0A0,
+                 .border = 0x90E0A0});
     c.push_back({.kind = Kind::Label, .name = "lblcaption", .left = 480, .top = 3240, .width = 7095, .height = 375,
                  .caption = "Time", .font = {"Verdana", 9.75, true}, .fore = 0xFFFFFF, .align = AlignCenter});
     c.push_back({.kind = Kind::Label, .name = "lblconvert", .left = 7920, .top = 3240, .width = 6255, .height = 375,
@@ -51,17 +56,12 @@ const std::vector<ArtItem> kArt = {
     {.kind = ArtKind::Background, .accent = 3},
     {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900,
      .text = "MEASUREMENT CONVERTER", .accent = 3},
-    {.kind = ArtKind::Text, .left = 2280, .top = 2520, .width = 1695, .height = 375, .text = "TIME", .size = 14,
-     .colour = 0x804000},
-    {.kind = ArtKind::Text, .left = 4440, .top = 2520, .width = 1695, .height = 375, .text = "LENGTH", .size = 14,
-     .colour = 0x008000},
-    {.kind = ArtKind::Text, .left = 6600, .top = 2520, .width = 1695, .height = 375, .text = "WEIGHT", .size = 14,
-     .colour = 0x0060C0},
-    {.kind = ArtKind::Text, .left = 8760, .top = 2520, .width = 1695, .height = 375, .text = "AREA", .size = 14,
-     .colour = 0x008080},
-    {.kind = ArtKind::Text, .left = 10920, .top = 2520, .width = 1695, .height = 375, .text = "TEMPERATURE",
-     .size = 14, .colour = 0x8000C0},
-    {.kind = ArtKind::Panel, .left = 420, .top = 3180, .width = 7215, .height = 7200},
+    {.kind = ArtKind::Picture, .left = 2280, .top = 2520, .width = 1695, .height = 375, .text = "/measurement/tab1.gif"},
+    {.kind = ArtKind::Picture, .left = 4440, .top = 2520, .width = 1695, .height = 375, .text = "/measurement/tab2.gif"},
+    {.kind = ArtKind::Picture, .left = 6600, .top = 2520, .width = 1695, .height = 375, .text = "/measurement/tab3.gif"},
+    {.kind = ArtKind::Picture, .left = 8760, .top = 2520, .width = 1695, .height = 375, .text = "/measurement/tab4.gif"},
+    {.kind = ArtKind::Picture, .left = 10920, .top = 2520, .width = 1695, .height = 375, .text = "/measurement/tab5.gif"},
+    {.kind = ArtKind::Panel, .left = 420, .top = 3180, .width = 6960, .height = 7200},
     {.kind = ArtKind::Panel, .left = 7440, .top = 3180, .width = 6900, .height = 7200},
 };
 } // namespace

@@ -54,7 +54,9 @@ std::vector<ControlSpec> controls() {
     struct BoxAt { int n; int left, top; };
     std::vector<BoxAt> boxes;
     for (const GroupPlace& g : kPlaces) {
-        c.push_back({.kind = Kind::Label, .name = g.headerName, .left = g.headerLeft, .top = g.headerTop, .width = 4335,
+        // A header stops short of its print hot spot, so that the print glyph shows.
+        c.push_back({.kind = Kind::Label, .name = g.headerName, .left = g.headerLeft, .top = g.headerTop,
+                     .width = *g.print ? 3900 : 4335,
                      .height = 255, .caption = g.header, .font = {"Verdana", 9.75, true}, .fore = 0xFFFFFF,
                      .back = g.colour, .align = AlignCenter});
         if (*g.print)
@@ -95,8 +97,8 @@ const std::vector<ArtItem> kArt = {
     {.kind = ArtKind::Background, .accent = 4},
     {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900,
      .text = "REMEMBER THE MEASUREMENTS", .accent = 4},
-    {.kind = ArtKind::Panel, .left = 300, .top = 2400, .width = 14745, .height = 3780},
-    {.kind = ArtKind::Panel, .left = 300, .top = 6165, .width = 14745, .height = 4320},
+    {.kind = ArtKind::Panel, .left = 300, .top = 2400, .width = 14400, .height = 3780},
+    {.kind = ArtKind::Panel, .left = 300, .top = 6240, .width = 14400, .height = 4260},
 };
 
 } // namespace

@@ -44,9 +44,9 @@ const std::vector<ArtItem> kArt = {
     {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900, .text = "SHAPE SIZE EXERCISE",
      .accent = 5},
     {.kind = ArtKind::Panel, .left = 300, .top = 2400, .width = 7320, .height = 4080},
-    {.kind = ArtKind::Panel, .left = 7740, .top = 2400, .width = 7320, .height = 4080},
+    {.kind = ArtKind::Panel, .left = 7740, .top = 2400, .width = 6960, .height = 4080},
     {.kind = ArtKind::Panel, .left = 300, .top = 6600, .width = 7320, .height = 4080},
-    {.kind = ArtKind::Panel, .left = 7740, .top = 6600, .width = 7320, .height = 4080},
+    {.kind = ArtKind::Panel, .left = 7740, .top = 6600, .width = 6960, .height = 4080},
 };
 
 const char* const kColon = ":";

@@ -65,16 +65,22 @@ std::vector<ControlSpec> controls() {
         c.push_back({.kind = Kind::Image, .name = itemName(k), .left = l, .top = t, .width = 1545, .height = 1545,
                      .tip = it ? it->middle : "", .picture = it ? it->pan : "", .stretch = true});
     }
+    // Hot spots over the plus and minus glyphs of the background.
     c.push_back({.kind = Kind::Label, .name = "lbladd", .left = 9630, .top = 3240, .width = 390, .height = 330,
-                 .caption = "+", .font = {"Arial", 14, true}, .align = AlignCenter});
+                 .tip = "PLUS"});
     c.push_back({.kind = Kind::TextBox, .name = "txtnum", .left = 10140, .top = 3220, .width = 1620, .height = 360,
                  .font = {"Verdana", 9.75, true}, .align = AlignCenter, .boxed = true, .locked = true});
     c.push_back({.kind = Kind::Label, .name = "lblminus", .left = 11880, .top = 3240, .width = 390, .height = 330,
-                 .caption = "-", .font = {"Arial", 14, true}, .align = AlignCenter});
+                 .tip = "MINUS"});
     c.push_back({.kind = Kind::Shape, .name = "Shape2", .left = 10845, .top = kColumnTop, .width = 255,
                  .height = kColumnHeight, .fill = 16777152, .border = 0x808080});
     c.push_back({.kind = Kind::Image, .name = "picright", .left = 10150, .top = kPanTop, .width = 1575,
                  .height = 1575, .stretch = true});
+    // The scale under the column, with the dark display of its reading.
+    c.push_back({.kind = Kind::Shape, .left = 9720, .top = 9180, .width = 2400, .height = 900,
+                 .shape = ShapeKind::RoundedRectangle, .fill = 0xB08A5A, .border = 0x704A2A, .borderWidth = 2});
+    c.push_back({.kind = Kind::Shape, .left = 10380, .top = 9300, .width = 1215, .height = 390, .fill = 0x302820,
+                 .border = 0x101010});
     c.push_back({.kind = Kind::Label, .name = "lblweight", .left = 10560, .top = 9360, .width = 855, .height = 255,
                  .caption = "0.00", .font = {"Verdana", 9, true}, .fore = 0xFFFFFF, .align = AlignCenter});
     c.push_back({.kind = Kind::TextBox, .name = "txtvweight", .left = 12000, .top = 9880, .width = 1815,
@@ -95,7 +101,8 @@ const std::vector<ArtItem> kArt = {
     {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900, .text = "WEIGHT EXERCISE",
      .accent = 2},
     {.kind = ArtKind::Panel, .left = 420, .top = 3180, .width = 7020, .height = 6960},
-    {.kind = ArtKind::Panel, .left = 9360, .top = 9120, .width = 3000, .height = 900},
+    {.kind = ArtKind::Picture, .left = 9630, .top = 3240, .width = 390, .height = 330, .text = "/weight/plus.gif"},
+    {.kind = ArtKind::Picture, .left = 11880, .top = 3240, .width = 390, .height = 330, .text = "/weight/minus.gif"},
 };
 } // namespace
 
