@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <stdexcept>
 
 using namespace sb;
@@ -421,6 +422,14 @@ TEST_F(ScreenLayer, ClickOnAListRowRaisesClickWithThatRowSelected) {
     ASSERT_TRUE(sbt::clickRow(lv, 38)); // scrolled into view first
     EXPECT_EQ(l->clicked, (QList<int>{2, 37}));
     EXPECT_EQ(lv.lvText(lv.listIndex() + 1), "Row 38");
+    // Another button neither clicks nor chooses.
+    QTreeWidget* tree = qobject_cast<QTreeWidget*>(lv.widget());
+    ASSERT_NE(tree, nullptr);
+    const QPoint row37 = tree->visualItemRect(tree->topLevelItem(36)).center();
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, row37);
+    QTest::mouseDClick(tree->viewport(), Qt::MiddleButton, Qt::NoModifier, row37);
+    sbt::settle();
+    EXPECT_EQ(lv.listIndex(), 37);
     lv.setListIndex(0);
     EXPECT_EQ(lv.listIndex(), 0);
     lv.setListIndex(99);
