@@ -3,9 +3,13 @@
 #include "facilities/measurement/wexerciseform.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/programfolder.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
+
+#include <QTemporaryDir>
 
 using namespace sb;
 using sb::rt::Decimal;
@@ -555,4 +559,40 @@ TEST_F(MeasureScreen, CircleSizesTakeADecimalCircumference) {
     EXPECT_EQ(s->ctl("txtCircumference").text(), "94.2");
     sbt::type(s->ctl("txtdiameter"), "7");
     EXPECT_EQ(s->ctl("ians2").picture(), "/true1.gif");  // no checks after a star
+}
+
+// Without any media the screens still open, answer and print.
+TEST_F(MeasureScreen, MissingMediaLeavePicturesEmptyAndNothingElse) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    struct Restore {
+        QString folder = programFolder();
+        ~Restore() { setProgramFolder(folder); }
+    } restore;
+    setProgramFolder(empty.path());
+    ASSERT_NE(show("hmeasurment"), nullptr);
+    EXPECT_TRUE(sbt::click(s->ctl("imgright")));
+    EXPECT_EQ(M().value[13], 2);
+    sbt::click(s->ctl("lbltest"));
+    sbt::click(s->ctl("lblb"));
+    sbt::click(s->ctl("ipick", 8));
+    EXPECT_EQ(M().value[1], 1);
+    sbt::click(s->ctl("lblprint"));
+    sbt::click(s->ctl("lblexercise"));
+    EXPECT_NE(PreviewLog::lastReport(), nullptr);
+    closeAllPreviews();
+    s->unload();
+    sbt::settle();
+    ASSERT_NE(show("wexerciseform"), nullptr);
+    static_cast<measurement::wexerciseform*>(s)->showQuestion(3, 2);
+    sbt::click(s->ctl("i3"));
+    sbt::click(s->ctl("lbladd"));
+    EXPECT_EQ(s->ctl("lblweight").caption(), "50");
+    s->unload();
+    sbt::settle();
+    for (const char* name : {"measurementform", "measureconvertform", "shapesizeform", "circlesizeform"}) {
+        ASSERT_NE(show(name), nullptr) << name;
+        s->unload();
+        sbt::settle();
+    }
 }
