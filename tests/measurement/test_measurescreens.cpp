@@ -441,6 +441,12 @@ TEST_F(WeightScale, PressesMoveThePanAndCount) {
     EXPECT_EQ(s->ctl("txtvweight").text(), "-100 Gms");
     EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
 
+    // A fast double click is two presses.
+    w->showQuestion(4, 2);
+    sbt::doubleClick(s->ctl("lbladd"));
+    EXPECT_EQ(s->ctl("txtnum").text(), "2 times");
+    EXPECT_EQ(s->ctl("lblweight").caption(), "3");
+
     w->showQuestion(12, 12);
     plus(12);
     EXPECT_EQ(s->ctl("txtvweight").text(), "7200 ml");
