@@ -170,10 +170,12 @@ TEST_F(ReadingScreen, ResetWhilePausedDropsTheOldReadingForGood) {
 
     sbt::type(box(), "new words");
     SelectionRecorder rec(v, box());
+    v->Pause(); // hold the new reading, so only the late word below could select anything
     ASSERT_TRUE(sbt::click(s->ctl("lblplay")));
     EXPECT_EQ(SpeechLog::records().last().text, "new words") << "read afresh, not the old text resumed";
     emit v->Word(old, 0, 0, 3); // late words of the old text select nothing
     EXPECT_EQ(box().selLength(), 0);
+    v->Resume();
     ASSERT_TRUE(rec.waitForEnds(1));
     EXPECT_EQ(listed(), QStringList({"new", "words", "new words"}));
 }
