@@ -4,6 +4,8 @@
 #include "platform/cues.h"
 #include "shell/screenservices.h"
 
+#include <QTimer>
+
 namespace sb::measurement {
 
 namespace {
@@ -74,7 +76,16 @@ public:
         attachFrameButtons(this, "MEASUREMENT CONVERTER");
         for (int g = 0; g < 5; ++g) onClick(kGroupName[g], [this, g] { showGroup(g); });
         onClick("ListView1", [this] { ListView1_Click(); });
-        on("txtfrom", Ev::GotFocus, [this](EvArgs&) { ctl("txtfrom").setText("1"); });
+        on("txtfrom", Ev::GotFocus, [this](EvArgs&) {
+            Ctl box = ctl("txtfrom");
+            box.setText("1");
+            // The "1" stands chosen, so the child's first digit replaces it
+            // (a click's own caret placement comes after the focus, hence later).
+            QTimer::singleShot(0, box.widget(), [box]() mutable {
+                box.setSelStart(0);
+                box.setSelLength(int(box.text().size()));
+            });
+        });
         on("txtfrom", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
         attachDigitBox(this, "txtfrom");
         on("txtfrom", Ev::Change, [this](EvArgs&) {

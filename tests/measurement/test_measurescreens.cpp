@@ -317,6 +317,14 @@ TEST_F(MeasureScreen, ConverterShowsTheWorkingForTheTypedNumber) {
     sbt::type(s->ctl("txtfrom"), "\b\b\b\b\b");
     EXPECT_EQ(working.lvCount(), 0);
 
+    // Clicking into the box brings back its "1", chosen: the digit typed replaces it.
+    s->ctl("ListView1").setFocus();
+    ASSERT_TRUE(sbt::click(s->ctl("txtfrom")));
+    sbt::settle();
+    EXPECT_EQ(s->ctl("txtfrom").text(), "1");
+    sbt::type(s->ctl("txtfrom"), "5");
+    EXPECT_EQ(s->ctl("txtfrom").text(), "5");
+
     // Hours take the number read, leading zeros dropped.
     ASSERT_TRUE(sbt::clickRow(list, 9));
     sbt::type(s->ctl("txtfrom"), "\b007");
@@ -343,8 +351,9 @@ TEST_F(MeasureScreen, ConverterBoxStartsAgainFromOneWhenFocused) {
     EXPECT_EQ(s->ctl("Shape4").left(), 4290);
     ASSERT_TRUE(sbt::clickRow(s->ctl("ListView1"), 13));
     const QString row13 = s->ctl("ListView2").lvText(s->ctl("ListView2").lvCount());
+    sbt::settle();
     sbt::type(s->ctl("txtfrom"), "2");
-    EXPECT_EQ(s->ctl("txtfrom").text(), "12");
+    EXPECT_EQ(s->ctl("txtfrom").text(), "2"); // the chosen "1" is replaced, not added to
     s->ctl("ListView2").setFocus();
     s->ctl("txtfrom").setFocus();
     sbt::settle();
