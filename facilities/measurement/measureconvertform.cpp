@@ -4,7 +4,6 @@
 #include "platform/cues.h"
 #include "shell/screenservices.h"
 
-#include <QTimer>
 
 namespace sb::measurement {
 
@@ -77,14 +76,8 @@ public:
         for (int g = 0; g < 5; ++g) onClick(kGroupName[g], [this, g] { showGroup(g); });
         onClick("ListView1", [this] { ListView1_Click(); });
         on("txtfrom", Ev::GotFocus, [this](EvArgs&) {
-            Ctl box = ctl("txtfrom");
-            box.setText("1");
-            // The "1" stands chosen, so the child's first digit replaces it
-            // (a click's own caret placement comes after the focus, hence later).
-            QTimer::singleShot(0, box.widget(), [box]() mutable {
-                box.setSelStart(0);
-                box.setSelLength(int(box.text().size()));
-            });
+            ctl("txtfrom").setText("1");
+            chooseTextSoon(ctl("txtfrom"));
         });
         on("txtfrom", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
         attachDigitBox(this, "txtfrom");

@@ -183,9 +183,22 @@ public:
             ctl("iqty", a.index).setBackColor(kWhite);
             ctl("iamt", a.index).setBackColor(kWhite);
         });
-        on("itcent", Ev::GotFocus, [this](EvArgs&) { zeroEmptyAmounts(0); });
-        on("itdollar1", Ev::GotFocus, [this](EvArgs&) { zeroEmptyAmounts(1); });
-        on("itdollar2", Ev::GotFocus, [this](EvArgs&) { zeroEmptyAmounts(2); });
+        // A box still holding its starting 0 shows it chosen, so the figures typed replace it.
+        const auto chooseZero = [this](const char* name, EvArgs& a) { chooseTextSoon(ctl(name, a.index), "0"); };
+        on("itcent", Ev::GotFocus, [this, chooseZero](EvArgs& a) {
+            zeroEmptyAmounts(0);
+            chooseZero("itcent", a);
+        });
+        on("itdollar1", Ev::GotFocus, [this, chooseZero](EvArgs& a) {
+            zeroEmptyAmounts(1);
+            chooseZero("itdollar1", a);
+        });
+        on("itdollar2", Ev::GotFocus, [this, chooseZero](EvArgs& a) {
+            zeroEmptyAmounts(2);
+            chooseZero("itdollar2", a);
+        });
+        for (const char* name : {"iqty", "itdollar3", "itcent1", "txttcent"})
+            on(name, Ev::GotFocus, [name, chooseZero](EvArgs& a) { chooseZero(name, a); });
         on("itdollar3", Ev::Change, [this](EvArgs&) { finalAnswerCheck(); });
         on("itcent1", Ev::Change, [this](EvArgs&) { finalAnswerCheck(); });
 

@@ -156,6 +156,14 @@ TEST_F(MoneyScreen, CountStarWritesFiveCentsAsTwoFigures) {
     c("itcent1").setText("");
     sbt::type(c("itcent1"), star.right(1)); // a single figure means tens of cents
     EXPECT_EQ(c("ians").picture(), kFalse);
+    // A box still holding its starting 0 shows it chosen when clicked: the figures typed replace it.
+    c("itcent1").setText("0");
+    c("itdollar3").setFocus();
+    ASSERT_TRUE(sbt::click(c("itcent1")));
+    sbt::settle();
+    sbt::type(c("itcent1"), star);
+    EXPECT_EQ(c("itcent1").text(), star);
+    EXPECT_EQ(c("ians").picture(), kTrue);
 }
 
 // Pictures chosen by the test: each carries its file, from which it counts.
