@@ -190,6 +190,9 @@ void Screen::registerControl(QWidget* w) {
         });
         break;
     }
+    case Kind::ListView:
+        QObject::connect(static_cast<ListViewW*>(w), &QTreeWidget::itemClicked, this, [emitEv] { emitEv(Ev::Click); });
+        break;
     case Kind::HScroll:
     case Kind::VScroll:
     case Kind::Slider: {

@@ -31,7 +31,7 @@ struct PanelDesign {
     const char* solve;
     const char* hide;
     int hideWidth = 375;
-    std::vector<ControlSpec> extras; // the division bracket
+    std::vector<ControlSpec> extras = {}; // the division bracket
     int boxHeight = 330;
     int pointWidth = 135;
     double pointSize = 9.75;
@@ -54,9 +54,9 @@ struct CalcVariant {
     bool hasPrintPanel;
     int accent;
     int ruleTop = 10110;
-    std::vector<PanelDesign> panels;
-    std::vector<ControlSpec> cards; // the type cards (example boxes, card texts, worked displays)
-    std::vector<ArtItem> cardArt;   // their frames
+    std::vector<PanelDesign> panels = {};
+    std::vector<ControlSpec> cards = {}; // the type cards (example boxes, card texts, worked displays)
+    std::vector<ArtItem> cardArt = {}; // their frames
 };
 
 class CalcScreen : public Screen {

@@ -17,7 +17,7 @@ namespace {
 const QString kGreeting = "Hello Everyone. Write something, listen it and learn to read.";
 
 class ReadingScreen : public sbt::ScreenTest {
-protected:
+  protected:
     Screen* s = nullptr;
     void SetUp() override {
         ScreenTest::SetUp();
@@ -30,7 +30,8 @@ protected:
     Ctl box() const { return s->ctl("txtedit"); }
     QStringList listed() const {
         QStringList out;
-        for (int i = 0; i < s->ctl("splist").listCount(); ++i) out << s->ctl("splist").list(i);
+        for (int i = 0; i < s->ctl("splist").listCount(); ++i)
+            out << s->ctl("splist").list(i);
         return out;
     }
     // lblplay, lblpause, imgpcontrol, splist
@@ -169,10 +170,12 @@ TEST_F(ReadingScreen, ResetWhilePausedDropsTheOldReadingForGood) {
 
     sbt::type(box(), "new words");
     SelectionRecorder rec(v, box());
+    v->Pause(); // hold the new reading, so only the late word below could select anything
     ASSERT_TRUE(sbt::click(s->ctl("lblplay")));
     EXPECT_EQ(SpeechLog::records().last().text, "new words") << "read afresh, not the old text resumed";
     emit v->Word(old, 0, 0, 3); // late words of the old text select nothing
     EXPECT_EQ(box().selLength(), 0);
+    v->Resume();
     ASSERT_TRUE(rec.waitForEnds(1));
     EXPECT_EQ(listed(), QStringList({"new", "words", "new words"}));
 }
@@ -202,7 +205,8 @@ TEST_F(ReadingScreen, AutoTextReplacesThenAppendsUntilThePassRunsOut) {
     ASSERT_TRUE(sbt::click(s->ctl("lblautotext")));
     EXPECT_EQ(box().text(), " " + sentenceAt(2) + " mine " + sentenceAt(3));
     EXPECT_FALSE(s->ctl("splist").enabled());
-    for (int click = 3; click <= 205; ++click) ASSERT_TRUE(sbt::click(s->ctl("lblautotext")));
+    for (int click = 3; click <= 205; ++click)
+        ASSERT_TRUE(sbt::click(s->ctl("lblautotext")));
     const QString full = box().text();
     EXPECT_TRUE(full.endsWith(" " + sentenceAt(206)));
     ASSERT_TRUE(sbt::click(s->ctl("lblautotext")));
@@ -245,8 +249,8 @@ TEST_F(ReadingScreen, AListedWordIsSpokenAloneByTheWordVoice) {
 
 TEST_F(ReadingScreen, MarkupTypedByTheChildIsReadAsPlainText) {
     REQUIRE_SPEECH_ENGINE();
-    for (const QString& text : {QString("<speak>hello</speak>"), QString("[[a]] cat"),
-                               QString("<break time=\"20s\"/> dog")}) {
+    for (const QString& text :
+         {QString("<speak>hello</speak>"), QString("[[a]] cat"), QString("<break time=\"20s\"/> dog")}) {
         SCOPED_TRACE(text.toStdString());
         SelectionRecorder rec(voiceOf(s), box());
         setText(text);
@@ -256,7 +260,8 @@ TEST_F(ReadingScreen, MarkupTypedByTheChildIsReadAsPlainText) {
         EXPECT_LT(rec.lastEnd, 10 * 22050 * 2) << "no twenty-second break was obeyed";
         // The tags' own words are heard and selected, as a child wrote them.
         const QStringList heard = rec.selected;
-        for (const QString& w : wordsOf(text)) EXPECT_TRUE(heard.contains(w)) << w.toStdString();
+        for (const QString& w : wordsOf(text))
+            EXPECT_TRUE(heard.contains(w)) << w.toStdString();
     }
 }
 

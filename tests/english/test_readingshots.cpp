@@ -45,7 +45,8 @@ TEST_F(ReadingShots, Docreadform) {
     v->Pause();
     sbt::click(s->ctl("lblplay"));
     const int n = lastStream(v);
-    for (int w = 0; w <= 4; ++w) driveWord(v, n, s->ctl("txtedit").text(), w);
+    for (int w = 0; w <= 4; ++w)
+        driveWord(v, n, s->ctl("txtedit").text(), w);
     shot("docreadform-reading");
     sbt::click(s->ctl("lblpause"));
     sbt::hover(s->ctl("lblautotext"));

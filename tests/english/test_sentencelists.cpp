@@ -15,7 +15,8 @@ QStringList everyText() {
     fillSentenceScreenLists(l);
     QStringList all = l.EasySentences + l.MediumSentences + l.HardSentences + autoTextSentences();
     for (int q = 1; q <= kQuestionCount; ++q)
-        for (int row = 0; row < 3; ++row) all << qalist(row, q);
+        for (int row = 0; row < 3; ++row)
+            all << qalist(row, q);
     return all;
 }
 
@@ -69,21 +70,24 @@ TEST(SentenceLists, AutoTextIsTheEasyAndMediumSentencesWithOneMoreWish) {
 
 TEST(SentenceLists, TextsAreMendedAndEndLikeSentences) {
     // Faults a child would copy; none of them may be left anywhere.
-    const QStringList faults = {"ws ", "forword", "nabour", "breadth", "neccessary", "Dont ", "dont ", " '",
-                                "accoutant", "decicious", "vey ", "Rightnow", " ?", " !", "draw omething",
-                                "Lets ", "grand father", "grand mother", "christmas", "saturday", "monday",
-                                "boxing day", "Petrol", "go the ", "listen the", "allow to", "Pizza",
-                                "in hurry", "  "};
+    const QStringList faults = {"ws ",      "forword",      "nabour",       "breadth",   "neccessary",
+                                "Dont ",    "dont ",        " '",           "accoutant", "decicious",
+                                "vey ",     "Rightnow",     " ?",           " !",        "draw omething",
+                                "Lets ",    "grand father", "grand mother", "christmas", "saturday",
+                                "monday",   "boxing day",   "Petrol",       "go the ",   "listen the",
+                                "allow to", "Pizza",        "in hurry",     "  "};
     const QStringList all = everyText();
     for (const QString& text : all) {
         SCOPED_TRACE(text.toStdString());
-        for (const QString& f : faults) EXPECT_FALSE(text.contains(f)) << f.toStdString();
+        for (const QString& f : faults)
+            EXPECT_FALSE(text.contains(f)) << f.toStdString();
         EXPECT_TRUE(text.endsWith('.') || text.endsWith('?') || text.endsWith('!'));
         EXPECT_TRUE(text.at(0).isUpper());
         EXPECT_EQ(text, text.trimmed());
     }
     // Questions ask, and the two answers of column 5 now end with a full stop.
-    for (int q = 1; q <= kQuestionCount; ++q) EXPECT_TRUE(qalist(0, q).endsWith('?')) << q;
+    for (int q = 1; q <= kQuestionCount; ++q)
+        EXPECT_TRUE(qalist(0, q).endsWith('?')) << q;
     EXPECT_EQ(qalist(1, 5), "I am studying at the Quillmont Public School.");
     EXPECT_EQ(qalist(2, 32).right(11), "accountant.");
     EXPECT_EQ(qalist(1, 40), "It is delicious.");
@@ -94,7 +98,8 @@ TEST(SentenceLists, QuestionTable) {
     EXPECT_EQ(qalist(0, 1), "What is your name?");
     EXPECT_EQ(qalist(2, 60), "Sorry, I am in a hurry. I cannot wait for you.");
     // Columns 38 and 54 hold the same question with the same answers.
-    for (int row = 0; row < 3; ++row) EXPECT_EQ(qalist(row, 38), qalist(row, 54));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(qalist(row, 38), qalist(row, 54));
     EXPECT_NE(qalist(1, 11), qalist(1, 49));
     EXPECT_EQ(qalist(0, 0), "");
     EXPECT_EQ(qalist(0, 61), "");
@@ -115,5 +120,6 @@ TEST(SentenceLists, SentenceCaseCapitalisesTheFirstLetterAndKeepsTheRest) {
         {"", ""},
         {" leading space", " leading space"},
     };
-    for (const auto& c : cases) EXPECT_EQ(sentenceCase(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(sentenceCase(c.in), c.out) << c.in;
 }

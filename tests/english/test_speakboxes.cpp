@@ -17,7 +17,7 @@ using sb::english::sentenceCase;
 namespace {
 
 class SentenceScreen : public sbt::ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         SpeechLog::clear();
@@ -63,7 +63,8 @@ TEST_F(SentenceScreen, OpensAtEasyWithTheSliderAtFourAndFiveDifferentSentences) 
     EXPECT_EQ(M().stepcount, 1);
     expectDrawn(s, 1);
     QSet<QString> texts;
-    for (int k = 0; k < 5; ++k) texts.insert(s->ctl("tsen", k).text());
+    for (int k = 0; k < 5; ++k)
+        texts.insert(s->ctl("tsen", k).text());
     EXPECT_EQ(texts.size(), 5);
     EXPECT_FALSE(s->ctl("chkSpFlagAync").visible());
     EXPECT_EQ(s->ctl("chkSpFlagAync").value(), 1);
@@ -264,7 +265,8 @@ TEST_F(QuestionScreen, OpensWithAQuestionAndItsAnswersAndNoBoxFocused) {
     ASSERT_TRUE(sbt::click(s->ctl("lblreset")));
     EXPECT_EQ(CueLog::names(), QStringList{"\\wave\\refresh.wav"});
     const int q2 = M().shuffledlist[1];
-    for (int row = 0; row < 3; ++row) EXPECT_EQ(s->ctl("tsen", row).text(), english::qalist(row, q2));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(s->ctl("tsen", row).text(), english::qalist(row, q2));
 }
 
 TEST_F(QuestionScreen, EveryBoxIsReadAtMinusOneAndHighlightedInItself) {
