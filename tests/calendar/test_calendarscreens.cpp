@@ -9,6 +9,8 @@
 #include "shell/screenservices.h"
 #include "tests/support/harness.h"
 
+#include <QTest>
+
 using namespace sb;
 using namespace sb::calendar;
 
@@ -374,4 +376,27 @@ TEST_F(CalendarScreens, YearsPanelChecksTheChildsOwnEquation) {
     EXPECT_EQ(c("tyearad").text(), "7");
     EXPECT_EQ(c("tans2").text(), "2019");
     EXPECT_EQ(c("lyear", 4).caption(), "2019");
+}
+
+// The real mouse reaches a picked card's spot too: neither a fast double
+// click on a card nor a later click on its empty spot puts that day twice.
+TEST_F(CalendarScreens, APickedWeekdayCannotBePickedAgainByTheMouse) {
+    s = sbt::open("weekdayform");
+    ASSERT_TRUE(sbt::click(c("lblgexam")));
+    const int sunday = rowOf(s, "iwg", 7, weekdayPicture(1)), monday = rowOf(s, "iwg", 7, weekdayPicture(2));
+    QWidget* sun = c("lwg", sunday).widget();
+    const QPoint mid(sun->width() / 2, sun->height() / 2);
+    QTest::mousePress(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    QTest::mouseRelease(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    QTest::mouseDClick(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    QTest::mouseRelease(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    sbt::settle();
+    QTest::mouseClick(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    sbt::settle();
+    EXPECT_EQ(c("iwd", 1).picture(), weekdayPicture(1));
+    EXPECT_EQ(mark("iwq", 1), kTrue);
+    EXPECT_EQ(mark("iwq", 2), kQue) << "the second slot waits for the next pick";
+    ASSERT_TRUE(sbt::click(c("lwg", monday)));
+    EXPECT_EQ(c("iwd", 2).picture(), weekdayPicture(2));
+    EXPECT_EQ(mark("iwq", 2), kTrue);
 }
