@@ -259,8 +259,8 @@ TEST_F(CalendarScreens, WeekdaysAreCheckedExactlyAndTheStarWalksTheLine) {
     EXPECT_EQ(mark("ians1"), kQueI);
     sbt::type(c("tans1"), "WED");
     EXPECT_EQ(mark("ians1"), kTrueI);
-    sbt::type(c("tans1"), "X"); // a fourth letter leaves the mark alone
-    EXPECT_EQ(mark("ians1"), kTrueI);
+    sbt::type(c("tans1"), "X"); // a fourth letter takes the tick away: no weekday is that long
+    EXPECT_EQ(mark("ians1"), kFalseI);
     // Stop 13 is 13 days on, the same weekday as 6.
     ASSERT_TRUE(sbt::click(c("lclick", 13)));
     EXPECT_EQ(c("lnum", 13).caption(), "13");
@@ -316,7 +316,11 @@ TEST_F(CalendarScreens, TimeAndDateQuestionsKeepTheMomentTheyWereMadeAt) {
     c("tans1").setText("1/03/2028");
     EXPECT_EQ(mark("ians1"), kFalseI);
     c("tans1").setText("29/02/2028 ");
-    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: the mark stays
+    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: wrong, whatever the mark was
+    c("tans1").setText("29/02/2028");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    c("tans1").setText("29/02/2028 ");
+    EXPECT_EQ(mark("ians1"), kFalseI);
     // The star on a count of 9 writes over the far end.
     d->setQuestion(1, 9, QDateTime(QDate(2026, 12, 31), QTime(8, 0)));
     ASSERT_TRUE(sbt::click(c("lauto")));
@@ -371,6 +375,9 @@ TEST_F(CalendarScreens, YearsPanelChecksTheChildsOwnEquation) {
     EXPECT_EQ(mark("ians1"), kQueI);
     sbt::type(c("tans1"), "9");
     EXPECT_EQ(mark("ians1"), kTrueI);
+    sbt::key(c("tans1"), Qt::Key_Backspace); // back to three figures: no tick stays behind
+    EXPECT_EQ(mark("ians1"), kQueI);
+    sbt::type(c("tans1"), "9");
     ASSERT_TRUE(sbt::click(c("lauto")));
     EXPECT_EQ(c("tyear").text(), "2026");
     EXPECT_EQ(c("tyearad").text(), "7");
