@@ -213,8 +213,15 @@ TEST_F(CalendarScreens, ClockCardsDroppedOnBlanksAreMarkedAndTheTipFillsTheRest)
     EXPECT_EQ(mark("itresult", 1), kTrue);
     EXPECT_FALSE(c("itime", h1).enabled());
     EXPECT_EQ(c("ictime", 1).picture(), timeCardPicture(h1, ""));
-    // A second, wrong card replaces the first and its mark.
+    // A second, wrong card replaces the first and its mark; the first goes back to its place.
+    const QString firstCard = timeCardPicture(h1, "");
     const int wrong = h1 % 12 + 1 == h2 ? h1 % 12 + 2 : h1 % 12 + 1;
+    sbt::drag(c("itime", wrong > 12 ? 1 : wrong), c("ictime", 1));
+    EXPECT_EQ(mark("itresult", 1), kFalse);
+    EXPECT_TRUE(c("itime", h1).enabled());
+    EXPECT_EQ(c("itime", h1).picture(), firstCard);
+    sbt::drag(c("itime", h1), c("ictime", 1)); // and can be placed again
+    EXPECT_EQ(mark("itresult", 1), kTrue);
     sbt::drag(c("itime", wrong > 12 ? 1 : wrong), c("ictime", 1));
     EXPECT_EQ(mark("itresult", 1), kFalse);
     // A card dropped anywhere else stays and can be dragged again.
