@@ -281,6 +281,7 @@ QWidget* makeControlWidget(const ControlSpec& s, QWidget* parent, Screen* screen
             auto* t = new TextW(parent);
             if (s.maxLength > 0) t->setMaxLength(s.maxLength);
             t->setReadOnly(s.locked);
+            t->drawsNothing = s.focusOnly;
             w = t;
         }
         break;

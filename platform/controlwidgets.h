@@ -103,6 +103,14 @@ public:
 class TextW : public QLineEdit, public CoreHolder {
 public:
     using QLineEdit::QLineEdit;
+    // A box that only keeps the focus off the child's controls: nothing of
+    // it shows, not even a caret.
+    bool drawsNothing = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!drawsNothing) QLineEdit::paintEvent(e);
+    }
 };
 
 class TextMW : public QPlainTextEdit, public CoreHolder {

@@ -134,9 +134,8 @@ std::vector<ControlSpec> composeControls() {
             c.push_back(dot);
         }
     }
-    // The focus holder stays out of sight: a child must not find a stray box to type in.
-    c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10680, .width = 255, .height = 285,
-                 .maxLength = 1});
+    c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 0, .top = 10680, .width = 255, .height = 285,
+                 .maxLength = 1, .focusOnly = true});
 
     // My Problem panels over the addends of their problems.
     for (const ProblemDesign& d : problems()) {

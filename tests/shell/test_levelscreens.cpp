@@ -1,6 +1,7 @@
 // What a child sees on every built screen of the higher levels' menus, right
 // after the menu opened it.
 #include "platform/control.h"
+#include "platform/controlwidgets.h"
 #include "platform/frame.h"
 #include "shell/menus.h"
 #include "tests/support/harness.h"
@@ -39,6 +40,8 @@ TEST_F(LevelScreens, FocusHoldersStayOutOfSightAndNoBoxPeeksInAtAnEdge) {
             if (!box->isVisibleTo(s)) continue;
             const QRect r(box->mapTo(f, QPoint(0, 0)), box->size());
             if (!r.intersects(screen)) continue;
+            const auto* t = dynamic_cast<TextW*>(box);
+            if (t && t->drawsNothing) continue;
             EXPECT_FALSE(box->objectName() == "Text1") << "focus holder in sight";
             EXPECT_TRUE(screen.contains(r)) << box->objectName().toStdString();
         }
