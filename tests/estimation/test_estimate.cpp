@@ -206,7 +206,9 @@ TEST(EstimateGenerators, EveryDrawHasTheDigitsOfItsLevel) {
             const int a = p.first.toInt(), b = p.second.toInt();
             ASSERT_TRUE(a >= r.firstLow && a <= r.firstHigh) << a;
             ASSERT_TRUE(b >= r.secondLow && b <= r.secondHigh) << b;
-            if (r.op == Op::Sub) ASSERT_GE(a, b);
+            if (r.op == Op::Sub) {
+                ASSERT_GE(a, b);
+            }
         }
 }
 
