@@ -108,6 +108,19 @@ void showPrintPanel(Screen* s) {
 
 void hidePrintPanel(Screen* s) { s->ctl("picpoption").setVisible(false); }
 
+void wirePrintPanel(Screen* s, std::function<void(bool solution)> print, const char* exerciseName) {
+    s->onClick("lblprint", [s] {
+        PlayCue("\\wave\\print.wav");
+        showPrintPanel(s);
+    });
+    s->onClick("lclose", [s] {
+        PlayCue("\\wave\\print.wav");
+        hidePrintPanel(s);
+    });
+    s->onClick(exerciseName, std::function<void()>([s, print] { print(false); }));
+    s->onClick("lblsolution", std::function<void()>([print] { print(true); }));
+}
+
 void openMyProblemPanel(Screen* s, const MyProblemDesign& m) {
     PlayCue("\\wave\\fac3s1.wav");
     Ctl panel = s->ctl("picproblem");

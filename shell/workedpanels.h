@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace sb::worked {
@@ -72,6 +73,9 @@ void addOnScreenPrintPanel(std::vector<ControlSpec>& rows, int left, int top);
 
 void showPrintPanel(Screen* s); // 2430 high, shown on top
 void hidePrintPanel(Screen* s);
+// lblprint and lclose with "\wave\print.wav" open and hide the panel; the
+// exercise button prints print(false), lblsolution print(true).
+void wirePrintPanel(Screen* s, std::function<void(bool solution)> print, const char* exerciseName = "lblexercise");
 
 // "\wave\fac3s1.wav", the panel shown on top, every box emptied, the focus in the first.
 void openMyProblemPanel(Screen* s, const MyProblemDesign& m);

@@ -86,16 +86,7 @@ void printWeekMonthSolution(Screen* s) {
 }
 
 void attachPrintPanel(Screen* s) {
-    s->onClick("lblprint", [s] {
-        PlayCue("\\wave\\print.wav");
-        worked::showPrintPanel(s);
-    });
-    s->onClick("lclose", [s] {
-        PlayCue("\\wave\\print.wav");
-        worked::hidePrintPanel(s);
-    });
-    s->onClick("lblexercise", [s] { printWeekMonthExercise(s); });
-    s->onClick("lblsolution", [s] { printWeekMonthSolution(s); });
+    worked::wirePrintPanel(s, [s](bool solution) { solution ? printWeekMonthSolution(s) : printWeekMonthExercise(s); });
     worked::hidePrintPanel(s);
     s->ctl("optsame").setEnabled(false);
     s->ctl("optnew").setValue(1);

@@ -164,16 +164,7 @@ public:
             arrangeproc();
             ctl("lblsolution").setEnabled(false);
         });
-        onClick("lblprint", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::showPrintPanel(this);
-        });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::hidePrintPanel(this);
-        });
-        onClick("lblexercise", [this] { print(false); });
-        onClick("lblsolution", [this] { print(true); });
+        worked::wirePrintPanel(this, [this](bool solution) { print(solution); });
         attachFrameButtons(this, "COUNT MONEY");
 
         for (const char* name : {"iqty", "itcent", "itdollar1", "itdollar2", "itdollar3", "itcent1", "txttcent"})

@@ -120,16 +120,8 @@ public:
             PlayCue("\\wave\\refresh.wav");
             procrefresh();
         });
-        onClick("lblprint", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::showPrintPanel(this);
-        });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::hidePrintPanel(this);
-        });
-        onClick("lblexam", [this] { lblexam_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        worked::wirePrintPanel(
+            this, [this](bool solution) { solution ? lblsolution_Click() : lblexam_Click(); }, "lblexam");
         attachFrameButtons(this, "COLLECT MONEY");
 
         Ctl lv = ctl("ListView1");

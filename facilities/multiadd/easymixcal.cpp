@@ -273,17 +273,9 @@ void EasyMixCal::Form_Load() {
     on("cmbtype", Ev::Click, [this](EvArgs&) { emptySolvedList(); });
     on("cmbtype", Ev::Change, [this](EvArgs&) { emptySolvedList(); });
     onClick("lblprintsol", [this] { printSolved(); });
-    onClick("lblprint", [this] {
-        PlayCue("\\wave\\print.wav");
-        worked::showPrintPanel(this);
-    });
-    onClick("lclose", [this] {
-        PlayCue("\\wave\\print.wav");
-        worked::hidePrintPanel(this);
-    });
+    worked::wirePrintPanel(
+        this, [this](bool solution) { solution ? printSolution() : printExercise(); }, "lblexam");
     on("cmbptype", Ev::Click, [this](EvArgs&) { resetPrintPanelChoice(); });
-    onClick("lblexam", [this] { printExercise(); });
-    onClick("lblsolution", [this] { printSolution(); });
 
     // Opening.
     M().value[1] = 0;

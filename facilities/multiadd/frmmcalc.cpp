@@ -326,16 +326,7 @@ void FrmMCalc::Form_Load() {
     });
     const char* levels[3] = {"opteasy", "optmedium", "opthard"};
     for (int k = 0; k < 3; ++k) onClick(levels[k], [this, k] { levelClicked(k + 1); });
-    onClick("lblprint", [this] {
-        PlayCue("\\wave\\print.wav");
-        worked::showPrintPanel(this);
-    });
-    onClick("lclose", [this] {
-        PlayCue("\\wave\\print.wav");
-        worked::hidePrintPanel(this);
-    });
-    onClick("lblexercise", [this] { print(false); });
-    onClick("lblsolution", [this] { print(true); });
+    worked::wirePrintPanel(this, [this](bool solution) { print(solution); });
 
     m_level = 1;
     m_checking = true;

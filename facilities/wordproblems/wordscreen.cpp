@@ -108,16 +108,7 @@ void WordProblemScreen::Form_Load() {
         onClick(row.star, [this, r] { starClicked(int(r)); });
     }
     onClick("lblrefresh", [this] { refresh(); });
-    onClick("lblprint", [this] {
-        PlayCue("\\wave\\print.wav");
-        worked::showPrintPanel(this);
-    });
-    onClick("lclose", [this] {
-        PlayCue("\\wave\\print.wav");
-        worked::hidePrintPanel(this);
-    });
-    onClick("lblexercise", [this] { print(false); });
-    onClick("lblsolution", [this] { print(true); });
+    worked::wirePrintPanel(this, [this](bool solution) { print(solution); });
 
     M().tipflag = 0;
     worked::hidePrintPanel(this);
