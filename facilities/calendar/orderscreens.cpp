@@ -6,6 +6,7 @@
 #include "platform/programfolder.h"
 #include "platform/screen.h"
 #include "shell/modulestate.h"
+#include "shell/printpanel.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
@@ -87,10 +88,7 @@ void printWeekMonthSolution(Screen* s) {
 
 void attachPrintPanel(Screen* s) {
     worked::wirePrintPanel(s, [s](bool solution) { solution ? printWeekMonthSolution(s) : printWeekMonthExercise(s); });
-    worked::hidePrintPanel(s);
-    s->ctl("optsame").setEnabled(false);
-    s->ctl("optnew").setValue(1);
-    s->ctl("lblsolution").setEnabled(false);
+    resetPrintPanel(s);
 }
 
 // ------------------------------------------------------------- weekdayform

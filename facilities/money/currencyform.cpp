@@ -6,6 +6,7 @@
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
+#include "shell/printpanel.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
@@ -131,10 +132,7 @@ public:
         ctl("Shape4").move(kMarkerLefts[0], 2610);
         optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]});
         M().optflag[1] = 1;
-        worked::hidePrintPanel(this);
-        ctl("optnew").setValue(1);
-        ctl("optsame").setEnabled(false);
-        ctl("lblsolution").setEnabled(false);
+        resetPrintPanel(this);
         procrefresh();
     }
 
@@ -190,10 +188,7 @@ private:
     void opt_Click(int k) {
         std::int16_t* flags[3] = {&M().optflag[1], &M().optflag[2], &M().optflag[3]};
         chooseOption(this, "Shape4", kMarkerLefts[k], 2610, {flags[0], flags[1], flags[2]}, *flags[k]);
-        worked::hidePrintPanel(this);
-        ctl("optnew").setValue(1);
-        ctl("optsame").setEnabled(false);
-        ctl("lblsolution").setEnabled(false);
+        resetPrintPanel(this);
         procrefresh();
     }
 
