@@ -4,11 +4,12 @@
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
 #include "facilities/numbers/numbersui.h"
-#include "shell/printpanel.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
+#include "shell/printpanel.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 namespace sb::abacus {
 
@@ -137,13 +138,12 @@ private:
             M().tipflag = 0;
             pickadd();
         });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
+        worked::wirePrintPanel(this, [this](bool solution) {
+            if (solution)
+                printPanelSolution(this, [] { return eggSolution(); });
+            else
+                printPanelExercise(this, [](bool drawNew) { return eggSheet(drawNew); });
         });
-        onClick("lblexercise", [this] { printPanelExercise(this, [](bool drawNew) { return eggSheet(drawNew); }); });
-        onClick("lblsolution", [this] { printPanelSolution(this, [] { return eggSolution(); }); });
         attachFrameButtons(this, "ADD AND FIND TOTAL EASTER EGGS");
     }
 

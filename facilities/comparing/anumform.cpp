@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 #include <optional>
 #include <vector>
@@ -153,13 +154,8 @@ private:
             incnum();
             incnumbs();
         });
-        onClick("lblprint", [this] { numbers::openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        worked::wirePrintPanel(
+            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
         attachFrameButtons(this, "ARRANGE NUMBERS");
     }
 

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 #include <optional>
 #include <vector>
@@ -183,13 +184,8 @@ private:
             PlayCue("\\wave\\refresh.wav");
             resetnum();
         });
-        onClick("lblprint", [this] { numbers::openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        worked::wirePrintPanel(
+            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
         attachFrameButtons(this, "ADD NUMBERS AND BALANCE");
     }
 

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 #include <optional>
 #include <vector>
@@ -162,13 +163,8 @@ private:
             for (int i = 1; i <= 10; ++i) ctl("imgnum", i).setPicture(segmentPicture(i));
             ctl("imgnum", k).setPicture(segmentPicture(11));
         });
-        onClick("lblprint", [this] { numbers::openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        worked::wirePrintPanel(
+            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
         attachFrameButtons(this, "ROUNDING NUMBERS");
     }
 

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
+#include "shell/workedpanels.h"
 
 #include <array>
 #include <optional>
@@ -142,13 +143,8 @@ private:
             attachDigitBox(this, kBoxArrays[r - 1]);
             on(kBoxArrays[r - 1], Ev::Change, [this, r](EvArgs&) { checkRow(r); });
         }
-        onClick("lblprint", [this] { numbers::openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        worked::wirePrintPanel(
+            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
         attachFrameButtons(this, "NUMBER SEQUENCES");
     }
 

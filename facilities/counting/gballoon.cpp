@@ -8,6 +8,7 @@
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
+#include "shell/workedpanels.h"
 
 #include <array>
 #include <vector>
@@ -134,13 +135,8 @@ private:
             else if (a.keyCode == 13 && !ctl("txttball").text().isEmpty()) judge();
         });
         on("txttball", Ev::LostFocus, [this](EvArgs&) { judge(); });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
+        worked::wirePrintPanel(
+            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
         attachFrameButtons(this, "BLAST BALLOONS AND COUNT");
     }
 

@@ -231,13 +231,15 @@ public:
                 star(k);
             });
         onClick("iauto12", [this] { ctl("txtnum").setText(modeListing(seriesvalues)); });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        onClick("lblexam", [this] { printPanelExercise(this, [this](bool drawNew) { return statExercise(sheet, drawNew); }); });
-        onClick("lblsolution", [this] { printPanelSolution(this, [this] { return statSolution(sheet); }); });
+        worked::wirePrintPanel(
+            this,
+            [this](bool solution) {
+                if (solution)
+                    printPanelSolution(this, [this] { return statSolution(sheet); });
+                else
+                    printPanelExercise(this, [this](bool drawNew) { return statExercise(sheet, drawNew); });
+            },
+            "lblexam");
         attachFrameButtons(this, "RANGE/MEAN/MEDIAN/MODE");
 
         resetPrintPanel(this);

@@ -150,13 +150,7 @@ public:
             noborder();
             ctl("ipick", a.index).setBoxed(true);
         });
-        onClick("lblprint", [this] { openPrintPanel(this, 2430); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::hidePrintPanel(this);
-        });
-        onClick("lblexercise", [this] { exercise(); });
-        onClick("lblsolution", [this] { solution(); });
+        worked::wirePrintPanel(this, [this](bool answers) { answers ? solution() : exercise(); });
 
         for (int k = 32; k >= 1; --k) ctl("ipick", k).setVisible(false);
         ctl("Shape1").setLeft(820);

@@ -15,8 +15,11 @@ struct Wired {
     const char* exercise;
 };
 constexpr Wired kWired[] = {
-    {"ccurform", "lblexercise"},  {"currencyform", "lblexam"}, {"frmmcalc", "lblexercise"},
-    {"easymixcal", "lblexam"},    {"wpriceform", "lblexercise"}, {"weekform", "lblexercise"},
+    {"ccurform", "lblexercise"},    {"currencyform", "lblexam"},       {"frmmcalc", "lblexercise"},
+    {"easymixcal", "lblexam"},      {"wpriceform", "lblexercise"},     {"weekform", "lblexercise"},
+    {"balanceform", "lblexercise"}, {"anumform", "lblexercise"},       {"roundnumform", "lblexercise"},
+    {"seriesform", "lblexercise"},  {"pickaddnumform", "lblexercise"}, {"mmmrform", "lblexam"},
+    {"gballoon", "lblexercise"},    {"hmeasurment", "lblexercise"},
 };
 
 class PrintPanelWiring : public sbt::ScreenTest, public ::testing::WithParamInterface<Wired> {};
