@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 namespace sb {
 
@@ -45,7 +47,8 @@ void forget(PrintPreview* p) {
 // The pages one below the other, as paper on a grey desk.
 class PageStrip : public QWidget {
 public:
-    PageStrip(const Report& report, QWidget* parent) : QWidget(parent), m_report(report) {}
+    PageStrip(const Report& report, QWidget* parent, std::function<void()> firstPainted)
+        : QWidget(parent), m_report(report), m_firstPainted(std::move(firstPainted)) {}
 
     void setZoom(double z) {
         m_zoom = z;
@@ -79,12 +82,14 @@ protected:
             p.scale(m_zoom / 15.0, m_zoom / 15.0);
             m_report.paintPage(p, i);
             p.restore();
+            if (i == 0 && m_firstPainted) std::exchange(m_firstPainted, {})();
         }
     }
 
 private:
     const Report& m_report;
     double m_zoom = 1.0;
+    std::function<void()> m_firstPainted;
 };
 
 } // namespace
@@ -128,7 +133,10 @@ PrintPreview::PrintPreview(std::unique_ptr<Report> report)
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignHCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
-    auto* strip = new PageStrip(*m_report, m_scroll);
+    auto* strip = new PageStrip(*m_report, m_scroll, [this] {
+        m_firstPageShown = true;
+        emit firstPagePainted();
+    });
     m_pages = strip;
     m_scroll->setWidget(strip);
 

@@ -28,6 +28,13 @@ public:
     double zoom() const { return m_zoom; } // 1.0: the page at its size on a 96 dpi screen
     void setZoom(double zoom);
 
+    // True once the first page has been laid out and painted on screen.
+    bool firstPageShown() const { return m_firstPageShown; }
+
+signals:
+    // Emitted once, when the first page has been painted (the benchmark times it).
+    void firstPagePainted();
+
 public slots:
     void zoomIn();
     void zoomOut();
@@ -47,6 +54,7 @@ private:
     QLabel* m_status = nullptr;
     double m_zoom = 1.0;
     bool m_closed = false;
+    bool m_firstPageShown = false;
 };
 
 // What tests can see of the previews, without clicking anything.
