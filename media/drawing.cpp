@@ -77,6 +77,43 @@ QImage textCard(QSize size, const QString& text, int accentIndex, int pixelSize)
     return img;
 }
 
+QImage numberTile(QSize size, int n) {
+    QImage img = canvas(size, Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // Tens share a colour, so a child finds 40 to 49 together on a palette.
+    const QColor a = art::accent((n / 10) % 8);
+    const qreal line = qMax(1.0, size.height() / 14.0);
+    const QRectF card = QRectF(img.rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    const qreal radius = qMin(card.width(), card.height()) * 0.2;
+    p.setPen(QPen(a.darker(115), line));
+    p.setBrush(wash(a, 0.14));
+    p.drawRoundedRect(card, radius, radius);
+
+    const QString text = QString::number(n);
+    const QRectF room = card.adjusted(line, line * 0.5, -line, -line * 0.5);
+    QFont f = art::titleFont(qMax(6, int(room.height() * 0.95)));
+    f.setBold(true);
+    // Narrow the numeral rather than make it smaller, down to a condensed face.
+    for (int stretch = 100; stretch >= 62; stretch -= 4) {
+        f.setStretch(stretch);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= room.width()) break;
+    }
+    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(text) > room.width())
+        f.setPixelSize(f.pixelSize() - 1);
+    const QFontMetricsF fm(f);
+    // Centre the digits' ink (their cap height), not the font's line box.
+    const qreal w = fm.horizontalAdvance(text), h = fm.capHeight();
+    const QPointF base(room.center().x() - w / 2, room.center().y() + h / 2);
+    QPainterPath path;
+    path.addText(base, f, text);
+    p.setPen(Qt::NoPen);
+    p.setBrush(a.darker(230));
+    p.drawPath(path);
+    return img;
+}
+
 void drawText(QImage& img, const QRect& box, const QString& text, int pixelSize, QColor colour,
               Qt::Alignment align, bool bold) {
     QPainter p(&img);

@@ -17,6 +17,9 @@ QImage emojiPicture(QSize size, const QString& emoji, qreal fill = 0.92);
 QImage emojiCard(QSize size, const QString& emoji, int accentIndex);
 // Text or a numeral, centred on a rounded card; pixelSize 0 fits it to the card.
 QImage textCard(QSize size, const QString& text, int accentIndex, int pixelSize = 0);
+// A number tile: the numeral as large as the card allows, narrowed (never
+// shrunk below the card's height) when it has many digits; any size, any number.
+QImage numberTile(QSize size, int n);
 // Text painted onto an existing picture, shrunk until it fits the box.
 void drawText(QImage& img, const QRect& box, const QString& text, int pixelSize, QColor colour,
               Qt::Alignment align = Qt::AlignCenter, bool bold = true);

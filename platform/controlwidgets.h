@@ -116,6 +116,13 @@ public:
 class OptionW : public QRadioButton, public CoreHolder {
 public:
     using QRadioButton::QRadioButton;
+
+protected:
+    // A chosen option stays chosen when it is clicked again, also by the
+    // second half of a fast double click; only choosing another one unchooses it.
+    void nextCheckState() override {
+        if (!isChecked()) QRadioButton::nextCheckState();
+    }
 };
 
 class CheckW : public QCheckBox, public CoreHolder {

@@ -177,7 +177,7 @@ void Screen::registerControl(QWidget* w) {
     }
     case Kind::Timer:
         QObject::connect(&static_cast<TimerW*>(w)->timer, &QTimer::timeout, this, [this, h] {
-            if (!h.exists() || !h.enabled()) return;
+            if (!h.exists() || !h.enabled() || timersByHand()) return;
             EvArgs a;
             fire(h, Ev::Timer, a);
         });
@@ -185,6 +185,12 @@ void Screen::registerControl(QWidget* w) {
     default: break;
     }
 }
+
+namespace {
+bool g_timersByHand = false;
+}
+void Screen::setTimersByHand(bool byHand) { g_timersByHand = byHand; }
+bool Screen::timersByHand() { return g_timersByHand; }
 
 void Screen::forgetControl(QWidget* w) {
     ControlCore* c = coreOf(w);

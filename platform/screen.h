@@ -106,6 +106,10 @@ public:
     // Raises an event as if the user had caused it (used by the controls,
     // the harness and by screens calling their own handlers).
     void fire(const Ctl& c, Ev ev, EvArgs& a);
+    // Tests advance timers by hand: while set, the clock never fires a
+    // screen timer, so a slow machine cannot add ticks of its own.
+    static void setTimersByHand(bool byHand);
+    static bool timersByHand();
     void fireForm(Ev ev, EvArgs& a);
     bool hasHandler(const QString& control, Ev ev) const;
 

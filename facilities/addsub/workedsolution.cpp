@@ -6,27 +6,11 @@
 
 #include <QRegularExpression>
 
-#include <deque>
-#include <string>
-
 namespace sb::worked {
-
-const char* persistentName(const QString& s) {
-    static std::deque<std::string> pool;
-    const std::string u = s.toStdString();
-    for (const std::string& p : pool)
-        if (p == u) return p.c_str();
-    pool.push_back(u);
-    return pool.back().c_str();
-}
 
 namespace {
 
 constexpr std::int64_t kGreen = 32768;       // 008000
-constexpr std::int64_t kDarkRed = 128;       // 000080
-constexpr std::int64_t kSignBlue = 16711680; // FF0000
-constexpr std::int64_t kWhite = 0xFFFFFF;
-constexpr std::int64_t kGrey = 8421504;      // 808080
 
 ControlSpec at(ControlSpec s, const Place& p) {
     s.left = p.left;
@@ -62,50 +46,9 @@ std::vector<ControlSpec> composeControls(const WorkedScreenDesign& d, std::span<
                  .caption = "      Solution", .font = {"Verdana", 9, true}, .fore = kGreen, .enabled = false,
                  .parent = d.solutionBox});
 
-    // Print panel.
-    c.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 6120, .top = 4080, .width = 2550,
-                 .height = 2430, .visible = false, .picture = "/images/printoption.gif"});
-    c.push_back({.kind = Kind::Label, .name = "lclose", .left = 2040, .top = 0, .width = 495, .height = 375,
-                 .tip = "CLOSE", .parent = "picpoption"});
-    c.push_back({.kind = Kind::Shape, .name = "shpstrip", .left = -10, .top = 450, .width = 2550, .height = 460,
-                 .parent = "picpoption", .fill = kWhite, .border = kGrey});
-    c.push_back({.kind = Kind::Option, .name = "optnew", .left = 240, .top = 480, .width = 855, .height = 375,
-                 .caption = "NEW", .font = {"Verdana", 9, true}, .back = kWhite, .parent = "picpoption",
-                 .value = 1});
-    c.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975, .height = 375,
-                 .caption = "SAME", .font = {"Verdana", 9, true}, .back = kWhite, .enabled = false,
-                 .parent = "picpoption"});
-    c.push_back({.kind = Kind::Label, .name = "lblexam", .left = 360, .top = 1150, .width = 1815, .height = 420,
-                 .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
-                 .parent = "picpoption", .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,
-                 .height = 375, .caption = "ANSWER SHEET", .font = {"Century Gothic", 11.25, true},
-                 .enabled = false, .parent = "picpoption", .align = AlignCenter});
-
-    // My Problem panel.
-    const MyProblemDesign& m = d.myProblem;
-    c.push_back(at({.kind = Kind::PictureBox, .name = "picproblem", .visible = false,
-                    .picture = "/images/myproblem.gif"},
-                   m.panel));
-    c.push_back(at({.kind = Kind::Label, .name = "lblhide", .tip = "CLOSE", .parent = "picproblem"}, m.hide));
-    for (const BoxPlace& b : m.boxes)
-        c.push_back({.kind = Kind::TextBox, .name = b.name, .left = b.left, .top = b.top, .width = m.boxWidth,
-                     .height = m.boxHeight, .font = {"Arial", 9, true}, .parent = "picproblem",
-                     .align = AlignCenter, .boxed = true, .maxLength = 1});
-    if (*m.signName)
-        c.push_back({.kind = Kind::Label, .name = m.signName, .left = m.signLeft, .top = m.signTop, .width = 255,
-                     .height = 315, .caption = m.sign, .font = {"Verdana", 11.25, true}, .fore = kSignBlue,
-                     .parent = "picproblem", .align = AlignCenter});
-    for (ControlSpec e : m.extras) {
-        e.parent = "picproblem";
-        c.push_back(e);
-    }
-    c.push_back({.kind = Kind::Label, .name = "lblsolve", .left = 120, .top = 1440, .width = m.solveWidth,
-                 .height = 300, .parent = "picproblem"});
-
-    c.push_back({.kind = Kind::Label, .name = "lblrule", .left = 300, .top = 10200, .width = 14010, .height = 255,
-                 .caption = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.", .font = {"Verdana", 8.25, true},
-                 .fore = kDarkRed, .visible = false, .align = AlignCenter});
+    addPrintPanel(c);
+    addMyProblemPanel(c, d.myProblem);
+    c.push_back(ruleLine());
     c.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
     c.push_back({.kind = Kind::ListView, .name = "ListView2", .visible = false});
 
@@ -135,13 +78,6 @@ std::vector<ArtItem> composeArt(const WorkedScreenDesign& d, std::span<const Art
 }
 
 } // namespace
-
-std::vector<BoxPlace> boxRow(const char* prefix, int count, int firstLeft, int top) {
-    std::vector<BoxPlace> row;
-    for (int i = 0; i < count; ++i)
-        row.push_back({persistentName(QString("%1%2").arg(prefix).arg(i + 1)), firstLeft + 360 * i, top});
-    return row;
-}
 
 WorkedSolutionScreen::WorkedSolutionScreen(const WorkedScreenDesign& design, std::span<const ControlSpec> stepPanels,
                                            std::span<const ArtItem> art)
@@ -225,13 +161,10 @@ void WorkedSolutionScreen::newProblem() {
 // ------------------------------------------------------------- print panel
 
 void WorkedSolutionScreen::showPrintPanel() {
-    Ctl p = ctl("picpoption");
-    p.setHeight(2430);
-    p.setVisible(true);
-    p.bringToFront();
+    worked::showPrintPanel(this);
 }
 
-void WorkedSolutionScreen::hidePrintPanel() { ctl("picpoption").setVisible(false); }
+void WorkedSolutionScreen::hidePrintPanel() { worked::hidePrintPanel(this); }
 
 bool WorkedSolutionScreen::newSelected() const { return ctl("optnew").value() == 1; }
 
@@ -245,18 +178,11 @@ void WorkedSolutionScreen::exerciseSheetShown() {
 // ------------------------------------------------------------- My Problem
 
 void WorkedSolutionScreen::openMyProblem() {
-    PlayCue("\\wave\\fac3s1.wav");
-    Ctl panel = ctl("picproblem");
-    panel.setVisible(true);
-    panel.bringToFront();
-    for (const BoxPlace& b : m_design.myProblem.boxes) ctl(b.name).setText("");
-    if (!m_design.myProblem.boxes.empty()) ctl(m_design.myProblem.boxes.front().name).setFocus();
+    openMyProblemPanel(this, m_design.myProblem);
 }
 
 void WorkedSolutionScreen::hideMyProblem() {
-    PlayCue("\\wave\\fac3s1.wav");
-    hideRule();
-    ctl("picproblem").setVisible(false);
+    hideMyProblemPanel(this);
 }
 
 QStringList WorkedSolutionScreen::boxTexts() const {
@@ -273,12 +199,10 @@ QStringList WorkedSolutionScreen::boxTexts(const QString& prefix) const {
 }
 
 void WorkedSolutionScreen::showRule(const QString& text) {
-    Ctl r = ctl("lblrule");
-    r.setCaption(text);
-    r.setVisible(true);
+    worked::showRule(this, text);
 }
 
-void WorkedSolutionScreen::hideRule() { ctl("lblrule").setVisible(false); }
+void WorkedSolutionScreen::hideRule() { worked::hideRule(this); }
 
 void WorkedSolutionScreen::addSolutionRow(const QStringList& columns) {
     M().solcount += 1;

@@ -11,6 +11,7 @@
 // its three prints.
 #include "platform/control.h"
 #include "platform/screen.h"
+#include "shell/workedpanels.h"
 
 #include <QList>
 #include <QString>
@@ -20,35 +21,6 @@
 #include <vector>
 
 namespace sb::worked {
-
-struct Place {
-    int left = 0, top = 0, width = 0, height = 0;
-};
-
-// A digit box of the My Problem panel, at its place inside the panel.
-struct BoxPlace {
-    const char* name = "";
-    int left = 0;
-    int top = 0;
-};
-// Control tables keep plain C strings; a name made at run time is kept here
-// for the rest of the run.
-const char* persistentName(const QString& s);
-
-// A row of `count` boxes named prefix1..prefixN from the left, 360 twips apart.
-std::vector<BoxPlace> boxRow(const char* prefix, int count, int firstLeft, int top);
-
-struct MyProblemDesign {
-    Place panel{5880, 5040, 3060, 1880};   // picproblem
-    std::vector<BoxPlace> boxes{};           // in the order the focus walks through them
-    int boxWidth = 375, boxHeight = 315;
-    const char* signName = "Label4";       // "" for no sign label (the division bracket)
-    const char* sign = "+";
-    int signLeft = 960, signTop = 795;
-    std::vector<ControlSpec> extras{};       // e.g. the division bracket lines (parent is set to picproblem)
-    Place hide{2640, 0, 375, 420};         // lblhide
-    int solveWidth = 2775;                 // lblsolve
-};
 
 struct WorkedScreenDesign {
     const char* name = "";        // "additionform"

@@ -16,6 +16,7 @@ namespace sbt {
 void ScreenTest::SetUp() {
     sb::resetFrame();
     sb::CueLog::clear();
+    sb::Screen::setTimersByHand(true);
     sb::FrameWindow::setEndHook([this] { programEnded = true; });
     sb::frame().placeFixed(250, 125, 14880, 11000);
     sb::frame().show();
@@ -26,6 +27,7 @@ void ScreenTest::TearDown() {
     sb::resetFrame();
     settle();
     sb::FrameWindow::setEndHook({});
+    sb::Screen::setTimersByHand(false);
 }
 
 sb::Screen* open(const QString& name) {

@@ -1,0 +1,264 @@
+#include "facilities/estimation/estimate.h"
+
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "shell/modulestate.h"
+
+#include <cmath>
+
+namespace sb::estimation {
+
+std::int64_t nearest(std::int64_t n, int place) {
+    if (place <= 0) return n;
+    return place * ((n + place / 2) / place);
+}
+
+QString placeName(int place) { return QString::number(place) + "th"; }
+
+namespace {
+
+// The screens only ever hold digit strings; anything else reads as 0.
+std::int64_t valueOf(const QString& digits) {
+    bool ok = false;
+    const qlonglong v = digits.toLongLong(&ok);
+    return ok && v >= 0 ? v : 0;
+}
+
+bool allDigits(const QString& s) {
+    if (s.isEmpty()) return false;
+    for (QChar c : s)
+        if (c < QChar('0') || c > QChar('9')) return false;
+    return true;
+}
+
+QString num(std::int64_t n) { return QString::number(n); }
+
+QString sign(Op op) {
+    switch (op) {
+    case Op::Add: return " + ";
+    case Op::Sub: return " - ";
+    case Op::Mul: return " X ";
+    case Op::Div: return "\u00F7";
+    }
+    return {};
+}
+
+const char* operationWord(Op op) {
+    switch (op) {
+    case Op::Add: return "addition";
+    case Op::Sub: return "subtraction";
+    case Op::Mul: return "multiplication";
+    case Op::Div: return "division";
+    }
+    return "";
+}
+
+std::int64_t apply(Op op, std::int64_t a, std::int64_t b) {
+    switch (op) {
+    case Op::Add: return a + b;
+    case Op::Sub: return a - b;
+    case Op::Mul: return a * b;
+    case Op::Div: return 0; // quotients are written by quotientText
+    }
+    return 0;
+}
+
+// "and" before the last place: "10th", "10th and 100th", "10th, 100th and 1000th".
+QString placesText(int count) {
+    if (count <= 1) return "10th";
+    if (count == 2) return "10th and 100th";
+    return "10th, 100th and 1000th";
+}
+
+} // namespace
+
+PanelText explainPanel(Op op, const Problem& p, int place) {
+    const QString P = placeName(place);
+    const std::int64_t a = valueOf(p.first), b = valueOf(p.second);
+    const std::int64_t A = nearest(a, place), B = nearest(b, place);
+    PanelText t;
+    t.heading = "Find the nearest " + P + " of the both numbers";
+    t.near1 = "The nearest " + P + " of " + p.first;
+    t.near2 = "The nearest " + P + " of " + p.second;
+    t.round1 = num(A);
+    t.round2 = num(B);
+    const QString finalText = "The estimated answer of the problem is ";
+    if (op == Op::Div) {
+        // The dividend over the divisor; a divisor that rounds to 0 has no
+        // quotient, so the line says so rather than showing a broken number.
+        t.estimateLine = "The division of estimated numbers " + num(B) + sign(op) + num(A);
+        t.exactLine = "The division of numbers " + p.second + sign(op) + p.first;
+        const QString none = "not possible: we cannot divide by 0";
+        t.estimateAnswer = "The estimated answer is " + (A != 0 ? rt::CStr(double(B) / double(A)) : none);
+        t.exactAnswer = "The answer is " + (a != 0 ? rt::FormatNumber(double(b) / double(a), 2) : none);
+        t.finalLine = finalText + (A != 0 ? rt::FormatNumber(double(B) / double(A), 2) : none);
+        return t;
+    }
+    const QString word = operationWord(op);
+    t.estimateLine = "The " + word + " of estimated numbers " + num(A) + sign(op) + num(B);
+    t.estimateAnswer = (op == Op::Add ? "The answer is " : "The estimated answer is ") + num(apply(op, A, B));
+    t.exactLine = "The " + word + " of numbers " + p.first + sign(op) + p.second;
+    t.exactAnswer = "The answer is " + num(apply(op, a, b));
+    t.finalLine = finalText + num(apply(op, A, B));
+    return t;
+}
+
+Explanation explanationFor(Op op, const Problem& p, bool own) {
+    const int n1 = int(p.first.size()), n2 = int(p.second.size());
+    auto tip = [](const QString& kind, const QString& digits, int shown) {
+        return "The numbers in above " + kind + " problem are " + digits + " numbers so you can guess the nearest " +
+               placesText(shown) + " for both numbers";
+    };
+    auto upTo = [](int count) {
+        std::vector<int> places;
+        for (int k = 0, place = 10; k < count; ++k, place *= 10) places.push_back(place);
+        return places;
+    };
+    switch (op) {
+    case Op::Add:
+    case Op::Sub: {
+        if (n1 < 2 || n1 > 4) return {};
+        const int shown = n1 - 1;
+        const QString kind = op == Op::Add ? "addition" : "subtract";
+        // The addition screen's own tips say "digit", its drawn ones "digits".
+        const QString digits = QString::number(n1) + (op == Op::Add && !own ? "-digits" : "-digit");
+        return {tip(kind, digits, shown), upTo(shown)};
+    }
+    case Op::Mul: {
+        if (n1 == 2) return {tip("multiplication", own ? "2-digit" : "2X2-digit", 1), upTo(1)};
+        if (n1 == 3 && n2 == 2) return {tip("multiplication", own ? "3-digit" : "3X2-digit", 1), upTo(1)};
+        if (n1 == 3 && n2 == 3) return {tip("multiplication", own ? "3-digit" : "3X3-digit", 2), upTo(2)};
+        return {};
+    }
+    case Op::Div: {
+        // first is the divisor, second the dividend.
+        if (n2 != 3 && n2 != 4) return {};
+        if (own) return {tip("division", n2 == 3 ? "2-digit" : "4-digit", 1), upTo(1)};
+        // A divisor under 50 has 0 as its nearest hundred: no hundreds panel.
+        const int shown = valueOf(p.first) >= 50 ? 2 : 1;
+        return {tip("division", QString::number(n2) + "-digit / 2-digit", shown), upTo(shown)};
+    }
+    }
+    return {};
+}
+
+Entry checkEntry(Op op, const QString& upper, const QString& lower) {
+    // Text pasted past the key filter counts as blank, as an empty box does.
+    if (!allDigits(upper) || !allDigits(lower)) return Entry::Blank;
+    if (op == Op::Sub && valueOf(upper) < valueOf(lower)) return Entry::TopSmaller;
+    if (op == Op::Div && nearest(valueOf(lower), 10) == 0) return Entry::DivisorRoundsToZero;
+    return Entry::Ok;
+}
+
+QString ruleText(Entry e) {
+    switch (e) {
+    case Entry::Blank: return "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.";
+    case Entry::TopSmaller: return "THE TOP NUMBER MUST BE GREATER THAN OR EQUAL TO THE BOTTOM NUMBER.";
+    case Entry::DivisorRoundsToZero:
+        return "THE BOTTOM NUMBER MUST BE 5 OR MORE: A SMALLER NUMBER ROUNDS TO 0 AND WE CANNOT DIVIDE BY 0.";
+    case Entry::Ok: break;
+    }
+    return {};
+}
+
+// ------------------------------------------------------------- generators
+
+namespace {
+
+int draw(int n) { return int(std::floor(n * Random::next())); }
+
+// An operand of `digits` digits drawn with the raise: 20-99, 200-999 or
+// 2000-9999, the top tenth of the range twice as likely.
+int raisedOperand(int digits) {
+    const int low = digits == 2 ? 10 : digits == 3 ? 100 : 1000;
+    const int r = draw(9 * low) + low;
+    return r >= 9 * low ? r : r + low;
+}
+
+// digits2add: the first two entries of a shuffle of 1 to 99, each under 10 raised by 10.
+std::pair<int, int> twoDigitPair() {
+    ShufflePermutation(99);
+    int a = M().shuffledlist.size() > 2 ? M().shuffledlist[1] : 10;
+    int b = M().shuffledlist.size() > 2 ? M().shuffledlist[2] : 10;
+    if (a < 10) a += 10;
+    if (b < 10) b += 10;
+    return {a, b};
+}
+
+std::pair<int, int> addPair(int level) {
+    if (level <= 1) return twoDigitPair();
+    Random::reseedFromClock();
+    const int low = level == 2 ? 100 : 1000;
+    const int a = draw(9 * low) + low;
+    const int b = draw(9 * low) + low;
+    return {a, b};
+}
+
+} // namespace
+
+Problem generate(Op op, int level) {
+    int a = 0, b = 0;
+    switch (op) {
+    case Op::Add: std::tie(a, b) = addPair(level); break;
+    case Op::Sub:
+        std::tie(a, b) = addPair(level);
+        if (b > a) std::swap(a, b);
+        break;
+    case Op::Mul:
+        Random::reseedFromClock();
+        a = raisedOperand(level <= 1 ? 2 : 3);
+        b = raisedOperand(level >= 3 ? 3 : 2);
+        break;
+    case Op::Div: {
+        Random::reseedFromClock();
+        if (level <= 1) {
+            const int r = draw(81) + 10;
+            a = r == 90 ? r : r + 10;
+            b = raisedOperand(3);
+        } else {
+            a = raisedOperand(2);
+            b = raisedOperand(4);
+        }
+        break;
+    }
+    }
+    return {num(a), num(b)};
+}
+
+// ------------------------------------------------------------- solution sheet
+
+QStringList solutionBlock(Op op, std::int64_t a, std::int64_t b, int place) {
+    const QString P = placeName(place);
+    const std::int64_t A = nearest(a, place), B = nearest(b, place);
+    const QString word = operationWord(op);
+    const QString s = sign(op);
+    const std::int64_t estimate = apply(op, A, B);
+    return {
+        "Find the nearest " + P + " of both numbers",
+        "The nearest " + P + " of " + num(a),
+        num(A),
+        "The nearest " + P + " of " + num(b),
+        num(B),
+        "The " + word + " of estimated numbers : " + num(A) + s + num(B),
+        "The answer is " + num(estimate),
+        "The " + word + " of numbers " + num(a) + s + num(b),
+        "The answer is " + num(apply(op, a, b)),
+        "The estimated answer of the problem is " + num(estimate),
+    };
+}
+
+std::vector<int> solutionPlaces(Op op, std::int64_t a, std::int64_t b) {
+    const int n1 = int(num(a).size()), n2 = int(num(b).size());
+    if (op == Op::Mul) {
+        if ((n1 == 2 || n1 == 3) && n2 == 2) return {10};
+        if (n1 == 3 && n2 == 3) return {10, 100};
+        return {};
+    }
+    if (op == Op::Div || a < 0) return {};
+    if (n1 == 2) return {10};
+    if (n1 == 3) return {10, 100};
+    if (n1 == 4) return {10, 100, 1000};
+    return {};
+}
+
+} // namespace sb::estimation

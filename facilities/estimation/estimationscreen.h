@@ -1,0 +1,101 @@
+#pragma once
+// The estimation screen design that aestnumsform, bestnumsform, cestnumsform
+// and destnumsform share: level buttons with their marker, the problem, the
+// tip line and the explanation panels for the nearest 10th, 100th and 1000th,
+// the My Problem panel with its rule line and, except on the division
+// screen, the print panel. Each screen is this design with a variant table
+// (estimationvariants.cpp).
+#include "facilities/estimation/estimate.h"
+#include "platform/screen.h"
+#include "shell/workedpanels.h"
+
+#include <array>
+#include <vector>
+
+namespace sb::estimation {
+
+// The controls of one explanation panel, by role.
+struct PanelNames {
+    const char* heading;
+    const char* near1;
+    const char* near2;
+    const char* round1;
+    const char* round2;
+    const char* colon1;
+    const char* colon2;
+    const char* estimateLine;
+    const char* estimateAnswer;
+    const char* exactLine;
+    const char* exactAnswer;
+    const char* finalLine;
+    std::array<const char*, 3> rules; // under the heading, the estimate and the exact answer; "" for none
+    const char* divider;              // the upright line at the panel's right; "" for none
+};
+
+struct LevelButton {
+    const char* name;    // twodigit, threedigit, fourdigit
+    int left;
+    int width;
+    const char* caption; // drawn on the card under the hot spot
+    int markerLeft;      // shpdot when this level is chosen
+};
+
+struct EstimationVariant {
+    const char* name;
+    Op op;
+    const char* helpTitle;
+    const char* instruction;   // Label11
+    const char* first;         // the problem label the explanation reads first (division: the divisor)
+    const char* second;
+    const char* upperTarget;   // where the My Problem upper box goes
+    const char* lowerTarget;
+    std::vector<ControlSpec> problem; // the problem labels and the operator
+    std::vector<LevelButton> levels;
+    int markerTop;
+    const char* tipName;
+    int tipLeft, tipTop;
+    int panelShiftX, panelShiftY;    // the multiplication screen's panels lie a little up and right
+    std::vector<PanelNames> panels;  // tens, hundreds, thousands
+    bool lockedLevelKeepsProblem;    // a level click while value1 is not 0 only moves the marker
+    bool levelResetsPrintPanel;
+    bool hasPrintPanel;              // the division screen prints at once
+    int printPanelTop;
+    int printCloseHeight;
+    worked::MyProblemDesign myProblem;
+    std::vector<std::array<int, 2>> maxLengths; // upper / lower box for each level
+    const char* solveCue;
+    bool solveLocks;                 // value1 := 1 before the checks
+    const char* myProblemPicture;
+    int accent;
+};
+
+const EstimationVariant& variant(Op op);
+
+class EstimationScreen : public Screen {
+public:
+    explicit EstimationScreen(const EstimationVariant& v);
+    void Form_Load() override;
+
+    const EstimationVariant& design() const { return m_v; }
+
+    // soladdition, solsubtraction, solmultiplication, soldivision.
+    void showExplanation(bool ownProblem = false);
+    // visiblea10th / dvisiblea10th and their kin, by place.
+    void showPanel(int place, bool on);
+    void hideAllPanels();
+
+private:
+    Problem currentProblem() const;
+    void newProblem(); // the generator of the level, then its explanation
+    void levelClicked(int level);
+    void resetPrintPanel();
+    void solveClicked();
+    void printExercise();
+    void printSolution();
+    void printDivision();
+
+    EstimationVariant m_v;
+    int m_keptLevel = 1; // the level the kept problem was drawn for
+};
+
+} // namespace sb::estimation

@@ -1,0 +1,115 @@
+#include "shell/workedpanels.h"
+
+#include "platform/cues.h"
+
+#include <deque>
+#include <string>
+
+namespace sb::worked {
+
+namespace {
+constexpr std::int64_t kDarkRed = 128;       // 000080
+constexpr std::int64_t kSignBlue = 16711680; // FF0000
+constexpr std::int64_t kWhite = 0xFFFFFF;
+constexpr std::int64_t kGrey = 8421504;      // 808080
+} // namespace
+
+const char* persistentName(const QString& s) {
+    static std::deque<std::string> pool;
+    const std::string u = s.toStdString();
+    for (const std::string& p : pool)
+        if (p == u) return p.c_str();
+    pool.push_back(u);
+    return pool.back().c_str();
+}
+
+std::vector<BoxPlace> boxRow(const char* prefix, int count, int firstLeft, int top) {
+    std::vector<BoxPlace> row;
+    for (int i = 0; i < count; ++i)
+        row.push_back({persistentName(QString("%1%2").arg(prefix).arg(i + 1)), firstLeft + 360 * i, top});
+    return row;
+}
+
+void addMyProblemPanel(std::vector<ControlSpec>& c, const MyProblemDesign& m) {
+    c.push_back({.kind = Kind::PictureBox, .name = "picproblem", .left = m.panel.left, .top = m.panel.top,
+                 .width = m.panel.width, .height = m.panel.height, .visible = false,
+                 .picture = "/images/myproblem.gif"});
+    c.push_back({.kind = Kind::Label, .name = "lblhide", .left = m.hide.left, .top = m.hide.top,
+                 .width = m.hide.width, .height = m.hide.height, .tip = "CLOSE", .parent = "picproblem"});
+    for (const BoxPlace& b : m.boxes)
+        c.push_back({.kind = Kind::TextBox, .name = b.name, .left = b.left, .top = b.top, .width = m.boxWidth,
+                     .height = m.boxHeight, .font = {"Arial", 9, true}, .parent = "picproblem",
+                     .align = AlignCenter, .boxed = true, .maxLength = m.boxMaxLength});
+    if (*m.signName)
+        c.push_back({.kind = Kind::Label, .name = m.signName, .left = m.signLeft, .top = m.signTop,
+                     .width = m.signWidth, .height = m.signHeight, .caption = m.sign,
+                     .font = {"Verdana", 11.25, true}, .fore = kSignBlue, .parent = "picproblem",
+                     .align = AlignCenter});
+    for (ControlSpec e : m.extras) {
+        e.parent = "picproblem";
+        c.push_back(e);
+    }
+    c.push_back({.kind = Kind::Label, .name = m.solveName, .left = m.solveLeft, .top = m.solveTop,
+                 .width = m.solveWidth, .height = m.solveHeight, .parent = "picproblem"});
+}
+
+ControlSpec ruleLine(int width) {
+    return {.kind = Kind::Label, .name = "lblrule", .left = 300, .top = 10200, .width = width, .height = 255,
+            .caption = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.", .font = {"Verdana", 8.25, true},
+            .fore = kDarkRed, .visible = false, .align = AlignCenter};
+}
+
+void addPrintPanel(std::vector<ControlSpec>& c, const PrintPanelDesign& p) {
+    c.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = p.left, .top = p.top, .width = 2550,
+                 .height = 2430, .visible = false, .picture = "/images/printoption.gif"});
+    c.push_back({.kind = Kind::Label, .name = "lclose", .left = 2040, .top = 0, .width = 495,
+                 .height = p.closeHeight, .tip = "CLOSE", .parent = "picpoption"});
+    c.push_back({.kind = Kind::Shape, .name = p.band, .left = -10, .top = 450, .width = 2550, .height = 460,
+                 .parent = "picpoption", .fill = kWhite, .border = kGrey});
+    c.push_back({.kind = Kind::Option, .name = "optnew", .left = 240, .top = 480, .width = 855, .height = 375,
+                 .caption = "NEW", .font = {"Verdana", 9, true}, .back = kWhite, .parent = "picpoption",
+                 .value = 1});
+    c.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975, .height = 375,
+                 .caption = "SAME", .font = {"Verdana", 9, true}, .back = kWhite, .enabled = false,
+                 .parent = "picpoption"});
+    c.push_back({.kind = Kind::Label, .name = "lblexam", .left = 360, .top = 1150, .width = 1815, .height = 420,
+                 .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
+                 .parent = "picpoption", .align = AlignCenter});
+    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,
+                 .height = 375, .caption = p.solutionCaption, .font = {"Century Gothic", 11.25, true},
+                 .enabled = false, .parent = "picpoption", .align = AlignCenter});
+}
+
+void showPrintPanel(Screen* s) {
+    Ctl p = s->ctl("picpoption");
+    p.setHeight(2430);
+    p.setVisible(true);
+    p.bringToFront();
+}
+
+void hidePrintPanel(Screen* s) { s->ctl("picpoption").setVisible(false); }
+
+void openMyProblemPanel(Screen* s, const MyProblemDesign& m) {
+    PlayCue("\\wave\\fac3s1.wav");
+    Ctl panel = s->ctl("picproblem");
+    panel.setVisible(true);
+    panel.bringToFront();
+    for (const BoxPlace& b : m.boxes) s->ctl(b.name).setText("");
+    if (!m.boxes.empty()) s->ctl(m.boxes.front().name).setFocus();
+}
+
+void hideMyProblemPanel(Screen* s) {
+    PlayCue("\\wave\\fac3s1.wav");
+    hideRule(s);
+    s->ctl("picproblem").setVisible(false);
+}
+
+void showRule(Screen* s, const QString& text) {
+    Ctl r = s->ctl("lblrule");
+    r.setCaption(text);
+    r.setVisible(true);
+}
+
+void hideRule(Screen* s) { s->ctl("lblrule").setVisible(false); }
+
+} // namespace sb::worked

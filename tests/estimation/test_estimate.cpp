@@ -1,0 +1,243 @@
+// The arithmetic and the words of the estimation screens, as tables of cases.
+#include "facilities/estimation/estimate.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+using namespace sb::estimation;
+
+TEST(EstimateRounding, HalvesRoundUpAndMayGainADigit) {
+    struct Case {
+        std::int64_t n;
+        int place;
+        std::int64_t rounded;
+    };
+    const Case cases[] = {{45, 10, 50},    {44, 10, 40},     {5, 10, 10},      {4, 10, 0},       {95, 10, 100},
+                          {250, 100, 300}, {249, 100, 200},  {49, 100, 0},     {950, 100, 1000}, {1500, 1000, 2000},
+                          {9500, 1000, 10000}, {9499, 1000, 9000}, {0, 10, 0}, {999, 10, 1000}};
+    for (const Case& c : cases) EXPECT_EQ(nearest(c.n, c.place), c.rounded) << c.n << " at " << c.place;
+}
+
+TEST(EstimatePanels, WorkedExamplesReadAsTheScreenShowsThem) {
+    const PanelText tens = explainPanel(Op::Add, {"347", "582"}, 10);
+    EXPECT_EQ(tens.heading, "Find the nearest 10th of the both numbers");
+    EXPECT_EQ(tens.near1, "The nearest 10th of 347");
+    EXPECT_EQ(tens.round1, "350");
+    EXPECT_EQ(tens.near2, "The nearest 10th of 582");
+    EXPECT_EQ(tens.round2, "580");
+    EXPECT_EQ(tens.estimateLine, "The addition of estimated numbers 350 + 580");
+    EXPECT_EQ(tens.estimateAnswer, "The answer is 930");
+    EXPECT_EQ(tens.exactLine, "The addition of numbers 347 + 582");
+    EXPECT_EQ(tens.exactAnswer, "The answer is 929");
+    EXPECT_EQ(tens.finalLine, "The estimated answer of the problem is 930");
+    const PanelText hundreds = explainPanel(Op::Add, {"347", "582"}, 100);
+    EXPECT_EQ(hundreds.near1, "The nearest 100th of 347");
+    EXPECT_EQ(hundreds.finalLine, "The estimated answer of the problem is 900");
+
+    // Division: the divisor first, the dividend second; the quotient over the divisor.
+    const PanelText d10 = explainPanel(Op::Div, {"67", "456"}, 10);
+    EXPECT_EQ(d10.near1, "The nearest 10th of 67");
+    EXPECT_EQ(d10.round1, "70");
+    EXPECT_EQ(d10.round2, "460");
+    EXPECT_EQ(d10.estimateLine, "The division of estimated numbers 460\u00F770");
+    EXPECT_EQ(d10.estimateAnswer, "The estimated answer is 6.57142857142857");
+    EXPECT_EQ(d10.exactLine, "The division of numbers 456\u00F767");
+    EXPECT_EQ(d10.exactAnswer, "The answer is 6.81");
+    EXPECT_EQ(d10.finalLine, "The estimated answer of the problem is 6.57");
+    const PanelText d100 = explainPanel(Op::Div, {"67", "456"}, 100);
+    EXPECT_EQ(d100.estimateLine, "The division of estimated numbers 500\u00F7100");
+    EXPECT_EQ(d100.estimateAnswer, "The estimated answer is 5");
+    EXPECT_EQ(d100.finalLine, "The estimated answer of the problem is 5.00");
+}
+
+TEST(EstimatePanels, EveryOperationHasItsOwnWords) {
+    struct Case {
+        Op op;
+        Problem p;
+        int place;
+        const char* estimateLine;
+        const char* estimateAnswer;
+        const char* exactAnswer;
+    };
+    const Case cases[] = {
+        {Op::Add, {"95", "47"}, 10, "The addition of estimated numbers 100 + 50", "The answer is 150",
+         "The answer is 142"},
+        {Op::Sub, {"45", "25"}, 10, "The subtraction of estimated numbers 50 - 30", "The estimated answer is 20",
+         "The answer is 20"},
+        {Op::Sub, {"41", "39"}, 10, "The subtraction of estimated numbers 40 - 40", "The estimated answer is 0",
+         "The answer is 2"},
+        {Op::Add, {"9600", "9700"}, 1000, "The addition of estimated numbers 10000 + 10000", "The answer is 20000",
+         "The answer is 19300"},
+        {Op::Mul, {"995", "999"}, 10, "The multiplication of estimated numbers 1000 X 1000",
+         "The estimated answer is 1000000", "The answer is 994005"},
+        {Op::Mul, {"99", "999"}, 10, "The multiplication of estimated numbers 100 X 1000",
+         "The estimated answer is 100000", "The answer is 98901"},
+        {Op::Div, {"20", "460"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23",
+         "The answer is 23.00"},
+        {Op::Div, {"23", "456"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23",
+         "The answer is 19.83"},
+        // Leading zeros stay as typed and count as digits: "05" rounds to 10.
+        {Op::Add, {"05", "40"}, 10, "The addition of estimated numbers 10 + 40", "The answer is 50",
+         "The answer is 45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.estimateLine);
+        const PanelText t = explainPanel(c.op, c.p, c.place);
+        EXPECT_EQ(t.estimateLine, c.estimateLine);
+        EXPECT_EQ(t.estimateAnswer, c.estimateAnswer);
+        EXPECT_EQ(t.exactAnswer, c.exactAnswer);
+    }
+    EXPECT_EQ(explainPanel(Op::Add, {"05", "40"}, 10).near1, "The nearest 10th of 05");
+}
+
+TEST(EstimatePanels, ADivisorThatRoundsToZeroNeverGivesInfinity) {
+    for (const char* divisor : {"4", "0", "00"}) {
+        const PanelText t = explainPanel(Op::Div, {divisor, "456"}, 10);
+        for (const QString& s : {t.estimateAnswer, t.finalLine}) {
+            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive)) << s.toStdString();
+            EXPECT_FALSE(s.contains("nan", Qt::CaseInsensitive)) << s.toStdString();
+            EXPECT_TRUE(s.contains("cannot divide by 0")) << s.toStdString();
+        }
+    }
+}
+
+TEST(EstimateCases, TipsNameThePanelsShown) {
+    struct Case {
+        Op op;
+        Problem p;
+        bool own;
+        std::vector<int> places;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {Op::Add, {"45", "78"}, false, {10},
+         "The numbers in above addition problem are 2-digits numbers so you can guess the nearest 10th for both numbers"},
+        {Op::Add, {"347", "582"}, false, {10, 100},
+         "The numbers in above addition problem are 3-digits numbers so you can guess the nearest 10th and 100th for "
+         "both numbers"},
+        {Op::Add, {"4567", "2345"}, false, {10, 100, 1000},
+         "The numbers in above addition problem are 4-digits numbers so you can guess the nearest 10th, 100th and "
+         "1000th for both numbers"},
+        {Op::Add, {"4567", "23"}, true, {10, 100, 1000},
+         "The numbers in above addition problem are 4-digit numbers so you can guess the nearest 10th, 100th and "
+         "1000th for both numbers"},
+        {Op::Sub, {"82", "37"}, false, {10},
+         "The numbers in above subtract problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+        {Op::Sub, {"82", "37"}, true, {10},
+         "The numbers in above subtract problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+        {Op::Mul, {"45", "67"}, false, {10},
+         "The numbers in above multiplication problem are 2X2-digit numbers so you can guess the nearest 10th for both "
+         "numbers"},
+        {Op::Mul, {"456", "78"}, false, {10},
+         "The numbers in above multiplication problem are 3X2-digit numbers so you can guess the nearest 10th for both "
+         "numbers"},
+        {Op::Mul, {"456", "789"}, false, {10, 100},
+         "The numbers in above multiplication problem are 3X3-digit numbers so you can guess the nearest 10th and "
+         "100th for both numbers"},
+        {Op::Mul, {"456", "78"}, true, {10},
+         "The numbers in above multiplication problem are 3-digit numbers so you can guess the nearest 10th for both "
+         "numbers"},
+        {Op::Mul, {"456", "789"}, true, {10, 100},
+         "The numbers in above multiplication problem are 3-digit numbers so you can guess the nearest 10th and 100th "
+         "for both numbers"},
+        {Op::Div, {"49", "456"}, false, {10},
+         "The numbers in above division problem are 3-digit / 2-digit numbers so you can guess the nearest 10th for "
+         "both numbers"},
+        {Op::Div, {"67", "456"}, false, {10, 100},
+         "The numbers in above division problem are 3-digit / 2-digit numbers so you can guess the nearest 10th and "
+         "100th for both numbers"},
+        {Op::Div, {"67", "4567"}, false, {10, 100},
+         "The numbers in above division problem are 4-digit / 2-digit numbers so you can guess the nearest 10th and "
+         "100th for both numbers"},
+        {Op::Div, {"67", "456"}, true, {10},
+         "The numbers in above division problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+        {Op::Div, {"67", "4567"}, true, {10},
+         "The numbers in above division problem are 4-digit numbers so you can guess the nearest 10th for both numbers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        const Explanation e = explanationFor(c.op, c.p, c.own);
+        EXPECT_EQ(e.places, c.places);
+        EXPECT_EQ(e.tip, c.tip);
+    }
+    // Digit counts that fit no case show nothing.
+    EXPECT_TRUE(explanationFor(Op::Add, {"7", "45"}, true).places.empty());
+    EXPECT_TRUE(explanationFor(Op::Mul, {"456", "7"}, true).places.empty());
+    EXPECT_TRUE(explanationFor(Op::Div, {"67", "45"}, true).places.empty());
+}
+
+TEST(EstimateEntry, RefusalsComeInOrder) {
+    struct Case {
+        Op op;
+        const char* upper;
+        const char* lower;
+        Entry entry;
+    };
+    const Case cases[] = {
+        {Op::Add, "23", "", Entry::Blank},       {Op::Add, "", "", Entry::Blank},
+        {Op::Add, "2a", "45", Entry::Blank},     {Op::Add, "23", "45", Entry::Ok},
+        {Op::Sub, "25", "40", Entry::TopSmaller}, {Op::Sub, "40", "40", Entry::Ok},
+        {Op::Sub, "", "40", Entry::Blank},       {Op::Div, "456", "0", Entry::DivisorRoundsToZero},
+        {Op::Div, "456", "4", Entry::DivisorRoundsToZero}, {Op::Div, "456", "5", Entry::Ok},
+        {Op::Div, "000", "67", Entry::Ok},       {Op::Mul, "999", "0", Entry::Ok},
+    };
+    for (const Case& c : cases) EXPECT_EQ(checkEntry(c.op, c.upper, c.lower), c.entry) << c.upper << " / " << c.lower;
+    EXPECT_EQ(ruleText(Entry::Blank), "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.");
+    EXPECT_EQ(ruleText(Entry::TopSmaller), "THE TOP NUMBER MUST BE GREATER THAN OR EQUAL TO THE BOTTOM NUMBER.");
+    EXPECT_TRUE(ruleText(Entry::Ok).isEmpty());
+}
+
+TEST(EstimateGenerators, EveryDrawHasTheDigitsOfItsLevel) {
+    struct Range {
+        Op op;
+        int level;
+        int firstLow, firstHigh, secondLow, secondHigh;
+    };
+    const Range ranges[] = {
+        {Op::Add, 1, 10, 99, 10, 99},       {Op::Add, 2, 100, 999, 100, 999},   {Op::Add, 3, 1000, 9999, 1000, 9999},
+        {Op::Sub, 1, 10, 99, 10, 99},       {Op::Sub, 3, 1000, 9999, 1000, 9999},
+        {Op::Mul, 1, 20, 99, 20, 99},       {Op::Mul, 2, 200, 999, 20, 99},     {Op::Mul, 3, 200, 999, 200, 999},
+        {Op::Div, 1, 20, 99, 200, 999},     {Op::Div, 2, 20, 99, 2000, 9999},
+    };
+    sb::Random::seed(3);
+    for (const Range& r : ranges)
+        for (int k = 0; k < 300; ++k) {
+            const Problem p = generate(r.op, r.level);
+            const int a = p.first.toInt(), b = p.second.toInt();
+            ASSERT_TRUE(a >= r.firstLow && a <= r.firstHigh) << a;
+            ASSERT_TRUE(b >= r.secondLow && b <= r.secondHigh) << b;
+            if (r.op == Op::Sub) ASSERT_GE(a, b);
+        }
+}
+
+TEST(EstimateSolutionBlock, FortyFivePlusSeventyEight) {
+    const QStringList expected = {
+        "Find the nearest 10th of both numbers",
+        "The nearest 10th of 45", "50",
+        "The nearest 10th of 78", "80",
+        "The addition of estimated numbers : 50 + 80",
+        "The answer is 130",
+        "The addition of numbers 45 + 78",
+        "The answer is 123",
+        "The estimated answer of the problem is 130",
+    };
+    EXPECT_EQ(solutionBlock(Op::Add, 45, 78, 10), expected);
+    const QStringList mul = solutionBlock(Op::Mul, 456, 78, 10);
+    EXPECT_EQ(mul[5], "The multiplication of estimated numbers : 460 X 80");
+    EXPECT_EQ(mul[6], "The answer is 36800");
+    EXPECT_EQ(mul[8], "The answer is 35568");
+    EXPECT_EQ(solutionBlock(Op::Mul, 999, 999, 100)[6], "The answer is 1000000");
+    EXPECT_EQ(solutionBlock(Op::Sub, 42, 38, 10)[6], "The answer is 0");
+    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[1], "The nearest 1000th of 4567");
+    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[3], "The nearest 1000th of 2345");
+}
+
+TEST(EstimateSolutionBlock, BlocksFollowTheDigitCounts) {
+    EXPECT_EQ(solutionPlaces(Op::Add, 45, 78), (std::vector<int>{10}));
+    EXPECT_EQ(solutionPlaces(Op::Sub, 456, 78), (std::vector<int>{10, 100}));
+    EXPECT_EQ(solutionPlaces(Op::Add, 4567, 2345), (std::vector<int>{10, 100, 1000}));
+    EXPECT_EQ(solutionPlaces(Op::Mul, 456, 78), (std::vector<int>{10}));
+    EXPECT_EQ(solutionPlaces(Op::Mul, 999, 999), (std::vector<int>{10, 100}));
+    EXPECT_TRUE(solutionPlaces(Op::Mul, 45, 789).empty());
+    EXPECT_TRUE(solutionPlaces(Op::Sub, 7, 3).empty());
+}
