@@ -203,12 +203,18 @@ bool waitPainted(QWidget* w, int timeoutMs) {
 double openFromMenu(const MenuItem& item, Screen** opened) {
     sb::FrameWindow& f = sb::frame();
     Screen* menu = f.find(item.menu);
+    bool uncovered = false;
     for (Screen* s : f.screens())
-        if (s != menu) s->unload();
+        if (s != menu) {
+            s->unload();
+            uncovered = true;
+        }
     settle();
     if (!menu) {
         menu = f.showScreen(item.menu);
         if (!menu || !waitPainted(menu)) return -1;
+    } else if (uncovered) {
+        waitPainted(menu, 500); // the menu shows again before the next click
     }
     settle();
     const Ctl tile = menu->ctl("lbl", item.entry);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -563,4 +564,22 @@ TEST_F(Printing, PreviewZoomsInStepsAndStartsReadable) {
         p->resize(700, 900);
         p->grab().save(qEnvironmentVariable("SB_KEEP_PREVIEW"));
     }
+}
+
+TEST_F(Printing, PreviewTellsOnceWhenItsFirstPageIsPainted) {
+    Report r(exerciseSheet());
+    r.setDataSource(problems(5));
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    const int early = p->firstPageShown() ? 1 : 0; // painted before anyone could listen
+    int told = 0;
+    QObject::connect(p, &PrintPreview::firstPagePainted, [&] { ++told; });
+    QElapsedTimer t;
+    t.start();
+    while (!p->firstPageShown() && t.elapsed() < 5000) QCoreApplication::processEvents();
+    EXPECT_TRUE(p->firstPageShown());
+    p->update();
+    p->zoomIn();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(early + told, 1);
 }

@@ -1,6 +1,7 @@
 // The screen layer as the facility screens use it, on a small demonstration screen.
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "shell/screenservices.h"
@@ -12,7 +13,9 @@
 #include <QTest>
 #include <QDir>
 #include <QKeyEvent>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace sb;
@@ -261,4 +264,52 @@ TEST_F(ScreenLayer, AHeldKeyRepeatsItsPressButReleasesOnce) {
         QApplication::sendEvent(w, &release);
     }
     EXPECT_EQ(seen, QStringList({"down", "down", "down", "up"}));
+}
+
+TEST(ScreenArt, KeptArtLooksAsDrawnAndFollowsTheAccent) {
+    static const ArtItem art[] = {
+        {.kind = ArtKind::Title, .left = 600, .top = 300, .width = 6000, .height = 900, .text = "KEPT ART"},
+        {.kind = ArtKind::Panel, .left = 600, .top = 1500, .width = 3000, .height = 1500},
+    };
+    auto look = [](Screen& s) { return s.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    Screen a("keptart", {}, art, 7500, 3300), b("keptart", {}, art, 7500, 3300);
+    const QImage first = look(a);
+    // As the painter draws it straight onto the screen.
+    QImage drawn(first.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        art::paintBackground(p, drawn.rect(), 0);
+        art::paintTitle(p, QRect(toPx(600), toPx(300), toPx(6000), toPx(900)), "KEPT ART", 0);
+        art::paintPanel(p, QRect(toPx(600), toPx(1500), toPx(3000), toPx(1500)));
+    }
+    EXPECT_EQ(first, drawn);
+    EXPECT_EQ(look(b), first); // a second screen of the same look
+    b.setArtAccent(3);
+    EXPECT_NE(look(b), first);
+    b.setArtAccent(0);
+    EXPECT_EQ(look(b), first);
+}
+
+TEST(ScreenArt, PicturesDecodedAheadLoadAsTheyWouldHave) {
+    QTemporaryDir dir;
+    QImage img(40, 30, QImage::Format_ARGB32);
+    img.fill(QColor(10, 200, 30));
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, 0, qRgba(0, 0, 0, 0)); // see-through top line
+    ASSERT_TRUE(img.save(dir.filePath("ahead.gif"), "PNG")); // a .gif that holds a PNG
+    QFile junk(dir.filePath("junk.png"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("\x89PNG but not a picture");
+    junk.close();
+    const QString keep = programFolder();
+    setProgramFolder(dir.path());
+    PrefetchScreenPicture("/AHEAD.GIF");
+    PrefetchScreenPicture("/junk.png");
+    PrefetchScreenPicture("/none.png");
+    const QPixmap ahead = LoadScreenPicture("\\ahead.gif");
+    EXPECT_EQ(ahead.toImage().convertToFormat(QImage::Format_ARGB32), img);
+    EXPECT_TRUE(LoadScreenPicture("/junk.png").isNull());
+    EXPECT_TRUE(LoadScreenPicture("/none.png").isNull());
+    setProgramFolder(keep);
 }
