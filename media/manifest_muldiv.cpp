@@ -30,8 +30,8 @@ QImage downArrow(QSize size) {
 }
 
 const Manifest muldiv("long multiplication and division", [] {
-    addPicture("/images/darrow.gif", [] { return downArrow(QSize(15, 15)); });   // 225 x 225 twips
-    addPicture("/images/ldarrow.gif", [] { return downArrow(QSize(15, 94)); });  // 225 x 1410 twips
+    addPicture("/images/darrow.gif", [] { return downArrow(QSize(15, 34)); });   // 225 x 510 twips
+    addPicture("/images/ldarrow.gif", [] { return downArrow(QSize(15, 160)); }); // 225 x 2400 twips
 });
 
 } // namespace

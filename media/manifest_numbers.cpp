@@ -464,14 +464,33 @@ QImage tileShelf() {
     return img;
 }
 
+// Relative luminance of a colour (sRGB), 0 for black to 1 for white.
+double luminance(const QColor& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+// The colour's hue at the luminance where white and black text contrast with
+// it alike (about 4.6 : 1 each).
+QColor midToneOf(const QColor& c) {
+    constexpr double target = 0.18;
+    float h, s, l, a;
+    c.getHslF(&h, &s, &l, &a);
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 30; ++i) {
+        const double mid = (lo + hi) / 2;
+        (luminance(QColor::fromHslF(h, s, float(mid))) < target ? lo : hi) = mid;
+    }
+    return QColor::fromHslF(h, s, float((lo + hi) / 2));
+}
+
 QImage tileSquare(int k) {
     QImage img = canvas(QSize(px(1020), px(915)));
     QPainter p(&img);
     antialias(p);
-    QColor c = art::accent(k - 1);
-    // White numerals must stand out on every square.
-    if (k == 2 || k == 7) c = c.darker(125);
-    else c = c.darker(108);
+    // The numerals are white, the chosen one black: every square is brought
+    // to the one middle brightness at which both read well.
+    const QColor c = midToneOf(art::accent(k - 1));
     const QRectF r = QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, c.lighter(118));

@@ -92,20 +92,21 @@ QImage printOptions() {
 }
 
 // 204 x 125: "MY PROBLEM" with a close mark, a light-blue body and a yellow "Solve" bar.
-QImage myProblemPanel() {
-    QImage img = canvas(QSize(204, 125), QColor(0xCF, 0xE8, 0xFA));
+// The My Problem panel w x h pixels with its Solve bar at barTop.
+QImage myProblemPanel(int w, int h, int barTop) {
+    QImage img = canvas(QSize(w, h), QColor(0xCF, 0xE8, 0xFA));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(0, 0, 204, 26), Qt::white);
+    p.fillRect(QRect(0, 0, w, 26), Qt::white);
     p.setPen(QPen(QColor(0x5A, 0x8F, 0xC0), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, 203, 124));
-    p.drawLine(QPointF(0, 26.5), QPointF(204, 26.5));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    p.drawLine(QPointF(0, 26.5), QPointF(w, 26.5));
     p.setPen(kInk);
     p.setFont(boldFont(12));
     p.drawText(QRect(8, 0, 150, 26), Qt::AlignVCenter | Qt::AlignLeft, "MY PROBLEM");
     // The close mark "X" in its square.
-    const QRectF x(180, 4, 18, 18);
+    const QRectF x(w - 24, 4, 18, 18);
     p.setPen(QPen(QColor(0xC0, 0x30, 0x30), 1.2));
     p.setBrush(QColor(0xFF, 0xEC, 0xEC));
     p.drawRect(x);
@@ -113,7 +114,7 @@ QImage myProblemPanel() {
     p.drawLine(x.topLeft() + QPointF(4.5, 4.5), x.bottomRight() - QPointF(4.5, 4.5));
     p.drawLine(x.topRight() + QPointF(-4.5, 4.5), x.bottomLeft() + QPointF(4.5, -4.5));
     // The "Solve" bar.
-    const QRectF bar(6, 94, 192, 25);
+    const QRectF bar(6, barTop, w - 12, 25);
     p.setPen(QPen(QColor(0xD9, 0xA4, 0x00), 1.2));
     p.setBrush(QColor(0xFF, 0xD8, 0x3A));
     p.drawRoundedRect(bar, 7, 7);
@@ -130,7 +131,9 @@ const Manifest worked("worked solutions", [] {
     addPicture("/images/myprobdiv.gif", [] { return myProblemButton("/", QColor(0x2F, 0x8F, 0xEF)); });
     addPicture("/images/printsol.gif", solutionPrinter);
     addPicture("/images/printoption.gif", printOptions);
-    addPicture("/images/myproblem.gif", myProblemPanel);
+    addPicture("/images/myproblem.gif", [] { return myProblemPanel(204, 125, 94); });
+    // The five-number panels of the multiple addition screen.
+    addPicture("/images/myproblem5.gif", [] { return myProblemPanel(202, 193, 162); });
 });
 
 } // namespace

@@ -118,6 +118,9 @@ public:
     using QRadioButton::QRadioButton;
 
 protected:
+    // The whole control answers a click, not only its circle and caption:
+    // a child clicks anywhere on a wide option.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     // A chosen option stays chosen when it is clicked again, also by the
     // second half of a fast double click; only choosing another one unchooses it.
     void nextCheckState() override {

@@ -47,9 +47,14 @@ Screen* FrameWindow::showScreen(Screen* s) {
     } catch (...) {
     }
     if (s->isUnloaded()) return nullptr;
+    // A control the load gave the focus keeps it once the screen is shown.
+    QWidget* wanted = s->focusWidget();
     s->show();
     s->raise();
-    s->setFocus(Qt::OtherFocusReason);
+    if (wanted && wanted != s && s->isAncestorOf(wanted) && wanted->isVisibleTo(s))
+        wanted->setFocus(Qt::OtherFocusReason);
+    else
+        s->setFocus(Qt::OtherFocusReason);
     return s;
 }
 

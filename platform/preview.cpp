@@ -1,33 +1,41 @@
 #include "platform/preview.h"
 
 #include "platform/cues.h"
+#include "platform/frame.h"
 #include "platform/report.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScrollBar>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibrary>
 #include <QMessageBox>
+#include <QPageRanges>
 #include <QPageSize>
-#include <QPainter>
-#include <QPaintEvent>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QShowEvent>
+#include <QToolBar>
 #include <QVBoxLayout>
-#include <functional>
-#include <utility>
 
 namespace sb {
 
 namespace {
 
 constexpr double kZoomSteps[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
-constexpr int kGap = 16; // pixels round and between the pages
+// Room the window manager's title bar and borders take round the window,
+// until the real frame is known.
+constexpr int kDecorationTop = 32, kDecorationSide = 6;
 
 struct LogState {
     QStringList shown;
@@ -44,53 +52,38 @@ void forget(PrintPreview* p) {
     state().open.removeIf([p](const QPointer<PrintPreview>& q) { return q.isNull() || q == p; });
 }
 
-// The pages one below the other, as paper on a grey desk.
-class PageStrip : public QWidget {
-public:
-    PageStrip(const Report& report, QWidget* parent, std::function<void()> firstPainted)
-        : QWidget(parent), m_report(report), m_firstPainted(std::move(firstPainted)) {}
+// A printer for the sheet as laid out: Letter, upright, the whole paper
+// (the layout brings its own margins).
+void setUpForSheet(QPrinter& printer, const QString& title) {
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(title);
+}
 
-    void setZoom(double z) {
-        m_zoom = z;
-        setFixedSize(sizeHint());
-        update();
-    }
+// A print queue takes the job after the pages are painted, and the print
+// system's answer does not come back through the printer object: ask the
+// print system itself how its last request went. Without it, nothing is known.
+QString printSystemRefusal() {
+    static const auto lastError = [] {
+        using Status = int (*)();
+        using Text = const char* (*)();
+        QLibrary cups("cups", 2);
+        return std::pair{reinterpret_cast<Status>(cups.resolve("cupsLastError")),
+                         reinterpret_cast<Text>(cups.resolve("cupsLastErrorString"))};
+    }();
+    if (!lastError.first) return {};
+    constexpr int kFirstError = 0x0400; // statuses below are successes and redirections
+    if (lastError.first() < kFirstError) return {};
+    const char* text = lastError.second ? lastError.second() : nullptr;
+    return text && *text ? QString::fromLocal8Bit(text) : QStringLiteral("refused");
+}
 
-    QSize pageSize() const {
-        return {int(Report::PaperWidth / 15.0 * m_zoom), int(Report::PaperHeight / 15.0 * m_zoom)};
-    }
-
-    QSize sizeHint() const override {
-        const QSize page = pageSize();
-        const int n = std::max(1, m_report.pageCount());
-        return {page.width() + 2 * kGap, n * (page.height() + kGap) + kGap};
-    }
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QPainter p(this);
-        p.fillRect(e->rect(), QColor(0x80, 0x86, 0x8C));
-        const QSize page = pageSize();
-        for (int i = 0; i < m_report.pageCount(); ++i) {
-            const QRect r(kGap, kGap + i * (page.height() + kGap), page.width(), page.height());
-            if (!r.adjusted(0, 0, 4, 4).intersects(e->rect())) continue;
-            p.fillRect(r.translated(3, 3), QColor(0, 0, 0, 70));
-            p.fillRect(r, Qt::white);
-            p.save();
-            p.setClipRect(r);
-            p.translate(r.topLeft());
-            p.scale(m_zoom / 15.0, m_zoom / 15.0);
-            m_report.paintPage(p, i);
-            p.restore();
-            if (i == 0 && m_firstPainted) std::exchange(m_firstPainted, {})();
-        }
-    }
-
-private:
-    const Report& m_report;
-    double m_zoom = 1.0;
-    std::function<void()> m_firstPainted;
-};
+QWidget* frameWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<FrameWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
 
 } // namespace
 
@@ -107,92 +100,153 @@ PrintPreview* PrintPreview::open(std::unique_ptr<Report> report) {
 }
 
 PrintPreview::PrintPreview(std::unique_ptr<Report> report)
-    : QWidget(nullptr, Qt::Window), m_report(std::move(report)) {
+    : QWidget(nullptr, Qt::Window), m_report(std::move(report)),
+      m_printer(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
     setAttribute(Qt::WA_DeleteOnClose);
     const QString title = m_report->caption().isEmpty() ? m_report->name() : m_report->caption();
     setWindowTitle(title);
+    setUpForSheet(*m_printer, title);
 
-    auto* bar = new QHBoxLayout;
+    // A tool bar folds what does not fit into its extension menu, so a
+    // narrow screen still takes the whole window.
+    auto* bar = new QToolBar(this);
+    bar->setMovable(false);
     auto button = [&](const QString& text, auto slot) {
-        auto* b = new QPushButton(text, this);
+        auto* b = new QPushButton(text, bar);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
         bar->addWidget(b);
         return b;
     };
+    auto gap = [&](int px) {
+        auto* w = new QWidget(bar);
+        w->setFixedWidth(px);
+        bar->addWidget(w);
+    };
     button(tr("Print..."), &PrintPreview::printPages);
     button(tr("Export..."), &PrintPreview::exportPages);
-    bar->addSpacing(12);
+    gap(12);
+    button(tr("Fit Width"), &PrintPreview::fitToWidth);
+    button(tr("Fit Page"), &PrintPreview::fitToPage);
     button(tr("Zoom Out"), &PrintPreview::zoomOut);
     button(tr("Zoom In"), &PrintPreview::zoomIn);
-    m_status = new QLabel(this);
+    m_status = new QLabel(bar);
+    m_status->setMinimumWidth(m_status->fontMetrics().horizontalAdvance(" 200% "));
     bar->addWidget(m_status);
-    bar->addStretch(1);
+    gap(12);
+    button(tr("Previous"), &PrintPreview::previousPage);
+    m_pageLabel = new QLabel(bar);
+    m_pageLabel->setObjectName("pageLabel");
+    bar->addWidget(m_pageLabel);
+    button(tr("Next"), &PrintPreview::nextPage);
+    auto* stretch = new QWidget(bar);
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(stretch);
     button(tr("Close"), &QWidget::close);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setAlignment(Qt::AlignHCenter);
-    m_scroll->setBackgroundRole(QPalette::Dark);
-    auto* strip = new PageStrip(*m_report, m_scroll, [this] {
-        m_firstPageShown = true;
-        emit firstPagePainted();
-    });
-    m_pages = strip;
-    m_scroll->setWidget(strip);
+    m_view = new QPrintPreviewWidget(m_printer.get(), this);
+    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
+    connect(m_view, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { m_report->paintPages(*printer); });
+    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &PrintPreview::updateStatus);
+    if (auto* pages = m_view->findChild<QGraphicsView*>()) {
+        m_pagesViewport = pages->viewport();
+        m_pagesViewport->installEventFilter(this);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(bar);
-    layout->addWidget(m_scroll, 1);
+    layout->addWidget(bar);
+    layout->addWidget(m_view, 1);
 
+    m_view->updatePreview();
     setZoom(1.0);
-    QSize size(strip->pageSize().width() + 2 * kGap + 40, 1000);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
-    resize(size);
+    // A page at its size and a little desk round it; placeOnScreen() keeps it on the screen.
+    resize(int(Report::PaperWidth / 15.0) + 120, 1000);
 }
 
 PrintPreview::~PrintPreview() {
     forget(this);
-    delete m_scroll; // the page strip paints from the report: let it go first
+    delete m_view; // the preview widget paints from the report and the printer: let it go first
 }
 
+double PrintPreview::zoom() const { return m_view->zoomFactor(); }
+
 void PrintPreview::setZoom(double zoom) {
-    m_zoom = std::clamp(zoom, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
-    static_cast<PageStrip*>(m_pages)->setZoom(m_zoom);
+    m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_view->setZoomFactor(std::clamp(zoom, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]));
     updateStatus();
 }
 
 void PrintPreview::zoomIn() {
-    for (double z : kZoomSteps)
-        if (z > m_zoom + 1e-6) return setZoom(z);
+    const double z = zoom();
+    for (double step : kZoomSteps)
+        if (step > z + 1e-6) return setZoom(step);
 }
 
 void PrintPreview::zoomOut() {
+    const double z = zoom();
     for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
-        if (*it < m_zoom - 1e-6) return setZoom(*it);
+        if (*it < z - 1e-6) return setZoom(*it);
+}
+
+void PrintPreview::fitToWidth() {
+    m_view->fitToWidth();
+    updateStatus();
+}
+
+void PrintPreview::fitToPage() {
+    m_view->fitInView();
+    updateStatus();
+}
+
+int PrintPreview::currentPage() const { return m_view->currentPage(); }
+int PrintPreview::pageCount() const { return m_view->pageCount(); }
+
+void PrintPreview::nextPage() {
+    m_view->setCurrentPage(std::min(pageCount(), currentPage() + 1));
+    showPageTop();
+    updateStatus();
+}
+
+void PrintPreview::previousPage() {
+    m_view->setCurrentPage(std::max(1, currentPage() - 1));
+    showPageTop();
+    updateStatus();
 }
 
 void PrintPreview::updateStatus() {
-    const int n = m_report->pageCount();
-    m_status->setText(tr("%1%   %n page(s)", nullptr, n).arg(int(std::lround(m_zoom * 100))));
+    if (!m_status || !m_view) return;
+    m_status->setText(tr("%1%").arg(int(std::lround(zoom() * 100))));
+    m_pageLabel->setText(tr("Page %1 of %2").arg(currentPage()).arg(pageCount()));
+}
+
+bool PrintPreview::printTo(QPrinter& printer) {
+    const int count = m_report->pageCount();
+    QList<int> pages;
+    const QPageRanges ranges = printer.pageRanges();
+    for (int i = 1; i <= count; ++i)
+        if (ranges.isEmpty() || ranges.contains(i)) pages << i - 1;
+    if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(pages.begin(), pages.end());
+    if (!m_report->paintPageList(printer, pages) || printer.printerState() == QPrinter::Error) return false;
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printSystemRefusal().isEmpty()) return false;
+    return true;
 }
 
 void PrintPreview::printPages() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true); // the layout brings its own margins
-    printer.setDocName(windowTitle());
+    setUpForSheet(printer, windowTitle());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, std::max(1, m_report->pageCount()));
     if (dialog.exec() != QDialog::Accepted) return;
-    int first = 0, last = -1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = printer.fromPage() - 1;
-        last = printer.toPage() - 1;
-    }
-    m_report->paintPages(printer, first, last);
+    if (printTo(printer)) return;
+    const QString where = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()
+                              ? printer.outputFileName()
+                              : printer.printerName();
+    const QString why = printer.outputFormat() == QPrinter::NativeFormat ? printSystemRefusal() : QString();
+    QMessageBox::warning(this, windowTitle(),
+                         why.isEmpty() ? tr("The pages could not be printed on %1.").arg(where)
+                                       : tr("The pages could not be printed on %1: %2").arg(where, why));
 }
 
 void PrintPreview::exportPages() {
@@ -202,6 +256,73 @@ void PrintPreview::exportPages() {
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
     if (!m_report->exportPdf(path))
         QMessageBox::warning(this, windowTitle(), tr("The pages could not be written to %1.").arg(path));
+}
+
+void PrintPreview::placeOnScreen() {
+    QWidget* over = frameWindow();
+    QScreen* screen = over ? over->screen() : nullptr;
+    if (!screen) screen = QApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    // Once shown, the window manager's real frame is known; before, allow for one.
+    QMargins deco(kDecorationSide, kDecorationTop, kDecorationSide, kDecorationSide);
+    if (isVisible() && frameGeometry() != geometry()) {
+        const QRect f = frameGeometry(), g = geometry();
+        deco = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    const QRect room = free.marginsRemoved(deco); // for the window without its frame
+    const QSize size = this->size().boundedTo(room.size()).expandedTo(minimumSizeHint().boundedTo(room.size()));
+    QRect place(QPoint(), size);
+    place.moveCenter(over ? over->frameGeometry().center() : free.center());
+    if (place.right() > room.right()) place.moveRight(room.right());
+    if (place.bottom() > room.bottom()) place.moveBottom(room.bottom());
+    if (place.left() < room.left()) place.moveLeft(room.left());
+    if (place.top() < room.top()) place.moveTop(room.top());
+    // The geometry without the frame: the window manager puts its frame round it.
+    setGeometry(place);
+}
+
+void PrintPreview::showPageTop() {
+    // The view centres a page taller than itself: a sheet is read from its top.
+    // The view's pages stand one below the other; the current one is the one
+    // that fills most of the view, so showing its top keeps it current.
+    auto* view = m_view->findChild<QGraphicsView*>();
+    if (!view || !view->scene()) return;
+    QList<QRectF> pages;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (!item->parentItem()) pages << item->sceneBoundingRect();
+    std::sort(pages.begin(), pages.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    const int i = currentPage() - 1;
+    if (i < 0 || i >= pages.size()) return;
+    view->ensureVisible(QRectF(pages[i].left(), pages[i].top(), 1, 1), 0, 12);
+}
+
+void PrintPreview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_placed || event->spontaneous()) return;
+    m_placed = true;
+    placeOnScreen();
+    showPageTop();
+    // Once the window manager has framed the window its real frame is known:
+    // a frame larger than allowed for would run off the screen.
+    QTimer::singleShot(300, this, [this] {
+        if (QScreen* s = screen(); s && !s->availableGeometry().contains(frameGeometry())) placeOnScreen();
+    });
+}
+
+bool PrintPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pagesViewport && event->type() == QEvent::Paint && !m_firstPageShown && pageCount() > 0) {
+        m_pagesViewport->removeEventFilter(this);
+        // Told when the event loop is back, once the frame with the page is painted.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_firstPageShown = true;
+                emit firstPagePainted();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PrintPreview::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
-// The print preview: a window of its own for one filled report, with Print,
-// Export (PDF), zoom and Close. It does not block the screen that opened it,
-// several may be open at once, and closing one plays the close cue and
-// destroys its report.
+// The print preview: a window of its own for one filled report, built on
+// Qt's print preview widget: fit width, fit page, zoom in steps, previous
+// and next page with the page count, Print, Export to PDF and Close. It does
+// not block the screen that opened it, several may be open at once, it
+// opens centred over the frame window and fits the screen it opens on, and
+// closing one plays the close cue and destroys its report.
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -10,7 +12,8 @@
 #include <memory>
 
 class QLabel;
-class QScrollArea;
+class QPrinter;
+class QPrintPreviewWidget;
 
 namespace sb {
 
@@ -25,8 +28,16 @@ public:
 
     Report& report() { return *m_report; }
 
-    double zoom() const { return m_zoom; } // 1.0: the page at its size on a 96 dpi screen
+    double zoom() const; // 1.0: the page at its size on a 96 dpi screen
     void setZoom(double zoom);
+
+    int currentPage() const; // 1-based
+    int pageCount() const;
+
+    // Prints on a printer set up as the print dialog leaves it: the pages and
+    // the order it asks for, each sheet scaled to its paper and centred.
+    // False when the printer could not take the pages.
+    bool printTo(QPrinter& printer);
 
     // True once the first page has been laid out and painted on screen.
     bool firstPageShown() const { return m_firstPageShown; }
@@ -38,23 +49,33 @@ signals:
 public slots:
     void zoomIn();
     void zoomOut();
+    void fitToWidth();
+    void fitToPage();
+    void nextPage();
+    void previousPage();
     void printPages();   // printer dialog, then the same page painter as the screen
     void exportPages();  // file dialog, then a PDF
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit PrintPreview(std::unique_ptr<Report> report);
     void updateStatus();
+    void placeOnScreen(); // centred over the frame window, inside the screen's free area
+    void showPageTop();
 
     std::unique_ptr<Report> m_report;
-    QScrollArea* m_scroll = nullptr;
-    QWidget* m_pages = nullptr;
+    std::unique_ptr<QPrinter> m_printer; // what the preview widget lays the pages out for
+    QPrintPreviewWidget* m_view = nullptr;
     QLabel* m_status = nullptr;
-    double m_zoom = 1.0;
+    QLabel* m_pageLabel = nullptr;
     bool m_closed = false;
+    bool m_placed = false;
     bool m_firstPageShown = false;
+    QWidget* m_pagesViewport = nullptr; // where the pages are painted
 };
 
 // What tests can see of the previews, without clicking anything.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -134,16 +135,17 @@ ReportControlSpec dateLabel(const QString& name, int left, int top) {
 QList<ReportControlSpec> pageHeader(HeaderFamily family, const PageHeaderOptions& o) {
     if (family == HeaderFamily::None) return {};
     QList<ReportControlSpec> out;
+    const int width = headerWidth(family);
     out << ReportControlSpec{.kind = ControlKind::Shape, .name = "shpTitleBand", .left = 30, .top = 0,
-                             .width = 10650, .height = 375, .filled = true, .fillColor = rpt::SystemMenu,
+                             .width = width, .height = 375, .filled = true, .fillColor = rpt::SystemMenu,
                              .borderColor = rpt::DarkGrey};
     out << ReportControlSpec{.kind = ControlKind::Label, .name = o.titleName, .left = 135, .top = 60,
-                             .width = 10470, .height = 360, .caption = o.title, .font = verdana(9.75),
+                             .width = width - 180, .height = 360, .caption = o.title, .font = verdana(9.75),
                              .align = Align::Centre};
     if (family == HeaderFamily::T && !o.nameBlock) return out;
 
     out << ReportControlSpec{.kind = ControlKind::Shape, .name = "shpNameBlock", .left = 30, .top = 375,
-                             .width = 10650, .height = 1110, .borderColor = rpt::DarkGrey};
+                             .width = width, .height = 1110, .borderColor = rpt::DarkGrey};
     const HeaderNames n = namesWithOptions(family, o);
     if (family == HeaderFamily::W) {
         // The worksheet block: wider labels on the left, the date above the date line.
@@ -178,11 +180,13 @@ int pageHeaderHeight(HeaderFamily family, const PageHeaderOptions& o) {
     return 1485;
 }
 
-QList<ReportControlSpec> publisherBand(const QString& bandName, const QString& labelName) {
+int headerWidth(HeaderFamily family) { return family == HeaderFamily::W ? 10700 : 10650; }
+
+QList<ReportControlSpec> publisherBand(const QString& bandName, const QString& labelName, int width) {
     return {
-        {.kind = ControlKind::Shape, .name = bandName, .left = 30, .top = 0, .width = 10650, .height = 375,
+        {.kind = ControlKind::Shape, .name = bandName, .left = 30, .top = 0, .width = width, .height = 375,
          .filled = true, .fillColor = rpt::SystemMenu, .borderColor = rpt::DarkGrey},
-        {.kind = ControlKind::Label, .name = labelName, .left = 150, .top = 90, .width = 10440, .height = 240,
+        {.kind = ControlKind::Label, .name = labelName, .left = 150, .top = 90, .width = width - 210, .height = 240,
          .caption = publisherLine(), .font = arial(8.25), .align = Align::Centre},
     };
 }
@@ -225,7 +229,7 @@ void ReportDesign::addPublisherBand(const QString& section, const QString& bandN
     if (key == "Section3") section3 = std::max(section3, 375);
     else if (key == "Section5") section5 = std::max(section5, 375);
     else return;
-    add(key, publisherBand(bandName, labelName));
+    add(key, publisherBand(bandName, labelName, headerWidth(family)));
 }
 
 int ReportDesign::sectionHeight(const QString& section) const {
@@ -418,6 +422,9 @@ QList<PageItem> Report::items(const QString& controlName) const {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+constexpr double kStrikeWidth = 1.9;  // a strike bar against a digit's width
+constexpr int kStrikeThickness = 22;  // at least a good point, in twips
+constexpr int kStemWidth = 20, kStemHead = 90, kStemGap = 25; // twips
 
 QFont makeFont(const ReportFont& f) {
     QFont font(f.family);
@@ -453,6 +460,87 @@ void paintFrame(QPainter& p, const QRectF& r) {
     p.drawRect(r.adjusted(h, h, -h, -h));
 }
 
+// A box holding nothing but "_" is a strike mark over a digit.
+bool isStrikeMark(const QString& text) {
+    return text == QStringLiteral("_");
+}
+
+// Where a text stands in its box: its horizontal centre and the middle of a digit.
+QPointF textMiddle(const QRectF& r, Align align, const QFont& font, const QString& text) {
+    const QFontMetricsF fm(font);
+    const qreal width = fm.horizontalAdvance(text);
+    qreal cx = r.center().x();
+    if (align == Align::Left) cx = r.left() + width / 2;
+    else if (align == Align::Right) cx = r.right() - width / 2;
+    return {cx, r.top() + fm.ascent() + fm.tightBoundingRect(QStringLiteral("0")).center().y()};
+}
+
+// A strike mark is laid out as an underscore near the middle of the digit it
+// strikes; printed as one, it hides in an 8's middle stroke and turns 0 into a
+// theta. It prints as a bar clearly wider and heavier than a digit, across
+// the middle of the digit it covers (`struck`, when there is one).
+void paintStrikeMark(QPainter& p, const ReportControlSpec& c, const PageItem& it, const ReportControlSpec* digit,
+                     const PageItem* struck) {
+    const QFont font = makeFont(digit ? digit->font : c.font);
+    const QFontMetricsF fm(font);
+    QPointF centre;
+    qreal digitWidth = fm.horizontalAdvance(u'0');
+    if (digit && struck) {
+        centre = textMiddle(QRectF(struck->rect), digit->align, font, struck->text);
+        digitWidth = std::max(digitWidth, fm.horizontalAdvance(struck->text));
+    } else {
+        const QFont own = makeFont(c.font);
+        const QFontMetricsF om(own);
+        centre = textMiddle(QRectF(it.rect), c.align, own, it.text);
+        centre.setY(it.rect.top() + om.ascent() + om.tightBoundingRect(it.text).center().y());
+    }
+    const qreal width = digitWidth * kStrikeWidth;
+    const qreal thickness = std::max(fm.lineWidth() * 1.6, qreal(kStrikeThickness));
+    p.fillRect(QRectF(centre.x() - width / 2, centre.y() - thickness / 2, width, thickness),
+               reportColor(c.foreColor));
+}
+
+// A box of nothing but "|" bars is the stem that brings a digit down.
+bool isStem(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u'|'; });
+}
+
+// A printed number a stem may bring a digit down to.
+bool isDigits(const QString& text) {
+    const QString t = text.trimmed();
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit() || ch == u' '; });
+}
+
+// Where the glyphs of a text box's first line start, from its top.
+qreal glyphTop(const ReportControlSpec& c) {
+    const QFontMetricsF fm(makeFont(c.font));
+    return fm.ascent() + fm.tightBoundingRect(QStringLiteral("0")).top();
+}
+
+// The stem prints as a solid line with a head, down to `endY` (the top of
+// the digit it brings down) or, with no digit below it, as far as its bars
+// reach inside the box.
+void paintStem(QPainter& p, const ReportControlSpec& c, const PageItem& it, std::optional<qreal> endY) {
+    const QFont font = makeFont(c.font);
+    const QFontMetricsF fm(font);
+    const qreal x = textMiddle(QRectF(it.rect), c.align, font, QStringLiteral("|")).x();
+    const qreal top = it.rect.top() + glyphTop(c);
+    const qreal end = endY ? *endY - kStemGap
+                           : std::min<qreal>(it.rect.bottom(), it.rect.top() + it.text.size() * fm.lineSpacing());
+    if (end <= top) return;
+    const QColor ink = reportColor(c.foreColor);
+    const qreal head = std::min<qreal>(kStemHead, (end - top) / 2);
+    p.save();
+    p.setPen(QPen(ink, kStemWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x, top), QPointF(x, end - head / 2));
+    QPolygonF tip;
+    tip << QPointF(x - head / 2, end - head) << QPointF(x + head / 2, end - head) << QPointF(x, end);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(tip);
+    p.restore();
+}
+
 void paintText(QPainter& p, const ReportControlSpec& c, const PageItem& it) {
     const QRectF r(it.rect);
     if (c.backFilled) p.fillRect(r, reportColor(c.backColor));
@@ -464,7 +552,8 @@ void paintText(QPainter& p, const ReportControlSpec& c, const PageItem& it) {
     // Single lines may run past their box rather than lose letters to a wider substitute font.
     // Wrapped text breaks inside a word too long for its box, so a narrow box of
     // bars stacks them into a stem.
-    flags |= c.wordWrap ? int(Qt::TextWordWrap | Qt::TextWrapAnywhere) : int(Qt::TextSingleLine | Qt::TextDontClip);
+    if (c.wordWrap) flags |= c.wrapAtBlanks ? int(Qt::TextWordWrap) : int(Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    else flags |= int(Qt::TextSingleLine | Qt::TextDontClip);
     p.drawText(r, flags, it.text);
 }
 
@@ -527,6 +616,37 @@ void Report::paintPage(QPainter& p, int page) const {
     for (const PageItem& it : ps[page].items) {
         if (!it.visible || it.control < 0 || it.control >= d->design.controls.size()) continue;
         const ReportControlSpec& c = d->design.controls[it.control];
+        if ((c.kind == ControlKind::Label || c.kind == ControlKind::TextBox) && isStrikeMark(it.text)) {
+            // The digit under the mark: the printed text its box overlaps most.
+            const PageItem* struck = nullptr;
+            int best = 0;
+            for (const PageItem& o : ps[page].items) {
+                if (&o == &it || !o.visible || !isDigits(o.text) || o.control < 0 ||
+                    o.control >= d->design.controls.size() || o.section != it.section || o.record != it.record)
+                    continue;
+                const QRect common = o.rect.intersected(it.rect);
+                if (common.isEmpty() || common.width() * common.height() <= best) continue;
+                best = common.width() * common.height();
+                struck = &o;
+            }
+            paintStrikeMark(p, c, it, struck ? &d->design.controls[struck->control] : nullptr, struck);
+            continue;
+        }
+        if ((c.kind == ControlKind::Label || c.kind == ControlKind::TextBox) && isStem(it.text)) {
+            // The digit it brings down: the nearest number below it in its column.
+            const qreal x = textMiddle(QRectF(it.rect), c.align, makeFont(c.font), QStringLiteral("|")).x();
+            std::optional<qreal> end;
+            for (const PageItem& o : ps[page].items) {
+                if (&o == &it || !o.visible || !isDigits(o.text) || o.control < 0 ||
+                    o.control >= d->design.controls.size() || o.section != it.section || o.record != it.record ||
+                    o.rect.top() <= it.rect.top() + kStemGap || x < o.rect.left() || x > o.rect.right())
+                    continue;
+                const qreal y = o.rect.top() + glyphTop(d->design.controls[o.control]);
+                if (!end || y < *end) end = y;
+            }
+            paintStem(p, c, it, end);
+            continue;
+        }
         switch (c.kind) {
         case ControlKind::Label:
         case ControlKind::TextBox: paintText(p, c, it); break;
@@ -545,20 +665,42 @@ void Report::paintPage(QPainter& p, int page) const {
     p.restore();
 }
 
-bool Report::paintPages(QPagedPaintDevice& device, int first, int last) const {
+bool Report::paintPages(QPagedPaintDevice& device, int first, int last, bool lastFirst) const {
     const int count = pageCount();
     if (last < 0 || last >= count) last = count - 1;
     first = std::max(0, first);
     if (first > last) return false;
+    QList<int> pages;
+    for (int i = first; i <= last; ++i) pages << i;
+    if (lastFirst) std::reverse(pages.begin(), pages.end());
+    return paintPageList(device, pages);
+}
+
+bool Report::paintPageList(QPagedPaintDevice& device, const QList<int>& pages) const {
+    const int count = pageCount();
+    if (pages.isEmpty()) return false;
+    for (int i : pages)
+        if (i < 0 || i >= count) return false;
     QPainter p;
     if (!p.begin(&device)) return false;
-    // Fit the paper into the printable area (the whole sheet on our PDFs).
-    const qreal scale = std::min(device.width() / qreal(PaperWidth), device.height() / qreal(PaperHeight));
-    for (int i = first; i <= last; ++i) {
-        if (i > first) device.newPage();
+    // The sheet is scaled to the paper and centred on it; the painter's origin
+    // is the corner of the printable area, which is the paper's corner on a
+    // full-page device.
+    const int dpi = device.logicalDpiX();
+    const QPageLayout layout = device.pageLayout();
+    const QRectF paper = layout.fullRectPixels(dpi), area = layout.paintRectPixels(dpi);
+    const qreal scale = std::min(paper.width() / PaperWidth, paper.height() / PaperHeight);
+    const QPointF origin((paper.width() - PaperWidth * scale) / 2 - area.left(),
+                         (paper.height() - PaperHeight * scale) / 2 - area.top());
+    for (int k = 0; k < pages.size(); ++k) {
+        if (k > 0 && !device.newPage()) {
+            p.end();
+            return false;
+        }
         p.save();
+        p.translate(origin);
         p.scale(scale, scale);
-        paintPage(p, i);
+        paintPage(p, pages[k]);
         p.restore();
     }
     return p.end();

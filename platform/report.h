@@ -105,6 +105,7 @@ struct ReportControlSpec {
     SizeMode sizeMode = SizeMode::Clip;
     QString dataField{};              // text boxes: the record field shown
     bool wordWrap = false;            // labels and text boxes
+    bool wrapAtBlanks = false;        // with wordWrap: break lines between words only
 };
 
 // A horizontal or vertical line, the common cases.
@@ -146,9 +147,12 @@ struct PageHeaderOptions {
 // The Section2 controls of a family's page header, and its height.
 QList<ReportControlSpec> pageHeader(HeaderFamily family, const PageHeaderOptions& options = {});
 int pageHeaderHeight(HeaderFamily family, const PageHeaderOptions& options = {});
+// How wide a family's page header stands: worksheets frame their page 10700
+// wide, every other layout 10650.
+int headerWidth(HeaderFamily family);
 // The publisher band: a filled band with the centred publisher line.
 QList<ReportControlSpec> publisherBand(const QString& bandName = "shpPublisher",
-                                       const QString& labelName = "lblPublisher");
+                                       const QString& labelName = "lblPublisher", int width = 10650);
 
 struct ReportDesign {
     QString name{};    // "DataReport1"
@@ -281,8 +285,12 @@ public:
     QList<PageItem> items(const QString& controlName) const; // on every page
 
     void paintPage(QPainter& p, int page) const; // p maps twips of the paper
-    // Paints pages first..last (0-based, -1: to the end) on a paged device, one a sheet.
-    bool paintPages(QPagedPaintDevice& device, int first = 0, int last = -1) const;
+    // Paints pages first..last (0-based, -1: to the end) on a paged device, one a
+    // sheet, last to first when asked; each page is scaled to the device's paper
+    // and centred on it.
+    bool paintPages(QPagedPaintDevice& device, int first = 0, int last = -1, bool lastFirst = false) const;
+    // Paints the given pages (0-based) in that order; false for none or one out of range.
+    bool paintPageList(QPagedPaintDevice& device, const QList<int>& pages) const;
     QImage renderPage(int page, int dpi = 96) const;
     bool exportPdf(const QString& path) const;
 

@@ -597,10 +597,11 @@ QCache<QString, QPixmap>& artCache() {
 
 QPixmap Screen::artLayer() {
     const qreal dpr = devicePixelRatioF();
-    const QString key = QString("%1|%2x%3|%4|%5|%6")
+    const QString key = QString("%1|%2x%3|%4|%5|%6|%7")
                             .arg(artKey_)
                             .arg(width())
                             .arg(height())
+                            .arg(visibleWidth())
                             .arg(accent_)
                             .arg(picture_.isNull() ? 0 : picture_.cacheKey())
                             .arg(dpr);
@@ -634,6 +635,10 @@ void Screen::paintEvent(QPaintEvent* e) {
     }
 }
 
+int Screen::visibleWidth() const {
+    return std::min(width(), parentWidget() ? parentWidget()->width() : toPx(kVisibleWidth));
+}
+
 void Screen::paintArt(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -644,8 +649,13 @@ void Screen::paintArt(QPainter& p) const {
     for (const ArtItem& a : art_) hasBackground |= a.kind == ArtKind::Background && a.width <= 0 && a.height <= 0;
     if (!hasBackground) art::paintBackground(p, rect(), accent_);
     if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    // A screen designed wider than the frame is cut at its right edge: a
+    // ribbon centred on the design is centred on what the child sees instead.
+    const int visible = visibleWidth();
     for (const ArtItem& a : art_) {
-        const QRect r = rectOf(a);
+        QRect r = rectOf(a);
+        if (a.kind == ArtKind::Title && visible < width() && std::abs(2 * r.center().x() - width()) <= 4)
+            r.moveLeft((visible - r.width()) / 2);
         const QString text = QString::fromUtf8(a.text);
         const int acc = a.accent ? a.accent : accent_;
         switch (a.kind) {

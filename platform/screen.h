@@ -62,6 +62,11 @@ struct ArtItem {
     std::int64_t colour = kNone;
 };
 
+// What the child sees of a screen: the frame's client area is this wide, and a
+// screen designed wider is cut at its right edge. Artwork that spans or centres
+// on a screen is drawn for this width; controls keep their places.
+constexpr int kVisibleWidth = 14880;
+
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -138,6 +143,7 @@ private:
     // The background, picture and art items, drawn once per look and kept.
     QPixmap artLayer();
     void paintArt(QPainter& p) const;
+    int visibleWidth() const; // what the frame shows of a screen designed wider
 
     QWidget* createControl(const ControlSpec& spec, QWidget* parent);
     bool handleKey(QWidget* w, QKeyEvent* e, bool press);

@@ -12,7 +12,7 @@ namespace {
     ControlSpec{.kind = Kind::Shape, .name = "s", .index = k, .left = 10995, .top = 4000 + 400 * k, .width = 135, \
                 .height = 135, .fill = 0, .border = kNone},                                                       \
         ControlSpec {                                                                                           \
-        .kind = Kind::Label, .name = "l", .index = k, .left = 11280, .top = 3950 + 420 * k, .width = 3015,      \
+        .kind = Kind::Label, .name = "l", .index = k, .left = 11280, .top = 3950 + 420 * k, .width = 3240,      \
         .height = 195, .font = {"Arial", 9, true}                                                               \
     }
 
@@ -37,7 +37,8 @@ const ArtItem kArt[] = {
     {.kind = ArtKind::Emoji, .left = 4500, .top = 3900, .width = 1700, .height = 1700, .emoji = "\xF0\x9F\x93\x9A"},
     {.kind = ArtKind::Emoji, .left = 6700, .top = 4100, .width = 1500, .height = 1500, .emoji = "\xE2\x9C\x8F\xEF\xB8\x8F"},
     {.kind = ArtKind::Emoji, .left = 8400, .top = 3800, .width = 1700, .height = 1700, .emoji = "\xF0\x9F\x94\xA2"},
-    {.kind = ArtKind::Panel, .left = 10800, .top = 3900, .width = 3700, .height = 3400},
+    // Wide enough for the longest line of the list at the list's one size.
+    {.kind = ArtKind::Panel, .left = 10800, .top = 3900, .width = 3840, .height = 3400},
     {.kind = ArtKind::Text, .left = 1200, .top = 6500, .width = 8700, .height = 700,
      .text = "Click START to begin!", .size = 22, .colour = 0x2F6B1F},
 };

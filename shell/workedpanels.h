@@ -59,9 +59,14 @@ struct PrintPanelDesign {
     const char* band = "shpstrip";            // the white band behind NEW and SAME
     const char* solutionCaption = "ANSWER SHEET";
     int closeHeight = 375;                    // lclose
+    const char* exerciseName = "lblexam";     // "lblexercise" on the drills
 };
-// picpoption (hidden) with lclose, optnew, optsame, lblexam and lblsolution.
+// picpoption (hidden) with lclose, optnew, optsame, the exercise button and lblsolution.
 void addPrintPanel(std::vector<ControlSpec>& rows, const PrintPanelDesign& p = {});
+
+// The panel of the screens that print what is on screen: one option "ON
+// SCREEN" (optnew), lblexercise, lblsolution (disabled) and lclose.
+void addOnScreenPrintPanel(std::vector<ControlSpec>& rows, int left, int top);
 
 void showPrintPanel(Screen* s); // 2430 high, shown on top
 void hidePrintPanel(Screen* s);

@@ -38,8 +38,7 @@ worked::MyProblemDesign myProblem(Place panel, int firstLeft, int digits, const 
 // the explanation with the answer line.
 std::vector<ArtItem> areas(int width, int problemTop, int stepsTop, int stepsBottom, int explanationTop,
                            int answerBottom) {
-    // The frame shows 14880 twips of the wider screens.
-    const int w = std::min(width, 14880) - 720;
+    const int w = std::min(width, kVisibleWidth) - 720;
     return {
         {.kind = ArtKind::Panel, .left = 360, .top = problemTop - 150, .width = w, .height = 675},
         {.kind = ArtKind::Panel, .left = 360, .top = stepsTop - 180, .width = w,

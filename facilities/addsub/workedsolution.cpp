@@ -65,7 +65,8 @@ std::vector<ControlSpec> composeControls(const WorkedScreenDesign& d, std::span<
 std::vector<ArtItem> composeArt(const WorkedScreenDesign& d, std::span<const ArtItem> own) {
     std::vector<ArtItem> a;
     a.push_back({.kind = ArtKind::Background});
-    a.push_back({.kind = ArtKind::Title, .left = 1440, .top = 420, .width = d.width - 2880, .height = 900,
+    a.push_back({.kind = ArtKind::Title, .left = 1440, .top = 420, .width = std::min(d.width, kVisibleWidth) - 2880,
+                 .height = 900,
                  .text = d.title});
     // The tool bar under the refresh and printer glyphs.
     const Place& n = d.newProblemPlace;

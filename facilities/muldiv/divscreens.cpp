@@ -46,9 +46,10 @@ public:
     void minus(const char* n, int t) {
         c_.push_back(textLabel(n, 600, t - 30, 240, 300, "-", {"Verdana", 11.25, true}, kNone, AlignCenter, frame_));
     }
-    void shortArrow(const char* n, int l, int t) { c_.push_back(arrow(n, l, t, false, frame_)); }
-    void longArrow(const char* n, int l, int t, int height = 1410) {
-        ControlSpec s = arrow(n, l, t, true, frame_);
+    // An arrow from under the subtraction row (t) down to the digit row it brings a digit to.
+    void arrowTo(const char* n, int l, int row, int t = kArrowTop) {
+        const int height = arrowHeightTo(row, t);
+        ControlSpec s = arrow(n, l, t, height > 2 * arrowHeightTo(kRemainderRow), frame_);
         s.height = height;
         c_.push_back(s);
     }
@@ -87,21 +88,23 @@ void problemBox(std::vector<ControlSpec>& c, const char* frame, Place p, const c
 }
 
 // The result line: dividend ÷ divisor = quotient | Remainder = r.
+// The divisor's box is as wide as its digits, so that one digit stands as
+// close to the signs as two do.
 void resultLine(std::vector<ControlSpec>& c, const char* dividend, const char* divisor, const char* quotient,
-                int left, int wide) {
+                int left, int wide, int divisorDigits) {
     const ControlFont f{"Verdana", 11.25, true};
-    const int top = 9760;
+    const int top = 9760, divisorWide = 45 + 165 * divisorDigits, equals = left + wide + 360 + divisorWide;
     c.push_back(textLabel(dividend, left, top, wide, 300, "", f, kDarkRed, AlignRight));
     c.push_back(textLabel("Label4", left + wide + 60, top, 240, 300, "", f, kDarkRed));
-    c.push_back(textLabel(divisor, left + wide + 300, top, 375, 300, "", f, kDarkRed, AlignRight));
-    c.push_back(textLabel("Label3", left + wide + 735, top, 300, 300, "=", f, kGreen));
-    c.push_back(textLabel(quotient, left + wide + 1095, top, 735, 300, "", f, kGreen, AlignLeft));
+    c.push_back(textLabel(divisor, left + wide + 300, top, divisorWide, 300, "", f, kDarkRed, AlignRight));
+    c.push_back(textLabel("Label3", equals, top, 300, 300, "=", f, kGreen));
+    c.push_back(textLabel(quotient, equals + 360, top, 735, 300, "", f, kGreen, AlignLeft));
     c.push_back(line("Line3", 7440, 9680, 7440, 10130));
     c.push_back(textLabel("lblrem", 7560, top, 2655, 300, "", f, kHighlight, AlignCenter));
 }
 
 std::vector<ArtItem> areas(int problemTop, int stepsTop, int stepsBottom) {
-    const int w = 14880 - 720;
+    const int w = kVisibleWidth - 720;
     return {
         {.kind = ArtKind::Panel, .left = 360, .top = problemTop - 150, .width = w, .height = 675},
         {.kind = ArtKind::Panel, .left = 360, .top = stepsTop - 180, .width = w,
@@ -171,7 +174,7 @@ std::vector<ControlSpec> easySteps() {
     s1.row({"etn1", "etn2"}, {840, 1170}, 1080);
     s1.minus("Label30", 1440);
     s1.row({"edn1", "edn2"}, {840, 1170}, 1440);
-    s1.shortArrow("id1", 1185, 1455);
+    s1.arrowTo("id1", 1185, kRemainderRow);
     s1.rule("Line22", 840, 1440, 1800);
     s1.row({"ern1", "ern2"}, {840, 1170}, 1920);
 
@@ -185,7 +188,7 @@ std::vector<ControlSpec> easySteps() {
     s2.row({"etn3", "etn4"}, {840, 1170}, 720);
     s2.minus("Label31", 1080);
     s2.row({"edn3", "edn4"}, {840, 1170}, 1080);
-    s2.shortArrow("id2", 1185, 1095);
+    s2.arrowTo("id2", 1185, kRemainderRow, 1095);
     s2.rule("Line25", 840, 1440, 1440);
     s2.borrow("emin3", 840, 1560);
     s2.borrow("emin4", 1170, 1560);
@@ -195,7 +198,7 @@ std::vector<ControlSpec> easySteps() {
     s2.rule("Line26", 840, 1440, 2640);
     s2.row({"erm1", "erm2"}, {840, 1170}, 2760);
 
-    resultLine(c, "leq1", "leq2", "leq3", 4800, 735);
+    resultLine(c, "leq1", "leq2", "leq3", 4800, 735, 1);
     return c;
 }
 
@@ -253,8 +256,8 @@ std::vector<ControlSpec> mediumSteps() {
     p1.row({"mtn1", "mtn2", "mtn3"}, {840, 1140, 1440}, 1080);
     p1.minus("Label30", 1440);
     p1.row({"mdn1", "mdn2"}, {840, 1140}, 1440);
-    p1.shortArrow("md1", 1150, 1455);
-    p1.shortArrow("md2", 1440, 1455);
+    p1.arrowTo("md1", 1150, kRemainderRow);
+    p1.arrowTo("md2", 1440, kRemainderRow);
     p1.rule("Line14", 840, 1680, 1800);
     p1.row({"mrn1", "mrn2", "mrn3"}, {840, 1140, 1440}, 1920);
 
@@ -270,9 +273,9 @@ std::vector<ControlSpec> mediumSteps() {
     p2.row({"mtn4", "mtn5", "mtn6"}, {840, 1155, 1485}, 1080);
     p2.minus("lblminus2", 1440);
     p2.row({"mdn3", "mdn4"}, {840, 1155}, 1440);
-    p2.shortArrow("md3", 1170, 1455);
-    p2.shortArrow("md4", 1500, 1455);
-    p2.longArrow("md5", 1500, 1455);
+    p2.arrowTo("md3", 1170, kSecondRow);
+    p2.arrowTo("md4", 1500, kSecondRow);
+    p2.arrowTo("md5", 1500, kShortThirdRow);
     p2.rule("Line8", 840, 1440, 1800);
     p2.borrow("mmin5", 840, 1920);
     p2.borrow("mmin6", 1155, 1920);
@@ -297,8 +300,8 @@ std::vector<ControlSpec> mediumSteps() {
     p3.row({"mtn7", "mtn8", "mtn9"}, {840, 1155, 1485}, 1080);
     p3.minus("lblminus3", 1440);
     p3.row({"mdn5"}, {840}, 1440);
-    p3.shortArrow("md6", 1170, 1455);
-    p3.longArrow("md7", 1500, 1455);
+    p3.arrowTo("md6", 1170, kSecondRow);
+    p3.arrowTo("md7", 1500, kThirdRow);
     p3.rule("Line22", 840, 1560, 1800);
     p3.borrow("mmin9", 840, 1920);
     p3.borrow("mmin10", 1170, 1920);
@@ -314,7 +317,7 @@ std::vector<ControlSpec> mediumSteps() {
     p3.rule("Line25", 840, 1680, 4200);
     p3.row({"mrrrrrn1", "mrrrrrn2", "mrrrrrn3"}, {840, 1155, 1485}, 4320);
 
-    resultLine(c, "lmq1", "lmq2", "lmq3", 4800, 735);
+    resultLine(c, "lmq1", "lmq2", "lmq3", 4800, 735, 1);
     return c;
 }
 
@@ -398,9 +401,9 @@ std::vector<ControlSpec> hardSteps() {
     p1.row({"mtn1", "mtn2", "mtn3", "mtnn3"}, cols1, 1080);
     p1.minus("Label30", 1440);
     p1.row({"mdn1", "mdn2", "mdn2a"}, cols1, 1440);
-    p1.shortArrow("md1", 1150, 1455);
-    p1.shortArrow("md2", 1440, 1455);
-    p1.shortArrow("md2a", 1740, 1455);
+    p1.arrowTo("md1", 1150, kRemainderRow);
+    p1.arrowTo("md2", 1440, kRemainderRow);
+    p1.arrowTo("md2a", 1740, kRemainderRow);
     p1.rule("Line14", 840, 1680, 1800);
     p1.row({"mrn1", "mrn2", "mrn3", "mrn3a"}, cols1, 1920);
 
@@ -417,10 +420,10 @@ std::vector<ControlSpec> hardSteps() {
     p2.row({"mtn4", "mtn5", "mtn6", "mtnn6"}, cols, 1080);
     p2.minus("lblminus2", 1440);
     p2.row({"mdn3", "mdn4", "mdn4a"}, cols, 1440);
-    p2.shortArrow("md3", 1170, 1455);
-    p2.shortArrow("md4", 1500, 1455);
-    p2.shortArrow("md5a", 1800, 1455);
-    p2.longArrow("md5", 1500, 1455);
+    p2.arrowTo("md3", 1170, kSecondRow);
+    p2.arrowTo("md4", 1500, kSecondRow);
+    p2.arrowTo("md5a", 1800, kSecondRow);
+    p2.arrowTo("md5", 1500, kShortThirdRow);
     p2.rule("Line8", 840, 1740, 1800);
     p2.borrow("mmin5c", 840, 1920);
     p2.borrow("mmin5", 1155, 1920);
@@ -447,10 +450,10 @@ std::vector<ControlSpec> hardSteps() {
     p3.row({"mtn7", "mtn8", "mtn9", "mtnn9"}, {840, 1155, 1485, 1830}, 1080);
     p3.minus("lblminus3", 1440);
     p3.row({"mdn5", "mdn6"}, cols, 1440);
-    p3.shortArrow("md6", 1170, 1455);
-    p3.shortArrow("md10", 1520, 1455);
-    p3.longArrow("md7", 1500, 1455);
-    p3.longArrow("md11", 1830, 1455);
+    p3.arrowTo("md6", 1170, kSecondRow);
+    p3.arrowTo("md10", 1520, kSecondRow);
+    p3.arrowTo("md7", 1500, kThirdRow);
+    p3.arrowTo("md11", 1830, kFourthRow);
     p3.rule("Line22", 840, 1560, 1800);
     p3.borrow("mmin5d", 840, 1920);
     p3.borrow("mmin9", 1155, 1920);
@@ -474,7 +477,7 @@ std::vector<ControlSpec> hardSteps() {
     p4.quotient("mtop7", 840);
     p4.quotient("mtop8", 1200);
     p4.quotient("mtop9", 1560);
-    p4.quotient("mtop10", 1920, 615);
+    p4.quotient("mtop10", 1920, 735);
     p4.divisor("mnum4");
     p4.borrow("mmin13", 840, 720);
     p4.borrow("mmin14", 1170, 720);
@@ -482,9 +485,9 @@ std::vector<ControlSpec> hardSteps() {
     p4.row({"mtn10", "mtn11", "mtn12", "mtnn12"}, cols, 1080);
     p4.minus("lblminus4", 1440);
     p4.row({"mdn7", "mdn8"}, cols, 1440);
-    p4.shortArrow("md9", 1180, 1455);
-    p4.longArrow("md12", 1500, 1455);
-    p4.longArrow("md13", 1830, 1455, 2805);
+    p4.arrowTo("md9", 1180, kSecondRow);
+    p4.arrowTo("md12", 1500, kThirdRow);
+    p4.arrowTo("md13", 1830, kLastRow);
     p4.rule("Line4", 840, 1560, 1800);
     p4.borrow("mmin15", 840, 1920);
     p4.borrow("mmin16", 1170, 1920);
@@ -506,7 +509,7 @@ std::vector<ControlSpec> hardSteps() {
     p4.rule("Line11", 840, 2040, 5270);
     p4.row({"last1", "last2", "last3", "last4"}, cols, 5320);
 
-    resultLine(c, "lmq1", "lmq2", "lmq3", 4800, 735);
+    resultLine(c, "lmq1", "lmq2", "lmq3", 4800, 735, 2);
     return c;
 }
 

@@ -17,6 +17,9 @@ namespace {
 
 const QString kShortBar = QStringLiteral("|");
 const QString kLongBar = QString(10, QChar('|'));
+// The last quotient cell holds its remainder too: wider gaps keep "5 R 5"
+// from reading as one word next to the spaced digits.
+const QString kRemainderMark = QStringLiteral("\u2007R\u2007");
 
 QString n(const char* stem, int i) { return QString(stem) + QString::number(i); }
 
@@ -145,7 +148,7 @@ Working workEasyDivision(const QString& dividend, const QString& divisor) {
         w.put("leq2", divisor);
         w.put("leq3", w.text("etop2") + QString::number(s2.quotient));
         w.put("lblrem", "Remainder = " + w.text("erm2"));
-        w.put("etop3", QString::number(s2.quotient) + " R " + w.text("erm2"));
+        w.put("etop3", QString::number(s2.quotient) + kRemainderMark + w.text("erm2"));
     } else {
         // One step: the whole dividend at once.
         w.hide("id1");
@@ -157,7 +160,7 @@ Working workEasyDivision(const QString& dividend, const QString& divisor) {
         w.put("leq2", divisor);
         w.put("leq3", s.quotient);
         w.put("lblrem", "Remainder = " + w.text("ern2"));
-        w.put("etop1", QString::number(s.quotient) + " R " + w.text("ern2"));
+        w.put("etop1", QString::number(s.quotient) + kRemainderMark + w.text("ern2"));
     }
     return w;
 }
@@ -231,7 +234,7 @@ Working workMediumDivision(const QString& dividend, const QString& divisor) {
         for (int i = 1; i <= 3; ++i) w.put(n("mrrrn", i + 3), w.text(n("mrrrn", i)));
         const Step s3 = workStep(w, v, {"mrrrn5", "mrrrn6"}, {"mrrrrn1", "mrrrrn2", "mrrrrn3"}, {"mmin11", "mmin12"},
                                  {"mrrrrrn1", "mrrrrrn2", "mrrrrrn3"});
-        w.put("mtop6", QString::number(s3.quotient) + " R " + QString::number(s3.remainder));
+        w.put("mtop6", QString::number(s3.quotient) + kRemainderMark + QString::number(s3.remainder));
         quotient = QString::number(s1.quotient) + QString::number(s2.quotient) + QString::number(s3.quotient);
         w.put("lblrem", "Remainder = " + QString::number(s3.remainder));
     } else {
@@ -280,7 +283,7 @@ Working workMediumDivision(const QString& dividend, const QString& divisor) {
             w.show("md5");
             r = d3.toInt();
         }
-        w.put("mtop3", QString::number(q2) + " R " + QString::number(r));
+        w.put("mtop3", QString::number(q2) + kRemainderMark + QString::number(r));
         w.setLineEnd("Line6", 1680);
         w.hide("Frame4");
         w.hide("Label5");
@@ -368,7 +371,7 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
         write(w, "mtop3", s2.quotient);
         write(w, "mrrrn3", d[2]);
         w.show("md5");
-        w.setHeight("md5", 1410);
+        w.setHeight("md5", arrowHeightTo(kShortThirdRow));
         w.setLineEnd("Line6", 1680);
 
         write(w, "mtop4", s1.quotient);
@@ -387,7 +390,7 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
         write(w, "mrrrn6", d[2]);
         w.show("md6");
         w.show("md7");
-        w.setHeight("md12", 1410);
+        w.setHeight("md12", arrowHeightTo(kThirdRow));
         w.setLeft("mmin11", 1155);
         w.setLeft("mmin12", 1470);
         const Step s3 = workStep(w, v, {"mrrrn5", "mrrrn6"}, {"mrrrrn1", "mrrrrn2", "mrrrrn3"}, {"mmin11", "mmin12"},
@@ -395,7 +398,7 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
         write(w, "mtop6", s3.quotient);
         write(w, "mrrrrrn4", d[3]);
         w.show("md11");
-        w.setHeight("md11", 2805);
+        w.setHeight("md11", arrowHeightTo(kFourthRow));
         w.setLineEnd("Line25", 1680);
 
         w.show("Label5");
@@ -425,7 +428,7 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
         const Step s4 = workStep(w, v, {"mrrrrrn7", "mrrrrrn8"}, {"btm1", "btm2", "btm3", "btm4"},
                                  {"mmin19", "mmin20"}, {"last1", "last2", "last3", "last4"});
         r = s4.remainder;
-        write(w, "mtop10", QString::number(s4.quotient) + " R " + QString::number(r));
+        write(w, "mtop10", QString::number(s4.quotient) + kRemainderMark + QString::number(r));
         quotient = QString::number(s1.quotient) + QString::number(s2.quotient) + QString::number(s3.quotient) +
                    QString::number(s4.quotient);
     } else if ((d[0] + d[1]).toInt() >= v) {
@@ -472,7 +475,7 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
         }
         write(w, "mrrrn7", d[3]);
         w.show("md11");
-        w.setHeight("md11", 1410);
+        w.setHeight("md11", arrowHeightTo(kThirdRow));
         w.setLeft("mmin11", 1440);
         w.setLeft("mmin12", 1780);
         const QStringList prod3{"mrrrrn1", "mrrrrn2", "mrrrrn3", "mrrrrn4"},
@@ -482,7 +485,7 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
                 ? workStep(w, v, {"mrrrn6", "mrrrn7"}, prod3, {"mmin11", "mmin12"}, diff3)
                 : workStep(w, v, {"mrrrn5", "mrrrn6", "mrrrn7"}, prod3, {"mmin11a", "mmin11", "mmin12"}, diff3);
         r = s3.remainder;
-        write(w, "mtop6", QString::number(s3.quotient) + " R " + QString::number(r));
+        write(w, "mtop6", QString::number(s3.quotient) + kRemainderMark + QString::number(r));
         w.setLineEnd("Line25", 2040);
         w.hide("Frame6");
         w.hide("Label5");
@@ -509,7 +512,7 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
         const Step s2 = workStep(w, v, {"mrn5", "mrn6", "mdn4b"}, {"mrrn1", "mrrn2", "mrrn3", "mrrn3a"},
                                  {"mmin6", "mmin6a", "mmin6b"}, {"mrrrn1", "mrrrn2", "mrrrn3", "mrrrn3a"});
         r = s2.remainder;
-        write(w, "mtop3", QString::number(s2.quotient) + " R " + QString::number(r));
+        write(w, "mtop3", QString::number(s2.quotient) + kRemainderMark + QString::number(r));
         w.setLineEnd("Line6", 2040);
         w.hide("Frame4");
         w.hide("Frame6");

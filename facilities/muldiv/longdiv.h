@@ -11,6 +11,14 @@
 
 namespace sb::muldiv {
 
+// A bring-down arrow starts under the subtraction row of its step frame and
+// ends with its tip on the digit it brings down; rows are the tops of the
+// digit rows in frame twips.
+constexpr int kArrowTop = 1455;
+constexpr int kRemainderRow = 1920, kSecondRow = 2280, kShortThirdRow = 3120, kThirdRow = 3480,
+              kFourthRow = 4320, kLastRow = 4680;
+constexpr int arrowHeightTo(int row, int top = kArrowTop) { return row + 45 - top; }
+
 // The division sign as the screens and sheets write it.
 QString divisionSign();
 

@@ -45,7 +45,19 @@ MulDivScreen::MulDivScreen(Topic topic, const worked::WorkedScreenDesign& design
                            const std::vector<ControlSpec>& steps, const std::vector<ArtItem>& art)
     : worked::WorkedSolutionScreen(design, steps, art), m_topic(topic) {}
 
+namespace {
+bool isArrow(const Ctl& k) { return k.kind() == Kind::Image && k.picture().contains("darrow"); }
+} // namespace
+
 void MulDivScreen::apply(const Working& w) {
+    // Arrows start each solve at their designed length.
+    for (const QString& name : w.names()) {
+        Ctl k = ctl(name);
+        if (!isArrow(k)) continue;
+        auto it = m_arrowHeights.find(name);
+        if (it == m_arrowHeights.end()) it = m_arrowHeights.insert(name, k.height());
+        k.setHeight(*it);
+    }
     for (const QString& name : w.names()) {
         const Cell* c = w.find(name);
         Ctl k = ctl(name);
@@ -56,6 +68,24 @@ void MulDivScreen::apply(const Working& w) {
         if (c->struck) k.setFontStrikethru(*c->struck);
         if (c->shown) k.setVisible(*c->shown);
     }
+    for (const QString& name : w.names()) stopAtBorrow(ctl(name));
+}
+
+// A borrow written over the digit an arrow brings down stands in its path:
+// the arrow ends on the borrow, the digit's new value, rather than run through it.
+void MulDivScreen::stopAtBorrow(Ctl arrow) {
+    if (!isArrow(arrow) || !arrow.visible() || !arrow.widget()->parentWidget()) return;
+    const int x = arrow.left() + arrow.width() / 2, top = arrow.top();
+    int tip = top + arrow.height();
+    for (QObject* o : arrow.widget()->parentWidget()->children()) {
+        auto* wgt = qobject_cast<QWidget*>(o);
+        if (!wgt || wgt == arrow.widget()) continue;
+        const Ctl k(wgt);
+        if (k.kind() != Kind::Label || !k.boxed() || !k.visible() || k.caption().isEmpty()) continue;
+        if (x < k.left() || x > k.left() + k.width() || k.top() <= top || k.top() >= tip) continue;
+        tip = k.top() - 15;
+    }
+    arrow.setHeight(tip - top);
 }
 
 QString MulDivScreen::text(const QString& name) const { return ctl(name).caption(); }

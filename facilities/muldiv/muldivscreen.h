@@ -7,6 +7,7 @@
 #include "facilities/muldiv/myproblem.h"
 #include "facilities/muldiv/working.h"
 
+#include <QHash>
 #include <vector>
 
 namespace sb::muldiv {
@@ -47,7 +48,10 @@ protected:
     bool refuse(EntryCheck check);
 
 private:
+    void stopAtBorrow(Ctl arrow);
+
     Topic m_topic;
+    QHash<QString, int> m_arrowHeights; // as designed
 };
 
 } // namespace sb::muldiv

@@ -43,7 +43,7 @@ worked::MyProblemDesign mulProblem(Place panel, int digitsTop, int digitsBottom,
 
 // The framed areas of the background: problem line, step panels, explanation and answer.
 std::vector<ArtItem> areas(int problemTop, int stepsTop, int stepsBottom, int explanationTop, int answerBottom) {
-    const int w = 14880 - 720;
+    const int w = kVisibleWidth - 720;
     return {
         {.kind = ArtKind::Panel, .left = 360, .top = problemTop - 150, .width = w, .height = 675},
         {.kind = ArtKind::Panel, .left = 360, .top = stepsTop - 180, .width = w, .height = stepsBottom - stepsTop + 360},
@@ -273,7 +273,8 @@ std::vector<ControlSpec> mediumSteps() {
 
     c.push_back({.kind = Kind::PictureBox, .name = "Picture1", .left = 510, .top = 7950, .width = 13250,
                  .height = 1070, .back = kWhite});
-    c.push_back({.kind = Kind::Label, .name = "lblecondition", .left = 120, .top = 120, .width = 13215,
+    // Inside its box with the same margin on both sides, so no line is cut.
+    c.push_back({.kind = Kind::Label, .name = "lblecondition", .left = 120, .top = 120, .width = 13250 - 2 * 120,
                  .height = 2775, .font = {"Verdana", 8.25}, .fore = kDarkBlue, .back = kWhite,
                  .parent = "Picture1"});
     c.push_back({.kind = Kind::VScroll, .name = "VScroll1", .left = 13800, .top = 7920, .width = 300,

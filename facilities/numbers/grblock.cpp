@@ -25,6 +25,11 @@ constexpr int kRangeWidths[10] = {1215, 1215, 1215, 1215, 1335, 1335, 1215, 1335
 constexpr int kMarkerLefts[10] = {360, 1680, 3010, 4330, 5680, 7050, 8400, 9800, 11180, 12540};
 constexpr int kFrameLefts[10] = {480, 1875, 3285, 4695, 6105, 7500, 8895, 10275, 11685, 13095};
 constexpr int kTileLefts[10] = {480, 1890, 3300, 4710, 6120, 7530, 8890, 10275, 11660, 13045};
+constexpr int kMarkerSize = 120, kMarkerGap = 45;
+// A three-digit number drawn at the tiles' size would run from edge to edge:
+// it is drawn as wide as two digits are, and as low on its square.
+constexpr double kTileFont = 26.25, kWideTileFont = 18;
+constexpr int kTileTop = 9360, kWideTileDrop = 105;
 const char* const kRangeCaptions[10] = {"1 - 10",  "11 - 20", "21 - 30", "31 - 40", "41 - 50",
                                         "51 - 60", "61 - 70", "71 - 80", "81 - 90", "91 - 100"};
 const char* const kPrintEntries[10] = {"lbldn1", "lbldn2", "lblnp1", "lblnp2", "lblw1",
@@ -44,15 +49,15 @@ const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows;
         for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 360, .top = 2590, .width = 120, .height = 120,
-                        .fill = 0, .border = kNone});
+        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 360, .top = 2590, .width = kMarkerSize,
+                        .height = kMarkerSize, .fill = 0, .border = kNone});
         rows.push_back({.kind = Kind::Label, .name = "intnum", .left = 5520, .top = 3960, .width = 3615,
                         .height = 1335, .font = {"Arial", 63.75}, .fore = kWhite, .align = AlignCenter});
         rows.push_back({.kind = Kind::Label, .name = "numtext", .left = 5520, .top = 5400, .width = 3615,
                         .height = 1020, .font = {"Verdana", 21.75}, .fore = kWhite, .align = AlignCenter});
-        rows.push_back({.kind = Kind::Label, .name = "lblsound", .index = 0, .left = 480, .top = 9360, .width = 1095,
-                        .height = 975, .font = {"Verdana", 26.25}, .fore = kWhite, .visible = false,
-                        .align = AlignCenter});
+        rows.push_back({.kind = Kind::Label, .name = "lblsound", .index = 0, .left = 480, .top = kTileTop,
+                        .width = 1095, .height = 975, .font = {"Verdana", kTileFont}, .fore = kWhite,
+                        .visible = false, .align = AlignCenter});
         for (int i = 0; i < 10; ++i)
             rows.push_back({.kind = Kind::Shape, .name = "shp", .index = i, .left = kFrameLefts[i], .top = 9240,
                             .width = 1110, .height = 1005, .visible = false, .border = kWhite, .borderWidth = 3});
@@ -96,7 +101,11 @@ const std::vector<ArtItem>& artwork() {
             {.kind = ArtKind::Picture, .left = 240, .top = 9060, .width = 14175, .height = 1380,
              .text = "/numbers/tileshelf.png"},
         };
-        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 14, 330);
+        // Each caption starts clear of where the range marker stands, all ten
+        // in the one size at which "91 - 100" fits beside its marker.
+        for (int k = 1; k <= 10; ++k)
+            addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 12,
+                         kMarkerLefts[k - 1] + kMarkerSize + kMarkerGap - kRangeLefts[k - 1]);
         // Each square inside its tile's frame.
         for (int i = 0; i < 10; ++i)
             art.push_back({.kind = ArtKind::Picture, .left = kFrameLefts[i] + 45, .top = 9285, .width = 1020,
@@ -231,6 +240,9 @@ private:
         for (int i = 1; i <= 10; ++i) {
             Ctl tile = loadElement("lblsound", i);
             tile.setCaption(QString::number(base() + i));
+            const bool wide = base() + i >= 100;
+            tile.setFontSize(wide ? kWideTileFont : kTileFont);
+            tile.setTop(wide ? kTileTop + kWideTileDrop : kTileTop);
             tile.setLeft(kTileLefts[i - 1]);
             tile.setVisible(true);
             tilecount = i;

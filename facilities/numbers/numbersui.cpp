@@ -19,7 +19,7 @@ void chooseRange(int k, int count) {
     if (k >= 1 && k <= 10) M().optflag[std::size_t(k)] = 1;
 }
 
-void addPrintPanel(std::vector<ControlSpec>& rows, int left, int top) {
+void addPrintPanel(std::vector<ControlSpec>& rows, int left, int top, const char* exerciseName) {
     const ControlFont buttonFont{"Verdana", 9.75, true};
     rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = left, .top = top, .width = kPanelWidth,
                     .height = kPanelHeight, .visible = false, .picture = "/numbers/printpanel.png"});
@@ -34,37 +34,9 @@ void addPrintPanel(std::vector<ControlSpec>& rows, int left, int top) {
                         .width = kButtonWidth, .height = kButtonHeight - 75, .caption = caption, .font = buttonFont,
                         .fore = 0xFFFFFF, .enabled = enabled, .parent = "picpoption", .align = AlignCenter});
     };
-    button("lblexercise", "EXERCISE", kExerciseTop, true);
+    button(exerciseName, "EXERCISE", kExerciseTop, true);
     button("lblsolution", "SOLUTION", kSolutionTop, false);
     button("lclose", "CLOSE", kCloseTop, true);
-}
-
-void resetPrintPanel(Screen* s) {
-    s->ctl("picpoption").setVisible(false);
-    s->ctl("optsame").setEnabled(false);
-    s->ctl("optnew").setValue(1);
-    s->ctl("lblsolution").setEnabled(false);
-}
-
-void openPrintPanel(Screen* s) {
-    PlayCue("\\wave\\print.wav");
-    Ctl panel = s->ctl("picpoption");
-    panel.setHeight(kPanelHeight);
-    panel.setVisible(true);
-    panel.bringToFront();
-}
-
-void attachPrintPanelClose(Screen* s) {
-    s->onClick("lclose", [s] {
-        PlayCue("\\Pickup_Coin.wav");
-        s->ctl("picpoption").setVisible(false);
-    });
-}
-
-void attachPrintPanel(Screen* s, std::function<void()> exercise, std::function<void()> solution) {
-    attachPrintPanelClose(s);
-    s->onClick("lblexercise", std::move(exercise));
-    s->onClick("lblsolution", std::move(solution));
 }
 
 void rangeButtonClicked(Screen* s, int k, int markerLeft, int markerTop, int rangeCount, bool chooseNew) {
@@ -82,25 +54,6 @@ void addButtonArt(std::vector<ArtItem>& art, const ControlSpec& h, const char* t
     art.push_back({.kind = ArtKind::Text, .left = h.left + inset, .top = h.top, .width = h.width - inset,
                    .height = h.height,
                    .text = text, .size = textPx, .colour = colour});
-}
-
-void printPanelExercise(Screen* s, const std::function<Report(bool)>& makeSheet) {
-    PlayCue("\\wave\\print.wav");
-    const bool drawNew = newChosen(s);
-    if (drawNew) s->ctl("optsame").setEnabled(true);
-    Report r = makeSheet(drawNew);
-    r.refresh();
-    r.show();
-    s->ctl("picpoption").setVisible(false);
-    s->ctl("lblsolution").setEnabled(true);
-}
-
-void printPanelSolution(Screen* s, const std::function<Report()>& makeSheet) {
-    PlayCue("\\wave\\print.wav");
-    Report r = makeSheet();
-    r.refresh();
-    r.show();
-    s->ctl("picpoption").setVisible(false);
 }
 
 std::vector<ArtItem> screenHeading(const char* title, int accent, const char* leftEmoji, const char* rightEmoji,

@@ -139,9 +139,9 @@ private:
         onClick("lbldash", [this] { writeCharacter(" "); });
         onClick("lblaero", [this] { lblaero_Click(); });
         onClick("lblclear", [this] { lblclear_Click(); });
-        for (const char* key : kLetterKeys) on(key, Ev::MouseMove, [this, key](EvArgs&) { ctl(key).setBoxed(true); });
+        for (const char* key : kLetterKeys) on(key, Ev::MouseMove, [this, key](EvArgs&) { hoverKey(key); });
         for (const char* key : {"lblaero", "lbldash", "lblclear"})
-            on(key, Ev::MouseMove, [this, key](EvArgs&) { ctl(key).setBoxed(true); });
+            on(key, Ev::MouseMove, [this, key](EvArgs&) { hoverKey(key); });
         on("Form", Ev::MouseMove, [this](EvArgs&) { Form_MouseMove(); });
         onClick("lblreset", [this] {
             PlayCue("\\wave\\refresh.wav");
@@ -242,6 +242,13 @@ private:
     void Form_MouseMove() {
         for (const char* key : kLetterKeys) ctl(key).setBoxed(false);
         for (const char* key : {"lblaero", "lbldash", "lblclear"}) ctl(key).setBoxed(false);
+    }
+
+    // The keys stand so close that the pointer goes from one to the next
+    // without crossing the form: the frame leaves every other key first.
+    void hoverKey(const char* key) {
+        Form_MouseMove();
+        ctl(key).setBoxed(true);
     }
 
     void checknum() {

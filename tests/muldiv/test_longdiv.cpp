@@ -54,15 +54,15 @@ struct EasyDivCase {
 
 TEST(EasyDivision, StepsQuotientAndBorrows) {
     const EasyDivCase cases[] = {
-        {"57", "4", true, "1|4 R 1", "14", "Remainder = 1", {}},
-        {"81", "4", true, "2|0 R 1", "20", "Remainder = 1", {}},
-        {"99", "9", true, "1|1 R 0", "11", "Remainder = 0", {}},
-        {"90", "9", true, "1|0 R 0", "10", "Remainder = 0", {}},
-        {"30", "4", false, "7 R 2", "7", "Remainder = 2", {"etn1", "etn2"}},
-        {"23", "4", false, "5 R 3", "5", "Remainder = 3", {}},
-        {"36", "9", false, "4 R 0", "4", "Remainder = 0", {}},
-        {"05", "7", false, "0 R 5", "0", "Remainder = 5", {}},
-        {"71", "3", true, "2|3 R 2", "23", "Remainder = 2", {"ern3", "ern4"}},
+        {"57", "4", true, "1|4\u2007R\u20071", "14", "Remainder = 1", {}},
+        {"81", "4", true, "2|0\u2007R\u20071", "20", "Remainder = 1", {}},
+        {"99", "9", true, "1|1\u2007R\u20070", "11", "Remainder = 0", {}},
+        {"90", "9", true, "1|0\u2007R\u20070", "10", "Remainder = 0", {}},
+        {"30", "4", false, "7\u2007R\u20072", "7", "Remainder = 2", {"etn1", "etn2"}},
+        {"23", "4", false, "5\u2007R\u20073", "5", "Remainder = 3", {}},
+        {"36", "9", false, "4\u2007R\u20070", "4", "Remainder = 0", {}},
+        {"05", "7", false, "0\u2007R\u20075", "0", "Remainder = 5", {}},
+        {"71", "3", true, "2|3\u2007R\u20072", "23", "Remainder = 2", {"ern3", "ern4"}},
     };
     for (const EasyDivCase& c : cases) {
         SCOPED_TRACE(std::string(c.dividend) + "/" + c.divisor);
@@ -94,10 +94,10 @@ TEST(EasyDivision, WorkedDetails) {
 
 TEST(EasyDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(easyDivisionRow(workEasyDivision("30", "4")),
-              (QStringList{"4", "30", "4", "7 R 2", "2", "10", "3", "0", "2", "8", "______", "0", "2", "", "", "", "",
+              (QStringList{"4", "30", "4", "7\u2007R\u20072", "2", "10", "3", "0", "2", "8", "______", "0", "2", "", "", "", "",
                            "", "", "", "-", "", "_", "_", "", ""}));
     EXPECT_EQ(easyDivisionRow(workEasyDivision("57", "4")),
-              (QStringList{"4", "57", "4", "1 4 R 1", "", "", "5", "7", "4", "|", "_____", "", "", "1", "7", "1", "6",
+              (QStringList{"4", "57", "4", "1 4\u2007R\u20071", "", "", "5", "7", "4", "|", "_____", "", "", "1", "7", "1", "6",
                            "_____", "0", "1", "-", "-", "", "", "", ""}));
 }
 
@@ -109,12 +109,12 @@ struct MediumDivCase {
 
 TEST(MediumDivision, QuotientRemainderAndSteps) {
     const MediumDivCase cases[] = {
-        {"482", "7", "68", "8 R 6", 6, false},   {"402", "9", "44", "4 R 6", 6, false},
-        {"100", "9", "11", "1 R 1", 1, false},   {"640", "8", "80", "0 R 0", 0, false},
-        {"735", "3", "245", "5 R 0", 0, true},   {"907", "3", "302", "2 R 1", 1, true},
-        {"961", "3", "320", "0 R 1", 1, true},   {"724", "3", "241", "1 R 1", 1, true},
-        {"999", "1", "999", "9 R 0", 0, true},   {"012", "5", "02", "2 R 2", 2, false},
-        {"001", "2", "00", "0 R 1", 1, false},
+        {"482", "7", "68", "8\u2007R\u20076", 6, false},   {"402", "9", "44", "4\u2007R\u20076", 6, false},
+        {"100", "9", "11", "1\u2007R\u20071", 1, false},   {"640", "8", "80", "0\u2007R\u20070", 0, false},
+        {"735", "3", "245", "5\u2007R\u20070", 0, true},   {"907", "3", "302", "2\u2007R\u20071", 1, true},
+        {"961", "3", "320", "0\u2007R\u20071", 1, true},   {"724", "3", "241", "1\u2007R\u20071", 1, true},
+        {"999", "1", "999", "9\u2007R\u20070", 0, true},   {"012", "5", "02", "2\u2007R\u20072", 2, false},
+        {"001", "2", "00", "0\u2007R\u20071", 1, false},
     };
     for (const MediumDivCase& c : cases) {
         SCOPED_TRACE(std::string(c.dividend) + "/" + c.divisor);
@@ -157,17 +157,17 @@ TEST(MediumDivision, BorrowsAndArrows) {
     // 735 / 3: three steps with both arrows in the third frame.
     const Working d = workMediumDivision("735", "3");
     EXPECT_TRUE(d.shown("md1") && d.shown("md3") && d.shown("md5") && d.shown("md6") && d.shown("md7"));
-    EXPECT_EQ(joined(d, {"mtop4", "mtop5", "mtop6"}), "245 R 0");
+    EXPECT_EQ(joined(d, {"mtop4", "mtop5", "mtop6"}), "245\u2007R\u20070");
     EXPECT_EQ(joined(d, {"mrrrrn1", "mrrrrn2", "mrrrrn3", "mrrrrrn1", "mrrrrrn2", "mrrrrrn3"}), "015000");
 }
 
 TEST(MediumDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(filled(mediumDivisionRow(workMediumDivision("482", "7"))),
-              (QStringList{"1=7", "2=482", "3=7", "4=6 8 R 6", "7=4", "8=8", "9=2", "10=4", "11=2", "12=|",
+              (QStringList{"1=7", "2=482", "3=7", "4=6 8\u2007R\u20076", "7=4", "8=8", "9=2", "10=4", "11=2", "12=|",
                            "13=_____", "15=5", "16=0", "17=6", "18=0", "19=5", "20=_____", "23=0", "24=0", "25=6",
                            "33=-", "34=-", "39=_", "42=12", "43=_", "44=2", "45=6"}));
     EXPECT_EQ(filled(mediumDivisionRow(workMediumDivision("735", "3"))),
-              (QStringList{"1=3", "2=735", "3=3", "4=2 4 5 R 0", "7=7", "8=3", "9=5", "10=6", "11=|",
+              (QStringList{"1=3", "2=735", "3=3", "4=2 4 5\u2007R\u20070", "7=7", "8=3", "9=5", "10=6", "11=|",
                            "12=||||||||||", "13=_____", "16=1", "17=3", "18=1", "19=2", "20=_____", "23=0", "24=1",
                            "25=5", "26=0", "27=1", "28=5", "29=_____", "30=0", "31=0", "32=0", "33=-", "34=-",
                            "35=-"}));
@@ -186,11 +186,11 @@ struct HardDivCase {
 
 TEST(HardDivision, QuotientRemainderAndSteps) {
     const HardDivCase cases[] = {
-        {"9000", "7", "1285", "5 R 5", 5, 4},  {"7384", "6", "1230", "0 R 4", 4, 4},
-        {"2005", "13", "154", "4 R 3", 3, 3},  {"9999", "20", "499", "9 R 19", 19, 3},
-        {"1234", "12", "102", "2 R 10", 10, 3}, {"1570", "18", "87", "7 R 4", 4, 2},
-        {"1000", "20", "50", "0 R 0", 0, 2},   {"0010", "01", "10", "0 R 0", 0, 2},
-        {"1900", "99", "19", "9 R 19", 19, 2}, {"5678", "1", "5678", "8 R 0", 0, 4},
+        {"9000", "7", "1285", "5\u2007R\u20075", 5, 4},  {"7384", "6", "1230", "0\u2007R\u20074", 4, 4},
+        {"2005", "13", "154", "4\u2007R\u20073", 3, 3},  {"9999", "20", "499", "9\u2007R\u200719", 19, 3},
+        {"1234", "12", "102", "2\u2007R\u200710", 10, 3}, {"1570", "18", "87", "7\u2007R\u20074", 4, 2},
+        {"1000", "20", "50", "0\u2007R\u20070", 0, 2},   {"0010", "01", "10", "0\u2007R\u20070", 0, 2},
+        {"1900", "99", "19", "9\u2007R\u200719", 19, 2}, {"5678", "1", "5678", "8\u2007R\u20070", 0, 4},
     };
     for (const HardDivCase& c : cases) {
         SCOPED_TRACE(std::string(c.dividend) + "/" + c.divisor);
@@ -216,8 +216,8 @@ TEST(HardDivision, BorrowLabelsOverStruckDigits) {
     EXPECT_EQ(joined(a, {"mmin15", "mmin16", "mmin17", "mmin18", "mmin19", "mmin20"}), "110510310");
     EXPECT_EQ(struckOf(a, {"mrn10", "mrn12", "mrrrn9", "mrrrn10", "mrrrrrn7", "mrrrrrn8"}).size(), 6);
     EXPECT_EQ(joined(a, {"btm1", "btm2", "btm3", "btm4", "last1", "last2", "last3", "last4"}), "00350005");
-    EXPECT_EQ(a.find("md11")->height.value(), 2805);
-    EXPECT_EQ(a.find("md12")->height.value(), 1410);
+    EXPECT_EQ(a.find("md11")->height.value(), arrowHeightTo(kFourthRow));
+    EXPECT_EQ(a.find("md12")->height.value(), arrowHeightTo(kThirdRow));
     EXPECT_FALSE(a.shown("mdn8") || a.shown("mrn13") || a.shown("mrrn10"));
 
     // 1570 / 18: two steps; 2 over the struck 3 and 10 over the struck 0.
@@ -249,7 +249,7 @@ TEST(HardDivision, BorrowLabelsOverStruckDigits) {
 
 TEST(HardDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(filled(hardDivisionRow(workHardDivision("1570", "18"))),
-              (QStringList{"1=18", "2=1570", "3=18", "4=8 7 R 4", "7=1", "8=5", "9=7", "10=0", "11=1", "12=4",
+              (QStringList{"1=18", "2=1570", "3=18", "4=8 7\u2007R\u20074", "7=1", "8=5", "9=7", "10=0", "11=1", "12=4",
                            "14=|", "15=_______", "18=2", "19=0", "20=1", "21=3", "22=0", "23=1", "24=2",
                            "25=_________", "29=0", "30=0", "31=0", "32=4", "53=-", "54=-", "61=_", "67=4", "68=10",
                            "69=_", "70=0", "71=6"}));
@@ -262,7 +262,7 @@ TEST(HardDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(four[12], QString(10, '|'));
     EXPECT_EQ(four[13], QString(17, '|'));
     EXPECT_EQ(four[51], "5");
-    EXPECT_EQ(four[3], "1 2 8 5 R 5");
+    EXPECT_EQ(four[3], "1 2 8 5\u2007R\u20075");
 
     const SolutionRow three = hardDivisionRow(workHardDivision("2005", "13"));
     EXPECT_EQ(three.mid(4, 2), (QStringList{"1", "10"}));

@@ -167,14 +167,14 @@ TEST_F(MulDivScreens, OwnDivisionsAreWorkedAndListed) {
     EXPECT_TRUE(c("Frame2").visible());
     EXPECT_EQ(c("leq3").caption(), "14");
     EXPECT_EQ(c("lblrem").caption(), "Remainder = 1");
-    EXPECT_EQ(c("etop3").caption(), "4 R 1");
+    EXPECT_EQ(c("etop3").caption(), "4\u2007R\u20071");
     enter({{"txtlnum1", "4"}, {"txtrnum1", "3"}, {"txtrnum2", "0"}});
     ASSERT_TRUE(solve());
     EXPECT_FALSE(c("Frame2").visible());
-    EXPECT_EQ(c("etop1").caption(), "7 R 2");
+    EXPECT_EQ(c("etop1").caption(), "7\u2007R\u20072");
     EXPECT_TRUE(c("etn1").fontStrikethru() && c("etn2").fontStrikethru());
     EXPECT_EQ(c("emin2").caption(), "10");
-    EXPECT_EQ(row(2), (QStringList{"4", "30", "4", "7 R 2", "2", "10", "3", "0", "2", "8", "______", "0", "2", "", "",
+    EXPECT_EQ(row(2), (QStringList{"4", "30", "4", "7\u2007R\u20072", "2", "10", "3", "0", "2", "8", "______", "0", "2", "", "",
                                    "", "", "", "", "", "-", "", "_", "_", "", ""}));
     s->unload();
 
@@ -190,7 +190,7 @@ TEST_F(MulDivScreens, OwnDivisionsAreWorkedAndListed) {
     EXPECT_FALSE(c("Frame4").visible());
     enter({{"txtlnum1", "8"}, {"txtrnum1", "6"}, {"txtrnum2", "4"}, {"txtrnum3", "0"}});
     ASSERT_TRUE(solve());
-    EXPECT_EQ(c("lmq3").caption() + " " + c("mtop3").caption(), "80 0 R 0");
+    EXPECT_EQ(c("lmq3").caption() + " " + c("mtop3").caption(), "80 0\u2007R\u20070");
     // The earlier borrow leaves nothing behind.
     EXPECT_FALSE(c("mrn5").fontStrikethru() || c("mmin5").visible() || c("mmin6").visible());
     EXPECT_EQ(rows(), 2);
@@ -214,7 +214,7 @@ TEST_F(MulDivScreens, OwnDivisionsAreWorkedAndListed) {
         EXPECT_EQ(c("Frame4").visible(), h.steps >= 3);
         EXPECT_EQ(c("Frame6").visible(), h.steps == 4);
     }
-    EXPECT_EQ(c("mtop3").caption(), "9 R 19");
+    EXPECT_EQ(c("mtop3").caption(), "9\u2007R\u200719");
     EXPECT_EQ(rows(), 4);
     EXPECT_EQ(row(1)[51], "5");
     EXPECT_EQ(row(2).mid(66, 5), (QStringList{"4", "10", "_", "0", "6"}));
@@ -298,7 +298,7 @@ TEST_F(MulDivScreens, ARefusalDoesNotTakeARowNumber) {
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(c("ListView2").lvText(1), "1");
     const QStringList r = row(1);
-    EXPECT_EQ(r[2] + "|" + r[3] + "|" + r[13] + "|" + r[14], "18|8 7 R 4|||_______");
+    EXPECT_EQ(r[2] + "|" + r[3] + "|" + r[13] + "|" + r[14], "18|8 7\u2007R\u20074|||_______");
     EXPECT_EQ(r[17] + r[60], "2_");
     EXPECT_EQ(r.mid(32, 20).join(""), "");
     EXPECT_EQ(r[52] + r[53], "--");
@@ -414,6 +414,10 @@ TEST_F(MulDivScreens, Pictures) {
         sbt::screenshot(&frame(), dir + "/" + sh.screen + "_myproblem.png");
         ASSERT_TRUE(solve());
         sbt::screenshot(&frame(), dir + "/" + sh.screen + ".png");
+        // The worked solution as printed.
+        ASSERT_TRUE(sbt::click(c("lblprintsol")));
+        if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/" + sh.screen + "_solution.pdf");
+        closeAllPreviews();
         s->unload();
         sbt::settle();
     }
@@ -473,6 +477,54 @@ TEST_F(MulDivScreens, TheMenusOfLevelsFiveAndSixOpenTheSixScreens) {
         EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
         EXPECT_EQ(frame().topScreen(), menu);
         menu->unload();
+        sbt::settle();
+    }
+}
+
+// Every bring-down arrow ends with its tip on the digit it brings down, or on
+// the borrow written over that digit.
+TEST_F(MulDivScreens, BringDownArrowsReachTheirDigits) {
+    struct Case {
+        const char* screen;
+        QString divisor, dividend;
+        const char *arrow, *digit, *borrow;
+    };
+    const Case cases[] = {
+        {"divisionfrm", "4", "57", "id1", "ern2", ""},
+        {"mdivisionfrm", "3", "735", "md7", "mrrrn6", ""},
+        {"mdivisionfrm", "3", "735", "md5", "mrrrn3", ""},
+        // 2005 / 13, third panel: the 5 comes down to 55, the 0 under its borrow.
+        {"hdivisionfrm", "13", "2005", "md11", "mrrrn7", ""},
+        {"hdivisionfrm", "13", "2005", "md10", "mrn9", "mmin10"},
+        // 9000 / 7, last panel: the last 0 comes down under its borrow.
+        {"hdivisionfrm", "07", "9000", "md13", "mrrrrrn8", "mmin20"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.screen) + " " + k.arrow);
+        openScreen(k.screen);
+        QList<std::pair<const char*, QString>> boxes;
+        const char* left[] = {"txtlnum1", "txtlnum2"};
+        const char* right[] = {"txtrnum1", "txtrnum2", "txtrnum3", "txtrnum4"};
+        for (int i = 0; i < k.divisor.size(); ++i) boxes << std::pair{left[i], k.divisor.mid(i, 1)};
+        for (int i = 0; i < k.dividend.size(); ++i) boxes << std::pair{right[i], k.dividend.mid(i, 1)};
+        enter(boxes);
+        ASSERT_TRUE(solve());
+        const Ctl arrow = c(k.arrow), digit = c(k.digit);
+        ASSERT_TRUE(arrow.visible());
+        ASSERT_TRUE(digit.visible());
+        const int tip = arrow.top() + arrow.height();
+        if (*k.borrow) {
+            const Ctl borrow = c(k.borrow);
+            ASSERT_TRUE(borrow.visible());
+            EXPECT_LE(borrow.top() + borrow.height(), digit.top() + 15);
+            EXPECT_LE(tip, borrow.top());
+            EXPECT_GE(tip, borrow.top() - 30);
+        } else {
+            EXPECT_GE(tip, digit.top());
+            EXPECT_LE(tip, digit.top() + digit.height() / 2);
+        }
+        EXPECT_LT(std::abs(arrow.left() + arrow.width() / 2 - (digit.left() + digit.width() / 2)), 120);
+        s->unload();
         sbt::settle();
     }
 }

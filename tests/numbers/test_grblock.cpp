@@ -118,6 +118,16 @@ TEST_F(Grblock, NamesAndPlacesAcrossRanges) {
     EXPECT_EQ(SpeechLog::texts().last(), "73");
 }
 
+TEST_F(Grblock, EveryTileCaptionFitsItsTile) {
+    for (const char* range : {"op1", "op5", "op10"}) {
+        sbt::click(s->ctl(range));
+        for (int i = 1; i <= 10; ++i)
+            EXPECT_TRUE(sbt::captionFits(s->ctl("lblsound", i), 4)) << s->ctl("lblsound", i).caption().toStdString();
+    }
+    sbt::click(s->ctl("op2")); // back to two digits: back to the full size
+    EXPECT_EQ(s->ctl("lblsound", 10).fontSize(), s->ctl("lblsound", 1).fontSize());
+}
+
 TEST_F(Grblock, ArrowsStopAtTheEndsOfTheRange) {
     speakTick();
     SpeechLog::clear();

@@ -93,6 +93,23 @@ TEST(NumberMedia, PuzzlePartsFitTogetherAndEverySetDiffers) {
         }
 }
 
+// White numerals and the chosen tile's black one both read on every square.
+TEST(NumberMedia, TileSquaresTakeWhiteAndBlackTextAlike) {
+    auto luminance = [](QColor c) {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    for (int k = 1; k <= 10; ++k) {
+        const QPixmap pm = LoadScreenPicture(QString("/numbers/square%1.png").arg(k));
+        ASSERT_FALSE(pm.isNull()) << k;
+        const QImage img = pm.toImage();
+        // Where the numeral stands: the middle of the square.
+        const double l = luminance(img.pixelColor(img.width() / 2, img.height() / 2));
+        EXPECT_GE(1.05 / (l + 0.05), 3.5) << "white on square " << k;
+        EXPECT_GE((l + 0.05) / 0.05, 3.5) << "black on square " << k;
+    }
+}
+
 TEST(NumberMedia, ScreenPicturesArePresent) {
     const char* names[] = {"/numbers/blackboard.png", "/numbers/tileshelf.png", "/numbers/square1.png",
                            "/numbers/square10.png",   "/numbers/tileprint.png", "/numbers/printpanel.png",

@@ -4,7 +4,7 @@
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
-#include "tests/support/harness.h"
+#include "tests/support/shots.h"
 
 #include <QDir>
 
@@ -12,22 +12,7 @@ using namespace sb;
 
 namespace {
 
-class NumberShots : public sbt::ScreenTest {
-protected:
-    QString dir;
-    void SetUp() override {
-        dir = qEnvironmentVariable("SB_SHOT_DIR");
-        if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-        QDir().mkpath(dir);
-        sbt::ScreenTest::SetUp();
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        if (!dir.isEmpty()) sbt::ScreenTest::TearDown();
-    }
-    void shot(const QString& name) { sbt::screenshot(&frame(), dir + "/" + name + ".png"); }
-    void pdf(Report r, const QString& name) { r.exportPdf(dir + "/" + name + ".pdf"); }
-};
+class NumberShots : public sbt::ShotTest {};
 
 } // namespace
 
@@ -38,6 +23,9 @@ TEST_F(NumberShots, Grblock) {
     sbt::click(s->ctl("lblsound", 4));
     sbt::hover(s->ctl("lblsound", 6));
     shot("grblock");
+    sbt::click(s->ctl("op10"));
+    sbt::click(s->ctl("lblsound", 10));
+    shot("grblock-hundred");
     sbt::click(s->ctl("lblprint"));
     shot("grblock-print");
 }

@@ -214,11 +214,14 @@ TEST_F(Walphabet, RangeChangeKeepsTheSoundButtonOverAnEmptyLine) {
     for (const QString& t : SpeechLog::texts()) EXPECT_TRUE(t.isEmpty());
 }
 
-TEST_F(Walphabet, KeyBordersFollowThePointer) {
-    sbt::hover(s->ctl("lbla"));
-    sbt::hover(s->ctl("lblclear"));
-    EXPECT_TRUE(s->ctl("lbla").boxed());
+TEST_F(Walphabet, OnlyTheKeyUnderThePointerIsFramed) {
+    // From key to key without crossing the form between them.
+    for (const char* key : {"lbla", "lblb", "lblf", "lblaero", "lblclear"}) sbt::hover(s->ctl(key));
+    for (const char* key : {"lbla", "lblb", "lblf", "lblaero"}) EXPECT_FALSE(s->ctl(key).boxed()) << key;
     EXPECT_TRUE(s->ctl("lblclear").boxed());
+    sbt::hover(s->ctl("lbla"));
+    EXPECT_TRUE(s->ctl("lbla").boxed());
+    EXPECT_FALSE(s->ctl("lblclear").boxed());
     sbt::hoverBackground(s, 10400, 5000);
     EXPECT_FALSE(s->ctl("lbla").boxed());
     EXPECT_FALSE(s->ctl("lblclear").boxed());

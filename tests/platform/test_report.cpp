@@ -1,4 +1,5 @@
 #include "platform/cues.h"
+#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/programfolder.h"
 #include "platform/recordset.h"
@@ -9,6 +10,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPageRanges>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
@@ -267,6 +274,19 @@ TEST(ReportHeader, FamiliesNameTheirEntriesAndSolutionModeFollowsThem) {
 
 // ------------------------------------------------------------------ laying out
 
+// A worksheet frames its page 10700 wide: its header and publisher band meet that frame.
+TEST(ReportHeader, WorksheetHeaderAndBandAreAsWideAsTheWorksheetFrame) {
+    for (HeaderFamily f : {HeaderFamily::W, HeaderFamily::C}) {
+        ReportDesign d{.name = "Sheet"};
+        d.addPageHeader(f, {.title = "WRITE NUMBERS"});
+        d.addPublisherBand();
+        const int expected = f == HeaderFamily::W ? 10700 : 10650;
+        for (const ReportControlSpec& c : d.controls)
+            if (c.name == "shpTitleBand" || c.name == "shpNameBlock" || c.name == "shpPublisher")
+                EXPECT_EQ(c.left + c.width, 30 + expected) << c.name.toStdString();
+    }
+}
+
 TEST(ReportLayout, DetailBandsRepeatPerRecordAndBreakPagesWithNothingCut) {
     // Usable height 14760: header 1485 and footer 375 leave room for four bands of 3190.
     struct Case {
@@ -467,6 +487,70 @@ TEST(ReportPainting, HiddenControlsAreNotPaintedAndColoursAreRedInTheLowByte) {
     EXPECT_EQ(pixel(marked, 9000, 1290), QColor(Qt::white)); // score line (line33)
 }
 
+namespace {
+// The dark pixels of a page region given in twips of the paper.
+QRect inkIn(const QImage& page, QRect twips, int dpi) {
+    const QRect px(twips.left() * dpi / 1440, twips.top() * dpi / 1440, twips.width() * dpi / 1440,
+                   twips.height() * dpi / 1440);
+    QRect ink;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x)
+            if (page.pixelColor(x, y).lightness() < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+} // namespace
+
+// A struck digit must read as struck at print size, and a stem must reach the
+// digit it brings down, whatever the font.
+TEST(ReportPainting, StrikeMarksAreWiderThanTheirDigitAndStemsReachTheDigitBelow) {
+    ReportDesign d{.name = "Marks", .section1 = 3000};
+    auto box = [](const QString& name, int left, int top, int height = 240) {
+        return ReportControlSpec{.kind = ControlKind::TextBox, .name = name, .left = left, .top = top,
+                                 .width = 195, .height = height, .font = verdana(9.75), .align = Align::Centre,
+                                 .dataField = name};
+    };
+    d.add("Section1", {box("plain8", 1000, 825), box("plain0", 2000, 825), box("struck8", 3000, 825),
+                       box("struck0", 4000, 825), box("bar8", 3000, 735), box("bar0", 4000, 735),
+                       box("stem", 5000, 825, 400), box("down", 5000, 2100)});
+    RecordSet rs;
+    for (const char* f : {"plain8", "plain0", "struck8", "struck0", "bar8", "bar0", "stem", "down"}) rs.appendField(f);
+    rs.open();
+    rs.addNew();
+    for (auto [f, v] : {std::pair{"plain8", "8"}, {"plain0", "0"}, {"struck8", "8"}, {"struck0", "0"},
+                        {"bar8", "_"}, {"bar0", "_"}, {"stem", "|"}, {"down", "7"}})
+        rs.setField(f, v);
+    rs.update();
+    Report r(d);
+    r.setDataSource(rs);
+    const int dpi = 300, top = Report::MarginY + 825;
+    const QImage page = r.renderPage(0, dpi);
+    auto cell = [&](int left) { return inkIn(page, QRect(Report::Margin + left - 300, top - 200, 795, 640), dpi); };
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "8" : "0");
+        const QRect plain = cell(1000 + 1000 * k), struck = cell(3000 + 1000 * k);
+        ASSERT_FALSE(plain.isEmpty());
+        // The bar stands out on both sides of the digit, across its middle.
+        EXPECT_GT(struck.width(), plain.width() * 3 / 2);
+        EXPECT_EQ(struck.height(), plain.height());
+        const int middle = struck.top() + struck.height() / 2;
+        // What stands left of the digit is the bar alone.
+        QRect bar;
+        const int digitLeft = plain.left() + 2000 * dpi / 1440;
+        for (int y = struck.top(); y <= struck.bottom(); ++y)
+            for (int x = struck.left(); x < digitLeft - 1; ++x)
+                if (page.pixelColor(x, y).lightness() < 128) bar |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(bar.isEmpty());
+        EXPECT_NEAR(bar.center().y(), middle, plain.height() / 6);
+    }
+    // The stem's box ends far above the 7; its line still reaches the 7.
+    const QRect seven = inkIn(page, QRect(Report::Margin + 5000, Report::MarginY + 2100, 195, 240), dpi);
+    const QRect stem = inkIn(page, QRect(Report::Margin + 5000, top, 195, 2100 - 825 - 10), dpi);
+    ASSERT_FALSE(seven.isEmpty());
+    ASSERT_FALSE(stem.isEmpty());
+    EXPECT_LT(seven.top() - stem.bottom(), 60 * dpi / 1440);
+    EXPECT_LT(stem.top() - top, 100 * dpi / 1440);
+}
+
 TEST(ReportPainting, PicturesSetAtPrintTimeComeFromTheProgramFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -582,4 +666,147 @@ TEST_F(Printing, PreviewTellsOnceWhenItsFirstPageIsPainted) {
     p->zoomIn();
     QCoreApplication::processEvents();
     EXPECT_EQ(early + told, 1);
+}
+
+TEST_F(Printing, PreviewPagesThroughAndFitsTheWidth) {
+    Report r(exerciseSheet());
+    r.setDataSource(problems(5));
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->pageCount(), 2);
+    EXPECT_EQ(p->currentPage(), 1);
+    p->nextPage();
+    EXPECT_EQ(p->currentPage(), 2);
+    p->nextPage(); // no page after the last
+    EXPECT_EQ(p->currentPage(), 2);
+    p->previousPage();
+    p->previousPage();
+    EXPECT_EQ(p->currentPage(), 1);
+    QLabel* pages = p->findChild<QLabel*>("pageLabel");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->text(), "Page 1 of 2");
+
+    p->resize(600, 700);
+    QApplication::processEvents();
+    p->fitToWidth();
+    QGraphicsView* view = p->findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    const double pageWidth = Report::PaperWidth / 15.0 * p->zoom();
+    EXPECT_LE(pageWidth, view->viewport()->width());
+    EXPECT_GT(pageWidth, 0.85 * view->viewport()->width());
+}
+
+TEST_F(Printing, PreviewOpensCentredOverTheFrameAndInsideTheScreen) {
+    FrameWindow& f = frame();
+    f.placeFixed(250, 125, 14880, 11000);
+    f.show();
+    Report r(exerciseSheet());
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    const QRect free = p->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(p->frameGeometry())) << "preview " << qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(p->frameGeometry().x()).arg(p->frameGeometry().y()).arg(p->frameGeometry().width()).arg(p->frameGeometry().height()).arg(free.width()).arg(free.height()));
+    // Centred on the frame as far as the screen allows.
+    const QPoint c = p->geometry().center(), fc = f.frameGeometry().center();
+    if (p->width() < free.width() - 20) EXPECT_NEAR(c.x(), fc.x(), 2);
+    if (p->height() < free.height() - 60) EXPECT_NEAR(c.y(), fc.y(), 2);
+    resetFrame();
+}
+
+namespace {
+
+// Which of the candidates each page of a PDF shows as a whole word, page by page.
+QStringList pagesShowing(const QString& pdf, int pages, const QStringList& candidates) {
+    QStringList out;
+    for (int i = 1; i <= pages; ++i) {
+        QProcess conv;
+        conv.start("pdftotext", {"-f", QString::number(i), "-l", QString::number(i), "-layout", pdf, "-"});
+        conv.waitForFinished(60000);
+        const QString text = QString::fromUtf8(conv.readAllStandardOutput());
+        QString found;
+        for (const QString& c : candidates)
+            if (text.contains(QRegularExpression("\\b" + c + "\\b"))) found = c;
+        out << found;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(Printing, PrintingFollowsTheDialogsOrderAndRange) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    Report r(exerciseSheet());
+    r.setDataSource(problems(9));
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->report().pageCount(), 3);
+    // Each page is known by the first cell of its first record.
+    const QStringList inOrder{"11", "51", "91"};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(p->report().pageTexts(i).contains(inOrder[i])) << i;
+
+    struct Case {
+        const char* name;
+        bool reverse;
+        QString ranges;
+        QList<int> pages; // 0-based, in print order
+    };
+    for (const Case& c : {Case{"all", false, "", {0, 1, 2}}, Case{"reverse", true, "", {2, 1, 0}},
+                          Case{"range reversed", true, "2-3", {2, 1}}}) {
+        SCOPED_TRACE(c.name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QString(c.name) + ".pdf"));
+        printer.setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        if (!c.ranges.isEmpty()) printer.setPageRanges(QPageRanges::fromString(c.ranges));
+        ASSERT_TRUE(p->printTo(printer));
+        QStringList expected;
+        for (int i : c.pages) expected << inOrder[i];
+        EXPECT_EQ(pagesShowing(printer.outputFileName(), c.pages.size(), inOrder), expected);
+    }
+
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(dir.filePath("no/such/folder/sheet.pdf"));
+    EXPECT_FALSE(p->printTo(nowhere));
+}
+
+TEST(ReportPainting, ASheetIsScaledToThePaperAndCentredOnIt) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    // One black block from margin to margin: its margins on the paper show where the sheet went.
+    ReportDesign d{.name = "Block", .caption = "BLOCK", .section1 = Report::PaperHeight - 2 * Report::MarginY};
+    d.add("Section1", {{.kind = ControlKind::Shape, .name = "Block", .left = 0, .top = 0,
+                        .width = Report::PaperWidth - 2 * Report::Margin,
+                        .height = Report::PaperHeight - 2 * Report::MarginY, .filled = true}});
+    Report r(d);
+    r.setDataSource(problems(1));
+    ASSERT_EQ(r.pageCount(), 1);
+
+    QTemporaryDir dir;
+    for (const auto size : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal}) {
+        const QPageSize paper(size);
+        SCOPED_TRACE(paper.name().toStdString());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("block.pdf"));
+        printer.setPageSize(paper);
+        printer.setFullPage(false); // the printer's own margins: the sheet still centres on the paper
+        ASSERT_TRUE(r.paintPages(printer));
+        QProcess conv;
+        conv.start("pdftoppm", {"-png", "-r", "72", "-singlefile", printer.outputFileName(), dir.filePath("block")});
+        ASSERT_TRUE(conv.waitForFinished(60000));
+        const QImage img(dir.filePath("block.png"));
+        ASSERT_FALSE(img.isNull());
+        const QSizeF points = paper.size(QPageSize::Point);
+        EXPECT_NEAR(img.width(), points.width(), 1.5);
+        QRect dark;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).lightness() < 128) dark |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(dark.isEmpty());
+        EXPECT_NEAR(dark.left(), img.width() - 1 - dark.right(), 1.0);
+        EXPECT_NEAR(dark.top(), img.height() - 1 - dark.bottom(), 1.0);
+        // Scaled to fill the paper one way.
+        const double scale = std::min(points.width() / 612.0, points.height() / 792.0);
+        EXPECT_NEAR(dark.width(), (Report::PaperWidth - 2 * Report::Margin) / 20.0 * scale, 2.0);
+    }
 }

@@ -313,3 +313,24 @@ TEST(ScreenArt, PicturesDecodedAheadLoadAsTheyWouldHave) {
     EXPECT_TRUE(LoadScreenPicture("/none.png").isNull());
     setProgramFolder(keep);
 }
+
+// Designed 15345 wide, shown 14880 wide: the ribbon centred on the design is
+// drawn centred on what the child sees.
+class WideDesign : public sbt::ScreenTest {};
+
+TEST_F(WideDesign, ARibbonCentredOnTheDesignIsCentredOnTheVisibleArea) {
+    static const ArtItem art[] = {
+        {.kind = ArtKind::Title, .left = 2880, .top = 420, .width = 9585, .height = 900, .text = "", .accent = 0}};
+    auto* wide = new Screen("widedesign", {}, art);
+    ASSERT_NE(frame().showScreen(wide), nullptr);
+    const QImage img = wide->grab(frame().rect()).toImage();
+    const int y = toPx(420 + 450);
+    int left = -1, right = -1;
+    for (int x = 0; x < img.width(); ++x)
+        if (img.pixelColor(x, y).hsvSaturation() > 120) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    ASSERT_GE(left, 0);
+    EXPECT_NEAR(left, frame().width() - 1 - right, 2) << left << " .. " << right << " of " << frame().width();
+}

@@ -98,6 +98,8 @@ TEST_F(Menus, WelcomeListStandsOnItsOwnSpacing) {
         EXPECT_EQ(w->ctl("s", k).top(), w->ctl("l", k).top() + 45);
     }
     EXPECT_EQ(w->ctl("l", 4).caption(), "20 MY PROBLEMS AND SOLUTIONS");
+    // All nine in the list's one size: none is shrunk to fit.
+    for (int k = 1; k <= 9; ++k) EXPECT_TRUE(sbt::captionFits(w->ctl("l", k))) << w->ctl("l", k).caption().toStdString();
     EXPECT_EQ(w->ctl("s", 5).fillColor(), 16711680);
     EXPECT_TRUE(sbt::reachable(w->ctl("lblstart")));
 }

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <cmath>
 #include <QTest>
 
 namespace sbt {
@@ -142,5 +144,17 @@ void settle() {
 }
 
 bool screenshot(QWidget* w, const QString& path) { return w && w->grab().save(path); }
+
+} // namespace sbt
+
+namespace sbt {
+
+bool captionFits(const sb::Ctl& c, int spare) {
+    if (!c || !c.widget()) return false;
+    QFont f(c.fontName());
+    f.setPixelSize(std::max(1, int(std::lround(c.fontSize() * 4.0 / 3.0))));
+    f.setBold(c.fontBold());
+    return QFontMetrics(f).horizontalAdvance(c.caption()) + 2 * spare <= c.widget()->width();
+}
 
 } // namespace sbt

@@ -43,6 +43,9 @@ void tick(const sb::Ctl& timer, int n = 1);
 void drag(const sb::Ctl& source, const sb::Ctl& target);
 // Lets queued events (deferred deletes, timers at 0) run.
 void settle();
+// True when a one-line caption, in the control's own font and size, fits its
+// width with room to spare (pixels at each side), so it is drawn unshrunk.
+bool captionFits(const sb::Ctl& c, int spare = 0);
 // Saves a picture of a screen or any widget, for looking at the work.
 bool screenshot(QWidget* w, const QString& path);
 

@@ -1,0 +1,146 @@
+#pragma once
+// The rules of the abacus and picture screens that need no screen: reading a
+// box, the ball places of the abacus, and the draws and texts of every
+// problem and sheet of this family.
+#include "shell/screenservices.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace sb::abacus {
+
+// ---------------------------------------------------------------- boxes
+
+// A box read as a whole number: digits only, leading zeros read away. Empty
+// text, other characters or a number too long for the screen give nothing.
+std::optional<int> boxNumber(const QString& text);
+// Empty: the question mark; the expected number: right; anything else wrong.
+Mark judge(const QString& text, int expected);
+
+// ---------------------------------------------------------------- the abacus
+
+constexpr int kRods = 10, kBalls = 10;
+constexpr std::array<int, kRods> kBallTops = {3600, 4220, 4880, 5520, 6150, 6780, 7430, 8070, 8700, 9330};
+constexpr std::array<int, kRods> kBoxTops = {3650, 4280, 4930, 5600, 6210, 6850, 7485, 8130, 8790, 9440};
+constexpr int kPitch = 560;          // rest row, deal, number buttons and take-away
+constexpr int kCollectLeft = 1710;   // ball 0 on the left side
+constexpr int kCollectPitch = 555;   // the collect click's pitch
+constexpr int kTakeAwayLeft = 12435; // the first ball taken away
+
+inline int collectLeft(int j) { return kCollectLeft + kCollectPitch * j; }
+inline int restLeft(int start, int i) { return start + kPitch * i; }
+
+// One rod of the subtraction abacus: balls still on the left and how far
+// left of 12435 the next taken ball lands.
+struct TakeAwayRod {
+    int leftCount = 0;
+    int rightOffset = 0;
+};
+// A take-away click on ball `index`: the clicked ball and every left ball to
+// its right go over, the rightmost first. Returns (ball, new Left) in order.
+std::vector<std::pair<int, int>> takeAway(TakeAwayRod& rod, int index);
+
+// ---------------------------------------------------------------- sheets of the abacus screens
+
+// Ten rows "m - s" with m a permutation of 1 to 10 and 1 <= s <= m.
+QStringList subtractionRows();
+// The add-n sheet's forty fields: q1..q10, the same again, then n twenty times.
+QStringList addNFields(int n);
+// The circle sheet: five circles (rows of 1 to 5) or ten circles (1 to 10).
+QStringList circleRows(bool tenCircles);
+
+// ---------------------------------------------------------------- eggs
+
+constexpr int kEggRows = 6, kEggSlots = 10;
+
+// ---------------------------------------------------------------- shop
+
+struct Shop {
+    std::array<int, 7> things{}; // 1..6
+    std::array<int, 7> bought{}; // 1..6, 1 <= bought <= things
+};
+Shop drawShop();
+
+// ---------------------------------------------------------------- baskets
+
+struct ThingKind {
+    const char* picture;
+    const char* plural;  // in the question
+    const char* title;   // "Hats" in the answer lines
+};
+extern const std::array<ThingKind, 6> kBasketKinds; // 1..5
+QString basketQuestion(int kind, int baskets, int perBasket);
+QString basketTotalLine(int kind, int baskets, int perBasket);
+QString perBasketLine(int kind);
+// Place of thing n (1..10) inside its basket.
+std::pair<int, int> thingPlace(int n);
+constexpr int kMaxBaskets = 10;
+QStringList basketSheetProblems(); // the juice-box, candle and ball problems
+
+// ---------------------------------------------------------------- groups
+
+struct GroupKind {
+    const char* plural; // " chicks" ...
+    const char* total;  // "Total Chicks :"
+    const char* size;   // "Chicks in Each Groups :"
+    const char* picture;
+};
+extern const std::array<GroupKind, 6> kGroupKinds; // 1..5
+struct DivisionProblem {
+    int total = 0, groups = 0, size = 0, kind = 1;
+};
+// A total of at most 100 that divides into 1 to 10 groups of at most 10.
+DivisionProblem drawDivision();
+QString divisionQuestion(const DivisionProblem& p);
+constexpr int kMaxButtons = 100, kGroupColours = 10;
+extern const std::array<std::array<int, 3>, 11> kGroupColours3; // 1..10, red, green, blue
+// Place of button i (1..100) and of the frame under it.
+std::pair<int, int> buttonPlace(int i);
+std::pair<int, int> framePlace(int i);
+// The colour index of button i when groups of `size` are coloured in `order`.
+int groupOf(int i, int size);
+
+// The division practice sheet's pairs (count, groups); every pair divides.
+struct Pair {
+    int count, groups;
+};
+Pair elephantPair(int draw); // 1..36
+Pair bearPair(int draw);     // 1..51
+QString elephantQuestion(Pair p);
+QString bearQuestion(Pair p);
+
+// ---------------------------------------------------------------- things
+
+struct TakeAwayProblem {
+    int total = 0, taken = 0;
+};
+// level 1 easy, 2 medium, 3 hard
+TakeAwayProblem drawTakeAway(int level);
+QString takeAwayCaption(const TakeAwayProblem& p);
+// The numbers read back from a caption "n - t = ".
+std::optional<TakeAwayProblem> readTakeAwayCaption(const QString& caption);
+// Left and Top of thing k (1..20) of a group whose template is at (left, top).
+std::pair<int, int> takeAwayPlace(int left, int top, int k);
+
+struct CakeKind {
+    const char* label;
+    const char* folder;
+};
+extern const std::array<CakeKind, 17> kCakeKinds; // 1..16
+std::pair<int, int> drawAddCounts(int level);
+
+// The subtraction sheet's four stories from its eight numbers.
+struct Story {
+    QString sentence, question;
+    int shown = 0, answer = 0;
+    int crossFrom = 0; // first crossed picture (1-based), 0 when none
+};
+std::array<Story, 4> subtractionStories(const std::array<int, 9>& v, bool solution);
+// The addition sheet's eight sentences (1..8).
+std::array<QString, 9> additionSentences(const std::array<int, 9>& v);
+
+} // namespace sb::abacus

@@ -1,0 +1,64 @@
+#pragma once
+// The abacus the three abacus screens share: ten rods of ten balls, the
+// answer boxes and marks at its right, the deal timer, the frame buttons and
+// the background with the frame and wires. Each screen is a variant.
+#include "facilities/abacus/abacuslogic.h"
+#include "platform/screen.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sb::abacus {
+
+struct AbacusVariant {
+    const char* name;       // tballform ...
+    const char* title;      // painted title
+    const char* helpTitle;
+    int restStart;          // Left of ball 0 in the rest row
+    int rightMaxLength;     // tright boxes
+    int ninthBoxTop = 8790; // addabacusform: 8760
+    int refreshLeft = 12840, printLeft = 13360, tipLeft = 13880;
+    int accent = 2;
+};
+
+// Balls ian1..ian10 (0..9), tright1..10, qright1..10, Timer1, the refresh,
+// print and star spots and the frame buttons.
+void addAbacusRows(std::vector<ControlSpec>& rows, const AbacusVariant& v);
+std::vector<ArtItem> abacusArt(const AbacusVariant& v);
+QString rodName(const char* prefix, int k); // "ian3", "tright3"
+// Control tables hold names as plain text: this keeps a built name for good.
+const char* keep(const QString& s);
+
+// A print panel of sheet entries that print at once: a heading, one button
+// per entry and a close spot, every one a label over the panel.
+struct PanelEntry {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+};
+void addEntryPanel(std::vector<ControlSpec>& rows, int left, int top, int width, int height, const char* heading,
+                   std::initializer_list<PanelEntry> entries);
+
+class AbacusScreen : public Screen {
+public:
+    AbacusScreen(const AbacusVariant& v, std::span<const ControlSpec> controls, std::span<const ArtItem> art)
+        : Screen(v.name, controls, art), variant(v) {}
+
+protected:
+    const AbacusVariant& variant;
+
+    Ctl ball(int k, int i) const { return ctl(rodName("ian", k), i); }
+    Ctl box(const char* prefix, int k) const { return ctl(rodName(prefix, k)); }
+    // value1..value9 and solcount: the rods' values.
+    static std::int32_t& rodValue(int k);
+    // Every ball of every rod to the rest row.
+    void restAll();
+    // Balls 0..i of rod k to the left side (1710 + 555 j); "\wave\icheck.wav"; value i + 1.
+    void collectClick(int k, int i);
+    // The first v balls of every rod to leftStart + 560 i; stops Timer1.
+    void deal(int leftStart);
+    // The digit entry box's key filter and cues on tright1..10 (and others).
+    void attachBoxes(const char* prefix);
+};
+
+} // namespace sb::abacus

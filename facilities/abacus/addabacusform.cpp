@@ -1,0 +1,193 @@
+// Addition by abacus: two number buttons per rod move their balls over, the
+// child counts them and types the sum; the print panel holds eleven sheets.
+#include "facilities/abacus/abacusscreen.h"
+#include "facilities/abacus/abacussheets.h"
+#include "platform/cues.h"
+#include "platform/random.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+
+namespace sb::abacus {
+
+namespace {
+
+const AbacusVariant kVariant{.name = "addabacusform",
+                             .title = "ADDITION BY USING ABACUS",
+                             .helpTitle = "ADDITION BY USING ABACUS",
+                             .restStart = 7500,
+                             .rightMaxLength = 2,
+                             .ninthBoxTop = 8760,
+                             .refreshLeft = 12720,
+                             .printLeft = 13320,
+                             .tipLeft = 13920,
+                             .accent = 3};
+
+constexpr std::array<int, kRods> kButtonTops = {3720, 4380, 5030, 5660, 6280, 6930, 7570, 8240, 8860, 9490};
+constexpr std::array<int, 10> kEntryTops = {1320, 1920, 2520, 3120, 3720, 4300, 4920, 5520, 6120, 6720};
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        std::vector<ControlSpec> rows = {
+            {.kind = Kind::Label, .name = "Label1", .left = 480, .top = 2640, .width = 12135, .height = 255,
+             .caption = "Get the answer by clicking the number buttons || by clicking the balls as much time as the "
+                        "numbers are displayed on the buttons",
+             .font = {"Tahoma", 9, true}, .fore = 0x404040, .align = AlignCenter},
+            {.kind = Kind::Label, .name = "Label2", .left = 360, .top = 3240, .width = 855, .height = 255,
+             .caption = "ADDITION", .font = {"Arial", 8.25, true}, .align = AlignCenter},
+            {.kind = Kind::Label, .name = "Label3", .left = 13440, .top = 3240, .width = 855, .height = 255,
+             .caption = "ANSWER", .font = {"Arial", 8.25, true}, .align = AlignCenter},
+        };
+        for (int k = 1; k <= kRods; ++k) {
+            const int top = kButtonTops[std::size_t(k - 1)];
+            rows.push_back({.kind = Kind::Label, .name = keep(rodName("lbl", k)), .left = 440, .top = top,
+                            .width = 220, .height = 255, .font = {"Verdana", 8.25, true}, .align = AlignCenter});
+            rows.push_back({.kind = Kind::Label, .name = keep(rodName("lbr", k)), .left = 950, .top = top,
+                            .width = 220, .height = 255, .font = {"Verdana", 8.25, true}, .align = AlignCenter});
+        }
+        addAbacusRows(rows, kVariant);
+        addEntryPanel(rows, 4560, 1800, 5430, 7875, "PRINT ADDITION EXERCISES",
+                      {{"lblselcircles", "SELECT CIRCLES, ADD THEM AND GIVE ANSWER", 240, 720, 4935, 495}});
+        for (int n = 0; n <= 9; ++n)
+            rows.push_back({.kind = Kind::Label, .name = keep(rodName("lblan", n + 1)), .left = 240,
+                            .top = kEntryTops[std::size_t(n)], .width = 4935, .height = 435,
+                            .caption = keep(QString("ADD %1 IN NUMBERS").arg(n)), .font = {"Verdana", 8.25, true},
+                            .fore = 0xFFFFFF, .back = 0x8B5A2B, .parent = "picpoption", .align = AlignCenter,
+                            .boxed = true});
+        rows.push_back({.kind = Kind::Label, .name = "lblnclose", .left = 2160, .top = 7200, .width = 1095,
+                        .height = 495, .parent = "picpoption"});
+        rows.push_back({.kind = Kind::Label, .name = "lblpclose", .left = 2160, .top = 7440, .width = 1095,
+                        .height = 375, .caption = "CLOSE", .font = {"Verdana", 8.25, true}, .fore = 0xFFFFFF,
+                        .back = 0x8B5A2B, .parent = "picpoption", .align = AlignCenter, .boxed = true});
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> art = abacusArt(kVariant);
+        // The green and yellow boxes with a "+" that carry the number buttons.
+        for (int k = 1; k <= kRods; ++k) {
+            const int top = kButtonTops[std::size_t(k - 1)] - 60;
+            art.push_back({.kind = ArtKind::Picture, .left = 380, .top = top, .width = 340, .height = 375,
+                           .text = "/abacus/greenbox.png"});
+            art.push_back({.kind = ArtKind::Text, .left = 720, .top = top, .width = 170, .height = 375, .text = "+",
+                           .size = 14});
+            art.push_back({.kind = ArtKind::Picture, .left = 890, .top = top, .width = 340, .height = 375,
+                           .text = "/abacus/yellowbox.png"});
+        }
+        return art;
+    }();
+    return a;
+}
+
+} // namespace
+
+class addabacusform : public AbacusScreen {
+public:
+    addabacusform() : AbacusScreen(kVariant, controls(), artwork()) {}
+
+    void Form_Load() override {
+        bindHandlers();
+        M().tipflag = 0;
+        ccollect();
+    }
+
+private:
+    int first(int k) const { return std::clamp(boxNumber(box("lbl", k).caption()).value_or(0), 0, 5); }
+    int second(int k) const { return std::clamp(boxNumber(box("lbr", k).caption()).value_or(0), 0, 5); }
+
+    void bindHandlers() {
+        for (int k = 1; k <= kRods; ++k) {
+            onClick(rodName("lbl", k), [this, k] { lbl_Click(k, true); });
+            onClick(rodName("lbr", k), [this, k] { lbr_Click(k, true); });
+            onClick(rodName("ian", k), [this, k](int i) {
+                collectClick(k, i);
+                box("tright", k).setFocus();
+            });
+            on(rodName("tright", k), Ev::Change, [this, k](EvArgs&) { tright_Change(k); });
+        }
+        attachBoxes("tright");
+        onClick("lbltip", [this] { lbltip_Click(); });
+        onClick("lblrefresh", [this] {
+            PlayCue("\\wave\\refresh.wav");
+            M().tipflag = 0;
+            ccollect();
+        });
+        onClick("lblprint", [this] {
+            PlayCue("\\wave\\print.wav");
+            ctl("lblselcircles").setEnabled(true);
+            for (int n = 1; n <= 10; ++n) ctl(rodName("lblan", n)).setEnabled(true);
+            Ctl panel = ctl("picpoption");
+            panel.setHeight(7875);
+            panel.setVisible(true);
+            panel.bringToFront();
+        });
+        onClick("lblpclose", [this] {
+            PlayCue("\\wave\\print.wav");
+            ctl("picpoption").setVisible(false);
+        });
+        for (int n = 0; n <= 9; ++n) onClick(rodName("lblan", n + 1), [this, n] { printrep(n); });
+        onClick("lblselcircles", [this] { lblselcircles_Click(); });
+        attachFrameButtons(this, kVariant.helpTitle);
+    }
+
+    void ccollect() {
+        for (int k = 1; k <= kRods; ++k) {
+            box("tright", k).setText({});
+            showMark(box("qright", k), Mark::Empty);
+        }
+        restAll();
+        Random::reseedFromClock();
+        for (int k = 1; k <= kRods; ++k) {
+            box("lbl", k).setCaption(QString::number(Random::below(5) + 1));
+            box("lbr", k).setCaption(QString::number(Random::below(5) + 1));
+        }
+    }
+
+    void lbl_Click(int k, bool cue) {
+        if (cue) PlayCue("\\wave\\icheck.wav");
+        for (int j = 0; j < first(k); ++j) ball(k, j).setLeft(j == 0 ? kCollectLeft : ball(k, j - 1).left() + kPitch);
+    }
+
+    // The second number's balls follow ball L - 1 wherever it stands.
+    void lbr_Click(int k, bool cue) {
+        if (cue) PlayCue("\\wave\\icheck.wav");
+        const int l = first(k), r = second(k);
+        for (int j = std::max(l, 1); j < l + r && j < kBalls; ++j) ball(k, j).setLeft(ball(k, j - 1).left() + kPitch);
+    }
+
+    void tright_Change(int k) {
+        if (M().tipflag != 0) return;
+        showMark(box("qright", k), judge(box("tright", k).text(), first(k) + second(k)));
+    }
+
+    void lbltip_Click() {
+        PlayCue("\\wave\\icheck.wav");
+        M().tipflag = 1;
+        for (int k = 1; k <= kRods; ++k) {
+            lbl_Click(k, false);
+            lbr_Click(k, false);
+            box("tright", k).setText(QString::number(first(k) + second(k)));
+        }
+    }
+
+    void printrep(int n) {
+        PlayCue("\\wave\\print.wav");
+        ctl("picpoption").setVisible(false);
+        Report r = addNSheet(n);
+        r.refresh();
+        r.show();
+    }
+
+    void lblselcircles_Click() {
+        PlayCue("\\wave\\print.wav");
+        Report r = circleSheet(Random::below(2) + 1 == 2);
+        r.refresh();
+        r.show();
+        ctl("picpoption").setVisible(false);
+    }
+};
+SB_REGISTER_SCREEN("addabacusform", addabacusform)
+
+} // namespace sb::abacus

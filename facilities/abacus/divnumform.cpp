@@ -1,0 +1,198 @@
+// Division with groups: T things divided into groups of S; a right total
+// shows T numbered buttons, a right group size frames them group by group.
+#include "facilities/abacus/abacuslogic.h"
+#include "facilities/abacus/abacussheets.h"
+#include "platform/cues.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+
+namespace sb::abacus {
+
+namespace {
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        const ControlFont lineFont{"Verdana", 9, true};
+        const ControlFont boxFont{"Verdana", 8.25, true};
+        std::vector<ControlSpec> rows = {
+            {.kind = Kind::Label, .name = "lbtip", .left = 0, .top = 1920, .width = 14535, .height = 255,
+             .caption = "Read the question carefully and write the answer in the text-boxes and see the results",
+             .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
+            {.kind = Kind::Label, .name = "lblque", .left = 360, .top = 2540, .width = 12855, .height = 255,
+             .font = lineFont, .align = AlignCenter},
+            {.kind = Kind::Shape, .name = "Shape1", .left = 2880, .top = 3120, .width = 4095, .height = 550,
+             .fill = 0xFFFFFF, .border = 0x808080},
+            {.kind = Kind::Shape, .name = "Shape2", .left = 6960, .top = 3120, .width = 4095, .height = 550,
+             .fill = 0xFFFFFF, .border = 0x808080},
+            {.kind = Kind::Label, .name = "Label1", .left = 3000, .top = 3270, .width = 2175, .height = 375,
+             .font = lineFont, .fore = 0x000080, .align = AlignRight},
+            {.kind = Kind::Label, .name = "Label2", .left = 7080, .top = 3270, .width = 2655, .height = 315,
+             .font = lineFont, .fore = 0x000080, .align = AlignRight},
+            {.kind = Kind::Label, .name = "Label3", .left = 4920, .top = 9990, .width = 2175, .height = 375,
+             .caption = "Total Color Groups :", .font = lineFont, .fore = 0x000080, .align = AlignRight},
+        };
+        struct Box {
+            const char *name, *mark;
+            int left, top, markLeft, markTop;
+        };
+        for (const Box& b : {Box{"txttball", "ians1", 5280, 3210, 6000, 3200}, Box{"txtgroup", "ians2", 9840, 3210, 10560, 3200},
+                             Box{"txttgroup", "ians3", 7200, 9960, 7920, 9960}}) {
+            rows.push_back({.kind = Kind::TextBox, .name = b.name, .left = b.left, .top = b.top, .width = 615,
+                            .height = 360, .font = boxFont, .fore = 0x404040, .back = 0xFFFFFF, .align = AlignCenter, .boxed = true});
+            rows.push_back({.kind = Kind::Image, .name = b.mark, .left = b.markLeft, .top = b.markTop, .width = 375,
+                            .height = 375, .picture = "/que1.gif", .stretch = true});
+        }
+        rows.push_back({.kind = Kind::Shape, .name = "ishape", .index = 0, .left = 675, .top = 3945, .width = 690,
+                        .height = 855, .visible = false, .fill = 0xC0C0C0, .border = 0x808080});
+        rows.push_back({.kind = Kind::Button, .name = "cmdnum", .index = 0, .left = 720, .top = 4000, .width = 580,
+                        .height = 740, .font = {"Verdana", 8.25, true}, .back = 0xFFFFFF, .visible = false});
+        rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 6120, .top = 4080, .width = 2550,
+                        .height = 2430, .visible = false});
+        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495,
+                        .height = 615, .tip = "NEW QUESTION", .glyph = art::Glyph::Refresh});
+        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495,
+                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2400, .width = 495,
+                        .height = 615, .tip = "ANSWERS", .glyph = art::Glyph::Star});
+        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = {
+        {.kind = ArtKind::Background, .accent = 8},
+        {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
+         .text = "DIVISION PROBLEM SOLVING", .accent = 8},
+        {.kind = ArtKind::Emoji, .left = 1800, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x8D\xA9"},
+        {.kind = ArtKind::Emoji, .left = 11900, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x90\xA5"},
+        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 740, .accent = 8},
+        {.kind = ArtKind::Panel, .left = 480, .top = 3780, .width = 13695, .height = 6060},
+    };
+    return a;
+}
+
+} // namespace
+
+class divnumform : public Screen {
+public:
+    divnumform() : Screen("divnumform", controls(), artwork()) {}
+
+    void Form_Load() override {
+        bindHandlers();
+        M().levelno = 0;
+        generateque();
+    }
+
+private:
+    DivisionProblem problem;
+    int buttons = 0; // the highest button made so far
+
+    QString picture() const { return kGroupKinds[std::size_t(std::clamp(problem.kind, 1, 5))].picture; }
+
+    void bindHandlers() {
+        for (const char* b : {"txttball", "txtgroup", "txttgroup"}) attachDigitBox(this, b);
+        on("txttball", Ev::Change, [this](EvArgs&) {
+            if (M().levelno == 1) return;
+            const Mark m = judge(ctl("txttball").text(), problem.total);
+            showMark(ctl("ians1"), m);
+            if (m == Mark::Right) mdivide();
+        });
+        on("txtgroup", Ev::Change, [this](EvArgs&) {
+            if (M().levelno == 1) return;
+            const Mark m = judge(ctl("txtgroup").text(), problem.size);
+            showMark(ctl("ians2"), m);
+            if (m == Mark::Right) cgroup();
+        });
+        // Judged against the problem's own number of groups: never a division of the child's numbers.
+        on("txttgroup", Ev::Change, [this](EvArgs&) {
+            if (M().levelno == 1) return;
+            showMark(ctl("ians3"), judge(ctl("txttgroup").text(), problem.groups));
+        });
+        on("txttball", Ev::KeyDown, [this](EvArgs& a) {
+            if (a.keyCode == 13) mdivide();
+        });
+        on("txttball", Ev::LostFocus, [this](EvArgs&) { mdivide(); });
+        onClick("lbltip", [this] { lbltip_Click(); });
+        onClick("lblrefresh", [this] {
+            PlayCue("\\wave\\refresh.wav");
+            M().levelno = 0;
+            for (int i = kMaxButtons; i >= 1; --i) {
+                unloadElement("cmdnum", i);
+                unloadElement("ishape", i);
+            }
+            buttons = 0;
+            generateque();
+        });
+        onClick("lblprint", [this] {
+            PlayCue("\\wave\\print.wav");
+            Report r = divisionSheet();
+            r.refresh();
+            r.show();
+            ctl("picpoption").setVisible(false);
+        });
+        attachFrameButtons(this, "DIVISION - HOW IT WORKS");
+    }
+
+    void generateque() {
+        for (const char* m : {"ians1", "ians2", "ians3"}) showMark(ctl(m), Mark::Empty);
+        for (const char* b : {"txttball", "txtgroup", "txttgroup"}) ctl(b).setText({});
+        problem = drawDivision();
+        const GroupKind& k = kGroupKinds[std::size_t(std::clamp(problem.kind, 1, 5))];
+        ctl("lblque").setCaption(divisionQuestion(problem));
+        ctl("Label1").setCaption(k.total);
+        ctl("Label2").setCaption(k.size);
+        ctl("Label3").setCaption("Total Color Groups :");
+        ctl("txttball").setFocus();
+    }
+
+    // The field holds a hundred buttons at most.
+    void mdivide() {
+        const auto n = boxNumber(ctl("txttball").text());
+        if (!n) return;
+        for (int i = 1; i <= std::min(*n, kMaxButtons); ++i) {
+            Ctl shape = loadElement("ishape", i);
+            Ctl button = loadElement("cmdnum", i);
+            const auto [sl, st] = framePlace(i);
+            const auto [bl, bt] = buttonPlace(i);
+            shape.move(sl, st);
+            button.move(bl, bt);
+            button.setCaption(QString::number(i));
+            button.setPicture(picture());
+            shape.setVisible(true);
+            button.setVisible(true);
+            button.bringToFront();
+            buttons = std::max(buttons, i);
+        }
+    }
+
+    // Groups of the problem's size, each in the next colour of a shuffled
+    // order (a wrong, larger total goes round the ten colours again).
+    void cgroup() {
+        const auto n = boxNumber(ctl("txttball").text());
+        if (!n || problem.size < 1) return;
+        ShufflePermutation(kGroupColours);
+        const int last = std::min(*n, kMaxButtons);
+        for (int i = 1; i <= last; ++i) {
+            const int g = (i - 1) / problem.size + 1;
+            const int entry = M().shuffledlist[std::size_t((g - 1) % kGroupColours + 1)];
+            const auto& rgb = kGroupColours3[std::size_t(std::clamp(entry, 1, kGroupColours))];
+            ctl("ishape", i).setFillColor(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+        }
+    }
+
+    void lbltip_Click() {
+        PlayCue("\\wave\\icheck.wav");
+        for (const char* b : {"txttball", "txtgroup", "txttgroup"}) ctl(b).setText({});
+        M().levelno = 1;
+        ctl("txttball").setText(QString::number(problem.total));
+        mdivide();
+        ctl("txtgroup").setText(QString::number(problem.size));
+        cgroup();
+        ctl("txttgroup").setText(QString::number(problem.groups));
+    }
+};
+SB_REGISTER_SCREEN("divnumform", divnumform)
+
+} // namespace sb::abacus

@@ -1,0 +1,88 @@
+#pragma once
+// The date and time calculation design that cwpractiseform, cmpractiseform,
+// cypractiseform, ctpractiseform and cdpractiseform share: a question, a
+// number line of stops from "YOU ARE HERE", the answer box with its mark,
+// the star that walks the line, a hint line (the years screen has its
+// equation panel instead) and a print button for a sheet of three new
+// questions. Each screen is this design with a variant table (calcvariants.cpp).
+#include "facilities/calendar/calendarlogic.h"
+#include "facilities/calendar/calendarsheets.h"
+#include "platform/screen.h"
+
+#include <QDateTime>
+
+namespace sb::calendar {
+
+struct Wording {
+    const char* opening;
+    const char* afterMiddle;
+    const char* beforeMiddle;
+    const char* closing;
+};
+
+struct CalcVariant {
+    const char* name;
+    const char* title;        // caption and help title
+    Unit unit;
+    int stops;                // S
+    const char* valueArray;   // lwday, lmonth, lyear, ltime, ldate
+    int maxSteps;             // M
+    const char* openCue;      // "" for none
+    const char* stopCue;      // "" for none
+    Wording screen;           // the question line
+    const char* plural;       // "days", "months", ... in the instruction line
+    const char* hintAfter;    // "" on the years screen
+    const char* hintBefore;
+    int lastCircleLeft;
+    int valueWidth;
+    int questionLeft, questionWidth;
+    int lowerShift;           // the months screen's lower half lies lower
+    bool yearsPanel;
+    // The sheet.
+    CalcLayout layout;
+    int sheetSteps;           // P
+    Wording sheet;
+    const char* sheetTitle;   // "" keeps the design title
+    int accent;
+};
+
+const CalcVariant& calcVariant(const QString& name);
+
+class CalcScreen : public Screen {
+public:
+    explicit CalcScreen(const CalcVariant& v);
+    void Form_Load() override;
+
+    const CalcVariant& design() const { return m_v; }
+    int quedirection() const { return m_quedirection; }
+    int stepsgiven() const { return m_stepsgiven; }
+    QString starttext() const { return m_starttext; }
+    // The moment the question was made: every value of the question counts from it.
+    QDateTime questionMoment() const { return m_start; }
+    // Tests set a question of their own choosing.
+    void setQuestion(int direction, int steps, const QDateTime& start);
+    QString expectedAnswer() const;
+    // The question text of the screen or of the sheet for a direction and count.
+    QString questionText(const Wording& w, const QString& start, int direction, int steps) const;
+
+    void getque();
+
+private:
+    int countOfStop(int i) const;
+    int signedCount(int count) const { return m_quedirection == 1 ? count : -count; }
+    void showStop(int i, bool on);
+    void setQuestionTexts();
+    void lclick_Click(int i);
+    void tans1_Change();
+    void lauto_Click();
+    void tans2_Change();
+    void lblprint_Click();
+
+    CalcVariant m_v;
+    int m_quedirection = 1;
+    int m_stepsgiven = 1;
+    QString m_starttext;
+    QDateTime m_start;
+};
+
+} // namespace sb::calendar

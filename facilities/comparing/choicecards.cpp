@@ -1,0 +1,230 @@
+#include "facilities/comparing/choicecards.h"
+
+#include "facilities/numbers/numbersui.h"
+#include "platform/cues.h"
+#include "platform/random.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+
+#include <map>
+#include <string>
+
+namespace sb::comparing {
+
+namespace {
+
+const char* const kSigns[3] = {"sign1", "sign2", "sign3"};
+const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
+const char* const kLevelCaptions[3] = {"2-DIGIT", "3-DIGIT", "4-DIGIT"};
+constexpr int kCards = 21, kLevelTop = 2520, kMarkerTop = 2640, kRowStep = 2040, kFirstTop = 3360;
+
+int cardLeft(const CardVariant& v, int k) { return v.cardLefts[k % 7]; }
+int cardTop(int k) { return kFirstTop + kRowStep * (k / 7); }
+
+ControlSpec levelButton(const CardVariant& v, int i) {
+    return {.kind = Kind::Label, .name = kLevelNames[i], .left = v.levelLefts[i], .top = kLevelTop,
+            .width = v.levelWidth, .height = 375};
+}
+
+std::vector<ControlSpec> buildControls(const CardVariant& v) {
+    std::vector<ControlSpec> rows = {
+        {.kind = Kind::Label, .name = v.instructionName, .left = v.instructionLeft, .top = 1920,
+         .width = v.instructionWidth, .height = 255, .caption = v.instruction, .font = {"Tahoma", 9, true},
+         .fore = 0x008000, .align = AlignCenter},
+    };
+    for (int i = 0; i < 3; ++i) rows.push_back(levelButton(v, i));
+    rows.push_back({.kind = Kind::Shape, .name = v.marker, .left = v.markerLefts[0], .top = kMarkerTop, .width = 120,
+                    .height = 120, .fill = 0, .border = kNone});
+    rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495, .height = 615,
+                    .tip = "NEW NUMBERS", .glyph = art::Glyph::Refresh});
+    rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495, .height = 615,
+                    .tip = "PRINT", .glyph = art::Glyph::Print});
+    rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2400, .width = 495, .height = 615,
+                    .tip = "ANSWERS", .glyph = art::Glyph::Star});
+    const bool pairs = v.kind == ChoiceKind::Compare;
+    for (int k = 0; k < kCards; ++k) {
+        const int left = cardLeft(v, k), top = cardTop(k);
+        rows.push_back({.kind = Kind::Shape, .name = "card", .index = k, .left = left, .top = top,
+                        .width = v.cardWidth, .height = v.cardHeight, .fill = 0xFFFFFF, .border = 0x404040});
+        rows.push_back({.kind = Kind::Shape, .name = "band", .index = k, .left = left + 55, .top = top + 600,
+                        .width = v.cardWidth - 110, .height = 615, .fill = 0xF4F4F4, .border = 0x808080});
+        const ControlFont numberFont{pairs ? "Calibri" : "Verdana", 12, true};
+        rows.push_back({.kind = Kind::Label, .name = "n1", .index = k, .left = left + v.numberLeft, .top = top + 165,
+                        .width = v.numberWidth, .height = 285, .font = numberFont, .fore = 0x800000,
+                        .back = 0xFFFFFF, .align = AlignCenter});
+        if (pairs) {
+            rows.push_back({.kind = Kind::Image, .name = "sign", .index = k, .left = left + 720, .top = top + 120,
+                            .width = 375, .height = 375, .picture = "\\images\\sign.jpg", .stretch = true});
+            rows.push_back({.kind = Kind::Label, .name = "n2", .index = k, .left = left + v.numberLeft2,
+                            .top = top + 165, .width = v.numberWidth, .height = 285, .font = numberFont,
+                            .fore = 0x800000, .back = 0xFFFFFF, .align = AlignCenter});
+        }
+        for (int b = 0; b < v.buttons; ++b)
+            rows.push_back({.kind = Kind::Image, .name = kSigns[b], .index = k, .left = left + v.buttonLefts[b],
+                            .top = top + 690, .width = v.buttonWidth, .height = v.buttonHeight,
+                            .picture = v.pictures[b].normal, .stretch = true});
+        rows.push_back({.kind = Kind::Image, .name = "imgans", .index = k, .left = left + v.answerLeft,
+                        .top = top + 1260, .width = 255, .height = 255, .stretch = true});
+    }
+    rows.push_back({.kind = Kind::Label, .name = v.rulesName, .left = 480, .top = v.rulesTop, .width = 13695,
+                    .height = 810, .font = {"Verdana", 8.25, true}, .fore = pairs ? 0x404040 : 0x000080,
+                    .align = AlignCenter});
+    rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+    numbers::addPrintPanel(rows, v.panelLeft, v.panelTop, "lblexercise");
+    return rows;
+}
+
+std::vector<ArtItem> buildArt(const CardVariant& v) {
+    std::vector<ArtItem> art = numbers::screenHeading(v.title, v.accent, v.leftEmoji, v.rightEmoji);
+    for (int i = 0; i < 3; ++i) numbers::addButtonArt(art, levelButton(v, i), kLevelCaptions[i], 14, 150);
+    return art;
+}
+
+// Control tables outlive the screens made from them.
+const std::vector<ControlSpec>& controlsOf(const CardVariant& v) {
+    static std::map<std::string, std::vector<ControlSpec>> tables;
+    auto& t = tables[v.screen];
+    if (t.empty()) t = buildControls(v);
+    return t;
+}
+const std::vector<ArtItem>& artOf(const CardVariant& v) {
+    static std::map<std::string, std::vector<ArtItem>> tables;
+    auto& t = tables[v.screen];
+    if (t.empty()) t = buildArt(v);
+    return t;
+}
+
+std::int16_t& flag(int k) { return M().optflag[std::size_t(k)]; }
+
+} // namespace
+
+CardScreen::CardScreen(const CardVariant& v) : Screen(v.screen, controlsOf(v), artOf(v)), v_(v) {}
+
+void CardScreen::Form_Load() {
+    bindHandlers();
+    ctl(v_.marker).move(v_.markerLefts[0], kMarkerTop);
+    optval({&flag(1), &flag(2), &flag(3)});
+    flag(1) = 1;
+    numbers::resetPrintPanel(this);
+    deal();
+    ctl(v_.rulesName).setCaption(QString(v_.rules));
+}
+
+int CardScreen::level() const { return flag(3) == 1 ? 3 : flag(2) == 1 ? 2 : 1; }
+
+int CardScreen::rightButton(int k) const {
+    const std::optional<int> a = wholeNumber(ctl("n1", k).caption());
+    if (!a) return 0;
+    if (v_.kind == ChoiceKind::OddEven) return oddEvenAnswer(*a);
+    const std::optional<int> b = wholeNumber(ctl("n2", k).caption());
+    return b ? compareAnswer(*a, *b) : 0;
+}
+
+void CardScreen::bindHandlers() {
+    for (int i = 0; i < 3; ++i) onClick(kLevelNames[i], [this, i] { level_Click(i + 1); });
+    for (int b = 0; b < v_.buttons; ++b) {
+        onClick(kSigns[b], [this, b](int k) { choose(b + 1, k); });
+        on(kSigns[b], Ev::MouseMove, [this, b](EvArgs& a) { hoverButton(b + 1, a.index); });
+    }
+    on("Form", Ev::MouseMove, [this](EvArgs&) { hoverButton(0, -1); });
+    onClick("lbltip", [this] { lbltip_Click(); });
+    onClick("lblrefresh", [this] {
+        PlayCue("\\wave\\refresh.wav");
+        deal();
+    });
+    onClick("lblprint", [this] {
+        PlayCue(v_.panelCue);
+        Ctl panel = ctl("picpoption");
+        panel.setHeight(2430);
+        panel.setVisible(true);
+        panel.bringToFront();
+    });
+    onClick("lclose", [this] {
+        PlayCue(v_.panelCue);
+        ctl("picpoption").setVisible(false);
+    });
+    onClick("lblexercise", [this] { lblexercise_Click(); });
+    onClick("lblsolution", [this] { lblsolution_Click(); });
+    attachFrameButtons(this, v_.helpTitle);
+}
+
+void CardScreen::deal() {
+    const int lv = level();
+    for (int k = 0; k < kCards; ++k) {
+        for (int b = 0; b < v_.buttons; ++b) ctl(kSigns[b], k).setEnabled(true);
+        if (v_.kind == ChoiceKind::OddEven) {
+            const double spread = lv == 3 ? 7001 : lv == 2 ? 701 : 71;
+            const double low = lv == 3 ? 1000 : lv == 2 ? 100 : 10;
+            ctl("n1", k).setCaption(QString::number(roundDraw(spread, low)));
+        } else {
+            Random::reseedFromClock();
+            const double a = lv == 3 ? 6001 : lv == 2 ? 601 : 61;
+            const double b = lv == 3 ? 1000 : lv == 2 ? 100 : 10;
+            const bool same = roundDraw(10, 1) == 9;
+            const int left = roundDraw(a, b);
+            ctl("n1", k).setCaption(QString::number(left));
+            ctl("n2", k).setCaption(QString::number(same ? left : roundDraw(a, b)));
+        }
+        ctl("imgans", k).clearPicture();
+        for (int b = 0; b < v_.buttons; ++b) ctl(kSigns[b], k).setPicture(v_.pictures[b].normal);
+    }
+}
+
+void CardScreen::choose(int button, int k) {
+    PlayCue("\\wave\\fac3s1.wav");
+    const ButtonPictures& p = v_.pictures[button - 1];
+    Ctl chosen = ctl(kSigns[button - 1], k);
+    chosen.setPicture(p.normal);
+    const bool right = rightButton(k) == button;
+    ctl("imgans", k).setPicture(right ? "\\images\\true2.jpg" : "\\images\\false2.jpg");
+    chosen.setPicture(right ? p.right : p.wrong);
+    for (int b = 1; b <= v_.buttons; ++b)
+        if (b != button) ctl(kSigns[b - 1], k).setEnabled(false);
+}
+
+void CardScreen::lbltip_Click() {
+    PlayCue("\\wave\\icheck.wav");
+    for (int k = 0; k < kCards; ++k) {
+        const int b = rightButton(k);
+        if (b >= 1 && b <= v_.buttons) ctl(kSigns[b - 1], k).setPicture(v_.pictures[b - 1].right);
+    }
+}
+
+void CardScreen::level_Click(int lv) {
+    chooseOption(this, v_.marker, v_.markerLefts[lv - 1], kMarkerTop, {&flag(1), &flag(2), &flag(3)}, flag(lv));
+    if (v_.levelResetsPrint) {
+        ctl("optnew").setValue(1);
+        ctl("optsame").setEnabled(false);
+        ctl("lblsolution").setEnabled(false);
+    }
+    deal();
+}
+
+void CardScreen::hoverButton(int button, int k) {
+    for (int i = 0; i < kCards; ++i)
+        for (int b = 1; b <= v_.buttons; ++b) ctl(kSigns[b - 1], i).setBoxed(b == button && i == k);
+}
+
+void CardScreen::lblexercise_Click() {
+    PlayCue("\\wave\\print.wav");
+    if (numbers::newChosen(this) || !sheet_) {
+        sheet_ = newChoiceSheet(v_.kind, level());
+        ctl("optsame").setEnabled(true);
+    }
+    Report r = choiceSheet(v_.kind, *sheet_, false);
+    r.refresh();
+    r.show();
+    ctl("picpoption").setVisible(false);
+    ctl("lblsolution").setEnabled(true);
+}
+
+void CardScreen::lblsolution_Click() {
+    if (!sheet_) return;
+    PlayCue("\\wave\\print.wav");
+    Report r = choiceSheet(v_.kind, *sheet_, true);
+    r.refresh();
+    r.show();
+    ctl("picpoption").setVisible(false);
+}
+
+} // namespace sb::comparing

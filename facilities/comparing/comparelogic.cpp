@@ -1,0 +1,247 @@
+#include "facilities/comparing/comparelogic.h"
+
+#include "platform/random.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sb::comparing {
+
+int randombetween(int p, int q) { return int(std::floor(double(q - p + 1) * Random::next() + p)); }
+
+int roundDraw(double a, double b) { return int(rt::roundHalfEven(a * Random::next() + b)); }
+
+std::optional<int> wholeNumber(const QString& text) {
+    // Plain digits only, as the boxes accept them; a long run cannot be a term.
+    if (text.isEmpty() || text.size() > 9) return std::nullopt;
+    for (QChar c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    return text.toInt();
+}
+
+// ------------------------------------------------------------ odd and even, compare
+
+bool isOdd(int n) { return n % 2 != 0; }
+int oddEvenAnswer(int n) { return isOdd(n) ? 1 : 2; }
+int compareAnswer(int a, int b) { return a > b ? 1 : a == b ? 2 : 3; }
+
+// ------------------------------------------------------------ arranging
+
+std::array<int, 100> drawList() {
+    QList<int> collection;
+    for (int i = 1; i <= 100; ++i) collection.append(i);
+    Random::reseedFromClock();
+    std::array<int, 100> out{};
+    for (int i = 0; i < 100; ++i) {
+        const int pick = std::clamp(randombetween(1, int(collection.size())), 1, int(collection.size()));
+        out[std::size_t(i)] = collection.takeAt(pick - 1);
+    }
+    return out;
+}
+
+namespace {
+// The offset each level adds to a drawn 1..100.
+int offset(int level, double spread100, double spread1000) {
+    if (level == 2) return roundDraw(spread100, 100);
+    if (level == 3) return roundDraw(spread1000, 1000);
+    return 0;
+}
+} // namespace
+
+QList<int> dealSet(int level, bool leftSet) {
+    const std::array<int, 100> d = drawList();
+    QList<int> out;
+    for (int k = 0; k < 9; ++k) {
+        if (leftSet && level > 1) Random::reseedFromClock();
+        out.append(d[std::size_t(k)] + (leftSet ? offset(level, 799, 7999) : offset(level, 701, 7001)));
+    }
+    return out;
+}
+
+QList<int> sheetSection(int level) {
+    const std::array<int, 100> d = drawList();
+    QList<int> out;
+    for (int k = 0; k < 9; ++k) out.append(d[std::size_t(k)] + offset(level, 701, 7001));
+    return out;
+}
+
+QList<int> orderedCopy(QList<int> v, bool ascending) {
+    for (int i = 0; i < v.size(); ++i)
+        for (int j = i + 1; j < v.size(); ++j)
+            if (ascending ? v[j] < v[i] : v[i] < v[j]) std::swap(v[i], v[j]);
+    return v;
+}
+
+bool inOrder(const QStringList& captions, const QList<int>& ordered) {
+    if (captions.size() != ordered.size()) return false;
+    for (int k = 0; k < captions.size(); ++k)
+        if (wholeNumber(captions[k]) != ordered[k]) return false;
+    return true;
+}
+
+// ------------------------------------------------------------ series
+
+int seriesStep(int level) {
+    const int k = level == 3 ? 15 : level == 2 ? 8 : 3;
+    return Random::below(k) + 1;
+}
+
+QList<int> seriesTerms(int first, int step) {
+    QList<int> t;
+    for (int k = 0; k < 8; ++k) t.append(first + k * step);
+    return t;
+}
+
+bool seriesRowRight(const QStringList& boxes, int step) {
+    if (boxes.size() != 8) return false;
+    std::optional<int> previous;
+    for (const QString& b : boxes) {
+        const std::optional<int> v = wholeNumber(b);
+        // Written plainly: "04" where 4 belongs is not yet right.
+        if (!v || QString::number(*v) != b) return false;
+        if (previous && *v != *previous + step) return false;
+        previous = v;
+    }
+    return true;
+}
+
+QString seriesHint(int step) {
+    return "To solve this series add " + QString::number(step) + " in each number of the series from left to right";
+}
+
+BlankDraws screenBlanks(int row) {
+    static constexpr BlankDraws kRows[10] = {{3, 3}, {4, 2}, {2, 5}, {2, 3}, {3, 2},
+                                             {7, 3}, {2, 4}, {3, 5}, {3, 4}, {4, 3}};
+    return kRows[std::clamp(row, 1, 10) - 1];
+}
+
+QList<int> drawBlanks(const BlankDraws& b) {
+    Random::reseedFromClock();
+    QList<int> out;
+    for (int i = 0; i < b.draws; ++i) out.append(Random::below(9 - b.lowest) + b.lowest);
+    return out;
+}
+
+SeriesSheet newSeriesSheet(int level) {
+    SeriesSheet s;
+    s.level = level;
+    for (auto& row : s.terms) {
+        const int step = seriesStep(level);
+        const int first = Random::below(10) + 1;
+        for (int c = 0; c < 8; ++c) row[std::size_t(c)] = first + c * step;
+    }
+    return s;
+}
+
+QString seriesSheetTitle(int level) {
+    return QString("COMPLETE NUMBER SEQUENCES - ") + (level == 3 ? "HARD" : level == 2 ? "MEDIUM" : "EASY");
+}
+
+// ------------------------------------------------------------ rounding
+
+int roundToStep(int n, int step) {
+    if (step <= 0) return n;
+    const int below = n / step * step;
+    return n - below >= (step + 1) / 2 ? below + step : below;
+}
+
+NumberLine numberLine(int n, int step) {
+    const int r = roundToStep(n, step);
+    const int half = step / 2;
+    if (r < n) return {r, r + half, r + step, r};
+    return {r - step, r - half, r, r};
+}
+
+QString placeWord(int step) { return step >= 1000 ? "thousand" : step >= 100 ? "hundred" : "ten"; }
+
+QString roundingExplanation(int n, int chosen, int other, int step) {
+    const QString N = QString::number(n), c = QString::number(chosen), o = QString::number(other);
+    QString s = N + " rounded to " + c + " because the nearest " + placeWord(step) + " is " + c + ", because ";
+    if (2 * n == chosen + other)
+        return s + N + " is halfway between " + o + " and " + c + ", and a number halfway rounds up.";
+    return s + N + " is closer to " + c + " than to " + o + ".";
+}
+
+QString roundSheetTitle(int step) { return "FIND THE NEAREST " + placeWord(step).toUpper() + " AND ROUND NUMBERS"; }
+
+int roundNumber(int level) {
+    if (level == 3) {
+        Random::reseedFromClock();
+        return roundDraw(8998, 1000);
+    }
+    if (level == 2) {
+        Random::reseedFromClock();
+        return roundDraw(898, 100);
+    }
+    return roundDraw(88, 10);
+}
+
+int stepOfTarget(int target) { return target == 3 ? 1000 : target == 2 ? 100 : 10; }
+
+// ------------------------------------------------------------ balance
+
+int drawTarget(int level) {
+    const int lo = level == 3 ? 61 : level == 2 ? 31 : 10;
+    const int hi = level == 3 ? 100 : level == 2 ? 60 : 30;
+    return randombetween(lo, hi);
+}
+
+Place tilePlace(int k) { return {12240 + 410 * ((k - 1) % 5), 3480 + 360 * ((k - 1) / 5)}; }
+
+Place slotPlace(int k) {
+    if (k < 1 || k > 36) return {120, 600};
+    static constexpr int kTops[4] = {600, 730, 390, 100};
+    return {150 + 400 * ((k - 1) % 9), kTops[(k - 1) / 9]};
+}
+
+Fill binFill(int t) {
+    struct Band {
+        int upTo, top, height;
+    };
+    static constexpr Band kBands[] = {{10, 880, 75},  {20, 810, 150}, {30, 740, 225}, {40, 660, 300},
+                                      {50, 590, 375}, {60, 510, 450}, {70, 440, 525}, {75, 360, 600},
+                                      {80, 290, 675}, {85, 210, 750}, {90, 140, 825}, {95, 60, 900}};
+    for (const Band& b : kBands)
+        if (t <= b.upTo) return {b.top, b.height};
+    return {0, 975};
+}
+
+namespace {
+int firstTerm(int level) {
+    if (level == 3) return Random::below(18) + 3;
+    if (level == 2) return Random::below(8) + 3;
+    return Random::below(3) + 3;
+}
+int furtherTerm(int level) {
+    if (level == 3) return Random::below(18) + 3;
+    if (level == 2) return Random::below(8) + 3;
+    return Random::below(5) + 1;
+}
+} // namespace
+
+QList<BalanceProblem> newBalanceSheet(int level) {
+    QList<BalanceProblem> out;
+    for (int k = 1; k <= 15; ++k) {
+        const int n = k <= 10 ? Random::below(3) + 3 : Random::below(5) + 3;
+        BalanceProblem p;
+        const int first = firstTerm(level);
+        p.addition = QString::number(first);
+        p.total = first;
+        for (int i = 0; i < n; ++i) {
+            const int t = furtherTerm(level);
+            p.addition += " + " + QString::number(t);
+            p.total += t;
+        }
+        out.append(p);
+    }
+    return out;
+}
+
+QString balanceSheetTitle(int kind, int level) {
+    const char* l = level == 3 ? "HARD" : level == 2 ? "MEDIUM" : "EASY";
+    if (kind == 2) return QString("ADD NUMBERS AND MAKE THE TOTAL EQUAL TO THE GIVEN NUMBER - ") + l;
+    return QString("ADD NUMBERS AND FIND TOTAL : ") + l;
+}
+
+} // namespace sb::comparing

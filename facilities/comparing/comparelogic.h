@@ -1,0 +1,97 @@
+#pragma once
+// The arithmetic of the series, balance, odd-and-even, comparing, arranging
+// and rounding screens: draws, checks and the words they show, with no
+// widget in sight. Levels are 1 (easy, 2-digit), 2 (medium, 3-digit) and
+// 3 (hard, 4-digit).
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace sb::comparing {
+
+// floor((q - p + 1) u + p): a whole number from p to q.
+int randombetween(int p, int q);
+// round(a u + b), halves to the even neighbour, as the screens draw.
+int roundDraw(double a, double b);
+// A number the child's screen shows, read back; nullopt when it is no whole number.
+std::optional<int> wholeNumber(const QString& text);
+
+// ------------------------------------------------------------ odd and even, compare
+bool isOdd(int n);
+// The button that answers a card: odd/even 1 ODD, 2 EVEN; compare 1 ">", 2 "=", 3 "<".
+int oddEvenAnswer(int n);
+int compareAnswer(int a, int b);
+
+// ------------------------------------------------------------ arranging
+// A random permutation of 1..100 drawn from a collection, as the sets are dealt.
+std::array<int, 100> drawList();
+// The nine numbers of a screen set; the right set has the narrower spread.
+QList<int> dealSet(int level, bool leftSet);
+// The nine numbers of a sheet section (both sections use the right set's spread).
+QList<int> sheetSection(int level);
+// Exchange sort, equal numbers never exchanged.
+QList<int> orderedCopy(QList<int> numbers, bool ascending);
+// Every caption reads as the number its place must hold.
+bool inOrder(const QStringList& captions, const QList<int>& ordered);
+
+// ------------------------------------------------------------ series
+int seriesStep(int level); // 1..3, 1..8, 1..15
+QList<int> seriesTerms(int first, int step); // eight terms
+// Right only when all eight boxes are numbers, each the one before plus the step.
+bool seriesRowRight(const QStringList& boxes, int step);
+QString seriesHint(int step);
+// Blank draws of screen row r (1..10): how many, and the lowest position.
+struct BlankDraws {
+    int draws;
+    int lowest;
+};
+BlankDraws screenBlanks(int row);
+// The positions emptied in a row: `draws` draws from lowest..8.
+QList<int> drawBlanks(const BlankDraws& b);
+
+// The ten sequences of a printed sheet and the level they were drawn at.
+struct SeriesSheet {
+    int level = 1;
+    std::array<std::array<int, 8>, 10> terms{};
+};
+SeriesSheet newSeriesSheet(int level);
+QString seriesSheetTitle(int level);
+
+// ------------------------------------------------------------ rounding
+// Nearest multiple of step; a number halfway rounds up.
+int roundToStep(int n, int step);
+struct NumberLine {
+    int lower, mid, upper, rounded;
+};
+// The line from the multiple below (or at) n to the next; r is one of its ends.
+NumberLine numberLine(int n, int step);
+QString placeWord(int step); // "ten", "hundred", "thousand"
+// The sentence under a right choice.
+QString roundingExplanation(int n, int chosen, int other, int step);
+QString roundSheetTitle(int step);
+int roundNumber(int level); // the screen's number of that many digits
+int stepOfTarget(int target); // 1..3 -> 10, 100, 1000
+
+// ------------------------------------------------------------ balance
+int drawTarget(int level); // 10..30, 31..60, 61..100
+struct Place {
+    int left, top;
+};
+Place tilePlace(int k);  // tile k (1..99) in its rows of five
+Place slotPlace(int k);  // bin slot k (1..100), slots 37 on at the template's place
+struct Fill {
+    int top, height;
+};
+Fill binFill(int target); // the yellow bin's fill level
+struct BalanceProblem {
+    QString addition; // "4 + 2 + 5 + 1"
+    int total = 0;
+};
+// Fifteen problems: 4 to 6 terms for the first ten, 4 to 8 for the rest.
+QList<BalanceProblem> newBalanceSheet(int level);
+QString balanceSheetTitle(int kind, int level);
+
+} // namespace sb::comparing

@@ -1,0 +1,145 @@
+#include "facilities/counting/countinglogic.h"
+
+#include "platform/random.h"
+#include "shell/modulestate.h"
+
+#include <algorithm>
+
+namespace sb::counting {
+
+Mark judgeCount(const QString& text, int expected) {
+    if (text.isEmpty()) return Mark::Empty;
+    for (QChar c : text)
+        if (!c.isDigit() || c.unicode() > '9') return Mark::Wrong;
+    QString digits = text;
+    while (digits.size() > 1 && digits.front() == '0') digits.remove(0, 1);
+    return digits == QString::number(expected) ? Mark::Right : Mark::Wrong;
+}
+
+KindDraw drawKinds(int n, int k) {
+    KindDraw d;
+    d.kinds.assign(std::size_t(n) + 1, 0);
+    Random::reseedFromClock();
+    for (int i = 1; i <= n; ++i) {
+        const int kind = Random::below(k) + 1;
+        d.kinds[std::size_t(i)] = kind;
+        ++d.counts[std::size_t(kind)];
+    }
+    return d;
+}
+
+int poolSize(const QString& t) {
+    if (t == "Medium") return 50;
+    if (t == "Hard") return 100;
+    return 20;
+}
+
+std::vector<int> drawListed(int pool) {
+    ShufflePermutation(pool);
+    std::vector<int> out;
+    for (int i = 1; i <= 10 && i < int(M().shuffledlist.size()); ++i) out.push_back(M().shuffledlist[std::size_t(i)]);
+    return out;
+}
+
+QString joinNumbers(const std::vector<int>& numbers, const QString& separator) {
+    QStringList parts;
+    for (int n : numbers) parts << QString::number(n);
+    return parts.join(separator);
+}
+
+QString listedQuestion(const std::vector<int>& listed) { return joinNumbers(listed, ", "); }
+
+int drawDigit() { return Random::below(9); }
+QString digitQuestion(int d) { return "With " + QString::number(d) + " in them"; }
+bool hasDigit(int n, int d) { return QString::number(n).contains(QChar('0' + d)); }
+
+Between drawBetween() {
+    Between b;
+    b.width = Random::below(13) + 3;
+    b.upper = b.width + 1 + Random::below(100 - b.width);
+    return b;
+}
+
+QString betweenQuestion(const Between& b) {
+    return "Between " + QString::number(b.lower()) + " and " + QString::number(b.upper);
+}
+
+int drawStep(int level) {
+    Random::reseedFromClock();
+    if (level == 2) return Random::below(6) + 5;
+    if (level == 3) return Random::below(10) + 11;
+    return Random::below(4) + 2;
+}
+
+QString stepQuestion(int step) { return "Select all the numbers which are counted by " + QString::number(step); }
+
+std::vector<int> drawFifteen() {
+    ModuleState& m = M();
+    m.numcollection.clear();
+    for (int n = 1; n <= 100; ++n) m.numcollection.append(n);
+    for (int slot = 1; slot <= 100 && !m.numcollection.isEmpty(); ++slot) {
+        m.collpick = std::int16_t(Random::below(int(m.numcollection.size())) + 1);
+        m.drawnnums[std::size_t(slot)] = std::int16_t(m.numcollection.takeAt(m.collpick - 1));
+    }
+    std::vector<int> out;
+    for (int slot = 1; slot <= 15; ++slot) out.push_back(m.drawnnums[std::size_t(slot)]);
+    return out;
+}
+
+QString levelWord(int level) { return level == 2 ? "MEDIUM" : level == 3 ? "HARD" : "EASY"; }
+
+std::array<int, 7> drawBalloonCounts(int maximum) {
+    Random::reseedFromClock();
+    std::array<int, 7> n{};
+    for (int c = 1; c <= 6; ++c) n[std::size_t(c)] = Random::below(std::max(1, maximum)) + 1;
+    return n;
+}
+
+int balloonLeft(int templateLeft, int k) { return templateLeft + (k % 2 == 0 ? 980 : 0); }
+int balloonTop(int k) { return 3285 + 1290 * ((k - 1) / 2); }
+
+namespace {
+const char* const kAnimals[33] = {"",
+    "Total Birds :",    "Total Lions :",      "Total Elephants :", "Total Dogs :",       "Total Foxes :",
+    "Total Bears :",    "Total Deer :",       "Total Giraffes :",  "Total Pigs :",       "Total Cats :",
+    "Total Tigers :",   "Total Cows :",       "Total Rabbits :",   "Total Sheep :",      "Total Seagulls :",
+    "Total Pigeons :",  "Total Owls :",       "Total Monkeys :",   "Total Rhinoceros :", "Total Jaguars :",
+    "Total Leopards :", "Total Zebras :",     "Total Storks :",    "Total Hippos :",     "Total Camels :",
+    "Total Horses :",   "Total Parrots :",    "Total Penguins :",  "Total Cocks :",      "Total Swans :",
+    "Total Flamingoes :", "Total Donkeys :"};
+const char* const kWild[14] = {"",
+    "Total Lions :",  "Total Elephants :", "Total Foxes :",  "Total Bears :",
+    "Total Deer :",   "Total Giraffes :",  "Total Tigers :", "Total Hippopotamuses :",
+    "Total Zebras :", "Total Rhinoceros :", "Total Jaguars :", "Total Leopards :", "Total Monkeys :"};
+const char* const kFarm[10] = {"",
+    "Total Dogs :", "Total Cats :", "Total Horses :", "Total Camels :", "Total Cows :",
+    "Total Donkeys :", "Total Pigs :", "Total Sheep :", "Total Rabbits :"};
+const char* const kBirds[11] = {"",
+    "Total Toucans :", "Total Seagulls :", "Total Pigeons :", "Total Owls :", "Total Storks :",
+    "Total Parrots :", "Total Penguins :", "Total Cocks :", "Total Swans :", "Total Flamingos :"};
+
+QString from(const char* const* table, int size, int k) { return k >= 1 && k < size ? table[k] : ""; }
+} // namespace
+
+QString animalCaption(int kind) { return from(kAnimals, 33, kind); }
+QString wildCaption(int kind) { return from(kWild, 14, kind); }
+QString farmCaption(int kind) { return from(kFarm, 10, kind); }
+QString birdCaption(int kind) { return from(kBirds, 11, kind); }
+
+int drawAnimalCount(int level) {
+    Random::reseedFromClock();
+    if (level == 2) return Random::below(8) + 8;
+    if (level == 3) return Random::below(11) + 10;
+    return Random::below(9) + 2;
+}
+
+AnimalSheet drawAnimalSheet(int level) {
+    const int base = level == 2 ? 8 : level == 3 ? 13 : 3;
+    ShufflePermutation(7);
+    AnimalSheet s;
+    for (int i = 0; i < 3; ++i) s.counts[std::size_t(i)] = M().shuffledlist[std::size_t(i + 1)] + base;
+    s.kinds = {Random::below(13) + 1, Random::below(9) + 1, Random::below(10) + 1};
+    return s;
+}
+
+} // namespace sb::counting

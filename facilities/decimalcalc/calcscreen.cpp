@@ -1,0 +1,314 @@
+#include "facilities/decimalcalc/calcscreen.h"
+
+#include "platform/cues.h"
+#include "platform/recordset.h"
+#include "shell/screenservices.h"
+#include "shell/workedpanels.h"
+
+namespace sb::decimalcalc {
+
+namespace {
+
+constexpr std::int64_t kGreen = 32768;
+constexpr std::int64_t kDarkRed = 128;
+constexpr std::int64_t kSignBlue = 16711680;
+const char* const kTypes = "Type : 1|Type : 2|Type : 3|Type : 4";
+
+QString headerCaption() {
+    return QString(20, ' ') + "TYPE : 1" + QString(47, ' ') + "Type: 2" + QString(45, ' ') + "Type : 3" +
+           QString(45, ' ') + "Type : 4";
+}
+
+std::vector<ControlSpec> composeControls(const CalcVariant& v) {
+    std::vector<ControlSpec> c;
+    c.push_back({.kind = Kind::Label, .name = v.instruction, .left = 120, .top = 1920, .width = 14400, .height = 255,
+                 .caption = worked::persistentName(
+                     QString(" Select Type and click on 'My Problem' Button to solve your decimal %1 problem. Select "
+                             "Type and click Print Button to print the exercises")
+                         .arg(v.operation)),
+                 .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
+    c.push_back({.kind = Kind::Combo, .name = "cmbtype", .left = 480, .top = 2640, .width = 1455, .height = 330,
+                 .caption = "Type : 1", .font = {"Arial", 8.25, true}, .items = kTypes});
+    c.push_back({.kind = Kind::Image, .name = v.myProblem, .left = 1995, .top = 2550, .width = 1710, .height = 495,
+                 .tip = "MY PROBLEM", .picture = v.myProblemPicture, .stretch = true});
+    c.push_back({.kind = Kind::Label, .name = v.hintName, .left = 3840, .top = 2700, .width = 6975, .height = 255,
+                 .caption = v.hint, .font = {"Verdana", 8.25, true}, .align = AlignCenter});
+    c.push_back({.kind = Kind::Label, .name = "lblrefresh1", .left = 10920, .top = 2520, .width = 495,
+                 .height = v.refreshHeight, .tip = "NEW PROBLEMS", .glyph = art::Glyph::Refresh});
+    c.push_back({.kind = Kind::Combo, .name = "cmbtype2", .left = 11520, .top = 2640, .width = 2175, .height = 330,
+                 .caption = "Type : 1", .font = {"Arial", 8.25, true}, .items = kTypes});
+    c.push_back({.kind = Kind::Label, .name = "lbldrefresh", .left = v.printLeft, .top = 2520,
+                 .width = v.printWidth, .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back({.kind = Kind::Label, .name = v.header, .left = v.headerLeft, .top = 3240, .width = 13695,
+                 .height = 255, .caption = worked::persistentName(headerCaption()), .font = {"Verdana", 8.25, true}});
+    c.insert(c.end(), v.cards.begin(), v.cards.end());
+    for (const PanelDesign& p : v.panels) {
+        c.push_back({.kind = Kind::PictureBox, .name = p.panel, .left = p.left, .top = p.top, .width = 3060,
+                     .height = 1880, .visible = false, .picture = "/images/myproblem.gif"});
+        c.push_back({.kind = Kind::Label, .name = p.hide, .left = 2640, .top = 0, .width = p.hideWidth,
+                     .height = 420, .tip = "CLOSE", .parent = p.panel});
+        for (const Spot& b : p.boxes)
+            c.push_back({.kind = Kind::TextBox, .name = b.name, .left = b.left, .top = b.top, .width = 375,
+                         .height = 330, .font = {"Arial", 9, true}, .parent = p.panel, .align = AlignCenter,
+                         .boxed = true, .maxLength = 1});
+        for (const Spot& d : p.points)
+            c.push_back({.kind = Kind::Label, .name = d.name, .left = d.left, .top = d.top, .width = 135,
+                         .height = 255, .caption = ".", .font = {"Verdana", 9.75, true}, .parent = p.panel,
+                         .align = AlignCenter});
+        if (*p.sign)
+            c.push_back({.kind = Kind::Label, .name = p.sign, .left = p.signLeft, .top = p.signTop, .width = 255,
+                         .height = 255, .caption = p.signText, .font = {"Verdana", 11.25, true}, .fore = kSignBlue,
+                         .parent = p.panel, .align = AlignCenter});
+        for (ControlSpec e : p.extras) {
+            e.parent = p.panel;
+            c.push_back(e);
+        }
+        c.push_back({.kind = Kind::Label, .name = p.solve, .left = 120, .top = 1440, .width = 2775, .height = 300,
+                     .tip = "SOLVE", .parent = p.panel});
+    }
+    c.push_back({.kind = Kind::Label, .name = "lblrule", .left = 360, .top = 10110, .width = 13935, .height = 255,
+                 .caption = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.", .font = {"Verdana", 8.25, true},
+                 .fore = kDarkRed, .visible = false, .align = AlignCenter});
+    c.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
+    if (v.hasPrintPanel)
+        worked::addPrintPanel(c, {.left = 6120, .top = 4080, .solutionCaption = "ANSWER SHEET"});
+    c.push_back(kHelpButton);
+    c.push_back(kMinimizeButton);
+    c.push_back(kCloseButton);
+    return c;
+}
+
+std::vector<ArtItem> composeArt(const CalcVariant& v) {
+    std::vector<ArtItem> a;
+    a.push_back({.kind = ArtKind::Background, .accent = v.accent});
+    a.push_back({.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 9885, .height = 900,
+                 .text = v.helpTitle, .accent = v.accent});
+    a.push_back({.kind = ArtKind::Toolbar, .left = 10800, .top = 2430, .width = 3600, .height = 705,
+                 .accent = v.accent});
+    a.insert(a.end(), v.cardArt.begin(), v.cardArt.end());
+    return a;
+}
+
+} // namespace
+
+CalcScreen::CalcScreen(const CalcVariant& v)
+    : Screen(v.name, composeControls(v), composeArt(v), 14685, 10800), m_v(v) {
+    setArtAccent(v.accent);
+    setWindowTitle(v.windowTitle);
+}
+
+int CalcScreen::typeOf(const QString& text) {
+    for (int k = 1; k <= 4; ++k)
+        if (text == QString("Type : %1").arg(k)) return k;
+    return 0;
+}
+
+void CalcScreen::Form_Load() {
+    attachFrameButtons(this, m_v.helpTitle);
+    for (std::size_t k = 0; k < m_v.panels.size(); ++k) {
+        const PanelDesign& p = m_v.panels[k];
+        for (std::size_t b = 0; b < p.boxes.size(); ++b) {
+            attachDigitBox(this, p.boxes[b].name);
+            if (b + 1 < p.boxes.size()) {
+                const char* next = p.boxes[b + 1].name;
+                on(p.boxes[b].name, Ev::Change, [this, next](EvArgs&) { ctl(next).setFocus(); });
+            }
+        }
+        onClick(p.solve, [this, k] { solvePanel(int(k) + 1); });
+        onClick(p.hide, [this, k] {
+            PlayCue("\\wave\\fac3s1.wav");
+            hideRule();
+            hidePanel(int(k) + 1);
+        });
+    }
+    onClick(m_v.myProblem, [this] { openPanel(); });
+    onClick("lblrefresh1", [this] { refresh(); });
+    if (m_v.hasPrintPanel) {
+        on("cmbtype", Ev::Click, [](EvArgs&) { PlayCue("\\wave\\rbutton.wav"); });
+        on("cmbtype2", Ev::Click, [this](EvArgs&) { resetPrintPanel(); });
+        onClick("lbldrefresh", [this] {
+            PlayCue("\\wave\\print.wav");
+            worked::showPrintPanel(this);
+        });
+        onClick("lclose", [this] {
+            PlayCue("\\wave\\print.wav");
+            worked::hidePrintPanel(this);
+        });
+        onClick("lblexam", [this] { printExercise(); });
+        onClick("lblsolution", [this] { printAnswers(); });
+    } else {
+        onClick("lbldrefresh", [this] { printExercise(); });
+    }
+
+    // Loading.
+    Ctl list = ctl("ListView1");
+    list.lvClearColumns();
+    list.lvAddColumn("Id", "Id", 800);
+    for (int k = 1; k <= 10; ++k) list.lvAddColumn(QString("Num%1").arg(k), QString("Num%1").arg(k), 800);
+    if (m_v.hasPrintPanel) resetPrintPanel();
+    for (int k = 1; k <= 4; ++k) drawCard(k);
+    Ctl type = ctl("cmbtype");
+    type.clear();
+    for (std::size_t k = 1; k <= m_v.panels.size(); ++k) type.addItem(QString("Type : %1").arg(k));
+    type.setText("Type : 1");
+    Ctl print = ctl("cmbtype2");
+    print.clear();
+    for (int k = 1; k <= 4; ++k) print.addItem(QString("Type : %1").arg(k));
+    print.setText("Type : 1");
+    if (m_v.hasPrintPanel) resetPrintPanel();
+    for (int k = 1; k <= 4; ++k) solveCard(k);
+}
+
+void CalcScreen::openPanel() {
+    PlayCue("\\wave\\fac3s1.wav");
+    const int k = typeOf(ctl("cmbtype").text());
+    if (k == 0 || k > int(m_v.panels.size())) return;
+    for (std::size_t i = 0; i < m_v.panels.size(); ++i)
+        if (int(i) + 1 != k) ctl(m_v.panels[i].panel).setVisible(false);
+    const PanelDesign& p = m_v.panels[std::size_t(k - 1)];
+    Ctl panel = ctl(p.panel);
+    panel.setVisible(true);
+    panel.bringToFront();
+    for (const Spot& b : p.boxes) ctl(b.name).setText("");
+    ctl(p.boxes.front().name).setFocus();
+}
+
+QStringList CalcScreen::panelTexts(int k) const {
+    QStringList t;
+    for (const Spot& b : m_v.panels[std::size_t(k - 1)].boxes) t << ctl(b.name).text();
+    return t;
+}
+
+bool CalcScreen::panelHasEmptyBox(int k) const {
+    for (const QString& t : panelTexts(k))
+        if (t.isEmpty()) return true;
+    return false;
+}
+
+void CalcScreen::showRule(const QString& text) { worked::showRule(this, text); }
+void CalcScreen::hideRule() { worked::hideRule(this); }
+void CalcScreen::hidePanel(int k) { ctl(m_v.panels[std::size_t(k - 1)].panel).setVisible(false); }
+
+void CalcScreen::setShown(const QStringList& names, bool shown) {
+    for (const QString& n : names) ctl(n).setVisible(shown);
+}
+
+void CalcScreen::refresh() {
+    PlayCue("\\wave\\refresh.wav");
+    for (int k = 1; k <= 4; ++k) {
+        drawCard(k);
+        solveCard(k);
+    }
+}
+
+void CalcScreen::resetPrintPanel() {
+    ctl("optnew").setValue(1);
+    ctl("optsame").setEnabled(false);
+    ctl("lblsolution").setEnabled(false);
+    worked::hidePrintPanel(this);
+}
+
+QList<QStringList> CalcScreen::exerciseRows() const {
+    QList<QStringList> rows;
+    const Ctl list = ctl("ListView1");
+    for (int r = 1; r <= list.lvCount(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= 8; ++c) row << list.lvSubItem(r, c);
+        rows << row;
+    }
+    return rows;
+}
+
+void CalcScreen::printExercise() {
+    PlayCue("\\wave\\print.wav");
+    const bool fresh = !m_v.hasPrintPanel || ctl("optnew").value() == 1;
+    if (fresh) {
+        if (m_v.hasPrintPanel) ctl("optsame").setEnabled(true);
+        Ctl list = ctl("ListView1");
+        list.clear();
+        // The type is kept with the rows, so a text typed into the combo
+        // later cannot change what SAME and the answer sheet print.
+        m_printedType = typeOf(ctl("cmbtype2").text());
+        if (m_printedType != 0)
+            for (int r = 1; r <= 3; ++r) {
+                const int row = list.lvAddItem(QString::number(r));
+                const QStringList operands = drawExerciseRow(m_printedType);
+                for (int c = 0; c < operands.size(); ++c) list.lvSetSubItem(row, c + 1, operands[c]);
+            }
+    }
+    exerciseSheet(exerciseRows(), m_printedType).show();
+    if (m_v.hasPrintPanel) {
+        worked::hidePrintPanel(this);
+        ctl("lblsolution").setEnabled(true);
+    }
+}
+
+void CalcScreen::printAnswers() {
+    PlayCue("\\wave\\print.wav");
+    answerSheet(exerciseRows(), m_printedType).show();
+    worked::hidePrintPanel(this);
+}
+
+// ------------------------------------------------------------- answersheet2
+
+namespace {
+constexpr int kLineTops[12] = {1815, 2565, 3315, 4080, 4830, 5610, 6375, 7125, 7875, 8625, 9390, 10170};
+
+ReportDesign makeAnswerSheet() {
+    ReportDesign d{.name = "answersheet2", .caption = "ANSWER SHEET", .section1 = 12500};
+    d.addPageHeader(HeaderFamily::T, {.title = "ANSWER SHEET", .nameBlock = true});
+    QList<ReportControlSpec> c;
+    c << ReportControlSpec{.kind = ControlKind::Shape, .name = "Shape1", .left = 30, .top = 0, .width = 10650,
+                           .height = 12500, .borderColor = rpt::DarkGrey};
+    c << ReportControlSpec{.kind = ControlKind::TextBox, .name = "n1", .left = 225, .top = 105, .width = 1200,
+                           .height = 345, .visible = false, .dataField = "Field1"};
+    for (int k = 1; k <= 12; ++k) {
+        const int top = kLineTops[k - 1], shift = k >= 7 ? 15 : 0;
+        auto box = [&](const QString& name, int left, int width, bool grey) {
+            return ReportControlSpec{.kind = ControlKind::Shape, .name = name, .left = left + shift, .top = top,
+                                     .width = width, .height = 525, .filled = grey, .fillColor = rpt::LightGrey,
+                                     .borderColor = rpt::Grey};
+        };
+        auto label = [&](const QString& name, int left, int width, const QString& caption, bool bold) {
+            return ReportControlSpec{.kind = ControlKind::Label, .name = name, .left = left + shift,
+                                     .top = top + 105, .width = width, .height = 345, .caption = caption,
+                                     .font = verdana(12, bold), .align = Align::Centre};
+        };
+        c << box(QString("sn%1").arg(k), 540, 780, true) << box(QString("sq%1").arg(k), 1320, 5010, false)
+          << box(QString("se%1").arg(k), 6330, 780, true) << box(QString("sa%1").arg(k), 7110, 2595, false)
+          << label(QString("ln%1").arg(k), 660, 540, QString::number(k), false)
+          << label(QString("lq%1").arg(k), 1420, 4815, "", false) << label(QString("le%1").arg(k), 6510, 420, "=", true)
+          << label(QString("la%1").arg(k), 7200, 2415, "", false);
+    }
+    d.add("Section1", c);
+    d.addPublisherBand();
+    return d;
+}
+} // namespace
+
+const ReportDesign& answersheet2() {
+    static const ReportDesign d = makeAnswerSheet();
+    return d;
+}
+
+Report answerLines(const QStringList& questions, const QStringList& answers, const QString& title,
+                   const QString& firstOperand) {
+    Report r(answersheet2());
+    RecordSet rs;
+    rs.appendField("Field1");
+    rs.open();
+    rs.addNew();
+    rs.setField("Field1", firstOperand);
+    rs.update();
+    r.setDataSource(rs);
+    for (int k = 1; k <= 12; ++k) {
+        r.control("Section1", QString("lq%1").arg(k)).setCaption(questions.value(k - 1));
+        r.control("Section1", QString("la%1").arg(k)).setCaption(answers.value(k - 1));
+    }
+    if (!title.isEmpty()) r.control("Section2", "label6").setCaption(title);
+    r.control("Section2", "lsolution").setVisible(true);
+    r.refresh();
+    return r;
+}
+
+} // namespace sb::decimalcalc

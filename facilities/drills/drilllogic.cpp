@@ -1,0 +1,225 @@
+#include "facilities/drills/drilllogic.h"
+
+#include "platform/random.h"
+#include "shell/modulestate.h"
+
+namespace sb::drills {
+
+Level chosenLevel() {
+    for (int k = 1; k <= 3; ++k)
+        if (M().optflag[std::size_t(k)] == 1) return k;
+    return 1;
+}
+
+void setLevel(Level level) {
+    optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]});
+    if (level >= 1 && level <= 3) M().optflag[std::size_t(level)] = 1;
+}
+
+QString operatorText(DrillOp op) {
+    switch (op) {
+    case DrillOp::Add: return " + ";
+    case DrillOp::Sub: return " - ";
+    case DrillOp::Mul: return " X ";
+    case DrillOp::Div: return QStringLiteral("   \u00F7   ");
+    }
+    return {};
+}
+
+QString problemText(DrillOp op, const QString& first, const QString& second) {
+    return first + operatorText(op) + second;
+}
+
+std::optional<long long> wholeNumber(const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    long long v = 0;
+    int significant = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        if (v == 0 && c == QLatin1Char('0')) continue; // leading zeros
+        if (++significant > 15) return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+std::optional<long long> result(DrillOp op, long long a, long long b) {
+    switch (op) {
+    case DrillOp::Add: return a + b;
+    case DrillOp::Sub: return a - b;
+    case DrillOp::Mul: return a * b;
+    case DrillOp::Div:
+        if (b == 0 || a % b != 0) return std::nullopt;
+        return a / b;
+    }
+    return std::nullopt;
+}
+
+std::optional<long long> result(DrillOp op, const QString& first, const QString& second) {
+    const auto a = wholeNumber(first), b = wholeNumber(second);
+    if (!a || !b || *a > 1000000 || *b > 1000000) return std::nullopt;
+    return result(op, *a, *b);
+}
+
+Mark judge(DrillOp op, const QString& first, const QString& second, const QString& typed) {
+    if (typed.isEmpty()) return Mark::Empty;
+    // A problem that never was drawn has no answer to be right or wrong about.
+    if (!wholeNumber(first) || !wholeNumber(second)) return Mark::Empty;
+    const auto expected = result(op, first, second);
+    const auto given = wholeNumber(typed);
+    return expected && given && *expected == *given ? Mark::Right : Mark::Wrong;
+}
+
+QString rightAnswer(DrillOp op, const QString& logged) {
+    const int at = logged.indexOf(operatorText(op));
+    if (at < 0) return {};
+    const auto r = result(op, logged.left(at), logged.mid(at + operatorText(op).size()));
+    return r ? QString::number(*r) : QString();
+}
+
+// ---------------------------------------------------------------- draws
+
+namespace {
+int uniform(int from, int to) { return Random::below(to - from + 1) + from; }
+
+const std::vector<std::pair<int, int>> kEasyFacts = {
+    {1, 1},  {2, 1},  {2, 2},  {3, 1},  {4, 1},  {4, 2},  {5, 1},  {6, 1},  {6, 2},   {6, 3},
+    {7, 1},  {8, 1},  {8, 2},  {9, 1},  {9, 3},  {10, 1}, {10, 2}, {12, 2}, {12, 3},  {14, 2},
+    {15, 3}, {16, 2}, {18, 2}, {18, 3}, {20, 10}, {21, 3}, {24, 3}, {27, 3}, {30, 10}};
+const std::vector<std::pair<int, int>> kMediumFacts = {
+    {1, 1},  {2, 1},  {2, 2},  {3, 1},  {4, 1},  {4, 2},  {4, 4},  {5, 1},  {6, 1},  {6, 2},
+    {6, 3},  {7, 1},  {8, 1},  {8, 2},  {8, 4},  {9, 1},  {9, 3},  {10, 1}, {10, 2}, {10, 5},
+    {12, 2}, {12, 3}, {12, 4}, {12, 6}, {14, 2}, {15, 3}, {15, 5}, {16, 2}, {16, 4}, {18, 2},
+    {18, 3}, {18, 6}, {20, 2}, {20, 4}, {20, 5}, {21, 3}, {24, 3}, {24, 4}, {24, 6}, {25, 5},
+    {27, 3}, {28, 4}, {30, 5}, {30, 6}, {32, 4}, {35, 5}, {36, 4}, {36, 6}, {40, 4}, {42, 6},
+    {45, 5}, {48, 6}, {50, 5}, {54, 6}, {60, 6}};
+const std::vector<std::pair<int, int>> kHardFacts = {
+    {1, 1},  {2, 1},  {2, 2},  {3, 1},  {4, 1},   {4, 2},  {4, 4},  {5, 1},   {6, 1},  {6, 2},
+    {6, 3},  {7, 1},  {8, 1},  {8, 2},  {8, 4},   {8, 8},  {9, 1},  {9, 3},   {9, 9},  {10, 1},
+    {10, 2}, {10, 5}, {10, 10}, {12, 2}, {12, 3}, {12, 4}, {12, 6}, {14, 2},  {14, 7}, {15, 3},
+    {15, 5}, {16, 2}, {16, 4}, {16, 8}, {18, 2},  {18, 3}, {18, 6}, {18, 9},  {20, 2}, {20, 4},
+    {20, 5}, {20, 10}, {21, 3}, {24, 3}, {24, 4}, {24, 6}, {24, 8}, {25, 5},  {27, 3}, {27, 9},
+    {28, 4}, {28, 7}, {30, 5}, {30, 6}, {30, 10}, {32, 4}, {32, 8}, {35, 5},  {35, 7}, {36, 4},
+    {36, 6}, {36, 9}, {40, 4}, {40, 5}, {40, 8},  {40, 10}, {42, 6}, {42, 7}, {45, 5}, {45, 9},
+    {48, 8}, {48, 6}, {50, 5}, {50, 10}, {54, 6}, {54, 9}, {56, 7}, {56, 8},  {60, 6}, {60, 10},
+    {63, 7}, {63, 9}, {64, 8}, {70, 7}, {70, 10}, {72, 8}, {72, 9}, {80, 8},  {80, 10}, {81, 9},
+    {90, 9}, {90, 10}, {100, 10}};
+} // namespace
+
+const std::vector<std::pair<int, int>>& divisionFacts(Level level) {
+    return level == 3 ? kHardFacts : level == 2 ? kMediumFacts : kEasyFacts;
+}
+
+std::pair<int, int> raceProblem(DrillOp op, Level level) {
+    auto& m = M();
+    switch (op) {
+    case DrillOp::Add:
+        ShufflePermutation(level == 3 ? 15 : level == 2 ? 10 : 5);
+        return {m.shuffledlist[1], m.shuffledlist[2]};
+    case DrillOp::Sub: {
+        ShufflePermutation(level == 3 ? 20 : level == 2 ? 10 : 5);
+        const int a = m.shuffledlist[1], b = m.shuffledlist[2];
+        return a >= b ? std::pair{a, b} : std::pair{b, a};
+    }
+    case DrillOp::Mul: {
+        ShufflePermutation(10);
+        const int first = m.shuffledlist[1] + (level == 3 ? 10 : 0);
+        // The second operand comes from a permutation of its own.
+        ShufflePermutation(level == 1 ? 5 : 10);
+        return {first, m.shuffledlist[1]};
+    }
+    case DrillOp::Div: {
+        Random::reseedFromClock();
+        const auto& facts = divisionFacts(level);
+        return facts[std::size_t(Random::below(int(facts.size())))];
+    }
+    }
+    return {0, 0};
+}
+
+int sheetUpper(DrillOp op, Level level) {
+    switch (level) {
+    case 3: return op == DrillOp::Add ? 15 : 20;
+    case 2: return 10;
+    default: return 5;
+    }
+}
+
+SheetItem sheetItem(DrillOp op, Level level) {
+    Random::reseedFromClock();
+    SheetItem item{};
+    const int n = sheetUpper(op, level);
+    for (auto& problem : item) {
+        switch (op) {
+        case DrillOp::Add: {
+            const int a = uniform(1, n);
+            problem = {a, uniform(1, n)};
+            break;
+        }
+        case DrillOp::Sub: {
+            const int a = uniform(1, n), b = uniform(1, n);
+            problem = {std::max(a, b), std::min(a, b)};
+            break;
+        }
+        case DrillOp::Mul: {
+            const int a = uniform(1, n);
+            problem = {a, uniform(1, 10)};
+            break;
+        }
+        case DrillOp::Div: {
+            const int d = level == 3 ? uniform(6, 10) : level == 2 ? uniform(4, 6) : uniform(1, 3);
+            const int quotient = uniform(1, 9) + 1; // never 1
+            problem = {d * quotient, d};
+            break;
+        }
+        }
+    }
+    return item;
+}
+
+QString sheetTitle(DrillOp op, Level level) {
+    const char* what = op == DrillOp::Add   ? "ADDITION"
+                       : op == DrillOp::Sub ? "SUBTRACTION"
+                       : op == DrillOp::Mul ? "MULTIPLICATION"
+                                            : "DIVISION";
+    const char* how = level == 3 ? "HARD" : level == 2 ? "MEDIUM" : "EASY";
+    return QString("SOLVE %1 PROBLEMS : %2").arg(what, how);
+}
+
+QString sheetAnswer(DrillOp op, const QString& first, const QString& second) {
+    const auto a = wholeNumber(first), b = wholeNumber(second);
+    if (!a || !b || *a > 32767 || *b > 32767) return {};
+    if (op == DrillOp::Div) {
+        if (*b == 0) return {};
+        if (*a % *b == 0) return QString::number(*a / *b);
+        return QString::number(double(*a) / double(*b), 'g', 15);
+    }
+    const auto r = result(op, *a, *b);
+    if (!r || *r < -32768 || *r > 32767) return {};
+    return QString::number(*r);
+}
+
+// ---------------------------------------------------------------- the race
+
+QString fasterSpeed(const QString& speed) {
+    const int s = int(wholeNumber(speed).value_or(25));
+    return QString::number(s < 80 ? s + 5 : s);
+}
+
+QString slowerSpeed(const QString& speed) {
+    const int s = int(wholeNumber(speed).value_or(25));
+    return QString::number(s != 0 ? s - 5 : s);
+}
+
+bool step(const Travel& t, RaceState& r, int speed) {
+    r.position -= speed;
+    if (t.narrowsNet && r.position <= kNetNarrowsFrom && r.netWidth - speed >= 0) r.netWidth -= speed;
+    if (r.position <= t.goal || (t.narrowsNet && r.netWidth <= kNetGone)) {
+        r.position = t.putBack;
+        r.netWidth = kNetWidth;
+        return true;
+    }
+    return false;
+}
+
+} // namespace sb::drills

@@ -1,0 +1,287 @@
+#include "facilities/drills/drillscreen.h"
+
+#include "platform/cues.h"
+#include "shell/modulestate.h"
+#include "shell/printpanel.h"
+#include "shell/screenservices.h"
+#include "shell/workedpanels.h"
+
+namespace sb::drills {
+
+namespace {
+
+const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
+const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
+const char* const kLogArrays[5] = {"lblcount", "lblnum", "lblequal", "lblgans", "iresult"};
+constexpr int kLevelTop = 2520, kLevelHeight = 375, kMarkerTop = 2640;
+
+ControlSpec hotSpot(const char* name, const Box& b, art::Glyph g, const char* tip) {
+    return {.kind = Kind::Label, .name = name, .left = b.left, .top = b.top, .width = b.width, .height = b.height,
+            .tip = tip, .glyph = g};
+}
+
+std::vector<ControlSpec> controlsOf(const DrillVariant& v) {
+    std::vector<ControlSpec> rows(v.extras.begin(), v.extras.end());
+    rows.push_back(v.instruction);
+    rows.push_back({.kind = Kind::Label, .name = "Label2", .left = v.speedCaption[0], .top = v.speedCaption[1],
+                    .width = 615, .height = 255, .caption = "Speed", .font = {"Arial", 9, true}, .fore = 0x5A2F26});
+    for (int k = 0; k < 3; ++k)
+        rows.push_back({.kind = Kind::Label, .name = kLevelNames[k], .left = v.levelLefts[std::size_t(k)],
+                        .top = kLevelTop, .width = v.levelWidth, .height = kLevelHeight,
+                        .tip = kLevelCaptions[k]});
+    rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = v.markerLefts[0], .top = kMarkerTop,
+                    .width = 120, .height = 120, .fill = 0, .border = kNone});
+    rows.push_back(hotSpot("lblless", {v.lessLeft, 2520, 255, 375}, art::Glyph::ArrowLeft, "SLOWER"));
+    rows.push_back({.kind = Kind::TextBox, .name = "txtspeed", .left = v.speedBox.left, .top = v.speedBox.top,
+                    .width = v.speedBox.width, .height = 285, .caption = "25",
+                    .font = {"MS Sans Serif", 8.25, true}, .back = 0xFFFFFF, .align = AlignCenter,
+                    .locked = true});
+    rows.push_back(hotSpot("lblmore", {v.moreLeft, 2520, 255, 375}, art::Glyph::ArrowRight, "FASTER"));
+    rows.push_back({.kind = Kind::Image, .name = "imgstart", .left = v.paused.left, .top = v.paused.top,
+                    .width = v.paused.width, .height = v.paused.height, .visible = false,
+                    .picture = "/drills/imgstart.png", .stretch = true});
+    rows.push_back(hotSpot("lblresult", v.start, art::Glyph::Refresh, "START"));
+    rows.push_back(hotSpot("lblstop", v.pause, art::Glyph::Pause, "PAUSE"));
+    rows.push_back(hotSpot("lblprint", v.print, art::Glyph::Print, "PRINT"));
+    rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+    rows.push_back({.kind = Kind::ListView, .name = v.listName, .visible = false});
+
+    // The templates of the log's five control arrays.
+    const ControlFont logFont{"Verdana", 9.75, true};
+    const LogLayout& g = v.log;
+    const auto& l = g.lefts[0];
+    rows.push_back({.kind = Kind::Label, .name = "lblcount", .index = 0, .left = l[0], .top = g.firstTop,
+                    .width = 375, .height = g.labelHeight, .font = logFont, .fore = 0x000080, .visible = false,
+                    .align = AlignCenter});
+    rows.push_back({.kind = Kind::Label, .name = "lblnum", .index = 0, .left = l[1], .top = g.firstTop,
+                    .width = 1095, .height = g.labelHeight, .font = logFont, .fore = 0x3A2A20, .visible = false,
+                    .align = AlignCenter});
+    rows.push_back({.kind = Kind::Label, .name = "lblequal", .index = 0, .left = l[2], .top = g.firstTop,
+                    .width = 375, .height = g.labelHeight, .font = logFont, .fore = 0x3A2A20, .visible = false,
+                    .align = AlignCenter});
+    rows.push_back({.kind = Kind::Label, .name = "lblgans", .index = 0, .left = l[3], .top = g.firstTop,
+                    .width = 495, .height = g.labelHeight, .font = logFont, .fore = 0x3A2A20, .visible = false,
+                    .align = AlignCenter});
+    rows.push_back({.kind = Kind::Image, .name = "iresult", .index = 0, .left = l[4], .top = g.firstTop - 60,
+                    .width = 375, .height = 375, .visible = false, .tip = "RIGHT ANSWER", .picture = "/que1.gif",
+                    .stretch = true});
+
+    rows.push_back(v.picture);
+    rows.insert(rows.end(), v.problem.begin(), v.problem.end());
+    rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25});
+    worked::addPrintPanel(rows, {.band = "Shape5", .solutionCaption = "SOLUTION", .exerciseName = "lblexercise"});
+    return rows;
+}
+
+std::vector<ArtItem> artOf(const DrillVariant& v) {
+    std::vector<ArtItem> art = {
+        {.kind = ArtKind::Background, .accent = v.accent},
+        {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = v.helpTitle,
+         .accent = v.accent},
+        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = v.accent},
+    };
+    art.insert(art.end(), v.scene.begin(), v.scene.end());
+    // The level buttons, each with the slot of the marker at its left.
+    for (int k = 0; k < 3; ++k) {
+        const int left = v.markerLefts[std::size_t(k)] - 90;
+        const int right = v.levelLefts[std::size_t(k)] + v.levelWidth;
+        art.push_back({.kind = ArtKind::Panel, .left = left, .top = kLevelTop, .width = right - left,
+                       .height = kLevelHeight});
+        art.push_back({.kind = ArtKind::Text, .left = v.levelLefts[std::size_t(k)], .top = kLevelTop,
+                       .width = v.levelWidth, .height = kLevelHeight, .text = kLevelCaptions[k], .size = 14});
+    }
+    return art;
+}
+
+} // namespace
+
+DrillScreen::DrillScreen(const DrillVariant& variant)
+    : Screen(variant.name, controlsOf(variant), artOf(variant)), v(variant) {
+    // The hot spots are labels, which never take the focus: a click on the
+    // speed arrows during a race leaves the answer box ready for typing.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void DrillScreen::Form_Load() {
+    bindHandlers();
+    Ctl list = ctl(v.listName);
+    list.lvClearColumns();
+    for (const char* c : {"Id", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6"}) list.lvAddColumn(c, c, 800);
+    if (v.op == DrillOp::Div) ctl(v.signName).setCaption(QStringLiteral("\u00F7"));
+    ctl("Shape4").move(v.markerLefts[0], kMarkerTop);
+    setLevel(1);
+    resetPrintPanel(this);
+    paused = false;
+    started = false;
+    logcount = 0;
+}
+
+void DrillScreen::bindHandlers() {
+    for (int k = 0; k < 3; ++k) onClick(kLevelNames[k], [this, k] { level_Click(k + 1); });
+    onClick("lblresult", [this] { lblresult_Click(); });
+    on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
+    onClick("iresult", [this](int k) { iresult_Click(k); });
+    onClick("lblstop", [this] { lblstop_Click(); });
+    onClick("lblless", [this] { speed_Click(false); });
+    onClick("lblmore", [this] { speed_Click(true); });
+    attachDigitBox(this, "txtans");
+    attachDigitBox(this, "txtspeed");
+    attachFrameButtons(this, v.helpTitle);
+    onClick("lblprint", [this] { openPrintPanel(this); });
+    attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
+}
+
+void DrillScreen::level_Click(Level level) {
+    PlayCue("\\wave\\rbutton.wav");
+    ctl("Shape4").move(v.markerLefts[std::size_t(level - 1)], kMarkerTop);
+    if (v.levelResetsPanel) resetPrintPanel(this);
+    setLevel(level);
+    if (v.levelDrawsAtOnce) newval();
+}
+
+void DrillScreen::showProblemControls() {
+    for (const char* name : {"lbln1", "lbln2", v.signName, v.ruleName, "txtans"})
+        if (*name) ctl(name).setVisible(true);
+}
+
+void DrillScreen::lblresult_Click() {
+    PlayCue("\\wave\\refresh.wav");
+    for (int k = v.log.capacity; k >= 1; --k)
+        for (const char* a : kLogArrays) unloadElement(a, k);
+    showProblemControls();
+    if (v.op == DrillOp::Div) ctl("txtans").setFocus();
+    newval();
+    Ctl timer = ctl("Timer3");
+    timer.setInterval(25);
+    timer.setEnabled(true);
+    ctl("lblstop").setEnabled(true);
+    ctl("imgstart").setVisible(false);
+    logcount = 0;
+    // The race runs now, so the pause button's next click pauses it.
+    paused = false;
+    started = true;
+    if (v.op == DrillOp::Mul) ctl("txtans").setFocus();
+}
+
+int DrillScreen::picturePosition() const {
+    const Ctl p = ctl(v.picture.name);
+    return v.movesUp ? p.top() : p.left();
+}
+
+void DrillScreen::setPicturePosition(int pos) {
+    Ctl p = ctl(v.picture.name);
+    if (v.movesUp)
+        p.setTop(pos);
+    else
+        p.setLeft(pos);
+}
+
+void DrillScreen::Timer3_Timer() {
+    const int speed = int(wholeNumber(ctl("txtspeed").text()).value_or(0));
+    RaceState r{picturePosition(), v.travel.narrowsNet ? ctl("frmmulti").width() : kNetWidth};
+    const bool arrived = step(v.travel, r, speed);
+    setPicturePosition(r.position);
+    if (v.travel.narrowsNet) ctl("frmmulti").setWidth(r.netWidth);
+    if (!arrived) return;
+    setval();
+    newval();
+}
+
+void DrillScreen::newval() {
+    const auto [first, second] = raceProblem(v.op, chosenLevel());
+    ctl("lbln1").setCaption(QString::number(first));
+    ctl("lbln2").setCaption(QString::number(second));
+    if (v.answerClearedOnDraw) {
+        ctl("txtans").setText({});
+        ctl("txtans").setFocus();
+    }
+}
+
+void DrillScreen::setval() {
+    if (logcount >= v.log.capacity) return;
+    const int k = ++logcount;
+    const LogLayout& g = v.log;
+    const int column = (k + g.rows - 1) / g.rows;
+    const int row = k - (column - 1) * g.rows;
+    const int top = g.firstTop + (row - 1) * g.rowStep;
+    const auto& lefts = g.lefts[std::size_t(std::min(column, 3) - 1)];
+    for (int a = 0; a < 5; ++a) {
+        Ctl e = loadElement(kLogArrays[a], k);
+        e.move(lefts[std::size_t(a)], a == 4 ? top - 60 : top);
+        e.setVisible(true);
+    }
+    const QString first = ctl("lbln1").caption(), second = ctl("lbln2").caption();
+    const QString typed = ctl("txtans").text();
+    ctl("lblcount", k).setCaption(QString::number(k));
+    ctl("lblnum", k).setCaption(problemText(v.op, first, second));
+    ctl("lblequal", k).setCaption("=");
+    ctl("lblgans", k).setCaption(typed);
+    showMark(ctl("iresult", k), judge(v.op, first, second, typed));
+    if (!v.answerClearedOnDraw) {
+        ctl("txtans").setText({});
+        ctl("txtans").setFocus();
+    }
+    if (k == g.capacity) {
+        ctl("Timer3").setEnabled(false);
+        ctl("lblstop").setEnabled(false);
+    }
+}
+
+void DrillScreen::iresult_Click(int k) {
+    Ctl answer = ctl("lblgans", k);
+    if (!answer || !answer.caption().isEmpty()) return;
+    const QString right = rightAnswer(v.op, ctl("lblnum", k).caption());
+    if (right.isEmpty()) return;
+    PlayCue("\\wave\\que.wav");
+    answer.setCaption(right);
+}
+
+void DrillScreen::lblstop_Click() {
+    // Before the first Start there is no race to pause or resume.
+    if (!started) return;
+    PlayCue("\\wave\\fac3s1.wav");
+    paused = !paused;
+    ctl("Timer3").setEnabled(!paused);
+    ctl("imgstart").setVisible(paused);
+}
+
+void DrillScreen::speed_Click(bool faster) {
+    PlayCue("\\wave\\fac3s1.wav");
+    Ctl box = ctl("txtspeed");
+    box.setText(faster ? fasterSpeed(box.text()) : slowerSpeed(box.text()));
+}
+
+SheetProblems DrillScreen::listedProblems() const {
+    const Ctl list = ctl(v.listName);
+    SheetProblems out;
+    for (int i = 1; i <= list.lvCount(); ++i)
+        for (int k = 1; k <= 3; ++k) out.append({list.lvSubItem(i, 2 * k - 1), list.lvSubItem(i, 2 * k)});
+    return out;
+}
+
+void DrillScreen::lblexercise_Click() {
+    printPanelExercise(this, [this](bool drawNew) {
+        if (drawNew) {
+            // initaddlist: ten items of three problems at the level chosen now.
+            const Level level = chosenLevel();
+            Ctl list = ctl(v.listName);
+            list.clear();
+            for (int i = 1; i <= 10; ++i) {
+                const int row = list.lvAddItem(QString::number(i));
+                const SheetItem item = sheetItem(v.op, level);
+                for (int k = 1; k <= 3; ++k) {
+                    list.lvSetSubItem(row, 2 * k - 1, QString::number(item[std::size_t(k - 1)].first));
+                    list.lvSetSubItem(row, 2 * k, QString::number(item[std::size_t(k - 1)].second));
+                }
+            }
+            sheetLevel = level;
+        }
+        return exerciseSheet(v.op, sheetLevel, listedProblems());
+    });
+}
+
+void DrillScreen::lblsolution_Click() {
+    printPanelSolution(this, [this] { return solutionSheet(v.op, sheetLevel, listedProblems()); });
+}
+
+} // namespace sb::drills

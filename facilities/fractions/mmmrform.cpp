@@ -1,0 +1,350 @@
+// "RANGE/MEAN/MEDIAN/MODE": a series of numbers, random or the child's own,
+// worked step by step; every step has a star that fills in its answer.
+#include "facilities/fractions/screenart.h"
+#include "facilities/fractions/statistics.h"
+#include "facilities/fractions/statsheet.h"
+#include "platform/cues.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "shell/modulestate.h"
+#include "shell/printpanel.h"
+#include "shell/screenservices.h"
+#include "shell/workedpanels.h"
+
+
+namespace sb::fractions {
+
+namespace {
+
+constexpr std::int64_t kNavy = 0x800000, kDarkRed = 0x000080, kGreen = 0x008000, kBand = 0xE8F4FF;
+const char* const kAnswerBoxes[] = {"txtbig",   "txtsmall", "txthighest", "txtsmallest", "txtrenresult", "txtsnum",
+                                    "txttnum",  "txtmean1", "txtmean2",   "txtmean3",    "txttseries",   "txtmiddle1",
+                                    "txtmiddle2", "txtmedian", "tmid1",  "tmid2",       "trange",       "txtnum"};
+const char* const kMedianRule =
+    "If total numbers are odd then middle number is Median Number. If total numbers are even then you need to take "
+    "two middle numbers then (middle1 + middle2) / 2 = Answer. The answer is your Median Number.";
+
+const char* name(const QString& s) { return worked::persistentName(s); }
+
+ControlSpec caption(const char* n, int left, int top, int width, const char* text, std::int64_t fore = 0,
+                    double pt = 9, int height = 285) {
+    return {.kind = Kind::Label, .name = n, .left = left, .top = top, .width = width, .height = height,
+            .caption = text, .font = {"Verdana", pt, true}, .fore = fore};
+}
+ControlSpec box(const char* n, int left, int top, int width = 735) {
+    return {.kind = Kind::TextBox, .name = n, .left = left, .top = top, .width = width, .height = 330,
+            .font = {"Verdana", 9, true}, .align = AlignCenter, .boxed = true};
+}
+// The stars are pictures of their own, so that a hidden row hides its star.
+ControlSpec starAt(const char* n, int left, int top) {
+    return {.kind = Kind::Image, .name = n, .left = left, .top = top, .width = 375, .height = 375,
+            .tip = "SHOW THE ANSWER", .stretch = true};
+}
+
+std::vector<ControlSpec> makeControls() {
+    std::vector<ControlSpec> c = {
+        {.kind = Kind::Label, .name = "Label18", .left = 240, .top = 1920, .width = 14205, .height = 255,
+         .caption = "Use the given equations to find Range / Mean / Median / Mode. For any difficulty click the Star "
+                    "Button. Click the Print Button to print.",
+         .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter},
+        {.kind = Kind::Label, .name = "lblrange", .left = 360, .top = 2460, .width = 11760, .height = 420,
+         .font = {"Verdana", 12, true}, .fore = kDarkRed, .align = AlignCenter},
+        {.kind = Kind::Label, .name = "imgproblem", .left = 12360, .top = 2400, .width = 495, .height = 495,
+         .tip = "MY PROBLEM", .glyph = art::Glyph::Pencil},
+        {.kind = Kind::Label, .name = "lblrefresh", .left = 12960, .top = 2400, .width = 495, .height = 495,
+         .tip = "NEW SERIES", .glyph = art::Glyph::Refresh},
+        {.kind = Kind::Label, .name = "lblprint", .left = 13560, .top = 2400, .width = 495, .height = 495,
+         .tip = "PRINT", .glyph = art::Glyph::Print},
+        // Range, left
+        caption("Label3", 480, 3360, 6600, "Range = Biggest Number - Smallest Number ", kNavy),
+        caption("Label7", 480, 3840, 2700, "In the series of numbers"),
+        caption("lblr1", 3180, 3840, 3900, "", kDarkRed),
+        caption("Label8", 480, 4320, 2700, "Biggest Number is"),
+        box("txtbig", 3480, 4280),
+        starAt("iauto1", 4320, 4260),
+        caption("Label9", 480, 4800, 2700, "Smallest Number is"),
+        box("txtsmall", 3480, 4760),
+        starAt("iauto2", 4320, 4740),
+        {.kind = Kind::Shape, .name = "Shape2", .left = 420, .top = 5280, .width = 6660, .height = 480,
+         .fill = kBand, .border = kNone},
+        caption("Label10", 480, 5380, 2700, "Range of the series"),
+        box("txthighest", 3000, 5340),
+        caption("Label11", 3780, 5380, 200, "-"),
+        box("txtsmallest", 4020, 5340),
+        caption("Label12", 4800, 5380, 200, "="),
+        box("txtrenresult", 5040, 5340),
+        starAt("iauto3", 5880, 5320),
+        // Mean, right
+        caption("Label4", 7560, 3360, 6840, "Mean (Average) = (Number1 + Number2 + Number3 + ...)  / Total Numbers",
+                kNavy),
+        caption("Label13", 7560, 3840, 2700, "In the series of numbers"),
+        caption("lblm1", 10260, 3840, 4140, "", kDarkRed),
+        caption("Label14", 7560, 4320, 2700, "Sum of all numbers is"),
+        box("txtsnum", 10560, 4280),
+        starAt("iauto4", 11400, 4260),
+        caption("Label15", 7560, 4800, 2700, "Total Numbers are"),
+        box("txttnum", 10560, 4760),
+        starAt("iauto5", 11400, 4740),
+        {.kind = Kind::Shape, .name = "Shape3", .left = 7500, .top = 5280, .width = 6900, .height = 480,
+         .fill = kBand, .border = kNone},
+        caption("Label17", 7560, 5385, 2000, "Mean (Average) "),
+        box("txtmean1", 9600, 5340),
+        caption("Label19", 10380, 5385, 200, "/"),
+        box("txtmean2", 10620, 5340),
+        caption("Label20", 11400, 5385, 200, "="),
+        box("txtmean3", 11640, 5340, 975),
+        starAt("iauto6", 12720, 5320),
+        // Median, left
+        caption("Label5", 480, 6240, 6600, "Median = Middle number in the ascending numbers list  ", kNavy),
+        caption("Label21", 480, 6720, 2700, "Numbers in ascending order"),
+        caption("lblme1", 3180, 6720, 3900, "", kDarkRed),
+        {.kind = Kind::Label, .name = "lbltseries", .left = 480, .top = 7080, .width = 6600, .height = 660,
+         .font = {"Verdana", 7.5, false}, .boxed = true},
+        caption("Label23", 480, 7840, 3000, "Total Numbers in the series"),
+        box("txttseries", 3480, 7800),
+        starAt("iauto7", 4320, 7780),
+        caption("lmiddle1", 480, 9100, 2400, "Middle Number 1"),
+        caption("lcol1", 2880, 9100, 120, ":"),
+        box("txtmiddle1", 3000, 9060),
+        starAt("iauto8", 3780, 9040),
+        caption("lmiddle2", 480, 9480, 2400, "Middle Number 2"),
+        caption("lcol2", 2880, 9480, 120, ":"),
+        box("txtmiddle2", 3000, 9440),
+        starAt("iauto9", 3780, 9420),
+        box("tmid1", 4320, 9060, 615),
+        caption("tplus", 4980, 9100, 200, "+"),
+        box("tmid2", 5220, 9060, 615),
+        caption("tdevide", 5880, 9100, 200, "/"),
+        box("trange", 6120, 9060, 495),
+        starAt("iauto11", 6660, 9040),
+        {.kind = Kind::Shape, .name = "Shape4", .left = 420, .top = 9800, .width = 6660, .height = 440,
+         .fill = kBand, .border = kNone},
+        caption("Label25", 480, 9880, 2400, "Median of the series"),
+        box("txtmedian", 3000, 9850, 975),
+        starAt("iauto10", 4080, 9830),
+        // Mode, right
+        caption("Label6", 7560, 6240, 6840, "Mode = Most repeated number among all the numbers", kNavy),
+        caption("Label26", 7560, 6720, 2700, "Numbers in ascending order"),
+        caption("lblmode1", 10260, 6720, 4140, "", kDarkRed),
+        {.kind = Kind::Label, .name = "Label16", .left = 7560, .top = 7080, .width = 6840, .height = 1080,
+         .caption = "Look for the repeated numbers -: (a) If one number repeated many times then that number is "
+                    "Mode (b) If some numbers are repeated same times then those numbers are Mode (c) If there is "
+                    "no repeated numbers then Mode is 0",
+         .font = {"Verdana", 8.25, false}, .boxed = true},
+        {.kind = Kind::Shape, .name = "Shape5", .left = 7500, .top = 9480, .width = 6900, .height = 520,
+         .fill = kBand, .border = kNone},
+        caption("Label27", 7560, 9585, 2100, "Mode of the series"),
+        box("txtnum", 9660, 9545, 2295),
+        starAt("iauto12", 12000, 9525),
+        caption("Label22", 12420, 9585, 1980, "Example : num1, num2", 0, 7.5),
+        {.kind = Kind::List, .name = "List1", .left = 0, .top = 0, .width = 100, .height = 100, .visible = false},
+        // The child's own series.
+        {.kind = Kind::PictureBox, .name = "picrmmm", .left = 4440, .top = 5040, .width = 6220, .height = 1840,
+         .back = 0xFFFFFF, .visible = false, .boxed = true},
+        {.kind = Kind::Label, .name = "Label28", .left = 240, .top = 180, .width = 5400, .height = 285,
+         .caption = "MY PROBLEM : type five to nine numbers", .font = {"Verdana", 9, true}, .fore = kNavy,
+         .parent = "picrmmm"},
+        {.kind = Kind::Image, .name = "lblcl", .left = 5760, .top = 60, .width = 375, .height = 375, .tip = "CLOSE",
+         .parent = "picrmmm", .stretch = true},
+        {.kind = Kind::Label, .name = "lblque", .left = 2160, .top = 1260, .width = 1815, .height = 420,
+         .caption = "FIND", .font = {"Century Gothic", 11.25, true}, .fore = 0xFFFFFF, .back = 0x2E7D32,
+         .parent = "picrmmm", .align = AlignCenter},
+    };
+    for (int k = 0; k < 9; ++k)
+        c.push_back({.kind = Kind::TextBox, .name = "tr", .index = k, .left = 300 + 630 * k, .top = 660, .width = 495,
+                     .height = 375, .font = {"Verdana", 10, true}, .parent = "picrmmm", .align = AlignCenter,
+                     .boxed = true, .maxLength = 2});
+    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape6", .solutionCaption = "SOLUTION"});
+    c.insert(c.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+    return c;
+}
+
+std::vector<ArtItem> makeArt() {
+    std::vector<ArtItem> a = baseArt("RANGE/MEAN/MEDIAN/MODE", 7, "\xF0\x9F\x93\x88", "\xF0\x9F\xA7\xAE");
+    a.push_back({.kind = ArtKind::Toolbar, .left = 12270, .top = 2340, .width = 1875, .height = 615, .accent = 7});
+    a.push_back({.kind = ArtKind::Panel, .left = 360, .top = 3240, .width = 6780, .height = 2640});
+    a.push_back({.kind = ArtKind::Panel, .left = 7440, .top = 3240, .width = 7020, .height = 2640});
+    a.push_back({.kind = ArtKind::Panel, .left = 360, .top = 6120, .width = 6780, .height = 4260});
+    a.push_back({.kind = ArtKind::Panel, .left = 7440, .top = 6120, .width = 7020, .height = 4260});
+    return a;
+}
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = makeControls();
+    return c;
+}
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = makeArt();
+    return a;
+}
+
+} // namespace
+
+class mmmrform : public Screen {
+public:
+    mmmrform() : Screen("mmmrform", controls(), artwork()) {}
+
+    void Form_Load() override {
+        for (const char* b : kAnswerBoxes) {
+            const QString n = b;
+            if (n == "txtsmallest" || n == "txtnum") {
+                on(b, Ev::KeyPress, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+                on(b, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+            } else {
+                attachDigitBox(this, b, DigitBox::DigitsAndPoint);
+            }
+        }
+        // Own-series numbers are whole numbers: digits only.
+        attachDigitBox(this, "tr");
+        onClick("lblrefresh", [this] {
+            PlayCue("\\wave\\refresh.wav");
+            M().value[13] = 0;
+            generatenum();
+        });
+        onClick("imgproblem", [this] {
+            PlayCue("\\wave\\fac3s1.wav");
+            Ctl p = ctl("picrmmm");
+            p.setVisible(true);
+            p.bringToFront();
+            M().value[13] = 1;
+            for (int k = 0; k < 9; ++k) ctl("tr", k).setText("");
+            ctl("tr", 0).setFocus();
+        });
+        onClick("lblque", [this] {
+            PlayCue("\\wave\\fac3s1.wav");
+            QStringList boxes;
+            for (int k = 0; k < 9; ++k) boxes << ctl("tr", k).text();
+            seriescount = ownSeriesCount(boxes);
+            ctl("picrmmm").setVisible(false);
+            generatenum();
+        });
+        onClick("lblcl", [this] {
+            PlayCue("\\wave\\fac3s1.wav");
+            ctl("picrmmm").setVisible(false);
+        });
+        const QPixmap starImage = glyphPicture(art::Glyph::Star);
+        ctl("lblcl").setPixmap(glyphPicture(art::Glyph::Close), "close");
+        for (int k = 1; k <= 12; ++k) ctl(name(QString("iauto%1").arg(k))).setPixmap(starImage, "star");
+        for (int k = 1; k <= 11; ++k)
+            onClick(name(QString("iauto%1").arg(k)), [this, k] {
+                PlayCue("\\wave\\icheck.wav");
+                star(k);
+            });
+        onClick("iauto12", [this] { ctl("txtnum").setText(modeListing(seriesvalues)); });
+        onClick("lblprint", [this] { openPrintPanel(this); });
+        onClick("lclose", [this] {
+            PlayCue("\\wave\\print.wav");
+            ctl("picpoption").setVisible(false);
+        });
+        onClick("lblexam", [this] { printPanelExercise(this, [this](bool drawNew) { return statExercise(sheet, drawNew); }); });
+        onClick("lblsolution", [this] { printPanelSolution(this, [this] { return statSolution(sheet); }); });
+        attachFrameButtons(this, "RANGE/MEAN/MEDIAN/MODE");
+
+        resetPrintPanel(this);
+        M().value[13] = 0;
+        generatenum();
+    }
+
+    void generatenum() {
+        for (const char* b : kAnswerBoxes) ctl(b).setText("");
+        Random::reseedFromClock();
+        const bool own = M().value[13] == 1;
+        if (!own) seriescount = Random::below(4) + 5;
+        seriescount = std::clamp(seriescount, 5, 9);
+        seriesvalues.assign(std::size_t(seriescount), 0);
+        QStringList shown;
+        for (int k = 0; k < seriescount; ++k) {
+            if (own) {
+                const QString t = ctl("tr", k).text();
+                seriesvalues[std::size_t(k)] = rt::CInt(t).value_or(0);
+                shown << t;
+            } else {
+                seriesvalues[std::size_t(k)] = Random::below(30) + 1;
+                shown << QString::number(seriesvalues[std::size_t(k)]);
+            }
+        }
+        ctl("lblrange").setCaption(shown.join(", "));
+        ctl("lblr1").setCaption(shown.join(", "));
+        biggestnum = smallestnum = seriesvalues[0];
+        long long sum = 0;
+        for (int v : seriesvalues) {
+            biggestnum = std::max(biggestnum, v);
+            smallestnum = std::min(smallestnum, v);
+            sum += v;
+        }
+        ctl("lblm1").setCaption(joinSeries(seriesvalues, " + "));
+        M().speakvalue = std::int32_t(sum);
+        sortseries(seriesvalues);
+        ctl("lblme1").setCaption(joinSeries(seriesvalues, ", "));
+        ctl("lbltseries").setCaption(kMedianRule);
+        ctl("lblmode1").setCaption(ctl("lblme1").caption());
+        showMedianRows();
+        ctl("txtbig").setFocus();
+    }
+
+    int count() const { return seriescount; }
+
+private:
+    bool even() const { return seriescount % 2 == 0; }
+    int middle(int which) const {
+        const int i = even() ? seriescount / 2 - 1 + which : seriescount / 2;
+        return i >= 0 && i < int(seriesvalues.size()) ? seriesvalues[std::size_t(i)] : 0;
+    }
+    // The second middle row and the average row belong to an even count only.
+    void showMedianRows() {
+        const bool two = even();
+        ctl("lmiddle1").setCaption(two ? "Middle Number 1" : "Middle Number");
+        for (const char* n : {"lmiddle2", "lcol2", "txtmiddle2", "iauto9", "tmid1", "tplus", "tmid2", "tdevide",
+                              "trange", "iauto11"})
+            ctl(n).setVisible(two);
+    }
+    void star(int k) {
+        auto set = [this](const char* n, const QString& t) { ctl(n).setText(t); };
+        const QString sum = QString::number(M().speakvalue), cnt = QString::number(seriescount);
+        switch (k) {
+        case 1: set("txtbig", QString::number(biggestnum)); break;
+        case 2: set("txtsmall", QString::number(smallestnum)); break;
+        case 3:
+            set("txthighest", QString::number(biggestnum));
+            set("txtsmallest", QString::number(smallestnum));
+            set("txtrenresult", QString::number((long long)biggestnum - smallestnum));
+            break;
+        case 4: set("txtsnum", sum); break;
+        case 5: set("txttnum", cnt); break;
+        case 6:
+            set("txtmean1", sum);
+            set("txtmean2", cnt);
+            set("txtmean3", meanText(M().speakvalue, seriescount));
+            break;
+        case 7: set("txttseries", cnt); break;
+        case 8:
+            set("txtmiddle1", QString::number(middle(0)));
+            showMedianRows();
+            break;
+        case 9:
+            if (even()) set("txtmiddle2", QString::number(middle(1)));
+            break;
+        case 10:
+            if (!even()) set("txtmedian", ctl("txtmiddle1").text());
+            else {
+                const auto a = rt::CInt(ctl("tmid1").text()), b = rt::CInt(ctl("tmid2").text());
+                if (a && b) set("txtmedian", halfSum(*a, *b));
+            }
+            break;
+        case 11:
+            set("tmid1", ctl("txtmiddle1").text());
+            set("tmid2", ctl("txtmiddle2").text());
+            set("trange", "2");
+            break;
+        default: break;
+        }
+    }
+
+    std::vector<int> seriesvalues;
+    int seriescount = 5;
+    int biggestnum = 0, smallestnum = 0;
+    StatSheet sheet;
+};
+SB_REGISTER_SCREEN("mmmrform", mmmrform)
+
+} // namespace sb::fractions

@@ -1,0 +1,213 @@
+// The decimal reading screen: a decimal number split at its point by Make
+// Parts, read in words and aloud, and printed as sheets to write in words or
+// in figures.
+#include "facilities/numbers/numbersui.h"
+#include "facilities/readnumbers/decimalwords.h"
+#include "facilities/readnumbers/readsheets.h"
+#include "facilities/readnumbers/readui.h"
+#include "platform/cues.h"
+#include "platform/screen.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+#include "shell/speechvoice.h"
+
+#include <vector>
+
+namespace sb::readnumbers {
+
+namespace {
+
+using numbers::addButtonArt;
+
+constexpr ControlSpec kTens{.kind = Kind::Label, .name = "optenth", .left = 5760, .top = 2520, .width = 1455,
+                            .height = 375, .tip = "TENTHS"};
+constexpr ControlSpec kHundreds{.kind = Kind::Label, .name = "ophundred", .left = 7680, .top = 2520, .width = 1575,
+                                .height = 375, .tip = "HUNDREDS"};
+// The two buttons: hot spots over their cards, which carry the captions.
+constexpr ControlSpec kGenerate{.kind = Kind::Label, .name = "lblrefresh", .left = 5520, .top = 3550, .width = 3615,
+                                .height = 435, .tip = "GENERATE A DECIMAL NUMBER"};
+constexpr ControlSpec kParts{.kind = Kind::Label, .name = "lblparts", .left = 6480, .top = 6360, .width = 1815,
+                             .height = 435, .tip = "MAKE PARTS"};
+constexpr int kTensMarker = 5520, kHundredsMarker = 7490, kMarkerTop = 2680;
+constexpr ControlFont kBig{"Verdana", 18, true};
+constexpr std::int64_t kGreen = 0x008000;
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        std::vector<ControlSpec> rows = {
+            {.kind = Kind::Label, .name = "Label6", .left = 720, .top = 1920, .width = 13905, .height = 255,
+             .caption = "Click on 'GENERATE A DECIMAL NUMBER' Button to get a new number then click on 'MAKE "
+                        "PARTS' Button to read the number",
+             .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter},
+            kTens,
+            kHundreds,
+            {.kind = Kind::Shape, .name = "Shape4", .left = kTensMarker, .top = kMarkerTop, .width = 120,
+             .height = 120, .fill = 0, .border = kNone},
+            {.kind = Kind::Combo, .name = "cmbptype", .left = 11520, .top = 2590, .width = 2175, .height = 330,
+             .font = {"Arial", 8.25, true}, .style = 2, .items = "NUMBER TO TEXT|TEXT TO NUMBER"},
+            {.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 615, .height = 615,
+             .tip = "PRINT", .glyph = art::Glyph::Print},
+            kGenerate,
+            {.kind = Kind::Label, .name = "num", .left = 5040, .top = 5040, .width = 4575, .height = 495,
+             .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
+            kParts,
+            {.kind = Kind::Label, .name = "lblnum1", .left = 5040, .top = 7440, .width = 2775, .height = 495,
+             .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
+            {.kind = Kind::Label, .name = "Label1", .left = 7870, .top = 7320, .width = 255, .height = 735,
+             .caption = " .", .font = {"Verdana", 26, true}, .fore = kGreen, .align = AlignCenter},
+            {.kind = Kind::Label, .name = "lblnum2", .left = 8400, .top = 7440, .width = 1215, .height = 495,
+             .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
+            {.kind = Kind::Label, .name = "lbltip", .left = 120, .top = 8460, .width = 14640, .height = 255,
+             .caption = "First you need to read the left side number before the decimal, then say point for "
+                        "decimal, then read right side of number after the decimal",
+             .font = {"Verdana", 9, true}, .fore = 0x404000, .align = AlignCenter},
+            // A picture, not a background glyph: the speaker shows only while there is something to say.
+            {.kind = Kind::Image, .name = "lblsound", .left = 500, .top = 9150, .width = 570, .height = 540,
+             .visible = false, .tip = "LISTEN", .picture = "/numbers/speaker.png", .stretch = true},
+            {.kind = Kind::Label, .name = "lresult", .left = 1320, .top = 9240, .width = 12615, .height = 360,
+             .font = {"Arial", 12, true, true}, .fore = 0x404040, .back = 0xFFFFFF, .align = AlignCenter},
+        };
+        addReadingRows(rows, "lblexercise");
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> art =
+            numbers::screenHeading("READ DECIMAL NUMBER", 4, "\xF0\x9F\x94\xA2", "\xF0\x9F\x90\xA2", 840);
+        addButtonArt(art, kTens, "TENTHS", 14);
+        addButtonArt(art, kHundreds, "HUNDREDS", 14);
+        art.push_back({.kind = ArtKind::Text, .left = 9900, .top = 2590, .width = 1560, .height = 330,
+                       .text = "SHEET TYPE", .size = 12});
+        addButtonArt(art, kGenerate, "GENERATE A DECIMAL NUMBER", 13);
+        addButtonArt(art, kParts, "Make Parts", 14);
+        art.push_back({.kind = ArtKind::Panel, .left = 4800, .top = 4860, .width = 5055, .height = 855});
+        art.push_back({.kind = ArtKind::Toolbar, .left = 4800, .top = 7140, .width = 5055, .height = 1080,
+                       .accent = 4});
+        art.push_back({.kind = ArtKind::Panel, .left = 1200, .top = 9120, .width = 12855, .height = 600});
+        return art;
+    }();
+    return a;
+}
+
+constexpr int kNumCol = 1, kWordsCol = 2; // "Num1", "Num2" after "Id"
+
+} // namespace
+
+class decimalform : public Screen {
+public:
+    decimalform() : Screen("decimalform", controls(), artwork()) {}
+
+    void Form_Load() override {
+        bindHandlers();
+        newspeechvoice();
+        numbers::resetPrintPanel(this);
+        ctl("cmbptype").setListIndex(0);
+        Ctl lv = ctl("ListView1");
+        for (const char* col : {"Id", "Num1", "Num2"}) lv.lvAddColumn(col, col, 800);
+        number = openingDecimal();
+        showNumber();
+        ctl("lblsound").setVisible(false);
+        ctl("Shape4").move(kTensMarker, kMarkerTop);
+        optval();
+        M().optflag[1] = 1;
+    }
+
+private:
+    DecimalNumber number;
+    // The type the kept sheet was last printed in: its solution answers that sheet.
+    DecimalSheetType sheettype = DecimalSheetType::NumberToText;
+
+    void bindHandlers() {
+        onClick("lblrefresh", [this] {
+            PlayCue("\\wave\\refresh.wav");
+            generatenum();
+        });
+        onClick("optenth", [this] { level_Click(kTensMarker, 1); });
+        onClick("ophundred", [this] { level_Click(kHundredsMarker, 2); });
+        onClick("lblparts", [this] { lblparts_Click(); });
+        attachReadingHandlers(this);
+        onClick("lblexercise", [this] { lblexercise_Click(); });
+        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachFrameButtons(this, "READ DECIMAL NUMBER");
+    }
+
+    static void optval() { M().optflag[1] = M().optflag[2] = 0; }
+    static bool hundredsLevel() { return M().optflag[2] == 1; }
+
+    void showNumber() { ctl("num").setCaption(number.text()); }
+
+    void clearParts() {
+        for (const char* l : {"lblnum1", "lblnum2", "lresult"}) ctl(l).setCaption({});
+    }
+
+    void level_Click(int markerLeft, int flag) {
+        PlayCue("\\wave\\rbutton.wav");
+        ctl("Shape4").move(markerLeft, kMarkerTop);
+        optval();
+        M().optflag[std::size_t(flag)] = 1;
+        ctl("num").setCaption({});
+        clearParts();
+        generatenum();
+    }
+
+    void generatenum() {
+        clearParts();
+        number = drawDecimal(hundredsLevel());
+        showNumber();
+        ctl("lblsound").setVisible(false);
+    }
+
+    void lblparts_Click() {
+        PlayCue("\\wave\\icheck.wav");
+        ctl("lblnum1").setCaption(QString::number(number.wholepart));
+        ctl("lblnum2").setCaption(QString::number(number.decimalpart));
+        ctl("lresult").setCaption(decimalReading(number));
+        ctl("lblsound").setVisible(true);
+    }
+
+    DecimalSheetType shownType() const {
+        return ctl("cmbptype").text() == "TEXT TO NUMBER" ? DecimalSheetType::TextToNumber
+                                                           : DecimalSheetType::NumberToText;
+    }
+
+    // Eight new entries in the kept list, each with its number and its words.
+    void fillKeptList() {
+        Ctl lv = ctl("ListView1");
+        lv.clear();
+        int id = 0;
+        for (const DecimalEntry& e : newDecimalEntries(hundredsLevel())) {
+            const int row = lv.lvAddItem(QString::number(++id));
+            lv.lvSetSubItem(row, kNumCol, e.number);
+            lv.lvSetSubItem(row, kWordsCol, e.words);
+        }
+    }
+
+    QList<DecimalEntry> keptList() const {
+        Ctl lv = ctl("ListView1");
+        QList<DecimalEntry> out;
+        for (int row = 1; row <= lv.lvCount(); ++row) out.append({lv.lvSubItem(row, kNumCol), lv.lvSubItem(row, kWordsCol)});
+        return out;
+    }
+
+    void lblexercise_Click() {
+        PlayCue("\\wave\\print.wav");
+        if (numbers::newChosen(this)) {
+            ctl("optsame").setEnabled(true);
+            fillKeptList();
+        }
+        sheettype = shownType();
+        showSheet(this, decimalNumbersSheet(keptList(), sheettype, false));
+        ctl("lblsolution").setEnabled(true);
+    }
+
+    void lblsolution_Click() {
+        PlayCue("\\wave\\fac3s1.wav");
+        showSheet(this, decimalNumbersSheet(keptList(), sheettype, true));
+    }
+};
+SB_REGISTER_SCREEN("decimalform", decimalform)
+
+} // namespace sb::readnumbers

@@ -1,0 +1,141 @@
+#include "facilities/readnumbers/numberreading.h"
+
+#include "facilities/numbers/numberwords.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "shell/modulestate.h"
+
+namespace sb::readnumbers {
+
+namespace {
+
+constexpr numbers::NameStyle kWords{numbers::Letters::Title, numbers::Joint::Space};
+
+QString word(int n) { return numbers::numberName(n, kWords); }
+
+// The number its leading digits make (blanks before them skipped); 0 when
+// the text does not begin with a digit. Read as far as 18 digits.
+std::int64_t leadingValue(const QString& text) {
+    std::int64_t v = 0;
+    int i = 0, read = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    for (; i < text.size() && text[i].isDigit() && read < 18; ++i, ++read) v = v * 10 + text[i].digitValue();
+    return v;
+}
+
+std::int64_t power10(int n) {
+    std::int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+} // namespace
+
+std::int64_t bigNumberTry(int n, double u, int seconds) {
+    n = std::clamp(n, 3, kPlaces);
+    const std::int64_t low = power10(n - 1);
+    const double spread = double(power10(n) + low - 2);
+    // Up to 9 digits the draw is rounded first, as the short ranges always were.
+    return n <= 9 ? std::int64_t(rt::roundHalfEven(u * spread + double(low))) + seconds
+                  : std::int64_t(u * spread + double(low) + seconds);
+}
+
+QString keptBigNumber(int n, std::int64_t lastTry) {
+    n = std::clamp(n, 3, kPlaces);
+    // A draw refused a hundred times would leave a number one digit too long:
+    // it never reaches past the twelve boxes, the largest number of the range does.
+    return QString::number(std::clamp(lastTry, power10(n - 1), power10(n) - 1));
+}
+
+QString drawBigNumber(int n) {
+    n = std::clamp(n, 3, kPlaces);
+    const std::int64_t high = power10(n) - 1;
+    std::int64_t x = high + 1;
+    for (int tries = 0; tries < 100 && x > high; ++tries) {
+        Random::reseedFromClock();
+        const double u = Random::next();
+        x = bigNumberTry(n, u, rt::Time().second());
+    }
+    return keptBigNumber(n, x);
+}
+
+QString placeWord(int d, int place) {
+    if (d < 1 || d > 9) return {};
+    switch (place % 3) {
+    case 0: return word(d);
+    case 1: return word(10 * d);
+    default: return word(d) + " Hundred";
+    }
+}
+
+PlaceColumns placeColumns(const QString& digits) {
+    PlaceColumns c;
+    const int n = std::min<int>(digits.size(), kPlaces);
+    for (int p = 0; p < n; ++p) {
+        const QChar ch = digits[digits.size() - 1 - p];
+        if (!ch.isDigit()) continue;
+        c.digit[std::size_t(p)] = ch;
+        c.word[std::size_t(p)] = placeWord(ch.digitValue(), p);
+    }
+    return c;
+}
+
+QString partsReading(const PlaceColumns& c) {
+    static const char* const kGroups[4] = {"", " Thousand", " Million", " Billion"};
+    QString r;
+    for (int k = kPlaces - 1; k >= 0; --k) {
+        if (!c.word[std::size_t(k)].isEmpty()) r += ' ' + c.word[std::size_t(k)];
+        if (k % 3 == 0 && k > 0) {
+            bool any = false;
+            for (int j = k; j < k + 3; ++j) any = any || (!c.digit[std::size_t(j)].isEmpty() && c.digit[std::size_t(j)] != "0");
+            if (any) r += kGroups[k / 3];
+        }
+    }
+    // A tens 1 followed by a unit of the same group is a teen.
+    for (int d = 1; d <= 9; ++d) r.replace("Ten " + word(d), word(10 + d));
+    return r;
+}
+
+QString GetDigit(const QString& digit) {
+    const std::int64_t v = leadingValue(digit);
+    return v >= 1 && v <= 9 ? word(int(v)) : QString();
+}
+
+QString GetTens(const QString& pair) {
+    if (leadingValue(pair.left(1)) == 1) {
+        const std::int64_t v = leadingValue(pair);
+        return v >= 10 && v <= 19 ? word(int(v)) : QString();
+    }
+    const std::int64_t t = leadingValue(pair.left(1));
+    const QString tens = t >= 2 && t <= 9 ? word(int(10 * t)) + ' ' : QString();
+    return tens + GetDigit(pair.right(1));
+}
+
+QString GetHundreds(const QString& group) {
+    if (leadingValue(group) == 0) return {};
+    const QString s = ("000" + group).right(3);
+    QString r;
+    if (s[0] != '0') r = GetDigit(s.left(1)) + " Hundred ";
+    if (s[1] != '0') r += GetTens(s.right(2));
+    else r += GetDigit(s.right(1));
+    return r;
+}
+
+QString SpellNumber(const QString& digits) {
+    static const char* const kGroups[6] = {"", "", " Thousand ", " Million ", " Billion ", " Trillion "};
+    QString text = digits;
+    text.remove(' ');
+    QString words;
+    for (int count = 1; !text.isEmpty(); ++count) {
+        const QString part = GetHundreds(text.right(3));
+        // Beyond the trillions (more than 15 digits) a group has no word of its own.
+        if (!part.isEmpty()) words = part + (count <= 5 ? kGroups[count] : "") + words;
+        text = text.size() > 3 ? text.left(text.size() - 3) : QString();
+    }
+    M().textval[22] = words;
+    return words;
+}
+
+QString SpellNumber(std::int64_t number) { return SpellNumber(QString::number(number)); }
+
+} // namespace sb::readnumbers

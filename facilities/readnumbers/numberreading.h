@@ -1,0 +1,51 @@
+#pragma once
+// Reading whole numbers of up to twelve digits: the draw of an n-digit
+// number, the place word of each digit, the MAKE PARTS reading and the
+// number in words by groups of three. Numbers travel as their digit text, so
+// that no 12-digit number ever meets a 32-bit variable.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace sb::readnumbers {
+
+constexpr int kPlaces = 12; // ones (place 0) to hundred billions (place 11)
+
+// A number of exactly n digits (3 to 12), first digit not 0, as text.
+QString drawBigNumber(int n);
+// One try of that draw from a uniform u in [0, 1) and the seconds of the
+// clock; it can come out a digit too long, and is then tried again.
+std::int64_t bigNumberTry(int n, double u, int seconds);
+// What the draw shows after its last try: never more than n digits.
+QString keptBigNumber(int n, std::int64_t lastTry);
+
+// The word of digit d at place p (p mod 3: 0 units, 1 tens, 2 hundreds);
+// empty for 0. "Ten" for a tens 1: teens are not joined here.
+QString placeWord(int digit, int place);
+
+// The place columns of a number: digit and word of every place, index 0 the
+// ones; the places above the number are empty.
+struct PlaceColumns {
+    std::array<QString, kPlaces> digit;
+    std::array<QString, kPlaces> word;
+};
+PlaceColumns placeColumns(const QString& digits);
+
+// MAKE PARTS: the reading composed from the place words, the group words
+// after each group that holds a digit, teens joined. Begins with a blank:
+// 11000 reads " Eleven Thousand".
+QString partsReading(const PlaceColumns& columns);
+
+// The group readers: one digit, two digits, up to three digits.
+QString GetDigit(const QString& digit);
+QString GetTens(const QString& pair);
+QString GetHundreds(const QString& group);
+
+// The number (up to 15 digits, as digit text) in words by groups of three
+// with Thousand, Million, Billion, Trillion; the words are also left in
+// textval22. 40705 gives "Forty  Thousand Seven Hundred Five".
+QString SpellNumber(const QString& digits);
+QString SpellNumber(std::int64_t number);
+
+} // namespace sb::readnumbers

@@ -1,0 +1,307 @@
+// The big-number screen: a number of 3 to 12 digits, taken apart into its
+// twelve place boxes by MAKE PARTS, read in words and aloud, and printed as
+// place-value sheets.
+#include "facilities/numbers/numbersui.h"
+#include "facilities/readnumbers/numberreading.h"
+#include "facilities/readnumbers/readsheets.h"
+#include "facilities/readnumbers/readui.h"
+#include "platform/cues.h"
+#include "platform/screen.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+#include "shell/speechvoice.h"
+
+#include <vector>
+
+namespace sb::readnumbers {
+
+namespace {
+
+using numbers::addButtonArt;
+
+constexpr int kRanges = 10; // opt2 (3 digits) to opt11 (12 digits)
+struct RangeOption {
+    const char* name;
+    const char* caption;
+    int left, top;
+};
+constexpr RangeOption kRangeOptions[kRanges] = {
+    {"opt2", "100 TO 999", 480, 2620},
+    {"opt3", "1000 TO 9999", 480, 3080},
+    {"opt4", "10000 TO 99999", 480, 3520},
+    {"opt5", "100000 TO 999999", 480, 3980},
+    {"opt6", "1000000 TO 9999999", 4950, 2620},
+    {"opt7", "10000000 TO 99999999", 4950, 3080},
+    {"opt8", "100000000 TO 999999999", 4950, 3520},
+    {"opt9", "1000000000 TO 9999999999", 4950, 3980},
+    {"opt10", "10000000000 TO 99999999999", 10080, 2620},
+    {"opt11", "100000000000 TO 999999999999", 10080, 3080},
+};
+
+// Place k (0 the ones) of the row of boxes: box, caption and word.
+struct PlaceBox {
+    int boxLeft, capLeft, capWidth, wordLeft, wordWidth;
+};
+constexpr PlaceBox kBoxes[kPlaces] = {
+    {12900, 12840, 975, 12840, 975},  {11820, 11760, 975, 11760, 975}, {10710, 10680, 975, 10710, 855},
+    {9480, 9360, 1095, 9375, 1050},   {8400, 8280, 1095, 8295, 1050},  {7280, 7080, 1215, 7170, 1050},
+    {6070, 6000, 975, 6000, 1005},    {5040, 4920, 1095, 4965, 1005},  {3980, 3840, 1095, 3900, 1005},
+    {2820, 2760, 975, 2760, 1005},    {1820, 1800, 975, 1785, 885},    {780, 720, 975, 720, 1005},
+};
+constexpr int kBoxTop = 6210, kBoxWidth = 855, kBoxHeight = 1095;
+constexpr std::int64_t kHighlight = 0x8000000D, kDarkRed = 0x000080;
+
+struct Group {
+    const char* line;
+    int from, to;
+    const char* name;
+};
+constexpr Group kGroups[4] = {{"Line1", 10560, 13860, "ONES"},
+                              {"Line2", 7125, 10465, "THOUSANDS"},
+                              {"Line3", 3840, 6990, "MILLIONS"},
+                              {"Line4", 660, 3750, "BILLIONS"}};
+
+constexpr ControlSpec kParts{.kind = Kind::Label, .name = "lblparts", .left = 6600, .top = 5040, .width = 1575,
+                             .height = 615, .tip = "MAKE PARTS"};
+
+const char* const kCaptions[3] = {"One", "Ten", "Hundred"};
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = [] {
+        std::vector<ControlSpec> rows = {
+            {.kind = Kind::Label, .name = "Label6", .left = 120, .top = 1920, .width = 14415, .height = 255,
+             .caption = "Click on 'MAKE PARTS' Button to put number in the given boxes from right to left and to "
+                        "read the number. Click Sound Button to listen pronunciation",
+             .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
+        };
+        for (const RangeOption& o : kRangeOptions)
+            rows.push_back({.kind = Kind::Option, .name = o.name, .left = o.left, .top = o.top, .width = 3975,
+                            .height = 325, .caption = o.caption, .font = {"Verdana", 8.25, true}, .fore = 0x5A2F26,
+                            .back = 0xFFFFFF});
+        rows.push_back({.kind = Kind::Label, .name = "num", .left = 4920, .top = 4560, .width = 4815, .height = 375,
+                        .font = {"Verdana", 15.75, true}, .fore = kDarkRed, .align = AlignCenter});
+        rows.push_back(kParts);
+        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 4440, .width = 495,
+                        .height = 615, .tip = "NEW NUMBER", .glyph = art::Glyph::Refresh});
+        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 4440, .width = 495,
+                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        for (int k = 0; k < kPlaces; ++k) {
+            const PlaceBox& b = kBoxes[k];
+            rows.push_back({.kind = Kind::PictureBox, .name = "fnum", .index = k, .left = b.boxLeft, .top = kBoxTop,
+                            .width = kBoxWidth, .height = kBoxHeight, .stretch = true});
+        }
+        for (int k = 0; k < kPlaces; ++k) {
+            static const std::vector<std::string> parents = [] {
+                std::vector<std::string> p;
+                for (int i = 0; i < kPlaces; ++i) p.push_back("fnum(" + std::to_string(i) + ")");
+                return p;
+            }();
+            rows.push_back({.kind = Kind::Label, .name = "lbno", .index = k, .left = 0, .top = 240,
+                            .width = kBoxWidth, .height = 555, .font = {"Arial", 24}, .fore = kHighlight,
+                            .parent = parents[std::size_t(k)].c_str(), .align = AlignCenter});
+            const PlaceBox& b = kBoxes[k];
+            rows.push_back({.kind = Kind::Label, .name = "lbcap", .index = k, .left = b.capLeft, .top = 7440,
+                            .width = b.capWidth, .height = 255, .caption = kCaptions[k % 3],
+                            .font = {"Arial", 9, true}, .fore = 0x5A2F26, .align = AlignCenter});
+            const bool hundreds = k % 3 == 2;
+            rows.push_back({.kind = Kind::Label, .name = "lbtext", .index = k, .left = b.wordLeft,
+                            .top = hundreds ? 7875 : 7965, .width = b.wordWidth, .height = hundreds ? 495 : 255,
+                            .font = {"Arial", 9, true}, .fore = kDarkRed, .align = AlignCenter});
+        }
+        for (const Group& g : kGroups)
+            rows.push_back({.kind = Kind::Line, .name = g.line, .left = g.from, .top = 7725, .border = kHighlight,
+                            .borderWidth = 2, .x2 = g.to, .y2 = 7725});
+        // A picture, not a background glyph: the speaker shows only while there is something to say.
+        rows.push_back({.kind = Kind::Image, .name = "lblsound", .left = 500, .top = 9630, .width = 570, .height = 540,
+                        .visible = false, .tip = "LISTEN", .picture = "/numbers/speaker.png", .stretch = true});
+        rows.push_back({.kind = Kind::Label, .name = "lresult", .left = 1080, .top = 9720, .width = 12975,
+                        .height = 360, .font = {"Arial", 9.75, true, true}, .fore = 0x404040, .back = 0xFFFFFF,
+                        .align = AlignCenter});
+        addReadingRows(rows, "lblexam");
+        return rows;
+    }();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> art =
+            numbers::screenHeading("READ BIG NUMBER", 2, "\xF0\x9F\x93\x96", "\xF0\x9F\xA6\x89", 2100);
+        art.push_back({.kind = ArtKind::Panel, .left = 4920, .top = 4500, .width = 4815, .height = 480});
+        addButtonArt(art, kParts, "MAKE PARTS", 13);
+        const int accents[4] = {1, 3, 4, 5};
+        for (int g = 0; g < 4; ++g) {
+            const Group& grp = kGroups[g];
+            art.push_back({.kind = ArtKind::Toolbar, .left = grp.from - 60, .top = 6060, .width = grp.to - grp.from + 120,
+                           .height = 2820, .accent = accents[g]});
+            art.push_back({.kind = ArtKind::Text, .left = grp.from, .top = 8430, .width = grp.to - grp.from,
+                           .height = 360, .text = grp.name, .size = 14});
+        }
+        art.push_back({.kind = ArtKind::Panel, .left = 1020, .top = 9600, .width = 13155, .height = 600});
+        return art;
+    }();
+    return a;
+}
+
+// The columns of the kept sheet: "Id", "Num1", "ln1".."ln12", "lt1".."lt12", "lnumtext".
+constexpr int kNumCol = 1, kDigitCol = 2, kWordCol = 14;
+
+} // namespace
+
+class readform : public Screen {
+public:
+    readform() : Screen("readform", controls(), artwork()) {}
+
+    void Form_Load() override {
+        bindHandlers();
+        numbers::resetPrintPanel(this);
+        // The voice of the screen opened before is kept; the first speaking screen makes one.
+        if (!M().speechvoice) newspeechvoice();
+        ctl("opt2").setValue(1);
+        ctl("num").setCaption(drawBigNumber(3));
+        ctl("lblsound").setVisible(false);
+    }
+
+private:
+    void bindHandlers() {
+        for (int i = 0; i < kRanges; ++i) onClick(kRangeOptions[i].name, [this, i] { opt_Click(i + 3); });
+        onClick("lblrefresh", [this] { lblrefresh_Click(); });
+        onClick("lblparts", [this] { lblparts_Click(); });
+        attachReadingHandlers(this);
+        onClick("lblexam", [this] { lblexam_Click(); });
+        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachFrameButtons(this, "READ NUMBER");
+    }
+
+    // The length of the range option chosen now.
+    int chosenLength() const {
+        for (int i = 0; i < kRanges; ++i)
+            if (ctl(kRangeOptions[i].name).value()) return i + 3;
+        return 3;
+    }
+
+    void clearall() {
+        for (int k = 0; k < kPlaces; ++k) {
+            ctl("fnum", k).clearPicture();
+            ctl("lbno", k).setCaption({});
+            ctl("lbtext", k).setCaption({});
+        }
+        ctl("lresult").setCaption({});
+    }
+
+    void opt_Click(int n) {
+        PlayCue("\\wave\\rbutton.wav");
+        clearall();
+        numbers::resetPrintPanel(this);
+        ctl("num").setCaption(drawBigNumber(n));
+    }
+
+    void lblrefresh_Click() {
+        PlayCue("\\wave\\refresh.wav");
+        ctl("lblsound").setVisible(false);
+        clearall();
+        ctl("num").setCaption(drawBigNumber(chosenLength()));
+    }
+
+    void lblparts_Click() {
+        PlayCue("\\wave\\icheck.wav");
+        ctl("lblsound").setVisible(true);
+        for (int k = 0; k < kPlaces; ++k) {
+            ctl("fnum", k).clearPicture();
+            ctl("lbtext", k).setCaption({});
+        }
+        const QString digits = ctl("num").caption();
+        const PlaceColumns columns = placeColumns(digits);
+        for (int k = 0; k < std::min<int>(digits.size(), kPlaces); ++k) {
+            ctl("fnum", k).setPicture("/numbac.jpg");
+            ctl("lbno", k).setCaption(columns.digit[std::size_t(k)]);
+            ctl("lbtext", k).setCaption(columns.word[std::size_t(k)]);
+        }
+        ctl("lresult").setCaption(partsReading(columns));
+    }
+
+    // Four new numbers of the chosen length in the kept sheet.
+    void initaddlist() {
+        Ctl lv = ctl("ListView1");
+        lv.clear();
+        lv.lvClearColumns();
+        lv.lvAddColumn("Id", "Id", 800);
+        lv.lvAddColumn("Num1", "Num1", 800);
+        for (int i = 1; i <= kPlaces; ++i) lv.lvAddColumn("ln" + QString::number(i), "ln" + QString::number(i), 800);
+        for (int i = 1; i <= kPlaces; ++i) lv.lvAddColumn("lt" + QString::number(i), "lt" + QString::number(i), 800);
+        lv.lvAddColumn("lnumtext", "lnumtext", 800);
+        const int n = chosenLength();
+        for (int row = 1; row <= 4; ++row) {
+            const int r = lv.lvAddItem(QString::number(row));
+            lv.lvSetSubItem(r, kNumCol, drawBigNumber(n));
+        }
+    }
+
+    // len3proc to len12proc, one routine for every length: the digits and
+    // place words of the row's number, aligned on the ones ("ln12", "lt12").
+    void lenproc(const QString& digits, int row) {
+        Ctl lv = ctl("ListView1");
+        if (row < 1 || row > lv.lvCount() || digits.size() < 3 || digits.size() > kPlaces) return;
+        const PlaceColumns c = placeColumns(digits);
+        for (int p = 0; p < digits.size(); ++p) {
+            lv.lvSetSubItem(row, kDigitCol + kPlaces - 1 - p, c.digit[std::size_t(p)]);
+            lv.lvSetSubItem(row, kWordCol + kPlaces - 1 - p, c.word[std::size_t(p)]);
+        }
+    }
+    // The row builders: a number of 3 to 10 digits, or the digit text of 10, 11 or 12.
+    void getlistval(std::int64_t number, int row) {
+        const QString digits = QString::number(number);
+        if (digits.size() >= 3 && digits.size() <= 10) lenproc(digits, row);
+    }
+    void getlistval1(const QString& digits, int row) { if (digits.size() == 10) lenproc(digits, row); }
+    void getlistval2(const QString& digits, int row) { if (digits.size() == 11) lenproc(digits, row); }
+    void getlistval3(const QString& digits, int row) { if (digits.size() == 12) lenproc(digits, row); }
+
+    void buildRow(const QString& digits, int row) {
+        switch (digits.size()) {
+        case 10: getlistval1(digits, row); break;
+        case 11: getlistval2(digits, row); break;
+        case 12: getlistval3(digits, row); break;
+        default: getlistval(digits.toLongLong(), row);
+        }
+    }
+
+    QList<BigNumberRow> keptRows(bool solution) {
+        Ctl lv = ctl("ListView1");
+        QList<BigNumberRow> rows;
+        for (int row = 1; row <= lv.lvCount(); ++row) {
+            BigNumberRow r;
+            r.num = lv.lvSubItem(row, kNumCol);
+            if (solution && r.num.size() >= 3 && r.num.size() <= kPlaces) {
+                buildRow(r.num, row);
+                for (int p = 0; p < kPlaces; ++p) {
+                    r.columns.digit[std::size_t(p)] = lv.lvSubItem(row, kDigitCol + kPlaces - 1 - p);
+                    r.columns.word[std::size_t(p)] = lv.lvSubItem(row, kWordCol + kPlaces - 1 - p);
+                }
+                SpellNumber(r.num);
+                r.words = M().textval[22];
+            }
+            rows.append(r);
+        }
+        return rows;
+    }
+
+    // The exercise sheet of the kept rows: the numbers alone.
+    void printnumbersheet() {
+        showSheet(this, bigNumberSheet(keptRows(false), false));
+        ctl("lblsolution").setEnabled(true);
+    }
+
+    void lblexam_Click() {
+        PlayCue("\\wave\\print.wav");
+        initaddlist();
+        printnumbersheet();
+    }
+
+    void lblsolution_Click() {
+        showSheet(this, bigNumberSheet(keptRows(true), true));
+    }
+};
+SB_REGISTER_SCREEN("readform", readform)
+
+} // namespace sb::readnumbers

@@ -1,0 +1,27 @@
+#pragma once
+#include "facilities/wordproblems/wordscreen.h"
+
+namespace sb::wordproblems {
+
+const ReportDesign& dataReport17();
+
+class DistanceForm : public WordProblemScreen {
+public:
+    DistanceForm();
+    void Form_Load() override;
+    const DistanceQuestions& questions() const { return m_q; }
+    void setQuestions(const DistanceQuestions& q);
+
+protected:
+    void drawQuestions() override;
+    bool rowRight(int r) override;
+    Mark rowMark(int r) override;
+    void fillRow(int r) override;
+    Report sheet(bool solved) override;
+
+private:
+    void markClicked(int r);
+    DistanceQuestions m_q;
+};
+
+} // namespace sb::wordproblems

@@ -1,0 +1,44 @@
+#pragma once
+// Time and price, area and price: rate times quantity on four rows, checked
+// against the child's own equation boxes, printed through one layout.
+#include "facilities/wordproblems/wordscreen.h"
+
+namespace sb::wordproblems {
+
+const ReportDesign& dataReport77();
+
+struct RateVariant {
+    const char* name;
+    const char* caption;
+    RateQuestions (*draw)();
+    QString (*sentence)(const RateQuestions&, int);
+    std::array<const char*, 4> leftCaptions;
+    std::array<const char*, 4> equations;
+    bool centsFirst;   // the first row is priced in cents
+    int answerWidth;
+    int markLeft, starLeft;
+    int printTop;
+    int accent;
+};
+const RateVariant& timeVariant();
+const RateVariant& areaVariant();
+
+class RatePriceScreen : public WordProblemScreen {
+public:
+    explicit RatePriceScreen(const RateVariant& v);
+    void Form_Load() override;
+    const RateQuestions& questions() const { return m_q; }
+    void setQuestions(const RateQuestions& q);
+
+protected:
+    void drawQuestions() override;
+    bool rowRight(int r) override;
+    void fillRow(int r) override;
+    Report sheet(bool solved) override;
+
+private:
+    const RateVariant& m_v;
+    RateQuestions m_q;
+};
+
+} // namespace sb::wordproblems

@@ -1,0 +1,315 @@
+#include "facilities/wordproblems/wordlogic.h"
+
+#include "platform/random.h"
+
+#include <cmath>
+
+namespace sb::wordproblems {
+
+namespace {
+using rt::RoundMode;
+
+const Decimal kHundred = Decimal::fromInt(100);
+
+int roundEven(double x) { return int(std::nearbyint(x)); } // the default rounding mode is to even
+} // namespace
+
+int chainIndex(int n, bool rounded) {
+    const double u = Random::next();
+    return (rounded ? roundEven(n * u) : int(std::floor(n * u))) + 1;
+}
+
+int plainDraw(int n, int a, bool rounded) {
+    const double u = Random::next();
+    return (rounded ? roundEven(n * u) : int(std::floor(n * u))) + a;
+}
+
+Decimal dec(const char* text) { return Decimal::fromText(text).value_or(Decimal{}); }
+Decimal dec(int n) { return Decimal::fromInt(n); }
+QString plain(const Decimal& d) { return d.toString(); }
+QString twoPlaces(const Decimal& d) { return d.toString(2, RoundMode::HalfAwayFromZero); }
+Decimal round2Even(const Decimal& d) { return d.rounded(2, RoundMode::HalfEven); }
+Decimal round2Away(const Decimal& d) { return d.rounded(2, RoundMode::HalfAwayFromZero); }
+
+Decimal quotient2(const Decimal& a, const Decimal& b, RoundMode mode) {
+    // Forty places leave a tail that can only be an exact half when the
+    // quotient really ends there, so one rounding of them is exact.
+    const auto q = Decimal::divide(a, b, 40, RoundMode::Truncate);
+    return q ? q->rounded(2, mode) : Decimal{};
+}
+
+std::optional<Decimal> readBox(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.contains('-') || t.contains('+')) return std::nullopt;
+    return Decimal::fromText(t);
+}
+
+// ------------------------------------------------------------------ weight
+
+WeightQuestions drawWeight() {
+    WeightQuestions q;
+    q.price[0] = dec(testChain<const char*>(10, "1", {"1", "1.25", "1.5", "1.75", "2", "2.25", "2.5", "2.75", "3"}));
+    q.quantity[0] = (plainDraw(10, 1)) * 100;
+    q.name[0] = "chocolate";
+    struct Priced {
+        const char* price;
+        const char* name;
+    };
+    auto pick = [](int n, Priced fallback, std::initializer_list<Priced> tests) {
+        return testChain<Priced>(n, fallback, tests);
+    };
+    Random::reseedFromClock();
+    Priced p = pick(10, {"0.99", "Apple"},
+                    {{"0.99", "Apple"}, {"1.25", "Pears"}, {"1.5", "Grapes"}, {"1.75", "Plums"}, {"1.99", "Peach"},
+                     {"2.25", "Cherries"}, {"2.5", "Strawberry"}, {"2.75", "Mangoes"}, {"2.99", "Papaya"}});
+    q.price[1] = dec(p.price), q.name[1] = p.name, q.quantity[1] = plainDraw(10, 1);
+    Random::reseedFromClock();
+    p = pick(10, {"0.99", "Potatoes"},
+             {{"0.99", "Potatoes"}, {"1.25", "Onions"}, {"1.5", "Tomatoes"}, {"1.75", "Sugar"}, {"1.99", "Brinjals"},
+              {"2.25", "Green Peppers"}, {"2.5", "Cabbages"}, {"2.75", "Carrots"}, {"2.99", "Cauliflowers"}});
+    q.price[2] = dec(p.price), q.name[2] = p.name, q.quantity[2] = plainDraw(10, 1);
+    Random::reseedFromClock();
+    p = pick(5, {"0.99", "Canola Oil"},
+             {{"1.97", "Canola Oil"}, {"1.27", "Vegetable Oil"}, {"1.54", "Corn Oil"}, {"2.47", "Sunflower Oil"},
+              {"2.99", "Olive Oil"}});
+    q.price[3] = dec(p.price), q.name[3] = p.name, q.quantity[3] = plainDraw(20, 1);
+    return q;
+}
+
+QString weightSentence(const WeightQuestions& q, int row) {
+    const QString price = plain(q.price[std::size_t(row)]), n = q.name[std::size_t(row)];
+    const int qty = q.quantity[std::size_t(row)];
+    switch (row) {
+    case 0:
+        return QString("The chocolate price is $%1 per 100 grams. Find the price for %2 grams of the chocolate ?")
+            .arg(price).arg(qty);
+    case 1:
+        return QString("The price for %1 is $%2 per pound. Find the price for %3 pounds of the %1 ?")
+            .arg(n, price).arg(qty);
+    case 2:
+        return QString("The price for %1 is $%2 per Kilogram. Find the price for %3 Kilograms of the %1 ?")
+            .arg(n, price).arg(qty);
+    default:
+        return QString("The price for %1 is $%2 per litre. Find the price for %3 liters of the %1 ?")
+            .arg(n, price).arg(qty);
+    }
+}
+
+Decimal weightAnswer(const WeightQuestions& q, int row) {
+    const Decimal qty = row == 0 ? *Decimal::divide(dec(q.quantity[0]), kHundred, 2) : dec(q.quantity[std::size_t(row)]);
+    return round2Even(q.price[std::size_t(row)] * qty);
+}
+
+// ------------------------------------------------------------ time and area
+
+namespace {
+const std::initializer_list<int> kCountTests = {30, 40, 50, 10, 15, 35, 70, 65, 80};
+}
+
+RateQuestions drawTime() {
+    RateQuestions q;
+    Random::reseedFromClock();
+    q.quantity[0] = testChain(10, 20, kCountTests);
+    q.rate[0] = plainDraw(59, 10);
+    Random::reseedFromClock();
+    q.rate[1] = testChain(10, 20, kCountTests);
+    q.quantity[1] = plainDraw(59, 10);
+    Random::reseedFromClock();
+    q.quantity[2] = plainDraw(79, 20);
+    q.rate[2] = plainDraw(41, 60);
+    Random::reseedFromClock();
+    q.rate[3] = testChain(5, 20, {30, 40, 50, 60});
+    q.quantity[3] = plainDraw(39, 10);
+    return q;
+}
+
+RateQuestions drawArea() {
+    RateQuestions q;
+    Random::reseedFromClock();
+    q.quantity[0] = testChain(10, 20, kCountTests, true);
+    q.rate[0] = plainDraw(59, 10, true);
+    Random::reseedFromClock();
+    q.quantity[1] = testChain(10, 600, {300, 400, 500, 650, 800, 750, 1000, 900, 550}, true);
+    q.rate[1] = plainDraw(401, 400, true);
+    Random::reseedFromClock();
+    q.quantity[2] = plainDraw(79, 20, true);
+    q.rate[2] = plainDraw(9001, 1000, true);
+    Random::reseedFromClock();
+    q.quantity[3] = testChain(5, 20, {30, 40, 50, 60}, true);
+    q.rate[3] = plainDraw(20001, 10000, true);
+    return q;
+}
+
+QString timeSentence(const RateQuestions& q, int row) {
+    const int r = q.rate[std::size_t(row)], n = q.quantity[std::size_t(row)];
+    switch (row) {
+    case 0:
+        return QString("The rate for one minute call is %1 cents. If you call for %2 minutes then find the total charge.")
+            .arg(r).arg(n);
+    case 1:
+        return QString("The rent of the room in the hotel is $%1 per day. If you stay for %2 days, then find the total rent.")
+            .arg(r).arg(n);
+    case 2:
+        return QString("The monthly fee for the Internet connection is $%1. If you use the Internet for %2 months, then "
+                       "find the total fee.")
+            .arg(r).arg(n);
+    default:
+        return QString("The yearly subscription price for the NEWS paper is $%1. What will be the price for %2 "
+                       "subscription?")
+            .arg(r).arg(n);
+    }
+}
+
+QString areaSentence(const RateQuestions& q, int row) {
+    const int r = q.rate[std::size_t(row)], n = q.quantity[std::size_t(row)];
+    switch (row) {
+    case 0:
+        return QString("The rate for 5 by 7 inch advertisement is $%1. What will be the total cost for %2 advertisement "
+                       "in  NEWS paper?")
+            .arg(r).arg(n);
+    case 1:
+        return QString("The Condominium price per square feet is $%1. What will be the price for %2 Square Feet "
+                       "Condominium?")
+            .arg(r).arg(n);
+    case 2:
+        return QString("The land price per acre is $%1.  If you buy  %2 acres land, then what will be the total cost of "
+                       "the land?")
+            .arg(r).arg(n);
+    default:
+        return QString("The land price per hectare is $%1.  If you buy %2 hectares land, then what will be the total "
+                       "cost of the land?")
+            .arg(r).arg(n);
+    }
+}
+
+// ---------------------------------------------------------------- discount
+
+DiscountQuestions drawDiscount() {
+    DiscountQuestions q;
+    for (int row = 0; row < 2; ++row) {
+        Random::reseedFromClock();
+        q.second[std::size_t(row)] = testChain(10, 20, kCountTests);
+        q.first[std::size_t(row)] = plainDraw(59, 10);
+    }
+    Random::reseedFromClock();
+    // A discount needs a sale price below the price: draw the pair again until it is.
+    int sale = 0, price = 0;
+    for (int tries = 0; tries < 1000; ++tries) {
+        sale = plainDraw(79, 20);
+        for (int k = 1; k <= 4; ++k)
+            if (plainDraw(5, 1) == k) {
+                sale = plainDraw(79, 20);
+                break;
+            }
+        price = plainDraw(150, 60);
+        if (sale < price) break;
+    }
+    if (sale >= price) sale = price - 1;
+    q.first[2] = price;
+    q.second[2] = sale;
+    Random::reseedFromClock();
+    q.second[3] = testChain(5, 20, {30, 40, 50, 60});
+    q.first[3] = plainDraw(39, 10);
+    return q;
+}
+
+QString discountSentence(const DiscountQuestions& q, int row) {
+    const int a = q.first[std::size_t(row)], b = q.second[std::size_t(row)];
+    switch (row) {
+    case 0:
+        return QString("The price for the soccer-ball is $%1. The storekeeper is giving %2% discount then find the "
+                       "discount price?")
+            .arg(a).arg(b);
+    case 1:
+        return QString("The price for one t-shirt is $%1. The store is giving %2% discount then find the t-shirt's "
+                       "sales price?")
+            .arg(a).arg(b);
+    case 2:
+        return QString("The sports shoe's price is $%1. The shop is selling the pair of shoes in $%2 then what "
+                       "percentage of discount the customer is getting ?")
+            .arg(a).arg(b);
+    default:
+        return QString("The shopkeeper is selling a video game in $%1. He is giving %2% discount then find the real "
+                       "price of the video game?")
+            .arg(a).arg(b);
+    }
+}
+
+Decimal shoeShare(const DiscountQuestions& q) {
+    return quotient2(dec(q.second[2]) * kHundred, dec(q.first[2]), RoundMode::HalfAwayFromZero);
+}
+
+Decimal realPrice(const DiscountQuestions& q) {
+    return quotient2(dec(q.first[3]) * kHundred, dec(100 - q.second[3]), RoundMode::HalfAwayFromZero);
+}
+
+Decimal discountAnswer(const DiscountQuestions& q, int row) {
+    switch (row) {
+    case 0: return *Decimal::divide(dec(q.first[0] * q.second[0]), kHundred, 2);
+    case 1: return dec(q.first[1]) - *Decimal::divide(dec(q.first[1] * q.second[1]), kHundred, 2);
+    case 2: return kHundred - shoeShare(q);
+    default: return realPrice(q);
+    }
+}
+
+// ---------------------------------------------------------------- distance
+
+DistanceQuestions drawDistance() {
+    DistanceQuestions q;
+    Random::reseedFromClock();
+    q.speed = testChain(10, 30, {35, 40, 45, 50, 55, 60, 70, 80, 90});
+    q.distance = plainDraw(289, 90);
+    Random::reseedFromClock();
+    q.kilometres = plainDraw(309, 10);
+    Random::reseedFromClock();
+    q.miles = plainDraw(309, 10);
+    Random::reseedFromClock();
+    q.mileage = testChain(3, 7, {8, 10, 12, 7});
+    q.tripKm = plainDraw(309, 10);
+    Random::reseedFromClock();
+    q.gasPrice = dec(testChain<const char*>(5, "1.05", {"1.1", "1.15", "1.2", "1.25"}));
+    q.litres = plainDraw(50, 1);
+    return q;
+}
+
+QString distanceSentence(const DistanceQuestions& q, int row) {
+    switch (row) {
+    case 0:
+        return QString("If the car's speed is %1 Kilometers per hour. Find when will the car reach at the %2 "
+                       "Kilometers far destination ?")
+            .arg(q.speed).arg(q.distance);
+    case 1:
+        return QString("The distance between the current place and the destination is %1 Kilometers. Convert "
+                       "Kilometers to Miles ?")
+            .arg(q.kilometres);
+    case 2:
+        return QString("The distance between the current place and the destination is %1 Miles. Convert Miles to "
+                       "Kilometers ?")
+            .arg(q.miles);
+    case 3:
+        return QString("The mileage of the car is %1 Kilometers per Liter. If the distance between the current place "
+                       "and destination is %2 Kms. Find how many liters gas need to reach at the destination ?")
+            .arg(q.mileage).arg(q.tripKm);
+    default:
+        return QString("The Gasoline price is $%1 per liter. Find what will be the price for %2 liters ?")
+            .arg(plain(q.gasPrice)).arg(q.litres);
+    }
+}
+
+Decimal distanceAnswer(const DistanceQuestions& q, int row) {
+    switch (row) {
+    case 0: return quotient2(dec(q.distance), dec(q.speed), RoundMode::HalfEven);
+    case 1: return round2Even(dec(q.kilometres) * dec("0.62"));
+    case 2: return round2Even(dec(q.miles) * dec("1.6"));
+    case 3: return quotient2(dec(q.tripKm), dec(q.mileage), RoundMode::HalfEven);
+    default: return round2Even(dec(q.litres) * q.gasPrice);
+    }
+}
+
+QString hoursAndMinutes(const Decimal& t) {
+    const Decimal whole = t.rounded(0, RoundMode::Truncate);
+    const Decimal minutes = ((t - whole) * dec(60)).rounded(0, RoundMode::HalfAwayFromZero);
+    return QString("%1 Hrs And %2 Mins").arg(plain(whole), plain(minutes));
+}
+
+} // namespace sb::wordproblems

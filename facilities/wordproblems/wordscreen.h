@@ -1,0 +1,90 @@
+#pragma once
+// The word-problem screen that the weight, time, area, discount and distance
+// screens share: question sentences over equation rows of boxes, an answer
+// box per row marked on every change, a star per row that works it, new
+// questions, and the ON SCREEN print panel with its exercise and solution.
+#include "facilities/wordproblems/wordlogic.h"
+#include "platform/report.h"
+#include "platform/screen.h"
+#include "shell/screenservices.h"
+
+#include <vector>
+
+namespace sb::wordproblems {
+
+struct WordRow {
+    const char* answer;
+    const char* mark;
+    const char* star;
+    std::vector<const char*> boxes; // equation boxes, left to right
+};
+
+struct WordDesign {
+    const char* name;
+    const char* caption;
+    const char* helpTitle;
+    std::vector<ControlSpec> controls; // the screen's own questions, captions and boxes
+    std::vector<WordRow> rows;         // top to bottom
+    int printLeft, printTop;
+    int accent;
+};
+
+// "lblque" and 3 give "lblque3", kept for the rest of the run as control tables need.
+const char* nameOf(const char* prefix, int k);
+
+// Builders for the control tables of the screens.
+ControlSpec questionLabel(const char* name, int top, int width = 12700);
+ControlSpec caption(const char* name, int left, int top, int width, const char* text, int align = AlignLeft,
+                    std::int64_t fore = kNone);
+ControlSpec box(const char* name, int left, int top, int width = 900);
+ControlSpec sign(const char* text, int left, int top, int width = 255);
+ControlSpec fractionLine(int left, int top, int width);
+ControlSpec divider(int left, int top, int height);
+ControlSpec mark(const char* name, int left, int top);
+ControlSpec star(const char* name, int left, int top);
+
+class WordProblemScreen : public Screen {
+public:
+    explicit WordProblemScreen(const WordDesign& d);
+    void Form_Load() override;
+
+    const WordDesign& design() const { return m_d; }
+    // Marks row r from its answer box, as a change of the box does.
+    void markRow(int r);
+
+protected:
+    // getque: clears the boxes, sets the marks to the question mark, draws
+    // and writes the questions.
+    virtual void drawQuestions() = 0;
+    // The verdict on a non-empty answer box of row r.
+    virtual bool rowRight(int r) = 0;
+    // The mark it gives (a screen may keep the question mark).
+    virtual Mark rowMark(int r) { return rowRight(r) ? Mark::Right : Mark::Wrong; }
+    // The star's fill of row r.
+    virtual void fillRow(int r) = 0;
+    // The screen's sheet of the questions on screen, with or without the working.
+    virtual Report sheet(bool solved) = 0;
+    // Extra step on an empty answer box (a screen may override).
+    virtual void emptyAnswer(int r);
+    // The first box of the sheet's tab order, where the focus goes.
+    virtual const char* firstBox() const;
+
+    void clearBoxesAndMarks();
+    QString text(const char* name) const { return ctl(name).text(); }
+    void setText(const char* name, const QString& t) { ctl(name).setText(t); }
+    std::optional<Decimal> number(const char* name) const { return readBox(ctl(name).text()); }
+    void show(const char* markName, Mark m) { showMark(ctl(markName), m); }
+    // The record of the questions as shown: field k from the k-th label.
+    RecordSet questionRecord(const QStringList& labels) const;
+
+private:
+    void refresh();
+    void newQuestions();
+    void starClicked(int r);
+    void print(bool solved);
+
+    WordDesign m_d;
+    bool m_drawing = false;
+};
+
+} // namespace sb::wordproblems

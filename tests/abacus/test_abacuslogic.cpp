@@ -1,0 +1,180 @@
+// The rules of the abacus and picture screens, as tables of cases.
+#include "facilities/abacus/abacuslogic.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace sb;
+using namespace sb::abacus;
+
+namespace {
+
+std::vector<int> numbersOf(const QStringList& rows, int part) {
+    std::vector<int> v;
+    for (const QString& r : rows) v.push_back(r.split(' ').value(part).toInt());
+    return v;
+}
+
+bool isPermutation(std::vector<int> v, int n) {
+    std::sort(v.begin(), v.end());
+    for (int i = 0; i < int(v.size()); ++i)
+        if (v[std::size_t(i)] != i + 1) return false;
+    return int(v.size()) == n;
+}
+
+} // namespace
+
+TEST(AbacusLogic, BoxesReadDigitsOnlyAndNeverOverflow) {
+    struct Case {
+        const char* text;
+        int expected;
+        Mark mark;
+    } cases[] = {
+        {"", 7, Mark::Empty},          {"7", 7, Mark::Right},       {"07", 7, Mark::Right},
+        {"0000000000007", 7, Mark::Right}, {"8", 7, Mark::Wrong},   {"0", 0, Mark::Right},
+        {"00", 0, Mark::Right},        {"7a", 7, Mark::Wrong},      {"-7", 7, Mark::Wrong},
+        {"99999999999999999999", 7, Mark::Wrong},
+    };
+    for (const Case& c : cases) EXPECT_EQ(judge(c.text, c.expected), c.mark) << c.text;
+}
+
+TEST(AbacusLogic, TakeAwayMovesTheClickedBallAndThoseRightOfItRightmostFirst) {
+    TakeAwayRod rod{5, 0};
+    const auto moves = takeAway(rod, 0);
+    ASSERT_EQ(moves.size(), 5u);
+    EXPECT_EQ(moves.front(), std::make_pair(4, 12435));
+    EXPECT_EQ(moves.back(), std::make_pair(0, 10195));
+    EXPECT_EQ(rod.leftCount, 0);
+
+    TakeAwayRod r2{5, 0};
+    EXPECT_EQ(takeAway(r2, 4), (std::vector<std::pair<int, int>>{{4, 12435}}));
+    EXPECT_EQ(takeAway(r2, 3), (std::vector<std::pair<int, int>>{{3, 11875}}));
+    EXPECT_TRUE(takeAway(r2, 4).empty()); // a ball already taken moves nothing
+}
+
+TEST(AbacusLogic, SheetDrawsKeepTheirNumbersInRange) {
+    Random::seed(3);
+    for (int round = 0; round < 20; ++round) {
+        const QStringList sub = subtractionRows();
+        EXPECT_TRUE(isPermutation(numbersOf(sub, 0), 10));
+        for (const QString& r : sub) EXPECT_LE(r.split(' ')[2].toInt(), r.split(' ')[0].toInt()) << r.toStdString();
+        for (const QString& r : sub) EXPECT_GE(r.split(' ')[2].toInt(), 1);
+
+        const QStringList f = addNFields(round % 10);
+        EXPECT_EQ(f.mid(0, 10), f.mid(10, 10));
+        EXPECT_TRUE(isPermutation(numbersOf(f.mid(0, 10), 0), 10));
+        EXPECT_EQ(f.mid(20).count(QString::number(round % 10)), 20);
+
+        const QStringList ten = circleRows(true);
+        EXPECT_TRUE(isPermutation(numbersOf(ten, 0), 10));
+        EXPECT_TRUE(isPermutation(numbersOf(ten, 2), 10));
+        const QStringList five = circleRows(false);
+        for (int half = 0; half < 2; ++half) {
+            EXPECT_TRUE(isPermutation(numbersOf(five.mid(5 * half, 5), 0), 5));
+            EXPECT_TRUE(isPermutation(numbersOf(five.mid(5 * half, 5), 2), 5));
+        }
+    }
+}
+
+TEST(AbacusLogic, ShopsHaveSixDifferentKindsAndNeverBuyMoreThanThere) {
+    Random::seed(4);
+    for (int round = 0; round < 30; ++round) {
+        const Shop s = drawShop();
+        std::set<int> kinds;
+        for (int k = 1; k <= 6; ++k) {
+            kinds.insert(s.things[std::size_t(k)]);
+            EXPECT_GE(s.bought[std::size_t(k)], 1);
+            EXPECT_LE(s.bought[std::size_t(k)], s.things[std::size_t(k)]);
+        }
+        EXPECT_EQ(kinds.size(), 6u);
+        EXPECT_GE(*kinds.begin(), 1);
+        EXPECT_LE(*kinds.rbegin(), 10);
+    }
+}
+
+TEST(AbacusLogic, BasketTextsFollowTheKind) {
+    EXPECT_EQ(basketQuestion(1, 3, 4), "Jane picks 3 baskets. She put 4 hats in each basket and now find the total hats");
+    EXPECT_EQ(basketQuestion(5, 10, 1),
+              "Jane picks 10 baskets. She put 1 erasers in each basket and now find the total erasers");
+    EXPECT_EQ(basketTotalLine(1, 3, 4), "Total Hats -> 3 x 4 :");
+    EXPECT_EQ(perBasketLine(2), "Total Bulbs in each basket :");
+    EXPECT_EQ(thingPlace(1), std::make_pair(480, 1560));
+    EXPECT_EQ(thingPlace(9), std::make_pair(1500, 540));
+    EXPECT_EQ(thingPlace(10), std::make_pair(990, 10));
+}
+
+TEST(AbacusLogic, DivisionProblemsAndSheetPairsAlwaysDivide) {
+    Random::seed(5);
+    for (int round = 0; round < 200; ++round) {
+        const DivisionProblem p = drawDivision();
+        EXPECT_EQ(p.total, p.groups * p.size);
+        EXPECT_GE(p.groups, 1);
+        EXPECT_LE(p.groups, 10);
+        EXPECT_GE(p.size, 1);
+        EXPECT_LE(p.size, 10);
+        EXPECT_GE(p.kind, 1);
+        EXPECT_LE(p.kind, 5);
+    }
+    for (int d = 2; d <= 36; ++d) {
+        const Pair e = elephantPair(d);
+        EXPECT_EQ(e.count % e.groups, 0) << d;
+        EXPECT_LE(e.count, 24);
+    }
+    for (int d = 2; d <= 51; ++d) {
+        const Pair b = bearPair(d);
+        EXPECT_EQ(b.count % b.groups, 0) << d;
+        EXPECT_LE(b.count, 60);
+    }
+    EXPECT_EQ(elephantPair(33).groups, 8);
+    EXPECT_EQ(bearPair(36).count, 35);
+    EXPECT_EQ(bearPair(37).count, 35);
+    EXPECT_EQ(elephantQuestion({18, 3}), "There are 18 elephants. Divide them in 3 groups.");
+    EXPECT_EQ(buttonPlace(97), std::make_pair(720, 9760));
+    EXPECT_EQ(framePlace(17), std::make_pair(675, 4905));
+}
+
+TEST(AbacusLogic, TakeAwayProblemsByLevel) {
+    Random::seed(6);
+    struct Level {
+        int level, lo, hi;
+    } levels[] = {{1, 1, 10}, {2, 10, 15}, {3, 16, 20}};
+    for (const Level& l : levels)
+        for (int round = 0; round < 100; ++round) {
+            const TakeAwayProblem p = drawTakeAway(l.level);
+            EXPECT_GE(p.total, l.lo);
+            EXPECT_LE(p.total, l.hi);
+            EXPECT_GE(p.taken, 1);
+            EXPECT_LE(p.taken, p.total);
+            const auto back = readTakeAwayCaption(takeAwayCaption(p));
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->total, p.total);
+            EXPECT_EQ(back->taken, p.taken);
+        }
+    EXPECT_EQ(takeAwayCaption({15, 7}), "15 - 7 = ");
+    EXPECT_EQ(takeAwayPlace(360, 3080, 20), std::make_pair(12825, 4490));
+    for (int round = 0; round < 100; ++round) {
+        const auto [p, q] = drawAddCounts(3);
+        EXPECT_TRUE(p >= 8 && p <= 11 && q >= 5 && q <= 11);
+    }
+}
+
+TEST(AbacusLogic, SubtractionStoriesTakeTheSmallerFromTheLarger) {
+    std::array<int, 9> v = {0, 12, 5, 4, 9, 6, 6, 9, 4};
+    const auto s = subtractionStories(v, true);
+    EXPECT_EQ(s[0].sentence, "Stephanie has 12 lollipops.");
+    EXPECT_EQ(s[0].question, "She gave 5 lollipops to her friends. How many lollipops she has now : ");
+    EXPECT_EQ(s[0].shown, 12);
+    EXPECT_EQ(s[0].crossFrom, 8);
+    EXPECT_EQ(s[0].answer, 7);
+    EXPECT_EQ(s[1].shown, 9); // the larger of the pair, whichever comes first
+    EXPECT_EQ(s[2].question.left(14), "She has given ");
+    EXPECT_EQ(s[2].crossFrom, 1);
+    EXPECT_EQ(s[2].answer, 0);
+    EXPECT_EQ(s[3].question, "4 buses have gone. How many buses are left in the bus terminal : ");
+    EXPECT_TRUE(subtractionStories(v, false)[3].question.endsWith("terminal :"));
+    v[5] = 7;
+    EXPECT_EQ(subtractionStories(v, false)[2].question.left(9), "She gave ");
+}

@@ -1,0 +1,377 @@
+// The calendar and clock screens driven as a child uses them.
+#include "facilities/calendar/calcscreen.h"
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+#include "tests/support/harness.h"
+
+using namespace sb;
+using namespace sb::calendar;
+
+namespace {
+
+class CalendarScreens : public sbt::ScreenTest {
+protected:
+    void SetUp() override {
+        sbt::ScreenTest::SetUp();
+        Random::seed(15);
+        rt::setClockForTests(QDateTime(QDate(2026, 12, 31), QTime(23, 30)));
+    }
+    void TearDown() override {
+        rt::setClockForTests({});
+        sbt::ScreenTest::TearDown();
+    }
+    Screen* s = nullptr;
+    Ctl c(const char* name, int index = -1) const { return s->ctl(name, index); }
+    QString mark(const char* name, int index = -1) const { return s->ctl(name, index).picture(); }
+};
+
+const QString kQue = markPicture(Mark::Empty), kTrue = markPicture(Mark::Right), kFalse = markPicture(Mark::Wrong);
+const QString kQueI = markPicture(Mark::Empty, true), kTrueI = markPicture(Mark::Right, true),
+              kFalseI = markPicture(Mark::Wrong, true);
+
+// The row picture of a weekday or month by its number, after a deal.
+int rowOf(Screen* s, const char* array, int count, const QString& picture) {
+    for (int k = 1; k <= count; ++k)
+        if (s->ctl(array, k).tag().endsWith(picture)) return k;
+    return 0;
+}
+
+} // namespace
+
+TEST_F(CalendarScreens, EveryLevelThreeEntryOpensItsScreenAndCloseBringsTheMenuBack) {
+    const char* names[] = {"weekdayform",    "weekform",       "calandarform",   "clocktimeform", "cwpractiseform",
+                           "cmpractiseform", "cypractiseform", "ctpractiseform", "cdpractiseform"};
+    for (int entry = 0; entry < 9; ++entry) {
+        SCOPED_TRACE(names[entry]);
+        Screen* menu = sbt::open("facilityl3form");
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", entry)));
+        Screen* top = frame().topScreen();
+        ASSERT_EQ(top->screenName(), names[entry]);
+        EXPECT_TRUE(sbt::click(top->ctl("lblhelp")));
+        EXPECT_EQ(frame().topScreen()->screenName(), "helpform");
+        frame().topScreen()->unload();
+        sbt::settle();
+        EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
+        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+        sbt::settle();
+        EXPECT_EQ(frame().topScreen(), menu);
+        menu->unload();
+        sbt::settle();
+    }
+}
+
+TEST_F(CalendarScreens, WeekdayExamJudgesEachSlotByItself) {
+    s = sbt::open("weekdayform");
+    EXPECT_FALSE(sbt::click(c("lblrefresh"))); // disabled in REMEMBER mode
+    EXPECT_FALSE(c("iwg", 1).visible());
+    ASSERT_TRUE(sbt::click(c("lblgexam")));
+    EXPECT_EQ(c("shp1").left(), 7230);
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(mark("iwq", k), kQue);
+    // Monday first, then Sunday: both slots wrong.
+    const int monday = rowOf(s, "iwg", 7, weekdayPicture(2)), sunday = rowOf(s, "iwg", 7, weekdayPicture(1));
+    ASSERT_TRUE(sbt::click(c("lwg", monday)));
+    ASSERT_TRUE(sbt::click(c("lwg", sunday)));
+    EXPECT_EQ(mark("iwq", 1), kFalse);
+    EXPECT_EQ(mark("iwq", 2), kFalse);
+    EXPECT_EQ(c("iwd", 2).picture(), weekdayPicture(1));
+    EXPECT_FALSE(sbt::click(c("lwg", monday))); // picked pictures are gone
+    // A fresh exam, picked in the order of the week: seven right marks.
+    ASSERT_TRUE(sbt::click(c("lblrefresh")));
+    for (int d = 1; d <= 7; ++d) ASSERT_TRUE(sbt::click(c("lwg", rowOf(s, "iwg", 7, weekdayPicture(d)))));
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(mark("iwq", k), kTrue) << k;
+    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(sbt::click(c("lwg", k)));
+    ASSERT_TRUE(sbt::click(c("lblremember")));
+    EXPECT_FALSE(c("iwq", 1).visible());
+    EXPECT_EQ(c("iwd", 4).picture(), weekdayPicture(4));
+    // Pointing frames one picture; the background clears every frame.
+    ASSERT_TRUE(sbt::click(c("lblgexam")));
+    sbt::hover(c("lwg", 3));
+    EXPECT_TRUE(c("lwg", 3).boxed());
+    sbt::hover(c("lwg", 5));
+    EXPECT_FALSE(c("lwg", 3).boxed());
+    sbt::hoverBackground(s, 7000, 8000);
+    EXPECT_FALSE(c("lwg", 5).boxed());
+}
+
+TEST_F(CalendarScreens, MonthExamJudgesMonthsAndCardsIndependently) {
+    s = sbt::open("weekform");
+    EXPECT_EQ(s->windowTitle(), "UNDERSTAND CALENDAR");
+    EXPECT_EQ(c("Label16").caption(), "NINTH MONTH");
+    EXPECT_EQ(c("Label19").caption(), "TWELFTH MONTH");
+    EXPECT_EQ(c("imd", 1).left(), 840);
+    ASSERT_TRUE(sbt::click(c("lblrefresh"))); // REMEMBER: only the cue
+    EXPECT_FALSE(c("img", 1).visible());
+    ASSERT_TRUE(sbt::click(c("lblmt")));
+    EXPECT_EQ(c("imd", 1).left(), 600);
+    EXPECT_TRUE(c("shp2").visible());
+    // March into slot 1, then the 28-or-29 card into card slot 2 (right whatever the months).
+    ASSERT_TRUE(sbt::click(c("lmg", rowOf(s, "img", 12, monthPicture(3)))));
+    const int card31 = rowOf(s, "idg", 3, dayCardPicture(2)), card28 = rowOf(s, "idg", 3, dayCardPicture(1));
+    ASSERT_TRUE(sbt::click(c("ldg", card31)));
+    ASSERT_TRUE(sbt::click(c("ldg", card28)));
+    EXPECT_EQ(mark("imq", 1), kFalse);
+    EXPECT_EQ(mark("idq", 1), kTrue);
+    EXPECT_EQ(mark("idq", 2), kTrue);
+    // The 31-day card ten more times: right only where the month has 31 days.
+    for (int k = 3; k <= 12; ++k) ASSERT_TRUE(sbt::click(c("ldg", card31)));
+    for (int k = 3; k <= 12; ++k) EXPECT_EQ(mark("idq", k), dayCardOfMonth(k) == 2 ? kTrue : kFalse) << k;
+    // A thirteenth card click changes nothing.
+    ASSERT_TRUE(sbt::click(c("ldg", card28)));
+    EXPECT_EQ(mark("idq", 12), kTrue);
+    // GIVE EXAM again fills from the first slots.
+    ASSERT_TRUE(sbt::click(c("lblmt")));
+    for (int m = 1; m <= 12; ++m) ASSERT_TRUE(sbt::click(c("lmg", rowOf(s, "img", 12, monthPicture(m)))));
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(mark("imq", m), kTrue) << m;
+    EXPECT_EQ(mark("idq", 1), kQue);
+}
+
+TEST_F(CalendarScreens, CalendarSheetQuestionsAreMarkedAsTheChildAnswers) {
+    s = sbt::open("calandarform");
+    EXPECT_EQ(s->windowTitle(), "LEARN CALENDAR");
+    ASSERT_TRUE(sbt::click(c("lblmt")));
+    for (int n = 0; n < 500 && c("lblmyear").caption() != "FEBRUARY - 2012"; ++n) sbt::click(c("lblrefresh"));
+    ASSERT_EQ(c("lblmyear").caption(), "FEBRUARY - 2012");
+    EXPECT_EQ(c("lnum", 3).caption(), "");
+    EXPECT_EQ(c("lnum", 4).caption(), "1");
+    EXPECT_EQ(c("lnum", 32).caption(), "29");
+    EXPECT_TRUE(c("ib", 3).visible());
+    int sel = 0;
+    for (int i = 1; i <= 42; ++i)
+        if (c("ib", i).picture() == "/week/selday.jpg" && c("ib", i).visible()) sel = i;
+    ASSERT_GE(sel, 4);
+    ASSERT_LE(sel, 32);
+    const QString day = c("lnum", sel).caption();
+    for (int q = 1; q <= 6; ++q) EXPECT_EQ(mark("iwq", q), kQue);
+    EXPECT_EQ(c("cmbyear").text(), "SELECT YEAR");
+    EXPECT_EQ(c("tday").text(), "DAY");
+
+    auto pick = [&](const char* list, const QString& item) {
+        Ctl l = c(list);
+        for (int i = 0; i < l.listCount(); ++i)
+            if (l.list(i) == item) l.setListIndex(i);
+    };
+    pick("cmbtday", "29");
+    EXPECT_EQ(mark("iwq", 3), kTrue);
+    pick("cmbtday", "28");
+    EXPECT_EQ(mark("iwq", 3), kFalse);
+    pick("cmbyear", "2012");
+    pick("cmbmonth", "FEBRUARY");
+    pick("cmbdday", day);
+    EXPECT_EQ(mark("iwq", 1), kTrue);
+    EXPECT_EQ(mark("iwq", 2), kTrue);
+    EXPECT_EQ(mark("iwq", 4), kTrue);
+    // The weekday before the date boxes hold a date is wrong; the same pick once they do is right.
+    const QString weekday = weekdayCaps(rt::Weekday(QDate(2012, 2, day.toInt())));
+    pick("cmbweekday", weekday);
+    EXPECT_EQ(mark("iwq", 5), kFalse);
+    c("tday").setFocus();
+    sbt::type(c("tday"), day);
+    sbt::type(c("tmonth"), "02");
+    EXPECT_EQ(mark("iwq", 6), kQue); // the year box still holds its prompt
+    c("tyear").setFocus();
+    sbt::settle();
+    EXPECT_EQ(c("tyear").text(), "");
+    sbt::type(c("tyear"), "2012");
+    EXPECT_EQ(mark("iwq", 6), kTrue);
+    pick("cmbweekday", weekday);
+    EXPECT_EQ(mark("iwq", 5), kTrue);
+    c("tyear").setText("02012");
+    EXPECT_EQ(mark("iwq", 6), kFalse);
+    // After the star the date boxes stop marking; the lists still mark.
+    ASSERT_TRUE(sbt::click(c("lbltip")));
+    EXPECT_EQ(c("tyear").text(), "2012");
+    EXPECT_EQ(c("cmbweekday").text(), weekday);
+    c("tday").setText("99");
+    EXPECT_EQ(mark("iwq", 6), kFalse);
+    c("tday").setText(day);
+    EXPECT_EQ(mark("iwq", 6), kFalse);
+    pick("cmbyear", "2011");
+    EXPECT_EQ(mark("iwq", 1), kFalse);
+    // Learn mode hides the marks and fills every answer.
+    ASSERT_TRUE(sbt::click(c("lblmr")));
+    EXPECT_FALSE(c("iwq", 1).visible());
+    EXPECT_NE(c("cmbyear").text(), "SELECT YEAR");
+}
+
+TEST_F(CalendarScreens, ClockCardsDroppedOnBlanksAreMarkedAndTheTipFillsTheRest) {
+    s = sbt::open("clocktimeform");
+    auto hourOfClock = [&](int k) {
+        for (int h = 1; h <= 12; ++h)
+            if (c("iclock", k).picture() == clockPicture(h, "")) return h;
+        return 0;
+    };
+    const int h1 = hourOfClock(1), h2 = hourOfClock(2);
+    ASSERT_GT(h1, 0);
+    sbt::drag(c("itime", h1), c("ictime", 1));
+    EXPECT_EQ(mark("itresult", 1), kTrue);
+    EXPECT_FALSE(c("itime", h1).enabled());
+    EXPECT_EQ(c("ictime", 1).picture(), timeCardPicture(h1, ""));
+    // A second, wrong card replaces the first and its mark.
+    const int wrong = h1 % 12 + 1 == h2 ? h1 % 12 + 2 : h1 % 12 + 1;
+    sbt::drag(c("itime", wrong > 12 ? 1 : wrong), c("ictime", 1));
+    EXPECT_EQ(mark("itresult", 1), kFalse);
+    // A card dropped anywhere else stays and can be dragged again.
+    sbt::drag(c("itime", h2), c("iclock", 5));
+    EXPECT_TRUE(c("itime", h2).enabled());
+    sbt::drag(c("itime", h2), c("ictime", 2));
+    EXPECT_EQ(mark("itresult", 2), kTrue);
+    ASSERT_TRUE(sbt::click(c("lbltip")));
+    EXPECT_FALSE(c("itime", 1).exists());
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(c("ictime", k).picture(), timeCardPicture(hourOfClock(k), "")) << k;
+    EXPECT_EQ(mark("itresult", 1), kFalse); // the tip leaves the marks alone
+    EXPECT_EQ(mark("itresult", 3), "");
+    // A mode button deals a new set in its mode and resets the print panel.
+    ASSERT_TRUE(sbt::click(c("lblprint")));
+    ASSERT_TRUE(sbt::click(c("lblexercise")));
+    EXPECT_TRUE(c("lblsolution").enabled());
+    ASSERT_TRUE(sbt::click(c("opttricky")));
+    EXPECT_FALSE(c("lblsolution").enabled());
+    EXPECT_FALSE(c("optsame").enabled());
+    EXPECT_EQ(c("Shape4").left(), 10500);
+    EXPECT_TRUE(c("iclock", 1).picture().endsWith("tr.jpg"));
+    EXPECT_EQ(c("itime", 2).picture(), "/time/time02tr.jpg");
+    closeAllPreviews();
+}
+
+namespace {
+CalcScreen* openCalc(const char* name) { return dynamic_cast<CalcScreen*>(sbt::open(name)); }
+} // namespace
+
+TEST_F(CalendarScreens, WeekdaysAreCheckedExactlyAndTheStarWalksTheLine) {
+    CalcScreen* w = openCalc("cwpractiseform");
+    ASSERT_NE(w, nullptr);
+    s = w;
+    const QDateTime thursday(QDate(2026, 12, 31), QTime(9, 0));
+    w->setQuestion(1, 6, thursday);
+    EXPECT_EQ(c("lblque1").caption(), "Today is Thursday. Find the day after 6 days?");
+    EXPECT_EQ(c("lnum", 0).caption(), "YOU ARE HERE");
+    EXPECT_EQ(c("lwday", 0).caption(), "THU");
+    sbt::type(c("tans1"), "wed");
+    EXPECT_EQ(mark("ians1"), kFalseI);
+    c("tans1").setText("");
+    EXPECT_EQ(mark("ians1"), kQueI);
+    sbt::type(c("tans1"), "WED");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    sbt::type(c("tans1"), "X"); // a fourth letter leaves the mark alone
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    // Stop 13 is 13 days on, the same weekday as 6.
+    ASSERT_TRUE(sbt::click(c("lclick", 13)));
+    EXPECT_EQ(c("lnum", 13).caption(), "13");
+    EXPECT_EQ(c("tans1").text(), "WED");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    ASSERT_TRUE(sbt::click(c("lclick", 0)));
+    EXPECT_EQ(c("lnum", 0).caption(), "0");
+    EXPECT_EQ(mark("ians1"), kFalseI);
+    // A before question reads from the right; the star fills the line and keeps the mark.
+    w->setQuestion(2, 3, thursday);
+    c("tans1").setText("");
+    EXPECT_EQ(c("lnum", 13).caption(), "YOU ARE HERE");
+    ASSERT_TRUE(sbt::click(c("lauto")));
+    EXPECT_EQ(c("lnum", 10).caption(), "3");
+    EXPECT_EQ(c("lwday", 10).caption(), "MON");
+    EXPECT_TRUE(c("shp", 11).visible());
+    EXPECT_FALSE(c("shp", 9).visible());
+    EXPECT_EQ(c("tans1").text(), "MON");
+    EXPECT_EQ(mark("ians1"), kQueI);
+    sbt::type(c("tans1"), "Z");
+    EXPECT_EQ(mark("ians1"), kQueI);
+    // Refresh makes a new question and marks again.
+    ASSERT_TRUE(sbt::click(c("lblrefresh")));
+    EXPECT_EQ(M().tipflag, 0);
+    EXPECT_TRUE(c("tans1").text().isEmpty());
+    EXPECT_TRUE(c("lblque1").caption().startsWith("Today is Thursday. Find the day "));
+}
+
+TEST_F(CalendarScreens, TimeAndDateQuestionsKeepTheMomentTheyWereMadeAt) {
+    CalcScreen* t = openCalc("ctpractiseform");
+    ASSERT_NE(t, nullptr);
+    s = t;
+    t->setQuestion(1, 2, QDateTime(QDate(2026, 12, 31), QTime(23, 30, 50)));
+    EXPECT_EQ(c("lblque1").caption(), "The current time is 11:30 PM. Find the time after 2 hours?");
+    // The clock moves past midnight while the question is open.
+    rt::setClockForTests(QDateTime(QDate(2027, 1, 1), QTime(0, 40)));
+    for (const char* wrong : {"1:30 AM", "01:30 am", "01:30AM"}) {
+        c("tans1").setText(wrong);
+        EXPECT_EQ(mark("ians1"), kFalseI) << wrong;
+    }
+    c("tans1").setText("01:30 AM");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    t->unload();
+    sbt::settle();
+
+    CalcScreen* d = openCalc("cdpractiseform");
+    s = d;
+    d->setQuestion(1, 1, QDateTime(QDate(2028, 2, 28), QTime(23, 59)));
+    rt::setClockForTests(QDateTime(QDate(2028, 2, 29), QTime(0, 1)));
+    ASSERT_TRUE(sbt::click(c("lclick", 1)));
+    EXPECT_EQ(c("ldate", 1).caption(), "29/02/2028");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    c("tans1").setText("1/03/2028");
+    EXPECT_EQ(mark("ians1"), kFalseI);
+    c("tans1").setText("29/02/2028 ");
+    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: the mark stays
+    // The star on a count of 9 writes over the far end.
+    d->setQuestion(1, 9, QDateTime(QDate(2026, 12, 31), QTime(8, 0)));
+    ASSERT_TRUE(sbt::click(c("lauto")));
+    EXPECT_EQ(c("lnum", 9).caption(), "9");
+    EXPECT_EQ(c("tans1").text(), "09/01/2027");
+}
+
+TEST_F(CalendarScreens, MonthsWrapAroundTheYear) {
+    CueLog::clear();
+    CalcScreen* m = openCalc("cmpractiseform");
+    ASSERT_NE(m, nullptr);
+    s = m;
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\rbutton.wav");
+    m->setQuestion(1, 2, QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    EXPECT_EQ(c("lblque1").caption(), "This is December month. Find the month after 2 months?");
+    ASSERT_TRUE(sbt::click(c("lclick", 1)));
+    EXPECT_EQ(c("lmonth", 1).caption(), "JAN");
+    ASSERT_TRUE(sbt::click(c("lclick", 12)));
+    EXPECT_EQ(c("lmonth", 12).caption(), "DEC");
+    EXPECT_EQ(mark("ians1"), kFalseI);
+    c("tans1").setText("FEB");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    m->setQuestion(2, 1, QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
+    ASSERT_TRUE(sbt::click(c("lclick", 12)));
+    EXPECT_EQ(c("lmonth", 12).caption(), "DEC");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+}
+
+TEST_F(CalendarScreens, YearsPanelChecksTheChildsOwnEquation) {
+    CalcScreen* y = openCalc("cypractiseform");
+    ASSERT_NE(y, nullptr);
+    s = y;
+    y->setQuestion(1, 7, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    EXPECT_EQ(c("Label3").caption(), "+");
+    sbt::type(c("tans2"), "2025");
+    EXPECT_EQ(mark("ians2"), kFalseI); // typed before the other two boxes
+    sbt::type(c("tyear"), "2020");
+    sbt::type(c("tyearad"), "5");
+    EXPECT_EQ(mark("ians2"), kFalseI);
+    c("tans2").setText("");
+    sbt::type(c("tans2"), "2025");
+    EXPECT_EQ(mark("ians2"), kTrueI);
+    y->setQuestion(2, 7, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    EXPECT_EQ(c("Label3").caption(), "-");
+    EXPECT_EQ(mark("ians2"), kQueI);
+    sbt::type(c("tans2"), "202");
+    EXPECT_EQ(mark("ians2"), kQueI);
+    sbt::type(c("tans2"), "5");
+    EXPECT_EQ(mark("ians2"), kFalseI);
+    // The answer box: fewer than four characters leave the mark; the year reads as a number.
+    sbt::type(c("tans1"), "201");
+    EXPECT_EQ(mark("ians1"), kQueI);
+    sbt::type(c("tans1"), "9");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    ASSERT_TRUE(sbt::click(c("lauto")));
+    EXPECT_EQ(c("tyear").text(), "2026");
+    EXPECT_EQ(c("tyearad").text(), "7");
+    EXPECT_EQ(c("tans2").text(), "2019");
+    EXPECT_EQ(c("lyear", 4).caption(), "2019");
+}

@@ -1,0 +1,187 @@
+// The weekday and month sheet, the clock sheets and the calculation sheets,
+// read from their laid-out pages.
+#include "facilities/calendar/calcscreen.h"
+#include "facilities/calendar/calendarsheets.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "shell/modulestate.h"
+#include "tests/support/harness.h"
+
+using namespace sb;
+using namespace sb::calendar;
+
+namespace {
+
+class CalendarSheets : public sbt::ScreenTest {
+protected:
+    void SetUp() override {
+        sbt::ScreenTest::SetUp();
+        Random::seed(44);
+        // A Tuesday.
+        rt::setClockForTests(QDateTime(QDate(2026, 12, 29), QTime(10, 15)));
+    }
+    void TearDown() override {
+        closeAllPreviews();
+        rt::setClockForTests({});
+        sbt::ScreenTest::TearDown();
+    }
+    static QString text(Report* r, const QString& control) {
+        const QList<PageItem> items = r->items(control);
+        return items.isEmpty() ? QString("(missing)") : items.first().visible ? items.first().text : QString("(hidden)");
+    }
+    static QString picture(Report* r, const QString& control) {
+        const QList<PageItem> items = r->items(control);
+        return items.isEmpty() ? QString() : items.first().picture;
+    }
+    Report* print(Screen* s, const char* button) {
+        sbt::click(s->ctl("lblprint"));
+        EXPECT_TRUE(sbt::click(s->ctl(button))) << button;
+        return PreviewLog::lastReport();
+    }
+};
+
+QStringList givenNames(Report* r, const char* prefix, int n) {
+    QStringList out;
+    for (int k = 1; k <= n; ++k) {
+        const QList<PageItem> items = r->items(QString("%1%2").arg(prefix).arg(k));
+        out << (items.isEmpty() ? QString() : items.first().text);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(CalendarSheets, WeekdayAndMonthSheetGivesShuffledNamesAndTheSolutionTheOrder) {
+    for (const char* screen : {"weekdayform", "weekform"}) {
+        SCOPED_TRACE(screen);
+        Screen* s = sbt::open(screen);
+        Report* ex = print(s, "lblexercise");
+        ASSERT_NE(ex, nullptr);
+        EXPECT_EQ(ex->name(), "DataReport44");
+        EXPECT_EQ(text(ex, "label6"), "ARRANGE WEEKDAYS AND MONTHS IN SEQUENCE");
+        EXPECT_EQ(text(ex, "Label2"), "ARRANGE WEEKDAYS");
+        EXPECT_EQ(text(ex, "lw1"), "(hidden)");
+        EXPECT_EQ(text(ex, "label8"), "Name :");
+        const QStringList days = givenNames(ex, "w", 7), months = givenNames(ex, "m", 12);
+        QStringList sorted = days;
+        sorted.sort();
+        EXPECT_EQ(sorted, QStringList({"Friday", "Monday", "Saturday", "Sunday", "Thursday", "Tuesday", "Wednesday"}));
+        EXPECT_TRUE(months.contains("September"));
+        EXPECT_EQ(M().optflag[10] >= 1 && M().optflag[10] <= 12, true); // month numbers, not flags
+
+        // SAME repeats both orders; the solution answers the last NEW sheet.
+        sbt::click(s->ctl("lblprint"));
+        sbt::click(s->ctl("optsame"));
+        Report* same = print(s, "lblexercise");
+        EXPECT_EQ(givenNames(same, "w", 7), days);
+        EXPECT_EQ(givenNames(same, "m", 12), months);
+        Report* sol = print(s, "lblsolution");
+        EXPECT_EQ(givenNames(sol, "w", 7), days);
+        EXPECT_EQ(text(sol, "label6"), "ARRANGE WEEKDAYS AND MONTHS IN SEQUENCE");
+        EXPECT_EQ(text(sol, "Label2"), "WEEKDAYS IN ORDER");
+        EXPECT_EQ(text(sol, "Label1"), "MONTHS AND DAYS IN ORDER");
+        EXPECT_EQ(text(sol, "lw1"), "SUNDAY");
+        EXPECT_EQ(text(sol, "lw4"), "WEDNESDAY");
+        EXPECT_EQ(text(sol, "lm12"), "DECEMBER");
+        EXPECT_EQ(text(sol, "ld2"), "28 / 29");
+        EXPECT_EQ(text(sol, "ld12"), "31");
+        EXPECT_EQ(text(sol, "lsolution"), "SOLUTION");
+        EXPECT_EQ(text(sol, "label8"), "(hidden)");
+        EXPECT_EQ(text(sol, "label25"), "(hidden)");
+        // A fresh exercise after the solution is as designed again.
+        sbt::click(s->ctl("lblprint"));
+        sbt::click(s->ctl("optnew"));
+        Report* fresh = print(s, "lblexercise");
+        EXPECT_EQ(text(fresh, "Label2"), "ARRANGE WEEKDAYS");
+        EXPECT_EQ(text(fresh, "lsolution"), "(hidden)");
+        closeAllPreviews();
+        s->unload();
+        sbt::settle();
+    }
+}
+
+TEST_F(CalendarSheets, ClockSolutionWritesEachHourInTheModeOfTheSheet) {
+    std::array<int, 12> hours{};
+    for (int k = 0; k < 12; ++k) hours[std::size_t(k)] = 12 - k; // 12 first, 2 in place 11
+    Report tricky = clockSheet(ClockMode::Tricky, hours, true, "");
+    EXPECT_EQ(tricky.name(), "DataReport33");
+    EXPECT_EQ(text(&tricky, "label6"), "CLOCK TIMES EXERCISE - TRICKY");
+    EXPECT_EQ(text(&tricky, "lc11"), "2 : 14");
+    EXPECT_EQ(text(&tricky, "lc1"), "12 : 50");
+    EXPECT_EQ(picture(&tricky, "Image11"), "/clock/clock02tr.jpg");
+    EXPECT_EQ(text(&tricky, "lsolution"), "SOLUTION");
+    EXPECT_EQ(text(&tricky, "label28"), "(hidden)");
+    EXPECT_EQ(text(&tricky, "Label1"), "(hidden)"); // the written time brings its own colon
+    Report hour = clockSheet(ClockMode::Hour, hours, true, "");
+    EXPECT_EQ(text(&hour, "lc1"), "12 : 00");
+    EXPECT_EQ(picture(&hour, "Image1"), "/clock/clock12.jpg");
+    Report exercise = clockSheet(ClockMode::QuarterTo, hours, false, "");
+    EXPECT_EQ(text(&exercise, "label6"), "CLOCK TIMES EXERCISE - QUARTER TO");
+    EXPECT_TRUE(exercise.items("lc1").first().text.isEmpty());
+    EXPECT_EQ(text(&exercise, "lsolution"), "(hidden)");
+    EXPECT_EQ(text(&exercise, "label28"), "Name :");
+    EXPECT_EQ(text(&exercise, "Label16"), ":");
+}
+
+TEST_F(CalendarSheets, ClockSolutionAnswersTheLastExerciseNotTheScreen) {
+    Screen* s = sbt::open("clocktimeform");
+    sbt::click(s->ctl("optqhour"));
+    Report* ex = print(s, "lblexercise");
+    ASSERT_NE(ex, nullptr);
+    QStringList faces;
+    for (int k = 1; k <= 12; ++k) faces << picture(ex, QString("Image%1").arg(k));
+    EXPECT_TRUE(faces.first().endsWith("15.jpg"));
+    sbt::click(s->ctl("lblrefresh"));
+    sbt::click(s->ctl("lblprint"));
+    sbt::click(s->ctl("optsame"));
+    Report* same = print(s, "lblexercise");
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(picture(same, QString("Image%1").arg(k)), faces[k - 1]);
+    Report* sol = print(s, "lblsolution");
+    for (int k = 1; k <= 12; ++k) {
+        const int hour = faces[k - 1].mid(12, 2).toInt();
+        EXPECT_EQ(text(sol, QString("lc%1").arg(k)), QString("%1 : 15").arg(hour));
+    }
+    EXPECT_EQ(text(sol, "label6"), "CLOCK TIMES EXERCISE - QUARTER PAST");
+}
+
+TEST_F(CalendarSheets, CalculationSheetsAskThreeNewQuestionsInCapitals) {
+    struct Case {
+        const char* screen;
+        const char* layout;
+        const char* title;
+        const char* opening;
+    };
+    const Case cases[] = {
+        {"cwpractiseform", "DataReport18", "CALCULATE WEEKDAYS EXERCISE", "TODAY IS TUESDAY. FIND THE DAY "},
+        {"cmpractiseform", "DataReport18", "CALCULATE MONTHS EXERCISE", "THE CURRENT MONTH IS DECEMBER. FIND THE MONTH "},
+        {"cypractiseform", "DataReport18", "CALCULATE YEARS EXERCISE", "THE CURRENT YEAR IS 2026. FIND THE YEAR "},
+        {"ctpractiseform", "DataReport76", "CALCULATE TIME EXERCISE", "THE CURRENT TIME IS 10:15 AM. FIND THE TIME "},
+        {"cdpractiseform", "DataReport81", "CALCULATE DATES EXERCISE", "TODAY IS 29/12/2026. FIND THE DATE "},
+        {"cwpractiseform", "DataReport18", "CALCULATE WEEKDAYS EXERCISE", "TODAY IS TUESDAY. FIND THE DAY "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto* s = dynamic_cast<CalcScreen*>(sbt::open(c.screen));
+        ASSERT_NE(s, nullptr);
+        const QString question = s->ctl("lblque1").caption();
+        ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+        EXPECT_FALSE(s->ctl("picpoption").visible());
+        Report* r = PreviewLog::lastReport();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->name(), c.layout);
+        EXPECT_EQ(text(r, "label6"), c.title);
+        for (int k = 1; k <= 3; ++k) {
+            const QString q = text(r, QString("Text%1").arg(k));
+            EXPECT_TRUE(q.startsWith(QString(c.opening) + (k == 3 ? "BEFORE " : "AFTER "))) << q.toStdString();
+            EXPECT_EQ(q, q.toUpper());
+        }
+        EXPECT_EQ(s->ctl("lblque1").caption(), question);
+        closeAllPreviews();
+        s->unload();
+        sbt::settle();
+    }
+    const CalcScreen& w = *dynamic_cast<CalcScreen*>(sbt::open("cwpractiseform"));
+    EXPECT_EQ(w.questionText(w.design().sheet, "Tuesday", 1, 7).toUpper(), "TODAY IS TUESDAY. FIND THE DAY AFTER 7 DAYS?");
+    EXPECT_EQ(w.questionText(w.design().sheet, "Tuesday", 2, 1).toUpper(), "TODAY IS TUESDAY. FIND THE DAY BEFORE 1 DAYS?");
+}

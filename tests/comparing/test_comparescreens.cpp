@@ -1,0 +1,416 @@
+// The series, balance, odd-and-even, comparing, arranging and rounding
+// screens, driven as a child drives them.
+#include "facilities/comparing/comparelogic.h"
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "platform/report.h"
+#include "tests/support/harness.h"
+
+using namespace sb;
+
+namespace {
+
+class CompareScreens : public sbt::ScreenTest {
+protected:
+    void TearDown() override {
+        closeAllPreviews();
+        sbt::ScreenTest::TearDown();
+    }
+    static QString title() {
+        Report* r = PreviewLog::lastReport();
+        return r ? r->items("label6").value(0).text : QString();
+    }
+    static bool print(Screen* s, const char* button) {
+        return sbt::click(s->ctl("lblprint")) && sbt::click(s->ctl(button));
+    }
+};
+
+QStringList row(Screen* s, int r) {
+    QStringList out;
+    for (int k = 1; k <= 8; ++k) out.append(s->ctl("txtseries" + QString::number(r), k).text());
+    return out;
+}
+
+} // namespace
+
+TEST_F(CompareScreens, MenuEntriesOpenTheScreensAndCloseBringsTheMenuBack) {
+    const struct {
+        int entry;
+        const char* screen;
+    } cases[] = {{0, "seriesform"},     {1, "balanceform"}, {3, "oddevenform"},
+                 {4, "comparenumform"}, {5, "anumform"},    {6, "roundnumform"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Screen* menu = sbt::open("facilityl4form");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", c.entry)));
+        Screen* s = frame().topScreen();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->screenName(), c.screen);
+        ASSERT_TRUE(sbt::click(s->ctl("lblclose")));
+        EXPECT_EQ(frame().topScreen(), menu);
+        menu->unload();
+    }
+}
+
+TEST_F(CompareScreens, SeriesRowsAreMarkedOnEveryChangeAndTheStarNamesTheStep) {
+    Random::seed(31);
+    Screen* s = sbt::open("seriesform");
+    ASSERT_NE(s, nullptr);
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(s->ctl("ians", r).picture(), "/que1.gif");
+        EXPECT_EQ(s->ctl("lblhint", r).caption(), "");
+        const QStringList b = row(s, r);
+        const int first = b[0].toInt();
+        EXPECT_GE(first, 1);
+        EXPECT_LE(first, 10);
+        const int blanks = int(b.count(QString()));
+        EXPECT_GE(blanks, 1);
+        EXPECT_LE(blanks, r == 6 ? 6 : 4);
+    }
+    // Row 1 always shows its first two terms, so its step can be read off.
+    bool sawStep3 = false;
+    for (int tries = 0; tries < 40 && !sawStep3; ++tries) {
+        const QStringList b = row(s, 1);
+        const int step = b[1].toInt() - b[0].toInt();
+        ASSERT_TRUE(sbt::click(s->ctl("iauto", 1)));
+        EXPECT_EQ(s->ctl("lblhint", 1).caption(), comparing::seriesHint(step));
+        if (step == 3) {
+            EXPECT_EQ(s->ctl("lblhint", 1).caption(),
+                      "To solve this series add 3 in each number of the series from left to right");
+            sawStep3 = true;
+        } else {
+            sbt::click(s->ctl("lblrefresh"));
+        }
+    }
+    ASSERT_TRUE(sawStep3);
+
+    // Row 1 now goes up by 3: 5, _, 8, 11, ... with the gap read as nothing is
+    // not a finished series; only the whole run is.
+    const QStringList gap = {"5", "", "8", "11", "14", "17", "20", "23"};
+    for (int k = 1; k <= 8; ++k) s->ctl("txtseries1", k).setText(gap[k - 1]);
+    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif");
+    s->ctl("txtseries1", 2).setText("8");
+    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif");
+    for (int k = 1; k <= 8; ++k) s->ctl("txtseries1", k).setText(QString::number(5 + 3 * (k - 1)));
+    EXPECT_EQ(s->ctl("ians", 1).picture(), "/true1.gif");
+    s->ctl("txtseries1", 2).setText({});
+    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif");
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("ians", 1)));
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\que.wav");
+    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif");
+    sbt::type(s->ctl("txtseries1", 2), "a");
+    EXPECT_EQ(s->ctl("txtseries1", 2).text(), "");
+    EXPECT_EQ(CueLog::last(), "\\wave\\fac3s1.wav");
+}
+
+TEST_F(CompareScreens, SeriesSheetsKeepTheirLevelAndSolutionWaitsForAnExercise) {
+    Random::seed(32);
+    Screen* s = sbt::open("seriesform");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->ctl("lblsolution").enabled());
+    sbt::click(s->ctl("opt30"));
+    EXPECT_FALSE(s->ctl("lblsolution").enabled()); // nothing printed yet
+    sbt::click(s->ctl("opt5"));
+    const QStringList before = row(s, 4);
+    ASSERT_TRUE(print(s, "lblexercise"));
+    EXPECT_EQ(title(), "COMPLETE NUMBER SEQUENCES - EASY");
+    EXPECT_TRUE(s->ctl("optsame").enabled());
+    EXPECT_FALSE(s->ctl("picpoption").visible());
+    EXPECT_EQ(row(s, 4), before);
+    sbt::click(s->ctl("opt30"));
+    EXPECT_FALSE(s->ctl("optsame").enabled());
+    ASSERT_TRUE(print(s, "lblsolution"));
+    EXPECT_EQ(title(), "COMPLETE NUMBER SEQUENCES - EASY"); // the sheet answers at its own level
+}
+
+TEST_F(CompareScreens, BalanceDropsAddUpAndADropPastTheTargetIsRefused) {
+    Random::seed(33);
+    Screen* s = sbt::open("balanceform");
+    ASSERT_NE(s, nullptr);
+    int target = 0;
+    for (int i = 0; i < 50 && target < 20; ++i) {
+        sbt::click(s->ctl("lblrefresh"));
+        target = s->ctl("lbque").caption().toInt();
+    }
+    ASSERT_GE(target, 20);
+    EXPECT_TRUE(s->ctl("iget", target - 1).exists());
+    EXPECT_FALSE(s->ctl("iget", target).exists());
+    for (int k : {7, 3, 2}) {
+        ASSERT_TRUE(sbt::click(s->ctl("iget", k)));
+        EXPECT_TRUE(s->ctl("Timer3").enabled());
+        CueLog::clear();
+        sbt::click(s->ctl("iget", 1)); // the bin is still moving
+        EXPECT_TRUE(CueLog::names().isEmpty());
+        sbt::tick(s->ctl("Timer3"), k + 1);
+        EXPECT_FALSE(s->ctl("Timer3").enabled());
+    }
+    EXPECT_EQ(s->ctl("lblsum").caption(), "7 + 3 + 2");
+    EXPECT_EQ(s->ctl("lbtotal").caption(), "12");
+    EXPECT_EQ(s->ctl("picnum").top(), 3700 + 51 * 12);
+    EXPECT_EQ(s->ctl("inum", 3).picture(), "\\number\\2.jpg");
+    EXPECT_EQ(s->ctl("ians").picture(), "/false1.gif");
+
+    // Past the target: only the click cue.
+    const int rest = target - 12;
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("iget", rest + 1)));
+    EXPECT_EQ(CueLog::names(), QStringList{"\\wave\\icheck.wav"});
+    EXPECT_EQ(s->ctl("lblsum").caption(), "7 + 3 + 2");
+    EXPECT_FALSE(s->ctl("Timer3").enabled());
+    EXPECT_EQ(s->ctl("inum", 4).picture(), "");
+    EXPECT_EQ(s->ctl("ians").picture(), "/false1.gif");
+
+    // The scale cannot move the target; the sum equal to it is right.
+    s->ctl("VScroll1").setValue(100);
+    ASSERT_TRUE(sbt::click(s->ctl("iget", rest)));
+    sbt::tick(s->ctl("Timer3"), rest + 1);
+    EXPECT_EQ(s->ctl("ians").picture(), "/true1.gif");
+    ASSERT_TRUE(sbt::click(s->ctl("iget", 1)));
+    EXPECT_EQ(s->ctl("lbtotal").caption(), QString::number(target));
+    sbt::hover(s->ctl("iget", 5));
+    EXPECT_TRUE(s->ctl("iget", 5).boxed());
+    EXPECT_FALSE(s->ctl("iget", 4).boxed());
+
+    // A refresh while moving stops the bin and puts it back.
+    ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+    ASSERT_TRUE(sbt::click(s->ctl("iget", 1)));
+    ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+    EXPECT_FALSE(s->ctl("Timer3").enabled());
+    EXPECT_EQ(s->ctl("picnum").top(), 3700);
+    EXPECT_EQ(s->ctl("lblsum").caption(), "");
+    EXPECT_EQ(s->ctl("inum", 1).picture(), "");
+}
+
+TEST_F(CompareScreens, BalanceSheetsFollowTheKindAndTheLevelDisablesThem) {
+    Random::seed(34);
+    Screen* s = sbt::open("balanceform");
+    ASSERT_NE(s, nullptr);
+    const QString sum = s->ctl("lblsum").caption();
+    ASSERT_TRUE(print(s, "lblexercise"));
+    EXPECT_EQ(PreviewLog::shown().last(), "DataReport51");
+    EXPECT_EQ(title(), "ADD NUMBERS AND FIND TOTAL : EASY");
+    const QString addition = PreviewLog::lastReport()->items("a1").value(0).text;
+    sbt::click(s->ctl("optexercise2"));
+    EXPECT_TRUE(s->ctl("lblsolution").enabled());
+    ASSERT_TRUE(print(s, "lblsolution"));
+    EXPECT_EQ(PreviewLog::shown().last(), "DataReport67");
+    EXPECT_EQ(PreviewLog::lastReport()->items("ls1").value(0).text, addition);
+    EXPECT_EQ(s->ctl("lblsum").caption(), sum);
+    sbt::click(s->ctl("optmedium"));
+    EXPECT_FALSE(s->ctl("lblsolution").enabled());
+    EXPECT_FALSE(s->ctl("optsame").enabled());
+}
+
+TEST_F(CompareScreens, OddEvenChoicesAreJudgedAndLockTheOtherButton) {
+    Random::seed(35);
+    Screen* s = sbt::open("oddevenform");
+    ASSERT_NE(s, nullptr);
+    for (int k = 0; k <= 20; ++k) {
+        const int n = s->ctl("n1", k).caption().toInt();
+        EXPECT_GE(n, 10);
+        EXPECT_LE(n, 81);
+    }
+    s->ctl("n1", 0).setCaption("37");
+    ASSERT_TRUE(sbt::click(s->ctl("sign2", 0))); // EVEN, wrongly
+    EXPECT_EQ(s->ctl("sign2", 0).picture(), "\\images\\feven.jpg");
+    EXPECT_EQ(s->ctl("imgans", 0).picture(), "\\images\\false2.jpg");
+    EXPECT_FALSE(sbt::click(s->ctl("sign1", 0)));
+    s->ctl("n1", 1).setCaption("40");
+    ASSERT_TRUE(sbt::click(s->ctl("sign2", 1)));
+    EXPECT_EQ(s->ctl("sign2", 1).picture(), "\\images\\teven.jpg");
+    EXPECT_EQ(s->ctl("imgans", 1).picture(), "\\images\\true2.jpg");
+
+    ASSERT_TRUE(sbt::click(s->ctl("lbltip")));
+    EXPECT_EQ(s->ctl("sign1", 0).picture(), "\\images\\todd.jpg");
+    EXPECT_EQ(s->ctl("sign2", 0).picture(), "\\images\\feven.jpg");
+    EXPECT_EQ(s->ctl("imgans", 0).picture(), "\\images\\false2.jpg");
+    EXPECT_TRUE(s->ctl("sign1", 5).enabled());
+    EXPECT_TRUE(s->ctl("sign2", 5).enabled());
+
+    sbt::hover(s->ctl("sign1", 3));
+    EXPECT_TRUE(s->ctl("sign1", 3).boxed());
+    sbt::hover(s->ctl("sign2", 4));
+    EXPECT_FALSE(s->ctl("sign1", 3).boxed());
+
+    ASSERT_TRUE(print(s, "lblexercise"));
+    EXPECT_EQ(title(), "2-DIGIT ODD/EVEN NUMBERS");
+    EXPECT_TRUE(s->ctl("lblsolution").enabled());
+    ASSERT_TRUE(sbt::click(s->ctl("optmedium")));
+    EXPECT_FALSE(s->ctl("lblsolution").enabled());
+    EXPECT_FALSE(s->ctl("optsame").enabled());
+    EXPECT_TRUE(s->ctl("sign1", 0).enabled());
+    EXPECT_EQ(s->ctl("imgans", 0).picture(), "");
+    EXPECT_GE(s->ctl("n1", 0).caption().toInt(), 100);
+}
+
+TEST_F(CompareScreens, CompareTipShowsTheRightSignOfEveryPair) {
+    Random::seed(36);
+    Screen* s = sbt::open("comparenumform");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        int k;
+        const char *left, *right, *sign, *picture;
+    } pairs[] = {{0, "45", "45", "sign2", "\\images\\tequal.jpg"},
+                 {1, "70", "12", "sign1", "\\images\\tgreater.jpg"},
+                 {2, "12", "70", "sign3", "\\images\\tlower.jpg"}};
+    for (const auto& p : pairs) {
+        s->ctl("n1", p.k).setCaption(p.left);
+        s->ctl("n2", p.k).setCaption(p.right);
+    }
+    ASSERT_TRUE(sbt::click(s->ctl("sign1", 2))); // ">" for 12 and 70, wrongly
+    EXPECT_EQ(s->ctl("sign1", 2).picture(), "\\images\\fgreater.jpg");
+    EXPECT_FALSE(s->ctl("sign3", 2).enabled());
+    ASSERT_TRUE(sbt::click(s->ctl("lbltip")));
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.k);
+        EXPECT_EQ(s->ctl(p.sign, p.k).picture(), p.picture);
+    }
+    EXPECT_EQ(s->ctl("sign1", 2).picture(), "\\images\\fgreater.jpg");
+    EXPECT_EQ(s->ctl("imgans", 2).picture(), "\\images\\false2.jpg");
+    EXPECT_EQ(s->ctl("sign1", 0).picture(), "\\images\\sgreater.jpg");
+    ASSERT_TRUE(sbt::click(s->ctl("sign2", 0))); // still open after the tip
+    EXPECT_EQ(s->ctl("imgans", 0).picture(), "\\images\\true2.jpg");
+
+    // A sheet printed at 2 digits keeps its title after a level change.
+    ASSERT_TRUE(print(s, "lblexercise"));
+    const QString first = PreviewLog::lastReport()->items("ln1").value(0).text;
+    sbt::click(s->ctl("opthard"));
+    EXPECT_TRUE(s->ctl("optsame").enabled());
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
+    EXPECT_EQ(title(), "COMPARE 2-DIGIT NUMBERS");
+    EXPECT_EQ(PreviewLog::lastReport()->items("ln1").value(0).text, first);
+    ASSERT_TRUE(print(s, "lblsolution"));
+    EXPECT_EQ(title(), "COMPARE 2-DIGIT NUMBERS");
+}
+
+TEST_F(CompareScreens, ArrangingSwapsTwoTilesOfOneSet) {
+    Random::seed(37);
+    Screen* s = sbt::open("anumform");
+    ASSERT_NE(s, nullptr);
+    const QString a = s->ctl("labnum", 1).caption(), b = s->ctl("labnum", 9).caption();
+    const QString right5 = s->ctl("labnumbs", 5).caption();
+    ASSERT_TRUE(sbt::click(s->ctl("numbac", 1)));
+    EXPECT_NE(s->ctl("imgque1").picture(), "/que1.gif"); // the first click already checks
+    ASSERT_TRUE(sbt::click(s->ctl("numbacbs", 5)));      // a pick pending on the right
+    ASSERT_TRUE(sbt::click(s->ctl("labnum", 9)));        // the label acts as its tile
+    EXPECT_EQ(s->ctl("labnum", 1).caption(), b);
+    EXPECT_EQ(s->ctl("labnum", 9).caption(), a);
+    EXPECT_EQ(s->ctl("labnumbs", 5).caption(), right5);
+
+    // The same tile twice changes nothing.
+    ASSERT_TRUE(sbt::click(s->ctl("numbac", 4)));
+    const QString four = s->ctl("labnum", 4).caption();
+    ASSERT_TRUE(sbt::click(s->ctl("numbac", 4)));
+    EXPECT_EQ(s->ctl("labnum", 4).caption(), four);
+
+    ASSERT_TRUE(sbt::click(s->ctl("lauto")));
+    const QString leftMark = s->ctl("imgque1").picture();
+    for (int k = 1; k < 9; ++k)
+        EXPECT_LE(s->ctl("labnum", k).caption().toInt(), s->ctl("labnum", k + 1).caption().toInt());
+    EXPECT_EQ(s->ctl("imgque1").picture(), leftMark);
+    ASSERT_TRUE(sbt::click(s->ctl("lblcheck1")));
+    EXPECT_EQ(s->ctl("imgque1").picture(), "/true1.gif");
+    ASSERT_TRUE(sbt::click(s->ctl("iauto1")));
+    EXPECT_EQ(s->ctl("imgque2").picture(), "/que1.gif");
+    for (int k = 1; k < 9; ++k)
+        EXPECT_GE(s->ctl("labnumbs", k).caption().toInt(), s->ctl("labnumbs", k + 1).caption().toInt());
+
+    ASSERT_TRUE(sbt::click(s->ctl("opthard")));
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_GE(s->ctl("labnum", k).caption().toInt(), 1001);
+        EXPECT_LE(s->ctl("labnumbs", k).caption().toInt(), 8101);
+    }
+    EXPECT_EQ(s->ctl("imgque1").picture(), "/que1.gif");
+}
+
+TEST_F(CompareScreens, ArrangingSameRepeatsBothSectionsOfTheSheet) {
+    Random::seed(38);
+    Screen* s = sbt::open("anumform");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(print(s, "lblexercise"));
+    EXPECT_EQ(title(), "ARRANGE 2-DIGIT NUMBERS");
+    const QString first = PreviewLog::lastReport()->items("tlg1").value(0).text;
+    const QString second = PreviewLog::lastReport()->items("tgl1").value(0).text;
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
+    EXPECT_EQ(PreviewLog::lastReport()->items("tlg1").value(0).text, first);
+    EXPECT_EQ(PreviewLog::lastReport()->items("tgl1").value(0).text, second);
+    ASSERT_TRUE(print(s, "lblsolution"));
+    EXPECT_TRUE(PreviewLog::lastReport()->items("lsolution").value(0).visible);
+}
+
+TEST_F(CompareScreens, RoundingHalvesGoUpAndMultiplesLieAtTheUpperEnd) {
+    Random::seed(39);
+    Screen* s = sbt::open("roundnumform");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->ctl("optnear1").enabled());
+    EXPECT_FALSE(s->ctl("optnear2").enabled());
+    EXPECT_FALSE(s->ctl("optnear3").enabled());
+    auto seek = [&](const QString& n) {
+        for (int i = 0; i < 3000 && s->ctl("lblrnum").caption() != n; ++i) sbt::click(s->ctl("lblrefresh"));
+        return s->ctl("lblrnum").caption() == n;
+    };
+    ASSERT_TRUE(seek("65"));
+    EXPECT_EQ(s->ctl("lblopt", 1).caption(), "60");
+    EXPECT_EQ(s->ctl("lblopt", 2).caption(), "70");
+    ASSERT_TRUE(sbt::click(s->ctl("lblopt", 1))); // 60 is not where 65 rounds
+    EXPECT_EQ(s->ctl("ians").picture(), "/false1.gif");
+    EXPECT_EQ(s->ctl("imgan", 1).picture(), "\\images\\rred.jpg");
+    EXPECT_EQ(s->ctl("lblround").caption(), "");
+    EXPECT_FALSE(sbt::click(s->ctl("lblopt", 2)));
+    ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+    ASSERT_TRUE(seek("65"));
+    ASSERT_TRUE(sbt::click(s->ctl("lblopt", 2)));
+    EXPECT_EQ(s->ctl("ians").picture(), "/true1.gif");
+    EXPECT_EQ(s->ctl("imgan", 2).picture(), "\\images\\rgreen.jpg");
+    EXPECT_TRUE(s->ctl("lblround").caption().startsWith("65 rounded to 70 because the nearest ten is 70"));
+
+    ASSERT_TRUE(seek("50"));
+    EXPECT_EQ(s->ctl("lblnum", 1).caption(), "40");
+    EXPECT_EQ(s->ctl("lblnum", 6).caption(), "45");
+    EXPECT_EQ(s->ctl("lblnum", 11).caption(), "50");
+    ASSERT_TRUE(sbt::click(s->ctl("lblopt", 2)));
+    EXPECT_EQ(s->ctl("ians").picture(), "/true1.gif");
+
+    ASSERT_TRUE(sbt::click(s->ctl("imgnum", 3)));
+    ASSERT_TRUE(sbt::click(s->ctl("imgnum", 7)));
+    EXPECT_EQ(s->ctl("imgnum", 7).picture(), "\\round\\11.jpg");
+    EXPECT_EQ(s->ctl("imgnum", 3).picture(), "\\round\\3.jpg");
+
+    ASSERT_TRUE(sbt::click(s->ctl("optnum3")));
+    EXPECT_TRUE(s->ctl("optnear3").enabled());
+    ASSERT_TRUE(sbt::click(s->ctl("optnear3")));
+    ASSERT_TRUE(sbt::click(s->ctl("optnum1")));
+    EXPECT_EQ(s->ctl("Shape2").left(), 3855);
+    EXPECT_FALSE(s->ctl("optnear3").enabled());
+    EXPECT_LE(s->ctl("lblrnum").caption().toInt(), 98);
+}
+
+TEST_F(CompareScreens, RoundingSheetsKeepTheTargetTheyWerePrintedFor) {
+    Random::seed(40);
+    Screen* s = sbt::open("roundnumform");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("optnum2")));
+    EXPECT_FALSE(s->ctl("lblsolution").enabled());
+    ASSERT_TRUE(print(s, "lblexercise"));
+    EXPECT_EQ(title(), "FIND THE NEAREST TEN AND ROUND NUMBERS");
+    const int first = PreviewLog::lastReport()->items("Text1").value(0).text.toInt();
+    EXPECT_GE(first, 100);
+    EXPECT_LE(first, 799);
+    ASSERT_TRUE(sbt::click(s->ctl("optnear2")));
+    EXPECT_TRUE(s->ctl("lblsolution").enabled());
+    ASSERT_TRUE(print(s, "lblsolution"));
+    EXPECT_EQ(title(), "FIND THE NEAREST TEN AND ROUND NUMBERS");
+    EXPECT_EQ(PreviewLog::lastReport()->items("lans1").value(0).text,
+              QString::number(comparing::roundToStep(first, 10)));
+    ASSERT_TRUE(sbt::click(s->ctl("optnum3")));
+    EXPECT_FALSE(s->ctl("lblsolution").enabled());
+    EXPECT_FALSE(s->ctl("optsame").enabled());
+}

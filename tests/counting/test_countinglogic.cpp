@@ -1,0 +1,159 @@
+// The counting screens' arithmetic: marks of typed counts, the grid
+// questions, the draws of steps, animals and balloons, and the captions.
+#include "facilities/counting/countinglogic.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace sb;
+using namespace sb::counting;
+
+TEST(CountingLogic, TypedCountsAreJudgedAsWholeNumbers) {
+    struct Case {
+        const char* text;
+        int expected;
+        Mark mark;
+    } cases[] = {
+        {"", 12, Mark::Empty}, {"1", 12, Mark::Wrong}, {"12", 12, Mark::Right}, {"05", 5, Mark::Right},
+        {"0", 0, Mark::Right}, {"00", 0, Mark::Right}, {"0", 6, Mark::Wrong}, {"1a", 1, Mark::Wrong},
+        {"-1", 1, Mark::Wrong}, {" 5", 5, Mark::Wrong}, {"\u0665", 5, Mark::Wrong}, // an Arabic-Indic five
+    };
+    for (const Case& c : cases) EXPECT_EQ(judgeCount(QString::fromUtf8(c.text), c.expected), c.mark) << c.text;
+}
+
+TEST(CountingLogic, DigitQuestionsFindTheNumbersThatShowTheDigit) {
+    auto answers = [](int d) {
+        std::vector<int> out;
+        for (int n = 1; n <= 100; ++n)
+            if (hasDigit(n, d)) out.push_back(n);
+        return out;
+    };
+    EXPECT_EQ(digitQuestion(0), "With 0 in them");
+    EXPECT_EQ(answers(0), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(answers(1).size(), 20u);
+    EXPECT_EQ(answers(5).size(), 19u);
+    Random::seed(3);
+    for (int i = 0; i < 300; ++i) {
+        const int d = drawDigit();
+        EXPECT_GE(d, 0);
+        EXPECT_LE(d, 8);
+    }
+}
+
+TEST(CountingLogic, BetweenQuestionsKeepBothBoundsOnTheGrid) {
+    EXPECT_EQ(betweenQuestion({.width = 15, .upper = 20}), "Between 5 and 20");
+    Random::seed(4);
+    std::set<int> widths, lowers;
+    for (int i = 0; i < 3000; ++i) {
+        const Between b = drawBetween();
+        ASSERT_GE(b.lower(), 1);
+        ASSERT_LT(b.lower(), b.upper);
+        ASSERT_LE(b.upper, 100);
+        ASSERT_GE(b.width, 3);
+        ASSERT_LE(b.width, 15);
+        widths.insert(b.width);
+        lowers.insert(b.lower());
+    }
+    EXPECT_EQ(widths.size(), 13u);
+    EXPECT_TRUE(lowers.count(1));
+    EXPECT_TRUE(lowers.count(97));
+}
+
+TEST(CountingLogic, StepsAndCountsLieInTheirLevelsRanges) {
+    Random::seed(5);
+    struct Range {
+        int level, low, high;
+    };
+    for (const Range r : {Range{1, 2, 5}, Range{2, 5, 10}, Range{3, 11, 20}}) {
+        std::set<int> steps, counts;
+        for (int i = 0; i < 400; ++i) steps.insert(drawStep(r.level));
+        EXPECT_EQ(*steps.begin(), r.low);
+        EXPECT_EQ(*steps.rbegin(), r.high);
+        EXPECT_EQ(int(steps.size()), r.high - r.low + 1);
+    }
+    for (const Range r : {Range{1, 2, 10}, Range{2, 8, 15}, Range{3, 10, 20}}) {
+        std::set<int> counts;
+        for (int i = 0; i < 400; ++i) counts.insert(drawAnimalCount(r.level));
+        EXPECT_EQ(*counts.begin(), r.low);
+        EXPECT_EQ(*counts.rbegin(), r.high);
+    }
+    EXPECT_EQ(stepQuestion(2), "Select all the numbers which are counted by 2");
+}
+
+TEST(CountingLogic, FifteenListedNumbersAreDifferent) {
+    Random::seed(6);
+    for (int i = 0; i < 50; ++i) {
+        const std::vector<int> f = drawFifteen();
+        ASSERT_EQ(f.size(), 15u);
+        const std::set<int> s(f.begin(), f.end());
+        EXPECT_EQ(s.size(), 15u);
+        EXPECT_GE(*s.begin(), 1);
+        EXPECT_LE(*s.rbegin(), 100);
+    }
+    EXPECT_EQ(joinNumbers({3, 14, 15}, ",  "), "3,  14,  15");
+    for (int pool : {20, 50, 100}) {
+        const std::vector<int> l = drawListed(pool);
+        const std::set<int> s(l.begin(), l.end());
+        EXPECT_EQ(s.size(), 10u);
+        EXPECT_LE(*s.rbegin(), pool);
+    }
+    EXPECT_EQ(poolSize("Easy"), 20);
+    EXPECT_EQ(poolSize("Medium"), 50);
+    EXPECT_EQ(poolSize("Hard"), 100);
+}
+
+TEST(CountingLogic, AnimalSheetsDrawThreeDifferentCounts) {
+    Random::seed(7);
+    struct Range {
+        int level, low, high;
+    };
+    for (const Range r : {Range{1, 4, 10}, Range{2, 9, 15}, Range{3, 14, 20}}) {
+        std::set<int> kinds[3];
+        for (int i = 0; i < 300; ++i) {
+            const AnimalSheet s = drawAnimalSheet(r.level);
+            const std::set<int> c(s.counts.begin(), s.counts.end());
+            ASSERT_EQ(c.size(), 3u);
+            ASSERT_GE(*c.begin(), r.low);
+            ASSERT_LE(*c.rbegin(), r.high);
+            for (int p = 0; p < 3; ++p) kinds[p].insert(s.kinds[std::size_t(p)]);
+        }
+        EXPECT_EQ(kinds[0].size(), 13u);
+        EXPECT_EQ(kinds[1].size(), 9u);
+        EXPECT_EQ(kinds[2].size(), 10u);
+    }
+}
+
+TEST(CountingLogic, CaptionsNameTheKindsSpeltRight) {
+    EXPECT_EQ(animalCaption(2), "Total Lions :");
+    EXPECT_EQ(animalCaption(7), "Total Deer :");
+    EXPECT_EQ(animalCaption(8), "Total Giraffes :");
+    EXPECT_EQ(animalCaption(14), "Total Sheep :");
+    EXPECT_EQ(animalCaption(32), "Total Donkeys :");
+    EXPECT_EQ(wildCaption(5), "Total Deer :");
+    EXPECT_EQ(wildCaption(6), "Total Giraffes :");
+    EXPECT_EQ(farmCaption(8), "Total Sheep :");
+    EXPECT_EQ(birdCaption(1), "Total Toucans :");
+    EXPECT_EQ(animalCaption(0), "");
+    EXPECT_EQ(animalCaption(33), "");
+    std::set<QString> all;
+    for (int k = 1; k <= 32; ++k) all.insert(animalCaption(k));
+    EXPECT_EQ(all.size(), 32u);
+}
+
+TEST(CountingLogic, BalloonsStandTwoARowInFiveRows) {
+    EXPECT_EQ(balloonLeft(465, 1), 465);
+    EXPECT_EQ(balloonLeft(465, 2), 1445);
+    EXPECT_EQ(balloonTop(1), 3285);
+    EXPECT_EQ(balloonTop(2), 3285);
+    EXPECT_EQ(balloonTop(3), 4575);
+    EXPECT_EQ(balloonTop(10), 3285 + 4 * 1290);
+    Random::seed(8);
+    for (int m : {3, 6, 10}) {
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i)
+            for (int c = 1; c <= 6; ++c) seen.insert(drawBalloonCounts(m)[std::size_t(c)]);
+        EXPECT_EQ(*seen.begin(), 1);
+        EXPECT_EQ(*seen.rbegin(), m);
+    }
+}

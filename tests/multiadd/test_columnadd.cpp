@@ -1,0 +1,65 @@
+// Column addition of five numbers and the check of the result boxes.
+#include "facilities/multiadd/columnadd.h"
+
+#include <gtest/gtest.h>
+
+using namespace sb::multiadd;
+
+TEST(ColumnAdd, CarriesAndResultDigits) {
+    struct Case {
+        Addends numbers;
+        std::vector<int> carries, result;
+    };
+    const Case cases[] = {
+        {{"12", "11", "13", "10", "14"}, {1}, {0, 6, 0}},
+        {{"10", "11", "12", "10", "13"}, {0}, {0, 5, 6}},
+        {{"11", "11", "11", "11", "11"}, {0}, {0, 5, 5}},
+        {{"99", "99", "99", "99", "99"}, {4}, {4, 9, 5}},
+        {{"100", "100", "100", "100", "100"}, {0, 0}, {0, 5, 0, 0}},
+        {{"9999", "9999", "9999", "9999", "9999"}, {4, 4, 4}, {4, 9, 9, 9, 5}},
+        {{"456", "789", "123", "805", "678"}, {2, 3}, {2, 8, 5, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.numbers[0].toStdString());
+        const ColumnAddition w = addInColumns(c.numbers);
+        EXPECT_EQ(w.carries, c.carries);
+        EXPECT_EQ(w.result, c.result);
+    }
+}
+
+TEST(ColumnAdd, ResultBoxesMustSpellTheSumPlaceByPlace) {
+    struct Case {
+        QStringList boxes;
+        int sum;
+        bool right;
+    };
+    const Case cases[] = {
+        {{"", "5", "6"}, 56, true},
+        {{"0", "5", "6"}, 56, true},
+        {{"5", "6", ""}, 56, false},   // digits one column too far left
+        {{"5", "6", "0"}, 56, false},
+        {{"", "9", "8"}, 98, true},
+        {{"1", "", "3"}, 103, false},  // a gap is no digit
+        {{"1", "0", "3"}, 103, true},
+        {{"", "", ""}, 50, false},
+        {{"1", "", ""}, 156, false},   // typing from the left: not yet
+        {{"1", "5", "6"}, 156, true},
+        {{"4", "9", "9", "9", "5"}, 49995, true},
+        {{"9", "9"}, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boxes.join(',').toStdString());
+        EXPECT_EQ(resultSpells(c.boxes, c.sum), c.right);
+    }
+}
+
+TEST(ColumnAdd, DecimalLabelsAndDigitSums) {
+    EXPECT_EQ(withPoint("47", 1), "4.7");
+    EXPECT_EQ(withPoint("305", 1), "3.05");
+    EXPECT_EQ(withPoint("1234", 2), "12.34");
+    EXPECT_EQ(withPoint("10", 1), "1.0");
+    EXPECT_EQ(withPoint("47", 0), "47");
+    // 4.7 + 1.2 + 3.3 + 2.1 + 1.0 = 12.3, counted in tenths.
+    EXPECT_EQ(digitSum({"4.7", "1.2", "3.3", "2.1", "1.0"}), 123);
+    EXPECT_EQ(digitSum({"05", "10", "10", "10", "10"}), 45);
+}

@@ -1,0 +1,161 @@
+// The bracket expressions and the mixed calculation screen with its sheet.
+#include "facilities/multiadd/frmmcalc.h"
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "tests/support/harness.h"
+
+using namespace sb;
+using namespace sb::multiadd;
+
+TEST(Brackets, WorkingValuesAndAnswersFromLeftToRight) {
+    struct Case {
+        int q;
+        std::vector<int> operands;
+        QStringList terms;
+        std::vector<int> working;
+        int answer;
+    };
+    const Case cases[] = {
+        {1, {20, 20, 10, 10}, {"[20+20]", "[10+10]"}, {40, 20}, 20},
+        {2, {25, 5, 10, 10}, {"[25-5]", "[10-10]"}, {20, 0}, 20},
+        {3, {4, 8, 72, 9}, {"[4X8]", "[72\u00F79]"}, {32, 8}, 40},
+        {4, {5, 1, 1, 10}, {"5", "[1X1]", "10"}, {5, 1, 10}, -4},
+        {6, {20, 5, 36, 2, 7}, {"[20-5]", "[36\u00F72]", "7"}, {15, 18, 7}, 4},
+        {7, {15, 7, 20, 4, 3, 5, 72, 9}, {"[15+7]", "[20-4]", "[3X5]", "[72\u00F79]"}, {22, 16, 15, 8}, 29},
+        {8, {8, 2, 3, 4, 1, 2, 20, 5}, {"[8\u00F72]", "[3X4]", "[1+2]", "[20-5]"}, {4, 12, 3, 15}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        const BracketQuestion w = workQuestion(c.q, c.operands);
+        EXPECT_EQ(w.terms, c.terms);
+        EXPECT_EQ(w.working, c.working);
+        EXPECT_EQ(w.answer, c.answer);
+    }
+}
+
+TEST(Brackets, DrawsStayInRangeDivideExactlyAndNeverGoBelowZero) {
+    Random::seed(4);
+    for (int i = 1; i <= 40; ++i) {
+        const auto [dividend, divisor] = getdiv(i);
+        ASSERT_GE(divisor, 2);
+        EXPECT_EQ(dividend % divisor, 0) << i;
+    }
+    EXPECT_EQ(getdiv(4).first % getdiv(4).second, 0);
+    EXPECT_EQ(getdiv(33).first % getdiv(33).second, 0);
+    for (int level = 1; level <= 3; ++level)
+        for (int round = 0; round < 300; ++round)
+            for (int q = 1; q <= 8; ++q) {
+                const BracketQuestion w = drawQuestion(q, level);
+                ASSERT_GE(w.answer, 0) << q;
+                for (int v : w.working) ASSERT_GE(v, 0) << q;
+                if (q == 1) {
+                    const int low = level == 1 ? 10 : level == 2 ? 30 : 60;
+                    EXPECT_GE(w.operands[0], low);
+                    EXPECT_LE(w.operands[0], low == 10 ? 20 : low == 30 ? 50 : 90);
+                }
+                if (q == 2 && level == 1) {
+                    EXPECT_GE(w.operands[0], 10); // the larger number stands first
+                    EXPECT_GE(w.operands[0], w.operands[1]);
+                }
+            }
+}
+
+TEST(Brackets, TypedAnswersAreDigitsThatEqualTheAnswer) {
+    EXPECT_TRUE(answerMatches("007", 7));
+    EXPECT_TRUE(answerMatches("7", 7));
+    EXPECT_FALSE(answerMatches("", 0));
+    EXPECT_FALSE(answerMatches("-4", -4)); // the boxes take no minus sign
+    EXPECT_FALSE(answerMatches("7a", 7));
+    EXPECT_FALSE(answerMatches("99999999999999999999", 7));
+}
+
+namespace {
+class FrmMCalcTest : public sbt::ScreenTest {
+protected:
+    void SetUp() override {
+        sbt::ScreenTest::SetUp();
+        Random::seed(9);
+        s = dynamic_cast<FrmMCalc*>(sbt::open("frmmcalc"));
+        ASSERT_NE(s, nullptr);
+    }
+    void TearDown() override {
+        closeAllPreviews();
+        sbt::ScreenTest::TearDown();
+    }
+    Ctl c(const char* n) const { return s->ctl(n); }
+    FrmMCalc* s = nullptr;
+};
+} // namespace
+
+TEST_F(FrmMCalcTest, MenuEntryOpensTheScreenAndCloseBringsTheMenuBack) {
+    s->unload();
+    sbt::settle();
+    Screen* menu = sbt::open("facilityl7form");
+    ASSERT_TRUE(sbt::click(menu->ctl("lbl", 6)));
+    Screen* top = frame().topScreen();
+    ASSERT_EQ(top->screenName(), "frmmcalc");
+    EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
+    EXPECT_EQ(frame().topScreen(), menu);
+}
+
+TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndStarsStopTheChecks) {
+    s->setQuestion(4, {5, 1, 2, 0}); // 5 + [1X2] - 0 = 7
+    EXPECT_EQ(c("q4l2").caption(), "[1X2]");
+    sbt::type(c("q4a1"), "007");
+    EXPECT_EQ(c("q4ans").picture(), "/true1.gif");
+    sbt::type(c("q4a1"), "\b");
+    EXPECT_EQ(c("q4ans").picture(), "/false1.gif"); // "00"
+    c("q4a1").setText("");
+    EXPECT_EQ(c("q4ans").picture(), "/que1.gif");
+    sbt::type(c("q4a1"), "-x8");
+    EXPECT_EQ(c("q4a1").text(), "8");
+    sbt::type(c("q4t3"), "ab"); // a plain working box takes any key
+    EXPECT_EQ(c("q4t3").text(), "ab");
+    EXPECT_EQ(c("q4ans").picture(), "/false1.gif");
+    // The star of question 1 writes its working and answer and leaves every mark.
+    ASSERT_TRUE(sbt::click(c("q1auto")));
+    EXPECT_EQ(CueLog::last(), "\\wave\\icheck.wav");
+    const BracketQuestion& q1 = s->question(1);
+    EXPECT_EQ(c("q1t1").text(), QString::number(q1.working[0]));
+    EXPECT_EQ(c("q1a1").text(), QString::number(q1.answer));
+    EXPECT_EQ(c("q1ans").picture(), "/que1.gif");
+    c("q4a1").setText("7");
+    EXPECT_EQ(c("q4ans").picture(), "/false1.gif"); // checks are off
+    // A level button draws anew with everything empty and the checks on.
+    ASSERT_TRUE(sbt::click(c("opthard")));
+    EXPECT_EQ(s->level(), 3);
+    EXPECT_EQ(c("Shape1").left(), 8350);
+    EXPECT_EQ(c("q1a1").text(), "");
+    EXPECT_EQ(c("q4ans").picture(), "/que1.gif");
+    sbt::type(c("q2a1"), QString::number(s->question(2).answer));
+    EXPECT_EQ(c("q2ans").picture(), "/true1.gif");
+}
+
+TEST_F(FrmMCalcTest, SheetsPrintTheQuestionsOnScreen) {
+    EXPECT_FALSE(c("lblsolution").enabled());
+    s->setQuestion(3, {4, 8, 72, 9});
+    sbt::type(c("q3a1"), "40");
+    ASSERT_TRUE(sbt::click(c("lblprint")));
+    ASSERT_TRUE(sbt::click(c("lblexercise")));
+    Report* ex = PreviewLog::lastReport();
+    ASSERT_NE(ex, nullptr);
+    EXPECT_EQ(ex->name(), "DataReport78");
+    EXPECT_EQ(ex->items("r3l2").value(0).text, "[72\u00F79]");
+    EXPECT_EQ(ex->items("r3a1").value(0).text, "");
+    EXPECT_TRUE(ex->pageTexts(0).contains("Name :"));
+    EXPECT_FALSE(c("picpoption").visible());
+    EXPECT_TRUE(c("lblsolution").enabled());
+    sbt::click(c("lblprint"));
+    sbt::click(c("lblsolution"));
+    Report* sol = PreviewLog::lastReport();
+    EXPECT_EQ(sol->items("r3t1").value(0).text, "32");
+    EXPECT_EQ(sol->items("r3a1").value(0).text, "40");
+    EXPECT_EQ(sol->items("r8a1").value(0).text, QString::number(s->question(8).answer));
+    EXPECT_TRUE(sol->pageTexts(0).contains("SOLUTION"));
+    EXPECT_FALSE(sol->pageTexts(0).contains("Name :"));
+    // Every box lies on the page and inside its band.
+    for (const PageItem& it : sol->pages().value(0).items)
+        if (it.name.startsWith('r') && it.kind == ControlKind::TextBox) EXPECT_LT(it.rect.right(), 11520) << it.name.toStdString();
+}

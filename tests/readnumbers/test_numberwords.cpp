@@ -1,0 +1,176 @@
+// The three ways the reading screens put numbers into words, and the draws.
+#include "facilities/readnumbers/decimalwords.h"
+#include "facilities/readnumbers/numberreading.h"
+#include "platform/random.h"
+#include "shell/modulestate.h"
+
+#include <gtest/gtest.h>
+
+using namespace sb;
+using namespace sb::readnumbers;
+
+TEST(ReadNumberWords, SpellNumberByGroupsOfThree) {
+    const struct {
+        const char* number;
+        const char* words;
+    } cases[] = {
+        {"345", "Three Hundred Forty Five"},
+        {"100", "One Hundred "},
+        {"1000", "One Thousand "},
+        {"20000", "Twenty  Thousand "},
+        {"40705", "Forty  Thousand Seven Hundred Five"},
+        {"1000001", "One Million One"},
+        {"230000", "Two Hundred Thirty  Thousand "},
+        {"800000090", "Eight Hundred  Million Ninety "},
+        {"100000000000", "One Hundred  Billion "},
+        {"123456789012", "One Hundred Twenty Three Billion Four Hundred Fifty Six Million Seven Hundred Eighty "
+                         "Nine Thousand Twelve"},
+        {"999999999999", "Nine Hundred Ninety Nine Billion Nine Hundred Ninety Nine Million Nine Hundred Ninety "
+                         "Nine Thousand Nine Hundred Ninety Nine"},
+        {"110", "One Hundred Ten"},
+    };
+    for (const auto& c : cases) {
+        if (QString(c.number).size() > 15) continue;
+        EXPECT_EQ(SpellNumber(QString(c.number)), c.words) << c.number;
+        EXPECT_EQ(M().textval[22], c.words);
+    }
+    EXPECT_EQ(SpellNumber(std::int64_t(9876543210)), "Nine Billion Eight Hundred Seventy Six Million Five Hundred "
+                                                     "Forty Three Thousand Two Hundred Ten");
+    EXPECT_EQ(SpellNumber(QString("999999999999999")).count("Trillion"), 1);
+    // More digits than any group word: still no crash, and the top group is read.
+    EXPECT_TRUE(SpellNumber(QString("1234567890123456789")).endsWith("Seven Hundred Eighty Nine"));
+}
+
+TEST(ReadNumberWords, GroupReaders) {
+    EXPECT_EQ(GetHundreds("905"), "Nine Hundred Five");
+    EXPECT_EQ(GetHundreds("910"), "Nine Hundred Ten");
+    EXPECT_EQ(GetHundreds("900"), "Nine Hundred ");
+    EXPECT_EQ(GetHundreds("045"), "Forty Five");
+    EXPECT_EQ(GetHundreds("7"), "Seven");
+    EXPECT_EQ(GetHundreds("000"), "");
+    EXPECT_EQ(GetTens("20"), "Twenty ");
+    EXPECT_EQ(GetTens("05"), "Five");
+    EXPECT_EQ(GetTens("15"), "Fifteen");
+    EXPECT_EQ(GetTens("19"), "Nineteen");
+    EXPECT_EQ(GetDigit("x"), "");
+}
+
+TEST(ReadNumberWords, PlaceColumnsAndTheMakePartsReading) {
+    const PlaceColumns row = placeColumns("110000000015");
+    EXPECT_EQ(row.word[11], "One Hundred"); // lt1
+    EXPECT_EQ(row.word[10], "Ten");         // lt2
+    for (int p = 2; p <= 9; ++p) EXPECT_EQ(row.word[std::size_t(p)], "") << p;
+    EXPECT_EQ(row.word[1], "Ten");  // lt11
+    EXPECT_EQ(row.word[0], "Five"); // lt12
+
+    const PlaceColumns big = placeColumns("9876543210"); // above 2147483647
+    EXPECT_EQ(big.digit[9], "9");
+    EXPECT_EQ(big.word[9], "Nine");
+    EXPECT_EQ(big.word[8], "Eight Hundred");
+    EXPECT_EQ(big.word[10], "");
+
+    const PlaceColumns c = placeColumns("40705");
+    EXPECT_EQ(c.digit[4], "4");
+    EXPECT_EQ(c.word[4], "Forty");
+    EXPECT_EQ(c.digit[3], "0");
+    EXPECT_EQ(c.word[3], "");
+    EXPECT_EQ(c.word[2], "Seven Hundred");
+    EXPECT_EQ(c.digit[5], "");
+
+    const struct {
+        const char* number;
+        const char* reading;
+    } cases[] = {
+        {"745", " Seven Hundred Forty Five"},
+        {"11000", " Eleven Thousand"},
+        {"120015", " One Hundred Twenty Thousand Fifteen"},
+        {"20000", " Twenty Thousand"},
+        {"3011000000", " Three Billion Eleven Million"},
+        {"110000000010", " One Hundred Ten Billion Ten"},
+        {"1000000", " One Million"},
+        {"100000", " One Hundred Thousand"},
+        {"10100", " Ten Thousand One Hundred"},
+        {"10005", " Ten Thousand Five"},
+        {"919", " Nine Hundred Nineteen"},
+        {"111111111111", " One Hundred Eleven Billion One Hundred Eleven Million One Hundred Eleven Thousand One "
+                         "Hundred Eleven"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(partsReading(placeColumns(k.number)), k.reading) << k.number;
+}
+
+TEST(ReadNumberWords, IndianWordsOfTheDecimalScreen) {
+    const struct {
+        const char* input;
+        const char* words;
+    } cases[] = {
+        {"7.00", "Seven "},
+        {"19.00", "Nineteen "},
+        {"45.00", "Forty Five "},
+        {"100.00", "One Hundred "},
+        {"105.00", "One Hundred And Five "},
+        {"123.00", "One Hundred And Twenty Three "},
+        {"1000.00", "One Thousand "},
+        {"100005.00", "One Lakh And Five "},
+        {"12345678.00", "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred And Seventy Eight "},
+        {"123.45", "One Hundred Twenty Three  AND Paise Forty Five "},
+        {"0.50", "Paise: Fifty "},
+        {"10.00", "Ten "},
+        {".", ""},
+        {"", ""},
+        {"1234567890.00", ""}, // beyond the crores: nothing rather than wrong words
+    };
+    for (const auto& c : cases) {
+        M().wordsinput = QString(c.input);
+        NumberToWordsIndian();
+        EXPECT_EQ(M().wordsresult, c.words) << c.input;
+    }
+}
+
+TEST(ReadNumberWords, DecimalSheetWords) {
+    const struct {
+        const char* number;
+        const char* words;
+    } cases[] = {
+        {"45.37", "FORTY FIVE POINT THIRTY SEVEN"},
+        {"10.11", "TEN POINT ELEVEN"},
+        {"905.10", "NINE HUNDRED FIVE POINT TEN"},
+        {"100.10", "ONE HUNDRED  POINT TEN"},
+        {"20.50", "TWENTY  POINT FIFTY "},
+        {"190.19", "ONE HUNDRED NINETY  POINT NINETEEN"},
+        {"99.99", "NINETY NINE POINT NINETY NINE"},
+        {"100005.50", "ONE LACS FIVE POINT FIFTY "},
+        {"12345678.09", "ONE CRORES TWENTY THREE LACS FORTY FIVE THOUSAND SIX HUNDRED SEVENTY EIGHT POINT NINE"},
+        {"45", "FORTY FIVE POINT "},
+        {"1000000000.00", "DIGIT EXCCED MAXIMUM LIMIT"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decimalsheet::SpellNumber(c.number).toUpper(), c.words) << c.number;
+}
+
+TEST(ReadNumberWords, DrawsStayInTheirRanges) {
+    Random::seed(16);
+    for (int n = 3; n <= 12; ++n)
+        for (int i = 0; i < 200; ++i) {
+            const QString x = drawBigNumber(n);
+            ASSERT_EQ(x.size(), n) << x.toStdString();
+            ASSERT_NE(x[0], '0');
+        }
+    // The largest try of twelve digits is thirteen digits long; what is kept never is.
+    EXPECT_EQ(bigNumberTry(12, 0.999999, 59) / 1000000000000, 1);
+    EXPECT_EQ(keptBigNumber(12, bigNumberTry(12, 0.999999, 59)), "999999999999");
+    EXPECT_EQ(keptBigNumber(3, bigNumberTry(3, 0.99, 59)), "999");
+    EXPECT_EQ(bigNumberTry(10, 0.5, 0), 6499999999); // beyond 32 bits, exact
+    for (int i = 0; i < 300; ++i) {
+        const DecimalNumber o = openingDecimal();
+        EXPECT_TRUE(o.wholepart >= 1 && o.wholepart <= 99);
+        EXPECT_TRUE(o.decimalpart >= 10 && o.decimalpart <= 99) << o.decimalpart;
+        const DecimalNumber t = drawDecimal(false), h = drawDecimal(true);
+        EXPECT_TRUE(t.wholepart >= 10 && t.wholepart <= 100);
+        EXPECT_TRUE(h.wholepart >= 100 && h.wholepart <= 1000);
+        EXPECT_TRUE(h.decimalpart >= 10 && h.decimalpart <= 99);
+        const DecimalNumber s = drawSheetDecimal(true);
+        EXPECT_TRUE(s.wholepart >= 100 && s.wholepart <= 901 && s.decimalpart >= 10 && s.decimalpart <= 91);
+    }
+    EXPECT_EQ((DecimalNumber{45, 70}).text(), "45.70");
+    EXPECT_EQ(decimalReading({45, 37}), "Forty Five  Point Thirty Seven ");
+    EXPECT_EQ(decimalReading({100, 45}), "One Hundred  Point Forty Five ");
+}

@@ -1,0 +1,276 @@
+// The big-number and decimal reading screens, driven as a child drives them.
+#include "facilities/readnumbers/numberreading.h"
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "platform/report.h"
+#include "platform/speech.h"
+#include "shell/modulestate.h"
+#include "tests/support/harness.h"
+
+using namespace sb;
+
+namespace {
+
+class ReadScreens : public sbt::ScreenTest {
+protected:
+    void TearDown() override {
+        closeAllPreviews();
+        sbt::ScreenTest::TearDown();
+    }
+    static QString text(Report* r, const QString& name, int band = 0) { return r->items(name).value(band).text; }
+};
+
+} // namespace
+
+TEST_F(ReadScreens, MenuEntriesOpenBothScreensAndCloseBringsTheMenuBack) {
+    const struct {
+        const char* menu;
+        int entry;
+        const char* screen;
+    } cases[] = {{"facilityl4form", 2, "readform"}, {"facilityl7form", 0, "decimalform"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Screen* menu = sbt::open(c.menu);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", c.entry)));
+        Screen* s = frame().topScreen();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->screenName(), c.screen);
+        ASSERT_TRUE(sbt::click(s->ctl("lblclose")));
+        EXPECT_EQ(frame().topScreen(), menu);
+        menu->unload();
+    }
+}
+
+TEST_F(ReadScreens, MakePartsFillsTheBoxesAndTheReadingIsSpoken) {
+    Random::seed(3);
+    Screen* s = sbt::open("readform");
+    ASSERT_NE(s, nullptr);
+    const QString first = s->ctl("num").caption();
+    EXPECT_EQ(first.size(), 3);
+    EXPECT_FALSE(s->ctl("lblsound").visible());
+    EXPECT_FALSE(s->ctl("lblsolution").enabled());
+
+    ASSERT_TRUE(sbt::click(s->ctl("opt11")));
+    EXPECT_EQ(s->ctl("num").caption().size(), 12);
+    s->ctl("num").setCaption("110000000015");
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lblparts")));
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\icheck.wav");
+    EXPECT_EQ(s->ctl("lresult").caption(), " One Hundred Ten Billion Fifteen");
+    EXPECT_EQ(s->ctl("lbno", 11).caption(), "1");
+    EXPECT_EQ(s->ctl("lbno", 5).caption(), "0");
+    EXPECT_EQ(s->ctl("fnum", 5).picture(), "/numbac.jpg");
+    EXPECT_EQ(s->ctl("lbtext", 5).caption(), "");
+    EXPECT_EQ(s->ctl("lbtext", 1).caption(), "Ten");
+    EXPECT_EQ(s->ctl("lbtext", 0).caption(), "Five");
+
+    SpeechLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lblsound")));
+    EXPECT_TRUE(s->ctl("Timer3").enabled());
+    sbt::tick(s->ctl("Timer3"));
+    sbt::tick(s->ctl("Timer3")); // stopped after speaking: said once
+    ASSERT_EQ(SpeechLog::texts(), QStringList{" One Hundred Ten Billion Fifteen"});
+    EXPECT_EQ(SpeechLog::records().last().rate, -4);
+    EXPECT_FALSE(s->ctl("Timer3").enabled());
+
+    // Refresh after a 12-digit reading empties all twelve boxes and hides the sound button.
+    ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+    EXPECT_FALSE(s->ctl("lblsound").visible());
+    EXPECT_EQ(s->ctl("num").caption().size(), 12);
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_EQ(s->ctl("lbno", k).caption(), "");
+        EXPECT_EQ(s->ctl("fnum", k).picture(), "");
+    }
+    // A shorter number leaves the boxes above it blank.
+    ASSERT_TRUE(sbt::click(s->ctl("opt2")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblparts")));
+    EXPECT_EQ(s->ctl("fnum", 3).picture(), "");
+    EXPECT_EQ(s->ctl("lbtext", 3).caption(), "");
+    EXPECT_FALSE(s->ctl("lbno", 2).caption().isEmpty());
+}
+
+TEST_F(ReadScreens, ReadformKeepsTheVoiceItFindsAndMakesOneWhenNone) {
+    M().speechvoice.reset();
+    Screen* s = sbt::open("readform");
+    ASSERT_NE(M().speechvoice, nullptr);
+    const auto voice = M().speechvoice;
+    s->unload();
+    sbt::open("readform");
+    EXPECT_EQ(M().speechvoice, voice);
+}
+
+TEST_F(ReadScreens, BigNumberSheetsAndTheirSolution) {
+    Random::seed(9);
+    Screen* s = sbt::open("readform");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("opt9"))); // ten digits, beyond 32 bits
+    const QString shown = s->ctl("num").caption();
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexam")));
+    Report* ex = PreviewLog::lastReport();
+    ASSERT_NE(ex, nullptr);
+    EXPECT_EQ(ex->name(), "DataReport4");
+    EXPECT_EQ(ex->caption(), "DataReport4");
+    EXPECT_EQ(ex->pageCount(), 1);
+    EXPECT_EQ(ex->items("Text1").size(), 4);
+    QStringList numbers;
+    for (int b = 0; b < 4; ++b) {
+        numbers << text(ex, "Text1", b);
+        EXPECT_EQ(numbers.last().size(), 10);
+        EXPECT_EQ(text(ex, "ln3", b), "");
+        EXPECT_EQ(text(ex, "lnumtext", b), "");
+    }
+    const QStringList head = ex->pageTexts(0);
+    EXPECT_TRUE(head.contains("READ NUMBERS EXERCISE"));
+    EXPECT_TRUE(head.contains("Examiner :"));
+    EXPECT_FALSE(head.contains("SOLUTION"));
+    EXPECT_FALSE(s->ctl("picpoption").visible());
+    EXPECT_TRUE(s->ctl("lblsolution").enabled());
+    EXPECT_FALSE(s->ctl("optsame").enabled()); // every exercise sheet has new numbers
+    EXPECT_EQ(s->ctl("num").caption(), shown);
+
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
+    EXPECT_TRUE(CueLog::names().isEmpty());
+    Report* sol = PreviewLog::lastReport();
+    ASSERT_NE(sol, nullptr);
+    for (int b = 0; b < 4; ++b) {
+        const QString n = numbers[b];
+        EXPECT_EQ(text(sol, "Text1", b), n);
+        EXPECT_EQ(text(sol, "ln1", b), "");
+        EXPECT_EQ(text(sol, "ln3", b), n.left(1));
+        EXPECT_EQ(text(sol, "ln12", b), n.right(1));
+        EXPECT_EQ(text(sol, "lt3", b), readnumbers::placeWord(n[0].digitValue(), 9));
+        EXPECT_EQ(text(sol, "lnumtext", b), readnumbers::SpellNumber(n));
+        EXPECT_EQ(s->ctl("ListView1").lvSubItem(b + 1, 12), n.mid(8, 1)); // "ln11" of the kept row
+    }
+    const QStringList solHead = sol->pageTexts(0);
+    EXPECT_TRUE(solHead.contains("SOLUTION"));
+    EXPECT_TRUE(solHead.contains("READ NUMBERS EXERCISE"));
+    EXPECT_FALSE(solHead.contains("Examiner :"));
+    EXPECT_FALSE(solHead.contains("Name :"));
+
+    // A range option takes the solution away until the next exercise.
+    ASSERT_TRUE(sbt::click(s->ctl("opt3")));
+    EXPECT_FALSE(s->ctl("lblsolution").enabled());
+}
+
+TEST_F(ReadScreens, DecimalScreenMakesPartsAndSpeaks) {
+    Random::seed(5);
+    Screen* s = sbt::open("decimalform");
+    ASSERT_NE(s, nullptr);
+    const QString opening = s->ctl("num").caption();
+    const int point = opening.indexOf('.');
+    ASSERT_GT(point, 0);
+    EXPECT_EQ(opening.size() - point, 3);
+    EXPECT_GE(opening.mid(point + 1).toInt(), 10);
+    EXPECT_EQ(M().optflag[1], 1);
+
+    ASSERT_TRUE(sbt::click(s->ctl("ophundred")));
+    EXPECT_EQ(M().optflag[2], 1);
+    EXPECT_EQ(M().optflag[1], 0);
+    const QString n = s->ctl("num").caption();
+    const double v = n.toDouble();
+    EXPECT_TRUE(v >= 100 && v < 1001) << n.toStdString();
+    EXPECT_FALSE(s->ctl("lblsound").visible());
+    ASSERT_TRUE(sbt::click(s->ctl("lblparts")));
+    EXPECT_EQ(s->ctl("lblnum1").caption() + "." + s->ctl("lblnum2").caption(), n);
+    EXPECT_TRUE(s->ctl("lresult").caption().contains("  Point "));
+    ASSERT_TRUE(s->ctl("lblsound").visible());
+
+    SpeechLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lblsound")));
+    sbt::tick(s->ctl("Timer3"), 2);
+    EXPECT_EQ(SpeechLog::texts(), QStringList{s->ctl("lresult").caption()});
+
+    ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+    EXPECT_EQ(s->ctl("lresult").caption(), "");
+    EXPECT_FALSE(s->ctl("lblsound").visible());
+}
+
+TEST_F(ReadScreens, DecimalSheetsKeepTheirTypeAndWords) {
+    Random::seed(8);
+    Screen* s = sbt::open("decimalform");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
+    Report* ex = PreviewLog::lastReport();
+    ASSERT_NE(ex, nullptr);
+    EXPECT_EQ(ex->name(), "DataReport6");
+    EXPECT_EQ(ex->pageCount(), 1);
+    EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS EXERCISE - [NUMBER TO TEXT]"));
+    QStringList numbers;
+    for (int b = 0; b < 8; ++b) {
+        numbers << text(ex, "Text1", b);
+        const double v = numbers.last().toDouble();
+        EXPECT_TRUE(v >= 10 && v < 92) << numbers.last().toStdString();
+        EXPECT_EQ(text(ex, "lblnum", b), "");
+    }
+    EXPECT_TRUE(s->ctl("optsame").enabled());
+
+    // The same sheet in the other type has its words, and its solution answers it.
+    s->ctl("cmbptype").setListIndex(1);
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
+    Report* same = PreviewLog::lastReport();
+    ASSERT_NE(same, nullptr);
+    EXPECT_TRUE(same->pageTexts(0).contains("DECIMAL NUMBERS EXERCISE - [TEXT TO NUMBER]"));
+    for (int b = 0; b < 8; ++b) EXPECT_TRUE(text(same, "Text1", b).contains(" POINT ")) << b;
+
+    s->ctl("cmbptype").setListIndex(0); // changed again before the solution: the sheet's own type holds
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\fac3s1.wav");
+    Report* sol = PreviewLog::lastReport();
+    ASSERT_NE(sol, nullptr);
+    EXPECT_TRUE(sol->pageTexts(0).contains("DECIMAL NUMBERS EXERCISE - [TEXT TO NUMBER]"));
+    EXPECT_TRUE(sol->pageTexts(0).contains("SOLUTION"));
+    EXPECT_FALSE(sol->pageTexts(0).contains("Score :"));
+    for (int b = 0; b < 8; ++b) {
+        EXPECT_EQ(text(sol, "lblnum", b), numbers[b]);
+        EXPECT_EQ(text(sol, "Text1", b), text(same, "Text1", b));
+    }
+}
+
+TEST_F(ReadScreens, TwelveDigitSolutionRowReadsEachPlaceOnItsOwn) {
+    Random::seed(4);
+    Screen* s = sbt::open("readform");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("opt11")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexam")));
+    Ctl lv = s->ctl("ListView1");
+    ASSERT_EQ(lv.lvCount(), 4);
+    lv.lvSetSubItem(1, 1, "110000000015");
+    lv.lvSetSubItem(2, 1, "9876543210"); // ten digits on a twelve-digit sheet: aligned on the ones
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
+    Report* sol = PreviewLog::lastReport();
+    ASSERT_NE(sol, nullptr);
+    // Columns: 0 "Id", 1 "Num1", 2.."13" "ln1".."ln12", 14..25 "lt1".."lt12".
+    EXPECT_EQ(lv.lvSubItem(1, 14), "One Hundred"); // lt1
+    EXPECT_EQ(lv.lvSubItem(1, 15), "Ten");         // lt2
+    for (int c = 16; c <= 23; ++c) EXPECT_EQ(lv.lvSubItem(1, c), "") << c;
+    EXPECT_EQ(lv.lvSubItem(1, 24), "Ten");  // lt11
+    EXPECT_EQ(lv.lvSubItem(1, 25), "Five"); // lt12
+    EXPECT_EQ(text(sol, "lt1", 0), "One Hundred");
+    EXPECT_EQ(text(sol, "ln5", 0), "0");
+    EXPECT_EQ(text(sol, "lt12", 0), "Five");
+    EXPECT_EQ(text(sol, "lnumtext", 0), "One Hundred Ten Billion Fifteen");
+    EXPECT_EQ(text(sol, "ln2", 1), "");
+    EXPECT_EQ(text(sol, "ln3", 1), "9");
+    EXPECT_EQ(text(sol, "lt4", 1), "Eight Hundred");
+
+    // Printed again, the same sheet.
+    const QStringList first = sol->pageTexts(0);
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
+    ASSERT_NE(PreviewLog::lastReport(), nullptr);
+    EXPECT_EQ(PreviewLog::lastReport()->pageTexts(0), first);
+}

@@ -1,0 +1,183 @@
+// The time, area, discount and distance screens and their sheets.
+#include "facilities/wordproblems/discountform.h"
+#include "facilities/wordproblems/distanceform.h"
+#include "facilities/wordproblems/rateprice.h"
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "shell/modulestate.h"
+#include "tests/support/harness.h"
+
+using namespace sb;
+using namespace sb::wordproblems;
+
+namespace {
+class WordScreens : public sbt::ScreenTest {
+protected:
+    void SetUp() override {
+        sbt::ScreenTest::SetUp();
+        Random::seed(5);
+    }
+    void TearDown() override {
+        closeAllPreviews();
+        sbt::ScreenTest::TearDown();
+    }
+    template <class T>
+    T* openScreen(const char* name) {
+        s = sbt::open(name);
+        return dynamic_cast<T*>(s);
+    }
+    Ctl c(const char* n) const { return s->ctl(n); }
+    QString t(const char* n) const { return s->ctl(n).text(); }
+    Report* printed(const char* button) {
+        sbt::click(c("lblprint"));
+        return sbt::click(c(button)) ? PreviewLog::lastReport() : nullptr;
+    }
+    Screen* s = nullptr;
+};
+} // namespace
+
+TEST_F(WordScreens, EveryMenuEntryOpensItsScreenAndCloseBringsTheMenuBack) {
+    const std::pair<int, const char*> entries[] = {
+        {4, "wpriceform"}, {5, "distanceform"}, {6, "timepriceform"}, {7, "areapriceform"}, {8, "discountform"}};
+    for (const auto& [entry, name] : entries) {
+        SCOPED_TRACE(name);
+        Screen* menu = sbt::open("facilityl8form");
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", entry)));
+        Screen* top = frame().topScreen();
+        ASSERT_EQ(top->screenName(), name);
+        EXPECT_FALSE(top->ctl("lblque1").caption().isEmpty());
+        EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
+        EXPECT_EQ(frame().topScreen(), menu);
+        menu->unload();
+        sbt::settle();
+    }
+}
+
+TEST_F(WordScreens, TimeRowsCheckTheChildsOwnEquation) {
+    auto* screen = openScreen<RatePriceScreen>("timepriceform");
+    ASSERT_NE(screen, nullptr);
+    RateQuestions q = screen->questions();
+    q.rate[0] = 34;
+    q.quantity[0] = 20;
+    screen->setQuestions(q);
+    EXPECT_EQ(c("Label44").caption(), QString(QChar(0x00A2)));
+    sbt::type(c("ttotal1"), "680");
+    EXPECT_EQ(c("ians4").picture(), "/false1.gif"); // the boxes are still empty
+    EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    sbt::type(c("trate1"), "10");
+    sbt::type(c("tprice1"), "68");
+    c("ttotal1").setText("680.00");
+    EXPECT_EQ(c("ians4").picture(), "/true1.gif"); // any consistent equation is right
+    ASSERT_TRUE(sbt::click(c("iauto3")));
+    EXPECT_EQ(t("trate1"), "34");
+    EXPECT_EQ(t("ttotal1"), "680.00");
+    Report* sheet = printed("lblexercise");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->items("label12").value(0).text, QString(QChar(0x00A2)));
+    Report* solution = printed("lblsolution");
+    EXPECT_EQ(solution->items("ls11").value(0).text, "34");
+    EXPECT_EQ(solution->items("ls13").value(0).text, "680");
+    EXPECT_TRUE(solution->pageTexts(0).contains("TIME AND PRICE EXERCISE"));
+}
+
+TEST_F(WordScreens, AreaSheetsCarryTheirOwnTitleAndCaptions) {
+    auto* screen = openScreen<RatePriceScreen>("areapriceform");
+    ASSERT_NE(screen, nullptr);
+    RateQuestions q = screen->questions();
+    q.rate[3] = 30001;
+    q.quantity[3] = 60;
+    screen->setQuestions(q);
+    sbt::click(c("iauto12"));
+    EXPECT_EQ(t("ttotal4"), "1800060.00");
+    Report* r = printed("lblexercise");
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->pageTexts(0).contains("AREA AND PRICE EXERCISE"));
+    EXPECT_TRUE(r->pageTexts(0).contains("Rate Per Acre X Total Acres"));
+    EXPECT_EQ(printed("lblsolution")->items("ls43").value(0).text, "1800060");
+}
+
+TEST_F(WordScreens, DiscountRowsAreMarkedExactlyAndTheRealPriceComesBeforeTheDiscount) {
+    auto* screen = openScreen<DiscountForm>("discountform");
+    ASSERT_NE(screen, nullptr);
+    DiscountQuestions q = screen->questions();
+    q.first[1] = 11, q.second[1] = 65;
+    q.first[2] = 61, q.second[2] = 20;
+    q.first[3] = 30, q.second[3] = 20;
+    screen->setQuestions(q);
+    sbt::type(c("txtresult1"), "3.849");
+    EXPECT_EQ(c("ians1").picture(), "/false1.gif");
+    c("txtresult1").setText("3.850");
+    EXPECT_EQ(c("ians1").picture(), "/true1.gif");
+    c("txtresult1").setText("");
+    EXPECT_EQ(t("txtresult1"), "0"); // an emptied answer reads 0
+    EXPECT_EQ(c("ians1").picture(), "/false1.gif");
+    sbt::type(c("txtq4s7"), "37.5");
+    EXPECT_EQ(c("ians3").picture(), "/true1.gif");
+    ASSERT_TRUE(sbt::click(c("iauto5")));
+    const QStringList tshirt{t("txtq1s3"), t("txtq1s4"), t("txtq1s6"), t("txtq1s7"), t("txtsales"), t("txtdiscount"),
+                             t("txtresult1")};
+    EXPECT_EQ(tshirt, (QStringList{"11", "65", "715", "7.15", "11", "7.15", "3.85"}));
+    sbt::click(c("iauto12"));
+    EXPECT_EQ(t("txtq4s5"), "80");
+    EXPECT_EQ(t("txtq4s7"), "37.50");
+    sbt::click(c("iauto9"));
+    EXPECT_EQ(t("txtq3s8"), "32.79");
+    EXPECT_EQ(t("txtq3s9"), "67.21");
+    c("txtq2s11").setText("");
+    EXPECT_EQ(t("txtq2s11"), ""); // after a star nothing is marked or filled
+    sbt::click(c("lblprint"));
+    sbt::click(c("lblexercise"));
+    Report* r = printed("lblsolution");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->items("Text1").value(0).text, c("lblque2").caption()); // the soccer ball first
+    EXPECT_EQ(r->items("ld13").value(0).text, "32.79");
+    EXPECT_EQ(r->items("ld14").value(0).text, "67.21"); // the same cent as the screen
+    EXPECT_EQ(r->items("ld16").value(0).text, "80");
+    EXPECT_EQ(r->items("ld19").value(0).text, "37.50");
+}
+
+TEST_F(WordScreens, DistanceRowsAndMarkClicks) {
+    auto* screen = openScreen<DistanceForm>("distanceform");
+    ASSERT_NE(screen, nullptr);
+    DistanceQuestions q = screen->questions();
+    q.distance = 100, q.speed = 30;
+    q.tripKm = 90, q.mileage = 80;
+    screen->setQuestions(q);
+    sbt::type(c("txtresult"), "3.333");
+    EXPECT_EQ(c("ians1").picture(), "/false1.gif");
+    c("txtresult").setText("3.330");
+    EXPECT_EQ(c("ians1").picture(), "/true1.gif");
+    sbt::type(c("txtresult4"), "1.13");
+    EXPECT_EQ(c("ians4").picture(), "/false1.gif");
+    c("txtresult4").setText("1.12");
+    EXPECT_EQ(c("ians4").picture(), "/true1.gif");
+    // The mark click reads the child's boxes; a zero mileage is never right.
+    sbt::type(c("txtpara5"), "90");
+    sbt::type(c("txtpara6"), "0");
+    sbt::click(c("ians4"));
+    EXPECT_EQ(c("ians4").picture(), "/false1.gif");
+    // The gas row waits for both of its boxes.
+    sbt::type(c("txtresult5"), "20");
+    EXPECT_EQ(c("ians5").picture(), "/que1.gif");
+    ASSERT_TRUE(sbt::click(c("iauto6")));
+    EXPECT_EQ(t("txtpara1"), "100");
+    EXPECT_EQ(t("txtresult"), "3.33");
+    EXPECT_EQ(c("lblhour").caption(), "3 Hrs And 20 Mins");
+    EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    sbt::click(c("iauto2"));
+    sbt::click(c("ians2"));
+    EXPECT_EQ(c("ians2").picture(), "/true1.gif");
+    sbt::click(c("lblprint"));
+    sbt::click(c("lblexercise"));
+    Report* r = printed("lblsolution");
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->pageTexts(0).contains("Travel Time = "));
+    EXPECT_EQ(r->items("ld3").value(0).text, "3.33");
+    EXPECT_EQ(r->items("ld4").value(0).text, "3 Hrs And 20 Mins");
+    EXPECT_EQ(r->items("Text5").value(0).text, c("lblque5").caption());
+    sbt::click(c("lblrefresh"));
+    EXPECT_EQ(c("lblhour").caption(), "");
+    EXPECT_FALSE(c("lblsolution").enabled());
+}

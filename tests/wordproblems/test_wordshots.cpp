@@ -1,0 +1,27 @@
+// Pictures of the five word-problem screens and their sheets (SB_SHOT_DIR=/tmp/shots).
+#include "platform/random.h"
+#include "tests/support/shots.h"
+
+namespace {
+class WordShots : public sbt::ShotTest {};
+} // namespace
+
+TEST_F(WordShots, ScreensAndSheets) {
+    sb::Random::seed(7);
+    for (const char* name : {"wpriceform", "timepriceform", "areapriceform", "discountform", "distanceform"}) {
+        sb::Screen* s = sbt::open(name);
+        ASSERT_NE(s, nullptr) << name;
+        for (const char* star : {"iauto1", "iauto3", "iauto6", "iauto9"}) sbt::click(s->ctl(star));
+        shot(name);
+        sbt::click(s->ctl("lblprint"));
+        shot(QString(name) + "_print");
+        sbt::click(s->ctl("lblexercise"));
+        lastPdf(QString(name) + "_exercise");
+        sbt::click(s->ctl("lblprint"));
+        sbt::click(s->ctl("lblsolution"));
+        lastPdf(QString(name) + "_solution");
+        sb::closeAllPreviews();
+        s->unload();
+        sbt::settle();
+    }
+}
