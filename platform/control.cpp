@@ -9,6 +9,9 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QValidator>
 #include <algorithm>
 
 namespace sb {
@@ -124,6 +127,32 @@ void ShapeW::paintEvent(QPaintEvent*) {
     }
 }
 
+void ButtonW::paintEvent(QPaintEvent* e) {
+    if (graphic_.isNull()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    const QRect face = rect().adjusted(3, 3, -3, -3);
+    const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    const QRect pictureArea = face.adjusted(0, 0, 0, -captionHeight);
+    if (pictureArea.height() > 0) {
+        const QPixmap pm = graphic_.scaled(pictureArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawPixmap(pictureArea.x() + (pictureArea.width() - pm.width()) / 2,
+                     pictureArea.y() + (pictureArea.height() - pm.height()) / 2, pm);
+    }
+    if (captionHeight > 0) {
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(QRect(face.left(), face.bottom() - captionHeight + 1, face.width(), captionHeight),
+                   Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+}
+
 void LineW::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -200,6 +229,38 @@ void applyLook(QWidget* w) {
     if (!css.isEmpty()) w->setStyleSheet(css);
     if (auto* t = dynamic_cast<TextW*>(w)) t->setAlignment(qtAlign(c->align, true));
     w->update();
+}
+
+namespace {
+// Refuses a user edit that brings in a character the box does not take; the
+// text the program wrote last counts as good, whatever it holds.
+class AcceptedCharsValidator : public QValidator {
+public:
+    AcceptedCharsValidator(const QString& chars, const QString& now, QObject* parent)
+        : QValidator(parent), chars_(chars), good_(now) {}
+    State validate(QString& input, int&) const override {
+        if (foreign(input) > foreign(good_)) return Invalid;
+        good_ = input;
+        return Acceptable;
+    }
+    void programWrote(const QString& s) { good_ = s; }
+
+private:
+    qsizetype foreign(const QString& s) const {
+        return std::count_if(s.begin(), s.end(), [this](QChar ch) { return !chars_.contains(ch); });
+    }
+    QString chars_;
+    mutable QString good_;
+};
+} // namespace
+
+void applyAcceptedChars(QWidget* w) {
+    ControlCore* c = coreOf(w);
+    auto* t = dynamic_cast<TextW*>(w);
+    if (!c || !t) return;
+    if (auto* old = dynamic_cast<const AcceptedCharsValidator*>(t->validator())) delete old;
+    t->setValidator(nullptr);
+    if (!c->acceptedChars.isEmpty()) t->setValidator(new AcceptedCharsValidator(c->acceptedChars, t->text(), t));
 }
 
 QWidget* makeControlWidget(const ControlSpec& s, QWidget* parent, Screen* screen) {
@@ -361,6 +422,8 @@ void Ctl::setCaption(const QString& s) {
     case Kind::TextBox:
         if (auto* t = dynamic_cast<TextW*>(w)) {
             if (t->text() == s) return;
+            if (auto* v = dynamic_cast<const AcceptedCharsValidator*>(t->validator()))
+                const_cast<AcceptedCharsValidator*>(v)->programWrote(s);
             t->setText(s);
         } else {
             auto* m = static_cast<TextMW*>(w);
@@ -532,10 +595,7 @@ bool Ctl::setPicture(const QString& rel) {
     if (pm.isNull()) return false;
     c->pixmap = pm;
     c->pictureName = rel;
-    if (auto* b = dynamic_cast<ButtonW*>(w_.data())) {
-        b->setIcon(QIcon(pm));
-        b->setIconSize(b->size() * 0.8);
-    }
+    if (auto* b = dynamic_cast<ButtonW*>(w_.data())) b->setGraphic(pm);
     w_->update();
     return true;
 }
@@ -553,7 +613,7 @@ void Ctl::clearPicture() {
     CORE_OR_VOID;
     c->pixmap = QPixmap();
     c->pictureName.clear();
-    if (auto* b = dynamic_cast<ButtonW*>(w_.data())) b->setIcon(QIcon());
+    if (auto* b = dynamic_cast<ButtonW*>(w_.data())) b->setGraphic({});
     w_->update();
 }
 void Ctl::copyPictureFrom(const Ctl& other) {
@@ -721,6 +781,11 @@ QString Ctl::selText() const {
 void Ctl::setMaxLength(int n) {
     CORE_OR_VOID;
     if (auto* t = dynamic_cast<TextW*>(w_.data())) t->setMaxLength(n > 0 ? n : 32767);
+}
+void Ctl::setAcceptedChars(const QString& chars) {
+    CORE_OR_VOID;
+    c->acceptedChars = chars;
+    applyAcceptedChars(w_.data());
 }
 void Ctl::setLocked(bool l) {
     CORE_OR_VOID;

@@ -178,6 +178,10 @@ public:
     void setSelLength(int n);
     QString selText() const;
     void setMaxLength(int n);
+    // A box that takes only these characters from the user, however the text
+    // arrives (typing, paste, drop): an edit that adds any other is undone.
+    // The program's own writes are kept as they are. Empty: no restriction.
+    void setAcceptedChars(const QString& chars);
     void setLocked(bool l);
     void setFocus();
 

@@ -39,6 +39,7 @@ struct ControlCore {
     double fontSize = 9;
     bool bold = false, italic = false, underline = false, strikethrough = false;
     art::Glyph glyph = art::Glyph::None;
+    QString acceptedChars; // text boxes: see Ctl::setAcceptedChars
     ControlSpec spec; // the row it was made from (element copies use it)
 };
 
@@ -46,6 +47,7 @@ ControlCore* coreOf(const QWidget* w);
 QFont fontOf(const ControlCore& c);
 void applyGeometry(QWidget* w);
 void applyLook(QWidget* w); // fonts, colours, caption
+void applyAcceptedChars(QWidget* w); // installs or removes the box's character check
 QWidget* makeControlWidget(const ControlSpec& spec, QWidget* parent, Screen* screen);
 
 class CoreHolder {
@@ -108,9 +110,23 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
 };
 
+// A button with a picture is drawn in the graphical style: the picture
+// fills the face above the caption, which keeps the full width of the button
+// (an icon beside the text would squeeze a short caption like "100").
 class ButtonW : public QPushButton, public CoreHolder {
 public:
     using QPushButton::QPushButton;
+    void setGraphic(const QPixmap& pm) {
+        graphic_ = pm;
+        update();
+    }
+    bool hasGraphic() const { return !graphic_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap graphic_;
 };
 
 class OptionW : public QRadioButton, public CoreHolder {

@@ -9,7 +9,12 @@ namespace sb {
 // plays the default cue; no audio device is not an error.
 void PlayCue(const QString& name);
 
-// What tests can see of the cues.
+// Length in milliseconds of a WAV file that holds sound the program can
+// play, or -1 for a missing, empty, cut-short or foreign file (it plays the
+// default cue instead).
+qint64 playableWavMs(const QString& path);
+
+// What tests can see of the cues (the latest thousand).
 struct CueRecord {
     QString name;      // as asked for
     QString file;      // the file played (the default cue when the name was missing)

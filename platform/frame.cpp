@@ -38,6 +38,7 @@ Screen* FrameWindow::showScreen(const QString& name) {
 Screen* FrameWindow::showScreen(Screen* s) {
     if (!s) return nullptr;
     s->setParent(this);
+    s->installEventFilter(this);
     s->move(0, 0);
     // Like a maximised child window it covers the whole client area: a screen
     // designed smaller than the frame grows to it, so nothing beneath shows.
@@ -45,6 +46,7 @@ Screen* FrameWindow::showScreen(Screen* s) {
     try {
         s->Form_Load();
     } catch (...) {
+        noteCaughtFault(s->screenName() + ".Form_Load", std::current_exception());
     }
     if (s->isUnloaded()) return nullptr;
     // A control the load gave the focus keeps it once the screen is shown.
@@ -56,6 +58,38 @@ Screen* FrameWindow::showScreen(Screen* s) {
     else
         s->setFocus(Qt::OtherFocusReason);
     return s;
+}
+
+bool FrameWindow::eventFilter(QObject* obj, QEvent* ev) {
+    switch (ev->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+        if (obj->parent() == this) updateCovers();
+        break;
+    case QEvent::Destroy: coveredFocus_.remove(obj); break;
+    default: break;
+    }
+    return false;
+}
+
+void FrameWindow::updateCovers() {
+    Screen* top = nullptr;
+    const QList<Screen*> all = screens();
+    for (Screen* s : all)
+        if (!s->isHidden()) top = s;
+    for (Screen* s : all) {
+        if (s == top || !s->isEnabled()) continue;
+        QWidget* f = QApplication::focusWidget();
+        coveredFocus_.insert(s, f && s->isAncestorOf(f) ? f : nullptr);
+        s->cancelDrag();
+        s->setEnabled(false);
+    }
+    if (!top || top->isEnabled()) return;
+    top->setEnabled(true);
+    const QPointer<QWidget> f = coveredFocus_.take(top);
+    if (f && f->isVisibleTo(top) && f->isEnabled()) f->setFocus(Qt::OtherFocusReason);
+    else top->setFocus(Qt::OtherFocusReason);
 }
 
 Screen* FrameWindow::find(const QString& name) const {

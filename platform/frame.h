@@ -1,5 +1,7 @@
 #pragma once
 // The one frame window over which every screen is shown.
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -33,8 +35,16 @@ public:
     // Tests replace the ending so the test process lives on.
     static void setEndHook(std::function<void()> hook);
 
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
 private:
+    // Only the top screen takes focus, keys and clicks; the screens it covers
+    // wait, each with the control that had its focus, until uncovered.
+    void updateCovers();
+
     int minimizeCount_ = 0;
+    QHash<QObject*, QPointer<QWidget>> coveredFocus_;
 };
 
 // The program's frame (made on first use).

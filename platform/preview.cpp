@@ -1,5 +1,6 @@
 #include "platform/preview.h"
 
+#include "platform/boundedlog.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/report.h"
@@ -90,7 +91,7 @@ QWidget* frameWindow() {
 PrintPreview* PrintPreview::open(std::unique_ptr<Report> report) {
     if (!report) return nullptr;
     auto* preview = new PrintPreview(std::move(report));
-    state().shown << preview->m_report->name();
+    appendBounded(state().shown, preview->m_report->name());
     state().open << preview;
     state().last = preview;
     preview->show();

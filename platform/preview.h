@@ -81,7 +81,7 @@ private:
 // What tests can see of the previews, without clicking anything.
 class PreviewLog {
 public:
-    static QStringList shown();                  // design names, in the order shown
+    static QStringList shown();                  // design names, in the order shown (the latest thousand)
     static PrintPreview* last();                 // the preview opened last, while open
     static Report* lastReport();                 // its report
     static QList<PrintPreview*> openPreviews();  // oldest first

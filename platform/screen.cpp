@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstdio>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 namespace sb {
 
@@ -22,6 +25,14 @@ QString key(const QString& name, int index) {
     return index >= 0 ? QString("%1(%2)").arg(name.toLower()).arg(index) : name.toLower();
 }
 QString handlerKey(const QString& name, Ev ev) { return name.toLower() + '|' + QString::number(int(ev)); }
+
+const char* eventName(Ev ev) {
+    static const char* const names[] = {"Click",   "DblClick", "MouseDown", "MouseMove", "MouseUp",
+                                        "KeyDown", "KeyPress", "KeyUp",     "Change",    "Scroll",
+                                        "GotFocus", "LostFocus", "Timer",   "DragOver",  "DragDrop"};
+    const int i = int(ev);
+    return i >= 0 && i < int(std::size(names)) ? names[i] : "Event";
+}
 
 int buttonsOf(Qt::MouseButtons b) {
     int r = 0;
@@ -253,6 +264,7 @@ Ctl Screen::loadElement(const QString& name, int index) {
     w->setObjectName(QString("%1(%2)").arg(c->name).arg(index));
     applyGeometry(w);
     applyLook(w);
+    applyAcceptedChars(w);
     Ctl h(w);
     if (c->kind == Kind::TextBox || c->kind == Kind::Button || c->kind == Kind::Option || c->kind == Kind::Check)
         h.setCaption(Ctl(tw).caption());
@@ -291,9 +303,9 @@ void Screen::fire(const Ctl& c, Ev ev, EvArgs& a) {
     const Handler h = it.value(); // a handler may replace itself
     try {
         h(a);
-    } catch (const std::exception&) {
-        // A handler never takes the program down; the step that failed is skipped.
     } catch (...) {
+        // A handler never takes the program down; the step that failed is skipped.
+        noteCaughtFault(QString("%1.%2_%3").arg(name_, c.name(), eventName(ev)), std::current_exception());
     }
 }
 
@@ -305,6 +317,7 @@ void Screen::fireForm(Ev ev, EvArgs& a) {
     try {
         h(a);
     } catch (...) {
+        noteCaughtFault(QString("%1.Form_%2").arg(name_, eventName(ev)), std::current_exception());
     }
 }
 
@@ -313,6 +326,7 @@ void Screen::unload() {
     try {
         Form_Unload();
     } catch (...) {
+        noteCaughtFault(name_ + ".Form_Unload", std::current_exception());
     }
     unloaded_ = true;
     cancelDrag();
@@ -338,7 +352,17 @@ bool Screen::eventFilter(QObject* obj, QEvent* ev) {
     QWidget* w = ow;
     while (w && !coreOf(w)) w = w->parentWidget();
     if (!w || unloaded_) return false;
+    // A box that filters its keys takes text only through that filter: no
+    // context menu to paste from, no drops, no middle-button paste.
+    const bool filtered = filtersKeys(w);
     switch (ev->type()) {
+    case QEvent::ContextMenu: return filtered;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (!filtered) return false;
+        ev->ignore();
+        return true;
     case QEvent::KeyPress: return handleKey(w, static_cast<QKeyEvent*>(ev), true);
     case QEvent::KeyRelease: return handleKey(w, static_cast<QKeyEvent*>(ev), false);
     case QEvent::MouseButtonPress:
@@ -351,7 +375,8 @@ bool Screen::eventFilter(QObject* obj, QEvent* ev) {
         const QPoint local = w->mapFromGlobal(me->globalPosition().toPoint());
         QMouseEvent mapped(me->type(), QPointF(local), me->globalPosition(), me->button(), me->buttons(),
                            me->modifiers());
-        return handleMouse(w, &mapped);
+        const bool eaten = handleMouse(w, &mapped);
+        return eaten || (filtered && me->button() == Qt::MiddleButton);
     }
     case QEvent::FocusIn: {
         EvArgs a;
@@ -382,7 +407,9 @@ bool Screen::handleKey(QWidget* w, QKeyEvent* e, bool press) {
     if (keyPreview) fireForm(Ev::KeyDown, a);
     fire(c, Ev::KeyDown, a);
     if (c.exists() && coreOf(w) && !coreOf(w)->enabled) return true;
-    const int ascii = asciiOf(e);
+    // Every paste key reaches the handlers as Ctrl+V does, so a box that
+    // refuses Ctrl+V refuses Shift+Insert as well.
+    const int ascii = e->matches(QKeySequence::Paste) ? 22 : asciiOf(e);
     if (ascii == 0) return false;
     EvArgs p;
     p.keyAscii = ascii;
@@ -402,6 +429,11 @@ bool Screen::handleKey(QWidget* w, QKeyEvent* e, bool press) {
     return false;
 }
 
+bool Screen::filtersKeys(QWidget* w) const {
+    const ControlCore* c = coreOf(w);
+    return c && c->kind == Kind::TextBox && hasHandler(c->name, Ev::KeyPress);
+}
+
 bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
     Ctl c(w);
     ControlCore* core = coreOf(w);
@@ -413,8 +445,23 @@ bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
     a.y = toTwips(int(e->position().y()));
     const bool ownClick = core->kind == Kind::Label || core->kind == Kind::Image || core->kind == Kind::PictureBox ||
                           core->kind == Kind::Frame || core->kind == Kind::TextBox;
+    // Only the left button clicks; the others raise MouseDown/MouseUp alone.
+    const bool left = e->button() == Qt::LeftButton;
+    const bool dblHandled = left && e->type() == QEvent::MouseButtonDblClick && hasHandler(c.name(), Ev::DblClick);
+    if (dblHandled) {
+        // The second press of a double click: Click came with the first one,
+        // now DblClick, and its release raises MouseUp only. A button is kept
+        // from turning this press into a second Click.
+        pressed_ = nullptr;
+        EvArgs da;
+        da.button = a.button;
+        da.shift = a.shift;
+        fire(c, Ev::DblClick, da);
+        return !ownClick;
+    }
     switch (e->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // nobody wants the double click: the second press counts as a press
         pressed_ = w;
         if (core->autoDrag && e->button() == Qt::LeftButton) {
             beginDrag(c);
@@ -426,19 +473,13 @@ bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
     case QEvent::MouseButtonRelease: {
         fire(c, Ev::MouseUp, a);
         const bool inside = QRect(QPoint(0, 0), w->size()).contains(e->position().toPoint());
-        if (ownClick && pressed_ == w && inside && !dragSource_ && c.exists()) {
+        if (left && ownClick && pressed_ == w && inside && !dragSource_ && c.exists()) {
             EvArgs ca;
             fire(c, Ev::Click, ca);
         }
         pressed_ = nullptr;
         return false;
     }
-    case QEvent::MouseButtonDblClick:
-        if (ownClick) {
-            EvArgs da;
-            fire(c, Ev::DblClick, da);
-        }
-        return false;
     default: return false;
     }
 }
@@ -549,6 +590,20 @@ void Screen::mousePressEvent(QMouseEvent* e) {
     fireForm(Ev::MouseDown, a);
 }
 
+void Screen::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (dragSource_) return;
+    if (e->button() != Qt::LeftButton || !hasHandler("Form", Ev::DblClick)) {
+        mousePressEvent(e); // the second press of a quick double click still counts
+        return;
+    }
+    EvArgs a;
+    a.button = buttonsOf(Qt::MouseButtons(e->button()));
+    a.x = toTwips(int(e->position().x()));
+    a.y = toTwips(int(e->position().y()));
+    formDblClicked_ = true;
+    fireForm(Ev::DblClick, a);
+}
+
 void Screen::mouseReleaseEvent(QMouseEvent* e) {
     if (dragSource_) {
         const QPoint g = e->globalPosition().toPoint();
@@ -562,6 +617,8 @@ void Screen::mouseReleaseEvent(QMouseEvent* e) {
     a.x = toTwips(int(e->position().x()));
     a.y = toTwips(int(e->position().y()));
     fireForm(Ev::MouseUp, a);
+    if (std::exchange(formDblClicked_, false)) return;
+    if (e->button() != Qt::LeftButton) return;
     EvArgs c;
     fireForm(Ev::Click, c);
 }
@@ -699,8 +756,26 @@ Screen* ScreenRegistry::create(const QString& name) {
     try {
         return it.value()();
     } catch (...) {
+        noteCaughtFault("making screen " + name, std::current_exception());
         return nullptr;
     }
+}
+
+void noteCaughtFault(const QString& where, std::exception_ptr fault) {
+#ifndef NDEBUG
+    QString what = "unknown exception";
+    try {
+        if (fault) std::rethrow_exception(fault);
+    } catch (const std::exception& e) {
+        what = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    std::fprintf(stderr, "schoolbag: fault caught in %s: %s\n", qPrintable(where), qPrintable(what));
+    std::fflush(stderr);
+#else
+    Q_UNUSED(where);
+    Q_UNUSED(fault);
+#endif
 }
 
 bool ScreenRegistry::has(const QString& name) { return factories().contains(name.toLower()); }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <span>
 #include <vector>
@@ -136,6 +137,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 
@@ -148,6 +150,7 @@ private:
     QWidget* createControl(const ControlSpec& spec, QWidget* parent);
     bool handleKey(QWidget* w, QKeyEvent* e, bool press);
     bool handleMouse(QWidget* w, QMouseEvent* e);
+    bool filtersKeys(QWidget* w) const;
     Ctl controlAt(const QPoint& screenPos) const;
     void dragMoved(const QPoint& screenPos);
 
@@ -165,7 +168,13 @@ private:
     QLabel* dragGhost_ = nullptr;
     QPointer<QWidget> pressed_;
     bool dragStartedOnPress_ = false;
+    bool formDblClicked_ = false; // the release after a handled double click is no click
 };
+
+// A guard caught a fault and skipped the step that failed. The child sees
+// nothing; a debug build writes one line naming the place to standard error,
+// so the fault is seen during development.
+void noteCaughtFault(const QString& where, std::exception_ptr fault);
 
 // Factory of screens by name, so menus open screens from their tables.
 class ScreenRegistry {

@@ -1,5 +1,7 @@
 #include "platform/speech.h"
 
+#include "platform/boundedlog.h"
+
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -621,7 +623,7 @@ Voice::~Voice() = default;
 
 void Voice::Speak(const QString& text, int flags) {
     const bool sync = !(flags & Async);
-    speechLog().records.append({text, d->rate, sync});
+    appendBounded(speechLog().records, SpeechRecord{text, d->rate, sync});
     if (flags & PurgeBeforeSpeak) d->dropAll();
 
     Engine& engine = Engine::get();

@@ -73,7 +73,7 @@ struct SpeechRecord {
 
 class SpeechLog {
 public:
-    static const QList<SpeechRecord>& records(); // every Speak asked for, in order
+    static const QList<SpeechRecord>& records(); // the latest thousand Speaks asked for, in order
     static QStringList texts();
     static void clear();
     // The next n speaks fail in the engine, as a broken synthesis would.

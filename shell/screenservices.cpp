@@ -45,9 +45,23 @@ void digitBoxKeyPress(EvArgs& a, DigitBox kind) {
     PlayCue("\\wave\\fac3s1.wav");
 }
 
+static void acceptDigits(Screen* s, const QString& name, DigitBox kind) {
+    const QString chars = kind == DigitBox::DigitsAndPoint ? "0123456789." : "0123456789";
+    s->ctl(name).setAcceptedChars(chars);
+    for (Ctl e : s->elements(name)) e.setAcceptedChars(chars); // later elements copy the lowest
+}
+
+void attachDigitFilter(Screen* s, const QString& name, DigitBox kind) {
+    s->on(name, Ev::KeyPress, [kind](EvArgs& a) {
+        if (!digitKeyAllowed(a.keyAscii, kind)) a.keyAscii = 0;
+    });
+    acceptDigits(s, name, kind);
+}
+
 void attachDigitBox(Screen* s, const QString& name, DigitBox kind) {
     s->on(name, Ev::KeyPress, [kind](EvArgs& a) { digitBoxKeyPress(a, kind); });
     s->on(name, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+    acceptDigits(s, name, kind);
 }
 
 QString markPicture(Mark m, bool images) {

@@ -33,7 +33,10 @@ bool digitKeyAllowed(int keyAscii, DigitBox kind = DigitBox::Digits);
 // Filters the key in place (sets it to 0 when refused) and plays the cue.
 void digitBoxKeyPress(EvArgs& a, DigitBox kind = DigitBox::Digits);
 // Binds the filter and the cues to a box (or every element of a box array).
+// Text that does not come by typing (paste, drop) is held to the same digits.
 void attachDigitBox(Screen* s, const QString& name, DigitBox kind = DigitBox::Digits);
+// The filter alone, for the boxes that play no cue.
+void attachDigitFilter(Screen* s, const QString& name, DigitBox kind = DigitBox::Digits);
 
 // Answer marks beside an answer.
 enum class Mark { Empty, Right, Wrong };

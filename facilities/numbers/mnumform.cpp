@@ -115,9 +115,7 @@ private:
             missingnum();
         });
         onClick("lblstar", [this] { lblstar_Click(); });
-        on("tmnum", Ev::KeyPress, [](EvArgs& a) {
-            if (!digitKeyAllowed(a.keyAscii)) a.keyAscii = 0;
-        });
+        attachDigitFilter(this, "tmnum");
         on("tmnum", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
         onClick("tmnum", [this](int i) { currentbox = i; });
         on("tmnum", Ev::Change, [this](EvArgs& a) {

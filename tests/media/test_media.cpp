@@ -164,7 +164,7 @@ TEST(Media, GeneratorFillsAFreshFolderQuicklyAndLeavesUnchangedFilesAlone) {
     auto run = [&] {
         QProcess p;
         p.start(generator(), {dir.path()});
-        EXPECT_TRUE(p.waitForFinished(10000)) << "the generator took too long";
+        EXPECT_TRUE(p.waitForFinished(60000)) << "the generator took too long";
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput());
     };

@@ -66,6 +66,17 @@ TEST_F(Mnumform, ARunHasSomeEmptyBoxesEachMarked) {
     EXPECT_FALSE(box(21).exists());
 }
 
+TEST_F(Mnumform, PastedOrDroppedLettersNeverReachABox) {
+    int k = 1;
+    while (k < 20 && !box(k).text().isEmpty()) ++k;
+    ASSERT_TRUE(box(k).text().isEmpty());
+    for (sbt::Paste how : {sbt::Paste::ShiftInsert, sbt::Paste::ContextMenu, sbt::Paste::Drop}) {
+        sbt::paste(box(k), "x", how);
+        EXPECT_EQ(box(k).text(), "") << int(how);
+        EXPECT_EQ(mark(k), "/que1.gif") << int(how);
+    }
+}
+
 TEST_F(Mnumform, BoxFiveOfOneToTwenty) {
     struct Case {
         const char* text;

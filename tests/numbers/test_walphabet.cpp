@@ -85,6 +85,21 @@ TEST_F(Walphabet, TwentyOneIsSpelledWithOneBlank) {
     }
 }
 
+// A child clicks the same key twice quickly: both letters count, and so do
+// both presses of the back arrow.
+TEST_F(Walphabet, FastDoubleClicksTypeTwice) {
+    pick(1, 3);
+    ASSERT_EQ(s->ctl("inum", 3).caption(), "3");
+    spell("THR");
+    sbt::doubleClick(s->ctl("lble"));
+    EXPECT_EQ(line(), "THREE");
+    EXPECT_EQ(mark(), "/true1.gif");
+    sbt::doubleClick(s->ctl("lblaero"));
+    EXPECT_EQ(line(), "THR");
+    sbt::doubleClick(s->ctl("lblclear"));
+    EXPECT_EQ(line(), "");
+}
+
 TEST_F(Walphabet, HundredAndForty) {
     pick(10, 10);
     spell("HUNDRED");

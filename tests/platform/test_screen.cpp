@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 using namespace sb;
 
@@ -42,6 +43,9 @@ const ControlSpec kDemo[] = {
     {.kind = Kind::Timer, .name = "Timer1", .interval = 25},
     {.kind = Kind::Combo, .name = "cmbtype", .left = 600, .top = 4000, .width = 1500, .height = 300, .style = 2,
      .items = "Type : 1|Type : 2"},
+    {.kind = Kind::Label, .name = "lbldbl", .left = 600, .top = 5000, .width = 900, .height = 450, .caption = "DBL"},
+    {.kind = Kind::Button, .name = "cmdgo", .left = 2000, .top = 5000, .width = 900, .height = 450, .caption = "Go"},
+    {.kind = Kind::Button, .name = "cmddbl", .left = 3200, .top = 5000, .width = 900, .height = 450, .caption = "Dbl"},
     kHelpButton,
     kMinimizeButton,
     kCloseButton,
@@ -75,6 +79,9 @@ public:
         on("lblgo", Ev::MouseMove, [this](EvArgs&) { log << "gomove"; });
         on("lblinside", Ev::MouseMove, [this](EvArgs&) { log << "insidemove"; });
         on("picbox", Ev::MouseMove, [this](EvArgs&) { log << "boxmove"; });
+        for (const char* n : {"lbldbl", "cmdgo", "cmddbl"}) onClick(n, [this, n] { log << QString(n) + ":click"; });
+        for (const char* n : {"lbldbl", "cmddbl"})
+            on(n, Ev::DblClick, [this, n](EvArgs&) { log << QString(n) + ":dbl"; });
         attachFrameButtons(this, "LEARN NUMBERS");
     }
 };
@@ -138,6 +145,99 @@ TEST_F(ScreenLayer, DigitBoxRefusesPastedAndForeignTextButDeleteStillEdits) {
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
     QApplication::sendEvent(w, &del);
     EXPECT_EQ(box.text(), "2");
+}
+
+// A quick second press arrives as a double click: it counts as a click unless
+// the control handles the double click, which then follows the first Click.
+TEST_F(ScreenLayer, EveryPressOfADoubleClickCounts) {
+    const struct {
+        const char* control;
+        QStringList expected;
+    } cases[] = {
+        {"lblgo", {"go", "go"}},
+        {"lbl(1)", {"lbl1", "lbl1"}},
+        {"cmdgo", {"cmdgo:click", "cmdgo:click"}},
+        {"lbldbl", {"lbldbl:click", "lbldbl:dbl"}},
+        {"cmddbl", {"cmddbl:click", "cmddbl:dbl"}},
+    };
+    for (const auto& c : cases) {
+        s->log.clear();
+        const QString n = QString(c.control);
+        const Ctl target = n.endsWith(')') ? s->ctl(n.left(n.indexOf('(')), n.mid(n.indexOf('(') + 1).chopped(1).toInt())
+                                           : s->ctl(n);
+        sbt::doubleClick(target);
+        EXPECT_EQ(s->log, c.expected) << c.control;
+    }
+    // Each press of a digit box plays its cue.
+    CueLog::clear();
+    sbt::doubleClick(s->ctl("txtnum"));
+    EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 2);
+}
+
+// Only the left button clicks: a right-button press and release (or a right
+// double click) on a label or a button never runs its Click or DblClick.
+TEST_F(ScreenLayer, OnlyTheLeftButtonClicks) {
+    for (const char* name : {"lblgo", "lbldbl", "cmdgo", "cmddbl"}) {
+        Ctl c = s->ctl(name);
+        QWidget* w = c.widget();
+        const QPoint mid = w->rect().center();
+        s->log.clear();
+        QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, mid);
+        QTest::mouseDClick(w, Qt::RightButton, Qt::NoModifier, mid);
+        QTest::mouseClick(w, Qt::MiddleButton, Qt::NoModifier, mid);
+        EXPECT_TRUE(s->log.isEmpty()) << name << ": " << s->log.join(",").toStdString();
+        sbt::click(c);
+        EXPECT_FALSE(s->log.isEmpty()) << name;
+    }
+}
+
+// However text comes to a digit box, only what typing could put there stays.
+TEST_F(ScreenLayer, DigitBoxTakesNoForeignTextByPasteOrDrop) {
+    Ctl box = s->ctl("txtnum");
+    sbt::type(box, "4");
+    for (sbt::Paste how : {sbt::Paste::ShiftInsert, sbt::Paste::ContextMenu, sbt::Paste::Drop, sbt::Paste::MiddleButton}) {
+        s->log.clear();
+        sbt::paste(box, "x", how);
+        EXPECT_EQ(box.text(), "4") << int(how);
+        EXPECT_TRUE(s->log.isEmpty()) << int(how);
+    }
+    // An edit by any other way that brings in a letter is undone; digits stay.
+    auto* line = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_NE(line, nullptr);
+    line->insert("x");
+    EXPECT_EQ(box.text(), "4");
+    line->insert("2");
+    EXPECT_EQ(box.text(), "42");
+    // The program's own text is kept, and typing next to it still works.
+    box.setText("?");
+    line->end(false);
+    line->insert("x");
+    EXPECT_EQ(box.text(), "?");
+    sbt::type(box, "7");
+    EXPECT_EQ(box.text(), "?7");
+}
+
+// A handler that throws loses only its own step: the child sees nothing, and a
+// debug build names the place on standard error, once per fault.
+TEST_F(ScreenLayer, AFaultInAHandlerIsSkippedAndNamedOnStandardErrorInDebugBuilds) {
+    s->on("lbldbl", Ev::MouseUp, [](EvArgs&) { throw std::runtime_error("no such box"); });
+    s->on("Form", Ev::MouseUp, [](EvArgs&) { throw 42; });
+    testing::internal::CaptureStderr();
+    sbt::click(s->ctl("lbldbl"));
+    sbt::click(s->ctl("lbldbl"));
+    QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(s->width() - 20, s->height() - 20));
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(s->log, QStringList({"lbldbl:click", "lbldbl:click"})) << "the click after the fault still runs";
+    EXPECT_EQ(frame().topScreen(), s);
+    const QStringList lines = err.split('\n').filter("schoolbag: fault caught in");
+#ifdef NDEBUG
+    EXPECT_TRUE(lines.isEmpty()) << err.toStdString();
+#else
+    EXPECT_EQ(lines, QStringList({"schoolbag: fault caught in demoform.lbldbl_MouseUp: no such box",
+                                  "schoolbag: fault caught in demoform.lbldbl_MouseUp: no such box",
+                                  "schoolbag: fault caught in demoform.Form_MouseUp: unknown exception"}))
+        << err.toStdString();
+#endif
 }
 
 TEST_F(ScreenLayer, ControlArrayElementsCopyTheTemplateAndStartHidden) {
@@ -207,6 +307,50 @@ TEST_F(ScreenLayer, FrameButtonsCloseToTheScreenBeneathAndMinimise) {
     sbt::click(second->ctl("lblclose"));
     EXPECT_EQ(frame().topScreen(), s);
     EXPECT_EQ(frame().screens().size(), 1);
+}
+
+// Keys go where the keyboard sends them: to the focused widget of the active window.
+static void keyToFocus(Qt::Key k) {
+    QWidget* w = QApplication::focusWidget();
+    QTest::keyClick(w ? w : &frame(), k);
+    sbt::settle();
+}
+
+TEST_F(ScreenLayer, ACoveredScreenTakesNoFocusKeysOrClicks) {
+    QApplication::setActiveWindow(&frame());
+    Ctl box = s->ctl("txtnum");
+    sbt::type(box, "5");
+    s->log.clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lblhelp")));
+    Screen* help = frame().topScreen();
+    ASSERT_EQ(help->screenName(), "helpform");
+    for (Qt::Key k : {Qt::Key_Tab, Qt::Key_7, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_8, Qt::Key_Backtab, Qt::Key_9}) {
+        keyToFocus(k);
+        QWidget* f = QApplication::focusWidget();
+        EXPECT_FALSE(f && s->isAncestorOf(f)) << "focus went under the help screen";
+    }
+    EXPECT_EQ(box.text(), "5");
+    EXPECT_FALSE(sbt::click(s->ctl("lblgo")));
+    EXPECT_TRUE(s->log.isEmpty()) << s->log.join(' ').toStdString();
+    // Uncovered, the screen answers again.
+    ASSERT_TRUE(sbt::click(help->ctl("lblclose")));
+    EXPECT_EQ(frame().topScreen(), s);
+    EXPECT_TRUE(sbt::click(s->ctl("lblgo")));
+    // A box that had the focus when its screen was covered has it back after.
+    box.setFocus();
+    ShowFacilityHelp("LEARN NUMBERS");
+    sbt::settle();
+    EXPECT_NE(QApplication::focusWidget(), box.widget());
+    sbt::click(frame().topScreen()->ctl("lblclose"));
+    EXPECT_EQ(QApplication::focusWidget(), box.widget());
+    keyToFocus(Qt::Key_4);
+    EXPECT_EQ(box.text(), "54");
+    // Any screen over another covers it, a menu as much as a help screen.
+    Screen* second = sbt::open("demoform");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(sbt::click(s->ctl("lblgo")));
+    sbt::type(box, "1");
+    EXPECT_EQ(box.text(), "54");
 }
 
 // Designed 10800 high in a frame of 11000: the screen beneath must not show under it.

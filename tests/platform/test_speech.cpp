@@ -310,3 +310,17 @@ TEST(Speech, DescribesTheVoice) {
     sb::Voice v;
     EXPECT_TRUE(v.description().startsWith("English")) << v.description().toStdString();
 }
+
+// A long session keeps only the latest speaks in the log, engine or not.
+TEST(Speech, TheLogKeepsOnlyTheLatestThousandSpeaks) {
+    sb::SpeechLog::clear();
+    {
+        sb::Voice v;
+        for (int i = 0; i < 1200; ++i) v.Speak(QString::number(i), sb::Voice::Async | sb::Voice::PurgeBeforeSpeak);
+    }
+    const QStringList texts = sb::SpeechLog::texts();
+    ASSERT_EQ(texts.size(), 1000);
+    EXPECT_EQ(texts.first(), "200");
+    EXPECT_EQ(texts.last(), "1199");
+    sb::SpeechLog::clear();
+}

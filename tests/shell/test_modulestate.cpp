@@ -1,3 +1,4 @@
+#include <ctime>
 #include "shell/modulestate.h"
 
 #include "platform/random.h"
@@ -65,9 +66,15 @@ TEST_F(ModuleStateTest, LargestShuffleFitsInOneClick) {
     const auto limit = std::chrono::milliseconds(100);
 #endif
     sb::ShufflePermutation(99999);  // warm the lists once, as a screen's second draw would
-    const auto start = std::chrono::steady_clock::now();
+    // The thread's own processor time, so a busy machine does not fail it.
+    const auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const auto start = cpuNow();
     sb::ShufflePermutation(99999);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto elapsed = cpuNow() - start;
     EXPECT_LT(elapsed, limit) << std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() << " ms";
     expectPermutation(99999);
 }

@@ -5,8 +5,13 @@
 #include "platform/preview.h"
 #include "platform/twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QLineEdit>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -59,7 +64,15 @@ bool click(const sb::Ctl& c) {
 
 void doubleClick(const sb::Ctl& c) {
     if (!reachable(c)) return;
-    QTest::mouseDClick(c.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(c, -1, -1));
+    // What a real quick double click delivers: press, release, then the
+    // second press as a double-click event, and its release.
+    QWidget* w = c.widget();
+    const QPoint p = pointIn(c, -1, -1);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    if (!reachable(c)) return settle(); // the first click took it away
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
     settle();
 }
 
@@ -93,6 +106,51 @@ void key(const sb::Ctl& c, Qt::Key k) {
     QWidget* w = keyTarget(c);
     w->setFocus();
     QTest::keyClick(w, k);
+    settle();
+}
+
+void paste(const sb::Ctl& c, const QString& text, Paste how) {
+    if (!reachable(c)) return;
+    QWidget* w = keyTarget(c);
+    w->setFocus();
+    QClipboard* cb = QApplication::clipboard();
+    switch (how) {
+    case Paste::ShiftInsert:
+        cb->setText(text);
+        QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Paste::ContextMenu: {
+        cb->setText(text);
+        // The menu runs its own loop: pick Paste from it once it is up.
+        QTimer::singleShot(0, [] {
+            QMenu* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m) return;
+            for (QAction* a : m->actions())
+                if (a->text().remove('&').startsWith("Paste")) a->trigger();
+            m->close();
+        });
+        const QPoint p = w->rect().center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+        QApplication::sendEvent(w, &e);
+        break;
+    }
+    case Paste::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint p = w->rect().center();
+        QDragEnterEvent enter(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        QDragMoveEvent move(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QDropEvent drop(QPointF(p), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &drop);
+        break;
+    }
+    case Paste::MiddleButton:
+        if (cb->supportsSelection()) cb->setText(text, QClipboard::Selection);
+        QTest::mouseClick(w, Qt::MiddleButton, Qt::NoModifier, w->rect().center());
+        break;
+    }
     settle();
 }
 

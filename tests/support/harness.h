@@ -26,12 +26,17 @@ bool reachable(const sb::Ctl& c);
 // A real mouse click in the middle of the control; returns false (and does
 // nothing) when the control cannot be clicked (hidden, disabled, missing).
 bool click(const sb::Ctl& c);
+// A real fast double click: the second press arrives as a double-click event.
 void doubleClick(const sb::Ctl& c);
 // Presses and releases the mouse at (x, y) twips within the control.
 void press(const sb::Ctl& c, int xTwips = -1, int yTwips = -1);
 // Types text into the control, key by key (key handlers run for each).
 void type(const sb::Ctl& c, const QString& text);
 void key(const sb::Ctl& c, Qt::Key k);
+// Puts text into a box the ways a child can without typing it: the paste
+// key, the right-click menu's Paste, dropping it on the box, the middle button.
+enum class Paste { ShiftInsert, ContextMenu, Drop, MiddleButton };
+void paste(const sb::Ctl& box, const QString& text, Paste how);
 // Key pressed while the screen itself has the focus (or its key preview).
 void screenKey(sb::Screen* s, Qt::Key k);
 // The pointer moves over the control / over the screen's background.
