@@ -35,9 +35,9 @@ Figure figureOf(const QString& kind, const QString& name, std::vector<double> sa
 QList<MenuItem> builtMenuItems() {
     QList<MenuItem> out;
     QSet<QString> seen;
-    for (int level = 1; level <= 8; ++level) {
+    for (int level = 1; level <= sb::menuLevelCount(); ++level) {
         const sb::MenuLevel& m = sb::menuLevel(level);
-        for (int k = 0; k < 12; ++k) {
+        for (int k = 0; k < int(std::size(m.entries)); ++k) {
             const QString screen = QString::fromUtf8(m.entries[k].screen);
             if (!sb::ScreenRegistry::has(screen) || seen.contains(screen.toLower())) continue;
             seen.insert(screen.toLower());

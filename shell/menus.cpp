@@ -255,7 +255,9 @@ public:
 
 } // namespace
 
-const MenuLevel& menuLevel(int level) { return kMenus[std::clamp(level, 1, 8) - 1]; }
+const MenuLevel& menuLevel(int level) { return kMenus[std::clamp(level, 1, menuLevelCount()) - 1]; }
+
+int menuLevelCount() { return int(std::size(kMenus)); }
 
 QString menuScreenName(int level) {
     if (level == 9) return "facilityl9form";
