@@ -100,9 +100,22 @@ public:
     void paintEvent(QPaintEvent*) override;
 };
 
+// A one-line box takes its colours from its palette: a style sheet would
+// give every box a style of its own to build and polish. A box without a
+// border is filled to its edges, as a style sheet fills it.
 class TextW : public QLineEdit, public CoreHolder {
 public:
     using QLineEdit::QLineEdit;
+    void setFill(const QColor& c) {
+        fill_ = c;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor fill_; // invalid: no back colour of its own
 };
 
 class TextMW : public QPlainTextEdit, public CoreHolder {

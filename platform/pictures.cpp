@@ -55,10 +55,25 @@ QHash<QString, std::shared_future<QImage>>& pending() {
     return p;
 }
 
+// Where each name a screen asked for was found, so a picture shown again
+// (the answer marks, over and over) needs no look in the folders.
+QHash<QString, QString>& foundAt() {
+    static QHash<QString, QString> names;
+    return names;
+}
+
+QString pathOf(const QString& relativeName) {
+    const QString key = programFolder() + '\n' + relativeName;
+    if (auto it = foundAt().constFind(key); it != foundAt().constEnd()) return *it;
+    const QString path = resolveMediaPath(relativeName);
+    if (!path.isEmpty()) foundAt().insert(key, path); // a missing picture may be made later
+    return path;
+}
+
 } // namespace
 
 void PrefetchScreenPicture(const QString& relativeName) {
-    const QString path = resolveMediaPath(relativeName);
+    const QString path = pathOf(relativeName);
     if (path.isEmpty() || decoded().contains(path) || pending().contains(path)) return;
     auto task = std::make_shared<std::packaged_task<QImage()>>([path] { return decodeFile(path); });
     pending().insert(path, task->get_future().share());
@@ -66,7 +81,7 @@ void PrefetchScreenPicture(const QString& relativeName) {
 }
 
 QPixmap LoadScreenPicture(const QString& relativeName) {
-    const QString path = resolveMediaPath(relativeName);
+    const QString path = pathOf(relativeName);
     if (path.isEmpty()) return {};
     if (const QPixmap* hit = decoded().object(path)) return *hit;
     QImage img;

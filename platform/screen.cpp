@@ -231,10 +231,9 @@ Ctl Screen::ctl(const QString& name, int index) const { return Ctl(byName_.value
 
 QList<Ctl> Screen::elements(const QString& name) const {
     QList<Ctl> out;
-    const QString n = name.toLower();
     for (const auto& p : controls_) {
         ControlCore* c = coreOf(p.data());
-        if (c && c->index >= 0 && c->name.toLower() == n) out << Ctl(p.data());
+        if (c && c->index >= 0 && c->name.compare(name, Qt::CaseInsensitive) == 0) out << Ctl(p.data());
     }
     std::sort(out.begin(), out.end(), [](const Ctl& a, const Ctl& b) { return a.index() < b.index(); });
     return out;
@@ -243,9 +242,13 @@ QList<Ctl> Screen::elements(const QString& name) const {
 Ctl Screen::loadElement(const QString& name, int index) {
     if (index < 0) return {};
     if (Ctl existing = ctl(name, index)) return existing;
-    const QList<Ctl> els = elements(name);
-    if (els.isEmpty()) return {};
-    QWidget* tw = els.first().widget();
+    // The template is the element of the lowest index: mostly element 0.
+    QWidget* tw = ctl(name, 0).widget();
+    if (!tw) {
+        const QList<Ctl> els = elements(name);
+        if (els.isEmpty()) return {};
+        tw = els.first().widget();
+    }
     ControlCore* tc = coreOf(tw);
     ControlSpec s = tc->spec;
     s.index = index;

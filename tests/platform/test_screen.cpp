@@ -1,4 +1,5 @@
 // The screen layer as the facility screens use it, on a small demonstration screen.
+#include "platform/controlwidgets.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/pictures.h"
@@ -477,4 +478,58 @@ TEST_F(WideDesign, ARibbonCentredOnTheDesignIsCentredOnTheVisibleArea) {
         }
     ASSERT_GE(left, 0);
     EXPECT_NEAR(left, frame().width() - 1 - right, 2) << left << " .. " << right << " of " << frame().width();
+}
+
+// One-line boxes are coloured through their palette; each must look as the
+// style sheet of the same colours made it look.
+TEST(BoxLook, ALineBoxLooksAsItsStyleSheetMadeIt) {
+    struct Case {
+        const char* name;
+        std::int64_t fore, back;
+        bool boxed, enabled;
+        int align;
+    };
+    const Case cases[] = {
+        {"plain", kNone, kNone, true, true, AlignLeft},
+        {"ink", 0x000080, kNone, true, true, AlignLeft},
+        {"paper", kNone, 0xC0FFFF, true, true, AlignLeft},
+        {"ink and paper", 0x000080, 0xFFFFFF, true, true, AlignCenter},
+        {"ink and paper, off", 0x000080, 0xFFFFFF, true, false, AlignCenter},
+        {"bare", kNone, kNone, false, true, AlignLeft},
+        {"bare ink", 0x0000FF, kNone, false, true, AlignCenter},
+        {"bare ink and paper", 0x0000FF, 0x80FF80, false, true, AlignLeft},
+        {"bare ink and paper, off", 0x0000FF, 0x80FF80, false, false, AlignLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto look = [&](bool styleSheet) {
+            QWidget desk;
+            desk.setAutoFillBackground(true);
+            QPalette deskPalette = desk.palette();
+            deskPalette.setColor(QPalette::Window, QColor(230, 180, 60));
+            desk.setPalette(deskPalette);
+            desk.resize(140, 40);
+            const ControlSpec spec{.kind = Kind::TextBox, .name = "box", .left = 75, .top = 75, .width = 1800,
+                                   .height = 360, .caption = "47", .font = {"Verdana", 9.75, true}, .fore = c.fore,
+                                   .back = c.back, .enabled = c.enabled, .align = c.align, .boxed = c.boxed};
+            auto* box = static_cast<QLineEdit*>(makeControlWidget(spec, &desk, nullptr));
+            if (styleSheet) { // as boxes were coloured before
+                box->setPalette(QApplication::palette(box));
+                box->setFrame(true);
+                static_cast<TextW*>(box)->setFill({});
+                QString css;
+                if (c.fore != kNone) css += "color:" + vbColor(c.fore).name() + ";";
+                if (c.back != kNone) css += "background-color:" + vbColor(c.back).name() + ";";
+                if (!c.boxed) css += "border:none;";
+                if (!css.isEmpty()) box->setStyleSheet(css);
+            }
+            return desk.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage now = look(false), before = look(true);
+        EXPECT_EQ(now, before);
+        if (now != before && qEnvironmentVariableIsSet("SB_KEEP_LOOK")) {
+            now.save(QString("%1/%2-now.png").arg(qEnvironmentVariable("SB_KEEP_LOOK"), c.name));
+            before.save(QString("%1/%2-before.png").arg(qEnvironmentVariable("SB_KEEP_LOOK"), c.name));
+        }
+    }
 }
