@@ -203,6 +203,10 @@ bool waitPainted(QWidget* w, int timeoutMs) {
 double openFromMenu(const MenuItem& item, Screen** opened) {
     sb::FrameWindow& f = sb::frame();
     Screen* menu = f.find(item.menu);
+    // The menu shows again before the next click; it may paint while the
+    // screens above it go, so it is watched from before.
+    PaintWatch menuPainted;
+    if (menu) menu->installEventFilter(&menuPainted);
     bool uncovered = false;
     for (Screen* s : f.screens())
         if (s != menu) {
@@ -210,11 +214,12 @@ double openFromMenu(const MenuItem& item, Screen** opened) {
             uncovered = true;
         }
     settle();
+    if (menu) menu->removeEventFilter(&menuPainted);
     if (!menu) {
         menu = f.showScreen(item.menu);
         if (!menu || !waitPainted(menu)) return -1;
-    } else if (uncovered) {
-        waitPainted(menu, 500); // the menu shows again before the next click
+    } else if (uncovered && !menuPainted.seen) {
+        waitPainted(menu, 500);
     }
     settle();
     const Ctl tile = menu->ctl("lbl", item.entry);

@@ -155,6 +155,7 @@ void Screen::registerControl(QWidget* w) {
     if (!c) return;
     controls_.push_back(w);
     byName_.insert(key(c->name, c->index), w);
+    if (c->index >= 0) arrays_.insert(c->name.toLower(), w);
     w->installEventFilter(this);
     if (auto* sa = dynamic_cast<QAbstractScrollArea*>(w)) sa->viewport()->installEventFilter(this);
     if (auto* cb = dynamic_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
@@ -224,6 +225,7 @@ void Screen::forgetControl(QWidget* w) {
     ControlCore* c = coreOf(w);
     if (!c) return;
     byName_.remove(key(c->name, c->index));
+    if (c->index >= 0) arrays_.remove(c->name.toLower(), w);
     std::erase_if(controls_, [w](const QPointer<QWidget>& p) { return p.data() == w || p.isNull(); });
 }
 
@@ -231,10 +233,8 @@ Ctl Screen::ctl(const QString& name, int index) const { return Ctl(byName_.value
 
 QList<Ctl> Screen::elements(const QString& name) const {
     QList<Ctl> out;
-    for (const auto& p : controls_) {
-        ControlCore* c = coreOf(p.data());
-        if (c && c->index >= 0 && c->name.compare(name, Qt::CaseInsensitive) == 0) out << Ctl(p.data());
-    }
+    for (auto it = arrays_.constFind(name.toLower()); it != arrays_.constEnd() && it.key() == name.toLower(); ++it)
+        if (*it) out << Ctl(it->data());
     std::sort(out.begin(), out.end(), [](const Ctl& a, const Ctl& b) { return a.index() < b.index(); });
     return out;
 }

@@ -156,6 +156,7 @@ private:
 
     QString name_;
     std::vector<QPointer<QWidget>> controls_;
+    QMultiHash<QString, QPointer<QWidget>> arrays_; // the elements of each control array, by lower-case name
     QHash<QString, QWidget*> byName_; // "name" or "name(3)", lower case
     QHash<QString, Handler> handlers_; // "name|ev", lower case
     std::vector<ArtItem> art_;
