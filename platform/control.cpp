@@ -326,6 +326,11 @@ QWidget* makeControlWidget(const ControlSpec& s, QWidget* parent, Screen* screen
     case Kind::Combo: {
         auto* cb = new ComboW(parent);
         cb->setEditable(s.style != 2);
+        if (cb->isEditable()) {
+            // What is typed stays as typed: no completion to a list entry, no new entries.
+            cb->setCompleter(nullptr);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+        }
         w = cb;
         break;
     }
@@ -767,12 +772,19 @@ int Ctl::listIndex() const {
     CORE_OR(-1);
     if (auto* cb = dynamic_cast<ComboW*>(w_.data())) return cb->currentIndex();
     if (auto* l = dynamic_cast<ListW*>(w_.data())) return l->currentRow();
+    if (auto* lv = dynamic_cast<ListViewW*>(w_.data()))
+        return lv->currentItem() && lv->currentItem()->isSelected() ? lv->indexOfTopLevelItem(lv->currentItem()) : -1;
     return -1;
 }
 void Ctl::setListIndex(int i) {
     CORE_OR_VOID;
     if (auto* cb = dynamic_cast<ComboW*>(w_.data())) cb->setCurrentIndex(i >= -1 && i < cb->count() ? i : -1);
     else if (auto* l = dynamic_cast<ListW*>(w_.data())) l->setCurrentRow(i >= -1 && i < l->count() ? i : -1);
+    else if (auto* lv = dynamic_cast<ListViewW*>(w_.data())) {
+        QTreeWidgetItem* it = i >= 0 && i < lv->topLevelItemCount() ? lv->topLevelItem(i) : nullptr;
+        lv->setCurrentItem(it);
+        if (!it) lv->clearSelection();
+    }
 }
 
 int Ctl::selStart() const {

@@ -162,7 +162,7 @@ public:
     int interval() const; // timers
     void setInterval(int ms);
 
-    // Combo and list boxes.
+    // Combo and list boxes; report-view lists: the selected row, 0-based (-1: none).
     int listCount() const;
     QString list(int i) const;
     void addItem(const QString& s, int at = -1);

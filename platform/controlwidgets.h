@@ -192,6 +192,18 @@ class ListViewW : public QTreeWidget, public CoreHolder {
 public:
     using QTreeWidget::QTreeWidget;
     QStringList keys;
+
+protected:
+    // Only the left button chooses a row, as only it clicks.
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) QTreeWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) QTreeWidget::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) QTreeWidget::mouseDoubleClickEvent(e);
+    }
 };
 
 } // namespace sb

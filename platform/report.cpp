@@ -453,8 +453,8 @@ QPen outlinePen(VbColor colour, int widthPx) {
     return pen;
 }
 
-void paintFrame(QPainter& p, const QRectF& r) {
-    p.setPen(outlinePen(rpt::Black, 1));
+void paintFrame(QPainter& p, const QRectF& r, VbColor colour = rpt::Black) {
+    p.setPen(outlinePen(colour, 1));
     p.setBrush(Qt::NoBrush);
     const qreal h = kTwipsPerPixel / 2.0;
     p.drawRect(r.adjusted(h, h, -h, -h));
@@ -544,7 +544,7 @@ void paintStem(QPainter& p, const ReportControlSpec& c, const PageItem& it, std:
 void paintText(QPainter& p, const ReportControlSpec& c, const PageItem& it) {
     const QRectF r(it.rect);
     if (c.backFilled) p.fillRect(r, reportColor(c.backColor));
-    if (c.border) paintFrame(p, r);
+    if (c.border) paintFrame(p, r, c.borderColor);
     if (it.text.isEmpty()) return;
     p.setFont(makeFont(c.font));
     p.setPen(reportColor(c.foreColor));
@@ -600,7 +600,7 @@ void paintImage(QPainter& p, const ReportControlSpec& c, const PageItem& it) {
         }
         p.restore();
     }
-    if (c.border) paintFrame(p, r);
+    if (c.border) paintFrame(p, r, c.borderColor);
 }
 
 } // namespace
@@ -655,7 +655,9 @@ void Report::paintPage(QPainter& p, int page) const {
             // The item's box starts at the nearer end; go back to the section origin.
             const QPointF origin =
                 QPointF(it.rect.topLeft()) - QPointF(std::min(c.left, c.x2), std::min(c.top, c.y2));
-            p.setPen(outlinePen(c.borderColor, c.borderWidth));
+            QPen pen = outlinePen(c.borderColor, c.borderWidth);
+            if (c.dotted) pen.setStyle(Qt::DotLine);
+            p.setPen(pen);
             p.drawLine(origin + QPointF(c.left, c.top), origin + QPointF(c.x2, c.y2));
             break;
         }

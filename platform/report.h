@@ -94,11 +94,11 @@ struct ReportControlSpec {
     VbColor foreColor = rpt::Black;
     VbColor backColor = rpt::White;
     bool backFilled = false;  // labels, text boxes, shapes: opaque back (transparent by default)
-    bool border = false;      // labels, text boxes, images: a thin black frame
+    bool border = false;      // labels, text boxes, images: a thin frame in borderColor (black)
     ShapeKind shape = ShapeKind::Rectangle;
     bool filled = false;      // shapes: filled with fillColor
     VbColor fillColor = rpt::Black;
-    VbColor borderColor = rpt::Black; // shapes and lines
+    VbColor borderColor = rpt::Black; // shapes, lines and framed boxes
     int borderWidth = 1;              // shapes and lines, in pixels (15 twips)
     int x2 = 0, y2 = 0;               // lines: the second end
     QString picture{};                // images: media name relative to the program folder
@@ -106,6 +106,7 @@ struct ReportControlSpec {
     QString dataField{};              // text boxes: the record field shown
     bool wordWrap = false;            // labels and text boxes
     bool wrapAtBlanks = false;        // with wordWrap: break lines between words only
+    bool dotted = false;              // lines: drawn in dots
 };
 
 // A horizontal or vertical line, the common cases.

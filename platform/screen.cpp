@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 namespace sb {
@@ -191,10 +192,24 @@ void Screen::registerControl(QWidget* w) {
             QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this, [emitEv] { emitEv(Ev::Change); });
         break;
     }
-    case Kind::List:
-        QObject::connect(static_cast<ListW*>(w), &QListWidget::currentRowChanged, this, [emitEv](int r) {
+    case Kind::List: {
+        // Click when the chosen entry changes, and also when the child clicks
+        // the entry already chosen (a word is heard again on a second click).
+        auto* l = static_cast<ListW*>(w);
+        auto changedByPress = std::make_shared<bool>(false);
+        QObject::connect(l, &QListWidget::currentRowChanged, this, [emitEv, changedByPress](int r) {
+            *changedByPress = QGuiApplication::mouseButtons() != Qt::NoButton;
             if (r >= 0) emitEv(Ev::Click);
         });
+        QObject::connect(l, &QListWidget::itemClicked, this, [emitEv, changedByPress](QListWidgetItem*) {
+            const bool seen = *changedByPress;
+            *changedByPress = false;
+            if (!seen) emitEv(Ev::Click);
+        });
+        break;
+    }
+    case Kind::ListView:
+        QObject::connect(static_cast<ListViewW*>(w), &QTreeWidget::itemClicked, this, [emitEv] { emitEv(Ev::Click); });
         break;
     case Kind::HScroll:
     case Kind::VScroll:

@@ -211,8 +211,11 @@ private:
         r.clock.start();
         s_running = &r;
         unsigned int id = 0;
+        // Plain text only: without espeakSSML and espeakPHONEMES a child's
+        // "<speak>" or "[[a]]" is read out as written, never obeyed.
+        constexpr unsigned int kPlainText = espeakCHARS_UTF8;
         espeak_ng_STATUS st = espeak_ng_Synthesize(job.utf8.constData(), size_t(job.utf8.size()) + 1, 0,
-                                                   POS_CHARACTER, 0, espeakCHARS_UTF8, &id, nullptr);
+                                                   POS_CHARACTER, 0, kPlainText, &id, nullptr);
         if (st == ENS_OK) st = espeak_ng_Synchronize();
         s_running = nullptr;
         Chunk c = std::move(r.pending);
@@ -621,7 +624,7 @@ Voice::Voice(QObject* parent) : QObject(parent), d(std::make_unique<VoicePrivate
 
 Voice::~Voice() = default;
 
-void Voice::Speak(const QString& text, int flags) {
+int Voice::Speak(const QString& text, int flags) {
     const bool sync = !(flags & Async);
     appendBounded(speechLog().records, SpeechRecord{text, d->rate, sync});
     if (flags & PurgeBeforeSpeak) d->dropAll();
@@ -629,7 +632,7 @@ void Voice::Speak(const QString& text, int flags) {
     Engine& engine = Engine::get();
     if (engine.waitReady(kReadyWaitMs) == Engine::State::Failed) {
         d->lastResult = kNoEngine;
-        return;
+        return 0;
     }
 
     auto stream = std::make_unique<Stream>();
@@ -659,12 +662,12 @@ void Voice::Speak(const QString& text, int flags) {
     d->lastResult = 0;
     d->progress.restart();
     d->updateTick();
-    if (!sync) return;
+    if (!sync) return number;
 
     // Wait with the UI painting and timers running; the child's input waits.
     QPointer<Voice> guard(this);
     auto finished = [&] { return !guard || d->finishedThrough >= number; };
-    if (finished()) return;
+    if (finished()) return number;
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(20);
@@ -676,6 +679,11 @@ void Voice::Speak(const QString& text, int flags) {
     });
     poll.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return number;
+}
+
+void Voice::Purge() {
+    d->dropAll();
 }
 
 void Voice::setRate(int rate) {

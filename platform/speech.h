@@ -38,8 +38,13 @@ public:
 
     // Synchronous speaking keeps painting and timers going but holds back the
     // child's input until the text has been spoken (or the voice stops
-    // making progress for several seconds).
-    void Speak(const QString& text, int flags = Sync);
+    // making progress for several seconds). The text is always read as plain
+    // text: markup and phoneme codes in it are read out, never obeyed.
+    // Returns the stream number of the text, 0 when nothing could be queued.
+    int Speak(const QString& text, int flags = Sync);
+    // Drops what is queued or being spoken; no event of it follows. A paused
+    // voice stays paused.
+    void Purge();
 
     // -10 (slowest) .. 10 (fastest), 0 normal; out-of-range values are clamped.
     // A speak takes the rate set when it is asked for.

@@ -15,7 +15,7 @@ namespace sb {
 namespace {
 
 // clang-format off
-const MenuLevel kMenus[8] = {
+const MenuLevel kMenus[9] = {
     {1, "facilityform", "LEVEL 1 - NUMBERS AND COUNTING", {
         {"grblock", "Learn Numbers", "\xF0\x9F\x94\xA2"},
         {"walphabet", "Write Numbers in Words", "\xE2\x9C\x8F\xEF\xB8\x8F"},
@@ -120,6 +120,20 @@ const MenuLevel kMenus[8] = {
         {"mmmrform", "Range, Mean, Median, Mode", "\xF0\x9F\x93\x8A"},
         {"shapesizeform", "Shape Size Exercise", "\xF0\x9F\x9F\xA6"},
         {"circlesizeform", "Circle Size Exercise", "\xE2\xAD\x95"}}},
+    // Level nine: six English screens, then six worksheets that print from the menu itself.
+    {9, "facilityl9form", "LEVEL 9 - ENGLISH SPELLING AND READING", {
+        {"cspelform", "Copy and Write Spelling", "\xF0\x9F\x93\x9D"},
+        {"lspelform", "Listen and Write Spelling", "\xF0\x9F\x8E\xA7"},
+        {"lookspelform", "Look and Write Spelling", "\xF0\x9F\x96\xBC\xEF\xB8\x8F"},
+        {"csenform", "Listen and Speak Sentences", "\xF0\x9F\x97\xA3\xEF\xB8\x8F"},
+        {"qansform", "Common Question & Answers", "\xE2\x9D\x93"},
+        {"docreadform", "Write, Listen and Learn To Read", "\xF0\x9F\x93\x96"},
+        {"", "Write Spellings In Upper Case", "\xF0\x9F\x94\xA0"},
+        {"", "Write Spellings In Lower Case", "\xF0\x9F\x94\xA1"},
+        {"", "Write Spellings In Upper Case", "\xF0\x9F\x93\x8B"},
+        {"", "Write Spellings In Lower Case", "\xF0\x9F\x93\x83"},
+        {"", "Look Picture Write Spelling", "\xF0\x9F\xA6\x81"},
+        {"", "Copy and Write Sentences", "\xE2\x9C\x8D\xEF\xB8\x8F"}}},
 };
 // clang-format on
 
@@ -130,7 +144,20 @@ const int kColLeft[3] = {420, 4380, 8340};
 const int kRowTop[4] = {3120, 5160, 7200, 9180};
 constexpr int kTileW = 3450, kTileH = 960;
 
-std::vector<ControlSpec> menuControls(int level) {
+// The tab that leads to level n. The ninth menu has no tab of its own: its
+// eighth tab is named lblf9 and leads to level eight.
+const char* tabName(int level, int n) {
+    static const char* names[10] = {"",      "lblf1", "lblf2", "lblf3", "lblf4",
+                                    "lblf5", "lblf6", "lblf7", "lblf8", "lblf9"};
+    return level == 9 && n == 8 ? "lblf9" : names[n];
+}
+int tabLeft(int level, int n) {
+    if (n == 9) return 10320;
+    if (level == 9 && n == 8) return 9135;
+    return 720 + 1200 * (n - 1);
+}
+
+std::vector<ControlSpec> menuControls(int level, std::span<const ControlSpec> extra) {
     std::vector<ControlSpec> c;
     // Highlights first, so the entries' hot spots lie above them and stay clickable.
     for (int k = 0; k < 12; ++k) {
@@ -146,12 +173,10 @@ std::vector<ControlSpec> menuControls(int level) {
         c.push_back({.kind = Kind::Label, .name = "lbl", .index = k, .left = kColLeft[col], .top = kRowTop[r],
                      .width = kTileW, .height = kTileH});
     }
-    static const char* tabNames[10] = {"", "lblf1", "lblf2", "lblf3", "lblf4", "lblf5",
-                                       "lblf6", "lblf7", "lblf8", "lblf9"};
     for (int n = 1; n <= 9; ++n) {
         if (n == level) continue; // no tab for the menu's own level
-        c.push_back({.kind = Kind::Label, .name = tabNames[n], .left = n == 9 ? 10320 : 720 + 1200 * (n - 1),
-                     .top = 2040, .width = 1215, .height = 495});
+        c.push_back({.kind = Kind::Label, .name = tabName(level, n), .left = tabLeft(level, n), .top = 2040,
+                     .width = 1215, .height = 495});
     }
     const int top = level == 1 ? 120 : 30;
     c.push_back({.kind = Kind::Image, .name = "glyphs", .left = 13680, .top = 30, .width = 975, .height = 420});
@@ -159,94 +184,98 @@ std::vector<ControlSpec> menuControls(int level) {
                  .tip = "MINIMIZE", .glyph = art::Glyph::Minimize});
     c.push_back({.kind = Kind::Label, .name = "lblclose", .left = 14230, .top = top, .width = 375, .height = 345,
                  .tip = "EXIT", .glyph = art::Glyph::Close});
+    c.insert(c.end(), extra.begin(), extra.end());
     return c;
 }
 
-class MenuForm : public Screen {
-public:
-    explicit MenuForm(int level)
-        : Screen(menuLevel(level).menu, controls(level), {}, 14880, 11000), level_(level) {
-        setArtAccent(level);
-    }
+} // namespace
 
-    void Form_Load() override {
-        for (int k = 0; k < 12; ++k) ctl("imgopt", k + 1).setPixmap(highlightPicture(k), "highlight");
-        onClick("lbl", [this](int k) {
+MenuForm::MenuForm(int level, std::span<const ControlSpec> extra)
+    : Screen(menuLevel(level).menu, controls(level, extra), {}, 14880, 11000), level_(level) {
+    setArtAccent(level);
+}
+
+void MenuForm::entryClicked(int k) {
+    frame().showScreen(menuLevel(level_).entries[k].screen); // unknown screen: menu unchanged
+}
+
+void MenuForm::Form_Load() {
+    for (int k = 0; k < 12; ++k) ctl("imgopt", k + 1).setPixmap(highlightPicture(k), "highlight");
+    onClick("lbl", [this](int k) {
+        PlayCue("\\Pickup_Coin.wav");
+        entryClicked(k);
+    });
+    on("lbl", Ev::MouseMove, [this](EvArgs& a) { ctl("imgopt", a.index + 1).setVisible(true); });
+    on("Form", Ev::MouseMove, [this](EvArgs&) {
+        for (int k = 1; k <= 12; ++k) ctl("imgopt", k).setVisible(false);
+    });
+    for (int n = 1; n <= 9; ++n) {
+        if (n == level_) continue;
+        onClick(tabName(level_, n), [this, n] {
+            const QString target = menuScreenName(n);
+            if (!ScreenRegistry::has(target)) return; // that level is not built: the tab waits
             PlayCue("\\Pickup_Coin.wav");
-            frame().showScreen(menuLevel(level_).entries[k].screen); // unknown screen: menu unchanged
-        });
-        on("lbl", Ev::MouseMove, [this](EvArgs& a) { ctl("imgopt", a.index + 1).setVisible(true); });
-        on("Form", Ev::MouseMove, [this](EvArgs&) {
-            for (int k = 1; k <= 12; ++k) ctl("imgopt", k).setVisible(false);
-        });
-        for (int n = 1; n <= 9; ++n) {
-            if (n == level_) continue;
-            onClick(QString("lblf%1").arg(n), [this, n] {
-                const QString target = menuScreenName(n);
-                if (!ScreenRegistry::has(target)) return; // that level is not built: the tab waits
-                PlayCue("\\Pickup_Coin.wav");
-                unload();
-                frame().showScreen(target);
-            });
-        }
-        onClick("lblclose", [] {
-            PlayCue("\\wave\\pickup.wav");
-            frame().endProgram();
-        });
-        onClick("lblminimize", [this] {
-            PlayCue("\\wave\\pickup.wav");
-            minimizeFrame();
+            unload();
+            frame().showScreen(target);
         });
     }
+    onClick("lblclose", [] {
+        PlayCue("\\wave\\pickup.wav");
+        frame().endProgram();
+    });
+    onClick("lblminimize", [this] {
+        PlayCue("\\wave\\pickup.wav");
+        minimizeFrame();
+    });
+}
 
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        Screen::paintEvent(e);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const MenuLevel& m = menuLevel(level_);
-        art::paintTitle(p, QRect(toPx(420), toPx(500), toPx(12900), toPx(1200)), QString::fromUtf8(m.title), level_);
-        for (int n = 1; n <= 9; ++n) {
-            const QRect r(toPx(n == 9 ? 10320 : 720 + 1200 * (n - 1)), toPx(2040), toPx(1215), toPx(495));
-            const bool current = n == level_;
-            p.setPen(QPen(current ? QColor(0x9a, 0x9a, 0x9a) : art::accent(n).darker(130), 2));
-            p.setBrush(current ? QColor(0xd8, 0xd8, 0xd8) : art::accent(n));
-            p.drawRoundedRect(QRectF(r).adjusted(2, 2, -2, -2), 9, 9);
-            art::paintText(p, r, QString("Level %1").arg(n), 15, current ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
-        }
-        // A friendly owl keeps the child company beside the tiles.
-        const QRect owl(toPx(12150), toPx(4300), toPx(2400), toPx(2400));
-        p.drawPixmap(owl, art::emoji(QString::fromUtf8("\xF0\x9F\xA6\x89"), owl.width()));
-        art::paintText(p, QRect(toPx(11850), toPx(6800), toPx(3000), toPx(900)), "Pick a game!", 18, art::ink());
-        for (int k = 0; k < 12; ++k) {
-            int row, col;
-            entryCell(level_, k, row, col);
-            const QRect r(toPx(kColLeft[col]), toPx(kRowTop[row]), toPx(kTileW), toPx(kTileH));
-            art::paintTile(p, r, QString::fromUtf8(m.entries[k].emoji), QString::fromUtf8(m.entries[k].caption),
-                           level_ + k);
-        }
+void MenuForm::paintEvent(QPaintEvent* e) {
+    Screen::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const MenuLevel& m = menuLevel(level_);
+    art::paintTitle(p, QRect(toPx(420), toPx(500), toPx(12900), toPx(1200)), QString::fromUtf8(m.title), level_);
+    for (int n = 1; n <= 9; ++n) {
+        const QRect r(toPx(tabLeft(level_, n)), toPx(2040), toPx(1215), toPx(495));
+        const bool current = n == level_;
+        p.setPen(QPen(current ? QColor(0x9a, 0x9a, 0x9a) : art::accent(n).darker(130), 2));
+        p.setBrush(current ? QColor(0xd8, 0xd8, 0xd8) : art::accent(n));
+        p.drawRoundedRect(QRectF(r).adjusted(2, 2, -2, -2), 9, 9);
+        art::paintText(p, r, QString("Level %1").arg(n), 15, current ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
     }
-
-private:
-    static std::span<const ControlSpec> controls(int level) {
-        static std::vector<ControlSpec> tables[9];
-        if (tables[level].empty()) tables[level] = menuControls(level);
-        return tables[level];
-    }
-    QPixmap highlightPicture(int k) const {
+    // A friendly owl keeps the child company beside the tiles.
+    const QRect owl(toPx(12150), toPx(4300), toPx(2400), toPx(2400));
+    p.drawPixmap(owl, art::emoji(QString::fromUtf8("\xF0\x9F\xA6\x89"), owl.width()));
+    art::paintText(p, QRect(toPx(11850), toPx(6800), toPx(3000), toPx(900)), "Pick a game!", 18, art::ink());
+    for (int k = 0; k < 12; ++k) {
         int row, col;
         entryCell(level_, k, row, col);
-        const MenuLevel& m = menuLevel(level_);
-        QPixmap pm(toPx(kTileW + 90), toPx(kTileH + 90));
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        art::paintTile(p, pm.rect().adjusted(3, 3, -3, -3), QString::fromUtf8(m.entries[k].emoji),
-                       QString::fromUtf8(m.entries[k].caption), level_ + k, true);
-        return pm;
+        const QRect r(toPx(kColLeft[col]), toPx(kRowTop[row]), toPx(kTileW), toPx(kTileH));
+        art::paintTile(p, r, QString::fromUtf8(m.entries[k].emoji), QString::fromUtf8(m.entries[k].caption),
+                       level_ + k);
     }
-    int level_;
-};
+}
+
+std::span<const ControlSpec> MenuForm::controls(int level, std::span<const ControlSpec> extra) {
+    static std::vector<ControlSpec> tables[10];
+    if (tables[level].empty()) tables[level] = menuControls(level, extra);
+    return tables[level];
+}
+
+QPixmap MenuForm::highlightPicture(int k) const {
+    int row, col;
+    entryCell(level_, k, row, col);
+    const MenuLevel& m = menuLevel(level_);
+    QPixmap pm(toPx(kTileW + 90), toPx(kTileH + 90));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    art::paintTile(p, pm.rect().adjusted(3, 3, -3, -3), QString::fromUtf8(m.entries[k].emoji),
+                   QString::fromUtf8(m.entries[k].caption), level_ + k, true);
+    return pm;
+}
+
+namespace {
 
 template <int L> class MenuOf : public MenuForm {
 public:
@@ -259,10 +288,7 @@ const MenuLevel& menuLevel(int level) { return kMenus[std::clamp(level, 1, menuL
 
 int menuLevelCount() { return int(std::size(kMenus)); }
 
-QString menuScreenName(int level) {
-    if (level == 9) return "facilityl9form";
-    return menuLevel(level).menu;
-}
+QString menuScreenName(int level) { return menuLevel(level).menu; }
 
 void entryCell(int level, int k, int& row, int& column) {
     const auto& g = level <= 2 ? kGridLow : kGridHigh;

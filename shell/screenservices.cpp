@@ -4,6 +4,7 @@
 #include "platform/frame.h"
 
 #include <QSet>
+#include <QTimer>
 
 namespace sb {
 
@@ -62,6 +63,16 @@ void attachDigitBox(Screen* s, const QString& name, DigitBox kind) {
     s->on(name, Ev::KeyPress, [kind](EvArgs& a) { digitBoxKeyPress(a, kind); });
     s->on(name, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
     acceptDigits(s, name, kind);
+}
+
+void chooseTextSoon(const Ctl& box, const QString& only) {
+    if (!box.exists()) return;
+    // A click places its caret after the focus arrives: choose the text once that is done.
+    QTimer::singleShot(0, box.widget(), [c = box, only]() mutable {
+        if (!only.isNull() && c.text() != only) return;
+        c.setSelStart(0);
+        c.setSelLength(int(c.text().size()));
+    });
 }
 
 QString markPicture(Mark m, bool images) {

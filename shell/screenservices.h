@@ -35,6 +35,10 @@ void digitBoxKeyPress(EvArgs& a, DigitBox kind = DigitBox::Digits);
 // Binds the filter and the cues to a box (or every element of a box array).
 // Text that does not come by typing (paste, drop) is held to the same digits.
 void attachDigitBox(Screen* s, const QString& name, DigitBox kind = DigitBox::Digits);
+// For a box that starts with a number of the program's own ("0", "1"): call
+// from its GotFocus, so the number shows chosen and the child's first digit
+// replaces it instead of joining it. With `only` set, only that text is chosen.
+void chooseTextSoon(const Ctl& box, const QString& only = {});
 // The filter alone, for the boxes that play no cue.
 void attachDigitFilter(Screen* s, const QString& name, DigitBox kind = DigitBox::Digits);
 

@@ -63,9 +63,10 @@ void addPrintPanel(std::vector<ControlSpec>& c, const PrintPanelDesign& p) {
     c.push_back({.kind = Kind::Shape, .name = p.band, .left = -10, .top = 450, .width = 2550, .height = 460,
                  .parent = "picpoption", .fill = kWhite, .border = kGrey});
     c.push_back({.kind = Kind::Option, .name = "optnew", .left = 240, .top = 480, .width = 855, .height = 375,
-                 .caption = "NEW", .font = {"Verdana", 9, true}, .back = kWhite, .parent = "picpoption",
+                 .caption = p.newCaption, .font = {"Verdana", 9, true}, .back = kWhite, .parent = "picpoption",
                  .value = 1});
-    c.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975, .height = 375,
+    if (!p.withSame) c.back().width = 2100;
+    if (p.withSame) c.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975, .height = 375,
                  .caption = "SAME", .font = {"Verdana", 9, true}, .back = kWhite, .enabled = false,
                  .parent = "picpoption"});
     c.push_back({.kind = Kind::Label, .name = p.exerciseName, .left = 360, .top = 1150, .width = 1815, .height = 420,

@@ -19,11 +19,11 @@ const std::array<CalcVariant, 5> kVariants = {{
      .screen = {"Today is ", ". Find the day after ", ". Find the day before ", " days?"},
      .plural = "days",
      .hintAfter = "To find the weekday after given days : Start to add day until you finish to add given days in the "
-                  "question, then give your answer. In case if you reaches to Saturday then start it again from "
+                  "question, then give your answer. If you reach Saturday then start it again from "
                   "Sunday to Friday. Continue to add days until you finish to add given days.",
      .hintBefore = "To find the weekday before given days : Start to subtract day until you finish to subtract given "
-                   "days in the question, then give your answer. In case if you reaches to Saturday then start it "
-                   "again from Friday to Sunday. Continue to subtract days until you finish to subtract given days.",
+                   "days in the question, then give your answer. If you reach Sunday, then start it "
+                   "again from Saturday to Monday. Continue to subtract days until you finish to subtract given days.",
      .lastCircleLeft = 13620,
      .valueWidth = 855,
      .questionLeft = 1800,
@@ -46,10 +46,10 @@ const std::array<CalcVariant, 5> kVariants = {{
      .screen = {"This is ", " month. Find the month after ", " month. Find the month before ", " months?"},
      .plural = "months",
      .hintAfter = "HINT : To find the month after given months : Start to add month until you finish to add given "
-                  "months in the question, then give your answer. In case if you reaches to December then start it "
-                  "forword from January to December. Continue to add months until you finish to add given months.",
+                  "months in the question, then give your answer. If you reach December then start it "
+                  "forward from January to December. Continue to add months until you finish to add given months.",
      .hintBefore = "HINT : To find the month before given months : Start to subtract month until you finish to "
-                   "subtract given months in the question, then give your answer. In case if you reaches to January "
+                   "subtract given months in the question, then give your answer. If you reach January "
                    "then start it backward from December to January. Continue to subtract months until you finish "
                    "to subtract given months.",
      .lastCircleLeft = 13620,
@@ -97,10 +97,10 @@ const std::array<CalcVariant, 5> kVariants = {{
      .screen = {"The current time is ", ". Find the time after ", ". Find the time before ", " hours?"},
      .plural = "hours",
      .hintAfter = "HINT : To find the time after given hours : Start to add hour until you finish to add given hours "
-                  "in the question, then give your answer. In case if the total becomes 12, then start it from 1:00 "
+                  "in the question, then give your answer. If the total becomes 12, then start it from 1:00 "
                   "to 12:00. Continue to add hours until you finish to add given hours.",
      .hintBefore = "HINT : To find the time before given hours : Start to subtract hour until you finish to subtract "
-                   "given hours in the question, then give your answer. In case if the total becomes 1, then start "
+                   "given hours in the question, then give your answer. If the total becomes 1, then start "
                    "it from the 12 to 1. Continue to subtract hours until you finish to subtract given hours.",
      .lastCircleLeft = 13620,
      .valueWidth = 855,
@@ -124,11 +124,11 @@ const std::array<CalcVariant, 5> kVariants = {{
      .screen = {"Today is ", ". Find the date after ", ". Find the date before ", " days?"},
      .plural = "dates",
      .hintAfter = "HINT : To find the date after given days : Start to add day until you finish to add given days in "
-                  "the question, then give your answer. In case if you reaches to the last date of the month, then "
+                  "the question, then give your answer. If you reach the last date of the month, then "
                   "start it again from the first date to the last date of the month. Continue to add days until you "
                   "finish to add given days.",
      .hintBefore = "HINT : To find the date before given days : Start to subtract day until you finish to subtract "
-                   "given days in the question, then give your answer. In case if you reaches to the first date of "
+                   "given days in the question, then give your answer. If you reach the first date of "
                    "the month, then start it again from the last date to the first date of the month. Continue to "
                    "subtract days until you finish to subtract given days.",
      .lastCircleLeft = 13680,

@@ -18,10 +18,6 @@ namespace {
 
 using rt::Decimal;
 
-const char* nm(const QString& s) { return worked::persistentName(s); }
-
-constexpr std::int64_t kMarkInk = 0x0000C0;  // dark red
-constexpr std::int64_t kDigitInk = 0x404040;
 const QString kBlank = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.";
 const QString kTopSmaller = "THE TOP NUMBER MUST BE GREATER THAN OR EQUAL TO THE BOTTOM NUMBER.";
 
@@ -66,18 +62,11 @@ const CardGrid& subGrid(int k) {
 
 ControlSpec cell(const char* name, int left, int top, int width = 255, int align = AlignCenter,
                  std::int64_t fore = kDigitInk) {
-    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = width, .height = 255,
-            .font = {"Verdana", 9, true}, .fore = fore, .visible = false, .align = align};
+    return cardCell(name, left, top, width, align, fore);
 }
-
-ControlSpec example(const char* name, int left, int top, int width) {
-    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = width, .height = 255,
-            .font = {"Verdana", 9.75, true}, .align = AlignRight};
-}
-
+ControlSpec example(const char* name, int left, int top, int width) { return exampleLabel(name, left, top, width); }
 ControlSpec hline(const char* name, int x1, int x2, int y, bool visible = true) {
-    return {.kind = Kind::Line, .name = name, .left = x1, .top = y, .visible = visible, .border = 0, .x2 = x2,
-            .y2 = y};
+    return cardLine(name, x1, x2, y, visible);
 }
 
 std::vector<ControlSpec> cardControls(bool sub) {
@@ -241,15 +230,6 @@ CalcVariant makeVariant(bool sub) {
     v.cardArt = cardArt(sub);
     return v;
 }
-
-// The digits a card works, read from its captions by character position.
-QString chars(const QString& s, std::initializer_list<int> positions) {
-    QString d;
-    for (int p : positions) d += p >= 1 && p <= s.size() ? s.at(p - 1) : QChar('0');
-    return d;
-}
-
-int drawIn(int lo, int hi) { return int(std::floor((hi - lo + 1) * Random::next())) + lo; }
 
 // ------------------------------------------------------------------ DataReport7
 
@@ -486,16 +466,7 @@ QStringList AddSubCalc::drawExerciseRow(int type) {
 }
 
 Report AddSubCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
-    Report r(dataReport7());
-    RecordSet rs;
-    for (int k = 1; k <= 8; ++k) rs.appendField(QString("Field%1").arg(k));
-    rs.open();
-    for (const QStringList& row : rows) {
-        rs.addNew();
-        for (int k = 1; k <= 8; ++k) rs.setField(QString("Field%1").arg(k), row.value(k - 1));
-        rs.update();
-    }
-    r.setDataSource(rs);
+    Report r = exerciseReport(dataReport7(), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption(m_sub ? "-" : "+");
     if (type != 0)
         r.control("Section2", "label6")

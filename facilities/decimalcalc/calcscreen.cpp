@@ -1,9 +1,12 @@
 #include "facilities/decimalcalc/calcscreen.h"
 
 #include "platform/cues.h"
+#include "platform/random.h"
 #include "platform/recordset.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
+
+#include <cmath>
 
 namespace sb::decimalcalc {
 
@@ -49,11 +52,11 @@ std::vector<ControlSpec> composeControls(const CalcVariant& v) {
                      .height = 420, .tip = "CLOSE", .parent = p.panel});
         for (const Spot& b : p.boxes)
             c.push_back({.kind = Kind::TextBox, .name = b.name, .left = b.left, .top = b.top, .width = 375,
-                         .height = 330, .font = {"Arial", 9, true}, .parent = p.panel, .align = AlignCenter,
+                         .height = p.boxHeight, .font = {"Arial", 9, true}, .parent = p.panel, .align = AlignCenter,
                          .boxed = true, .maxLength = 1});
         for (const Spot& d : p.points)
-            c.push_back({.kind = Kind::Label, .name = d.name, .left = d.left, .top = d.top, .width = 135,
-                         .height = 255, .caption = ".", .font = {"Verdana", 9.75, true}, .parent = p.panel,
+            c.push_back({.kind = Kind::Label, .name = d.name, .left = d.left, .top = d.top, .width = p.pointWidth,
+                         .height = 255, .caption = ".", .font = {"Verdana", p.pointSize, true}, .parent = p.panel,
                          .align = AlignCenter});
         if (*p.sign)
             c.push_back({.kind = Kind::Label, .name = p.sign, .left = p.signLeft, .top = p.signTop, .width = 255,
@@ -66,7 +69,7 @@ std::vector<ControlSpec> composeControls(const CalcVariant& v) {
         c.push_back({.kind = Kind::Label, .name = p.solve, .left = 120, .top = 1440, .width = 2775, .height = 300,
                      .tip = "SOLVE", .parent = p.panel});
     }
-    c.push_back({.kind = Kind::Label, .name = "lblrule", .left = 360, .top = 10110, .width = 13935, .height = 255,
+    c.push_back({.kind = Kind::Label, .name = "lblrule", .left = 360, .top = v.ruleTop, .width = 13935, .height = 255,
                  .caption = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.", .font = {"Verdana", 8.25, true},
                  .fore = kDarkRed, .visible = false, .align = AlignCenter});
     c.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
@@ -146,7 +149,7 @@ void CalcScreen::Form_Load() {
     list.lvAddColumn("Id", "Id", 800);
     for (int k = 1; k <= 10; ++k) list.lvAddColumn(QString("Num%1").arg(k), QString("Num%1").arg(k), 800);
     if (m_v.hasPrintPanel) resetPrintPanel();
-    for (int k = 1; k <= 4; ++k) drawCard(k);
+    for (int k = 1; k <= 4; ++k) loadCard(k);
     Ctl type = ctl("cmbtype");
     type.clear();
     for (std::size_t k = 1; k <= m_v.panels.size(); ++k) type.addItem(QString("Type : %1").arg(k));
@@ -247,6 +250,52 @@ void CalcScreen::printAnswers() {
     PlayCue("\\wave\\print.wav");
     answerSheet(exerciseRows(), m_printedType).show();
     worked::hidePrintPanel(this);
+}
+
+// ------------------------------------------------------------- card pieces
+
+const char* nm(const QString& s) { return worked::persistentName(s); }
+
+ControlSpec cardCell(const char* name, int left, int top, int width, int align, std::int64_t fore) {
+    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = width, .height = 255,
+            .font = {"Verdana", 9, true}, .fore = fore, .visible = false, .align = align};
+}
+
+ControlSpec exampleLabel(const char* name, int left, int top, int width) {
+    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = width, .height = 255,
+            .font = {"Verdana", 9.75, true}, .align = AlignRight};
+}
+
+ControlSpec cardLine(const char* name, int x1, int x2, int y, bool visible) {
+    return {.kind = Kind::Line, .name = name, .left = x1, .top = y, .visible = visible, .border = 0, .x2 = x2,
+            .y2 = y};
+}
+
+ControlSpec cardDownLine(const char* name, int x, int y1, int y2, bool visible) {
+    return {.kind = Kind::Line, .name = name, .left = x, .top = y1, .visible = visible, .border = 0, .x2 = x,
+            .y2 = y2};
+}
+
+QString chars(const QString& s, std::initializer_list<int> positions) {
+    QString d;
+    for (int p : positions) d += p >= 1 && p <= s.size() ? s.at(p - 1) : QChar('0');
+    return d;
+}
+
+int drawIn(int lo, int hi) { return int(std::floor((hi - lo + 1) * Random::next())) + lo; }
+
+Report exerciseReport(const ReportDesign& design, const QList<QStringList>& rows) {
+    Report r(design);
+    RecordSet rs;
+    for (int k = 1; k <= 8; ++k) rs.appendField(QString("Field%1").arg(k));
+    rs.open();
+    for (const QStringList& row : rows) {
+        rs.addNew();
+        for (int k = 1; k <= 8; ++k) rs.setField(QString("Field%1").arg(k), row.value(k - 1));
+        rs.update();
+    }
+    r.setDataSource(rs);
+    return r;
 }
 
 // ------------------------------------------------------------- answersheet2

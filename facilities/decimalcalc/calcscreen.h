@@ -31,7 +31,10 @@ struct PanelDesign {
     const char* solve;
     const char* hide;
     int hideWidth = 375;
-    std::vector<ControlSpec> extras; // the division bracket
+    std::vector<ControlSpec> extras = {}; // the division bracket
+    int boxHeight = 330;
+    int pointWidth = 135;
+    double pointSize = 9.75;
 };
 
 struct CalcVariant {
@@ -50,9 +53,10 @@ struct CalcVariant {
     int printLeft, printWidth; // lbldrefresh
     bool hasPrintPanel;
     int accent;
-    std::vector<PanelDesign> panels;
-    std::vector<ControlSpec> cards; // the type cards (example boxes, card texts, worked displays)
-    std::vector<ArtItem> cardArt;   // their frames
+    int ruleTop = 10110;
+    std::vector<PanelDesign> panels = {};
+    std::vector<ControlSpec> cards = {}; // the type cards (example boxes, card texts, worked displays)
+    std::vector<ArtItem> cardArt = {}; // their frames
 };
 
 class CalcScreen : public Screen {
@@ -68,6 +72,8 @@ public:
     virtual void solveCard(int k) = 0;
     // Draws new numbers for card k.
     virtual void drawCard(int k) = 0;
+    // The drawing of card k when the screen loads.
+    virtual void loadCard(int k) { drawCard(k); }
 
 protected:
     // The solve button of panel k: checks, writes the card's captions, works it.
@@ -100,6 +106,24 @@ private:
     CalcVariant m_v;
     int m_printedType = 0; // the type the kept exercise rows were drawn for
 };
+
+// Pieces the card tables of every calculator are built from.
+constexpr std::int64_t kDigitInk = 0x404040;
+constexpr std::int64_t kMarkInk = 0x0000C0; // dark red
+const char* nm(const QString& s);           // a name that lives as long as the program
+ControlSpec cardCell(const char* name, int left, int top, int width = 255, int align = AlignCenter,
+                     std::int64_t fore = kDigitInk);
+ControlSpec exampleLabel(const char* name, int left, int top, int width);
+ControlSpec cardLine(const char* name, int x1, int x2, int y, bool visible = true);
+ControlSpec cardDownLine(const char* name, int x, int y1, int y2, bool visible = true);
+// The characters at 1-based positions of a caption; a missing one reads "0".
+QString chars(const QString& s, std::initializer_list<int> positions);
+// A whole number from lo to hi, every one equally likely.
+int drawIn(int lo, int hi);
+
+// An exercise sheet filled from the exercise rows: Text1 .. Text8 bound to
+// Field1 .. Field8 of one record a row.
+Report exerciseReport(const ReportDesign& design, const QList<QStringList>& rows);
 
 // The answer sheet of twelve numbered lines that three screens fill.
 const ReportDesign& answersheet2();

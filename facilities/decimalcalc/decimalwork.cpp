@@ -77,3 +77,109 @@ QString digitsOf(const QString& caption) {
 }
 
 } // namespace sb::decimalcalc
+
+namespace sb::decimalcalc {
+
+MultiplicationWork multiplyColumns(const QString& top, const QString& bottom, int places) {
+    MultiplicationWork w;
+    const int nt = int(top.size()), nb = int(bottom.size());
+    std::vector<std::vector<int>> grid; // digits of each row by place, the leftmost place whole
+    for (int k = 0; k < nb; ++k) {
+        const int b = digitAt(bottom, nb - 1 - k);
+        std::vector<int> carry(std::size_t(std::max(0, nt - 1)), 0);
+        std::vector<int> row(std::size_t(places), 0);
+        int c = 0;
+        int place = places - 1 - k;
+        for (int i = nt - 1; i >= 0; --i, --place) {
+            const int v = digitAt(top, i) * b + c;
+            if (i == 0) {
+                // The leftmost top digit leaves its whole value: the last digit here,
+                // the rest one place to the left (or all of it in the leftmost place).
+                if (place <= 0) {
+                    if (place == 0) row[0] = v;
+                } else {
+                    row[std::size_t(place)] = v % 10;
+                    row[std::size_t(place - 1)] = v / 10;
+                }
+                break;
+            }
+            if (place >= 0) row[std::size_t(place)] = v % 10;
+            c = v / 10;
+            carry[std::size_t(i - 1)] = c;
+        }
+        QStringList texts;
+        for (int v : row) texts << QString::number(v);
+        w.rows.push_back(texts);
+        w.carries.push_back(carry);
+        grid.push_back(row);
+    }
+    w.sumCarries.assign(std::size_t(places), 0);
+    std::vector<int> total(std::size_t(places), 0);
+    int c = 0;
+    for (int p = places - 1; p >= 0; --p) {
+        int s = c;
+        for (const auto& row : grid) s += row[std::size_t(p)];
+        if (p == 0) {
+            total[0] = s;
+            break;
+        }
+        total[std::size_t(p)] = s % 10;
+        c = s / 10;
+        w.sumCarries[std::size_t(p - 1)] = c;
+    }
+    for (int v : total) w.total << QString::number(v);
+    return w;
+}
+
+LongDivision divideDigits(const QString& dividend, int divisor, int divisorDigits) {
+    LongDivision d;
+    const int n = int(dividend.size());
+    if (n == 0) return d;
+    divisorDigits = std::clamp(divisorDigits, 1, n);
+    auto number = [](const QString& s) {
+        long long v = 0;
+        for (QChar ch : s) v = v * 10 + (ch.isDigit() ? ch.digitValue() : 0);
+        return v;
+    };
+    QString digits;
+    for (int i = 0; i < n; ++i) digits += QString::number(digitAt(dividend, i));
+    int last = divisorDigits - 1;
+    if (number(digits.left(divisorDigits)) < divisor && last + 1 < n) ++last;
+    QString row = digits.left(last + 1); // the row subtracted from, columns 0 .. last
+    for (;;) {
+        DivisionStep s;
+        s.last = last;
+        s.first = std::max(0, last - divisorDigits);
+        if (d.steps.empty()) s.first = 0;
+        s.partial = row;
+        const long long p = number(row.mid(s.first));
+        // The quotient digit: count multiples up while they still fit, never past 9.
+        int value1 = 1;
+        while (value1 <= 9 && divisor * static_cast<long long>(value1) <= p) ++value1;
+        s.quotientDigit = value1 - 1;
+        const QString product = QString::number(s.quotientDigit * static_cast<long long>(divisor));
+        s.product = QString(std::max<qsizetype>(0, row.size() - product.size()), '0') + product.right(row.size());
+        s.difference = subtractColumns(row, s.product);
+        d.quotient += QString::number(s.quotientDigit);
+        const QString diff = s.difference.answer.join("");
+        if (last + 1 >= n) {
+            d.remainder = int(number(diff));
+            d.steps.push_back(s);
+            break;
+        }
+        s.broughtDown = last + 1;
+        d.steps.push_back(s);
+        ++last;
+        row = diff + digits.at(last);
+    }
+    return d;
+}
+
+QString placedText(int whole, int places) {
+    QString s = QString::number(std::abs(whole));
+    if (places <= 0) return s;
+    if (s.size() <= places) s = QString(places - s.size() + 1, '0') + s;
+    return s.left(s.size() - places) + "." + s.right(places);
+}
+
+} // namespace sb::decimalcalc

@@ -36,3 +36,43 @@ QString caption(int n, int before, int after);
 QString digitsOf(const QString& caption);
 
 } // namespace sb::decimalcalc
+
+namespace sb::decimalcalc {
+
+// A long multiplication in `places` columns: one partial-product row per
+// bottom digit (the last bottom digit first), each shifted one column left
+// of the row before, then the column sum of the rows.
+struct MultiplicationWork {
+    std::vector<QStringList> rows;        // places strings each; the leftmost holds what is left (1 or 2 digits)
+    std::vector<std::vector<int>> carries; // per row, carry into top digit i (0-based from the left), i < top length - 1
+    std::vector<int> sumCarries;           // carry into place i (0-based) of the sum
+    QStringList total;                     // places strings; the leftmost holds what is left
+};
+MultiplicationWork multiplyColumns(const QString& top, const QString& bottom, int places);
+
+// One subtraction of a long division: the digits it divides stand in
+// columns first .. last of the row it subtracts from.
+struct DivisionStep {
+    int quotientDigit = 0;
+    int first = 0, last = 0; // columns of the partial dividend
+    QString partial;         // columns 0 .. last of the row subtracted from
+    QString product;         // columns 0 .. last, zeros left of the product
+    SubtractionWork difference; // columns 0 .. last
+    int broughtDown = -1;    // the dividend column brought down next to the difference, -1 at the end
+};
+struct LongDivision {
+    std::vector<DivisionStep> steps;
+    QString quotient;  // one digit a step
+    int remainder = 0; // the last difference as a whole number
+};
+// Divides the digits of `dividend` by the whole number `divisor` the written
+// way: the first step takes as many digits as the divisor has, or one more
+// when those are smaller; every later step brings the next digit down. Each
+// quotient digit is searched by counting multiples up, at most up to 9, so a
+// divisor of 0 can never make the search run on.
+LongDivision divideDigits(const QString& dividend, int divisor, int divisorDigits);
+
+// "0.174" for 174 with 3 places, "0.005" for 5, "0.00" for 0 with 2.
+QString placedText(int whole, int places);
+
+} // namespace sb::decimalcalc

@@ -23,8 +23,8 @@ struct WordDesign {
     const char* name;
     const char* caption;
     const char* helpTitle;
-    std::vector<ControlSpec> controls; // the screen's own questions, captions and boxes
-    std::vector<WordRow> rows;         // top to bottom
+    std::vector<ControlSpec> controls = {}; // the screen's own questions, captions and boxes
+    std::vector<WordRow> rows = {};    // top to bottom
     int printLeft, printTop;
     int accent;
 };

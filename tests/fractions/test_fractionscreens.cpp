@@ -171,7 +171,9 @@ TEST_F(FractionScreens, BarGraphsMarkAnswersAndTheStarFillsRightOnes) {
             const int last = h ? 10 * (2 * k - 1) + g->barheight(k) : 2 * k + 10 * (g->barheight(k) - 1);
             EXPECT_NE(s->ctl(h ? "lblhval" : "lblval", last).backColor(), 0x8000000F);
             const int beyond = h ? last + 1 : last + 10;
-            if (g->barheight(k) < 10) EXPECT_EQ(s->ctl(h ? "lblhval" : "lblval", beyond).backColor(), 0x8000000F);
+            if (g->barheight(k) < 10) {
+                EXPECT_EQ(s->ctl(h ? "lblhval" : "lblval", beyond).backColor(), 0x8000000F);
+            }
         }
 
         // Every scenario: after a refresh the star fills answers that every mark accepts.

@@ -133,7 +133,9 @@ TEST_F(FractionSheets, ShapeSolutionNamesTheShapesOfTheLastNewExercise) {
     for (int k = 1; k <= 20; ++k) {
         const int id = shapeSlot(k);
         EXPECT_EQ(first[k - 1], QString("/shape/shape%1.gif").arg(id, 2, 10, QChar('0')));
-        if (names.count(id)) EXPECT_EQ(text(sol, QString("ls%1").arg(k)), names.at(id));
+        if (names.count(id)) {
+            EXPECT_EQ(text(sol, QString("ls%1").arg(k)), names.at(id));
+        }
         EXPECT_FALSE(text(sol, QString("ls%1").arg(k)).isEmpty());
     }
 }

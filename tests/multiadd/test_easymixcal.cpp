@@ -75,7 +75,9 @@ TEST_F(EasyMixCalTest, DrawnProblemsKeepTheirRangesInBothModes) {
                     EXPECT_GE(v, low);
                     EXPECT_LE(v, 9 * low);
                     EXPECT_EQ(label.contains('.'), decimal);
-                    if (decimal) EXPECT_EQ(label.indexOf('.'), d.pointAfter);
+                    if (decimal) {
+                        EXPECT_EQ(label.indexOf('.'), d.pointAfter);
+                    }
                 }
                 EXPECT_EQ(c(QString("%1%2").arg(d.point).arg(6)).visible(), decimal);
             }

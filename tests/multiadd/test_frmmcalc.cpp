@@ -156,6 +156,9 @@ TEST_F(FrmMCalcTest, SheetsPrintTheQuestionsOnScreen) {
     EXPECT_TRUE(sol->pageTexts(0).contains("SOLUTION"));
     EXPECT_FALSE(sol->pageTexts(0).contains("Name :"));
     // Every box lies on the page and inside its band.
-    for (const PageItem& it : sol->pages().value(0).items)
-        if (it.name.startsWith('r') && it.kind == ControlKind::TextBox) EXPECT_LT(it.rect.right(), 11520) << it.name.toStdString();
+    for (const PageItem& it : sol->pages().value(0).items) {
+        if (it.name.startsWith('r') && it.kind == ControlKind::TextBox) {
+            EXPECT_LT(it.rect.right(), 11520) << it.name.toStdString();
+        }
+    }
 }

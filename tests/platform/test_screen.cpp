@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <stdexcept>
 
 using namespace sb;
@@ -397,6 +399,51 @@ TEST(ListViewControl, ColumnsRowsAndSubItemsReadBackByNumber) {
     EXPECT_EQ(lv.lvColumnCount(), 4);
 }
 
+namespace {
+const ControlSpec kLists[] = {{.kind = Kind::ListView, .name = "ListView1", .left = 300, .top = 300, .width = 4000,
+                               .height = 3000}};
+class ListScreen : public Screen {
+public:
+    ListScreen() : Screen("listdemoform", kLists) {}
+    QList<int> clicked;
+    void Form_Load() override {
+        Ctl lv = ctl("ListView1");
+        lv.lvAddColumn("Convert1", "Convert1", 1500);
+        lv.lvAddColumn("Convert2", "Convert2", 1500);
+        for (int r = 1; r <= 40; ++r) lv.lvSetSubItem(lv.lvAddItem(QString("Row %1").arg(r)), 1, "x");
+        onClick("ListView1", [this] { clicked << ctl("ListView1").listIndex(); });
+    }
+};
+SB_REGISTER_SCREEN("listdemoform", ListScreen)
+} // namespace
+
+// A visible report-view list is chosen from by a click on a row.
+TEST_F(ScreenLayer, ClickOnAListRowRaisesClickWithThatRowSelected) {
+    auto* l = static_cast<ListScreen*>(sbt::open("listdemoform"));
+    ASSERT_NE(l, nullptr);
+    Ctl lv = l->ctl("ListView1");
+    EXPECT_EQ(lv.listIndex(), -1);
+    ASSERT_TRUE(sbt::clickRow(lv, 3));
+    ASSERT_TRUE(sbt::clickRow(lv, 38)); // scrolled into view first
+    EXPECT_EQ(l->clicked, (QList<int>{2, 37}));
+    EXPECT_EQ(lv.lvText(lv.listIndex() + 1), "Row 38");
+    // Another button neither clicks nor chooses.
+    QTreeWidget* tree = qobject_cast<QTreeWidget*>(lv.widget());
+    ASSERT_NE(tree, nullptr);
+    const QPoint row37 = tree->visualItemRect(tree->topLevelItem(36)).center();
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, row37);
+    QTest::mouseDClick(tree->viewport(), Qt::MiddleButton, Qt::NoModifier, row37);
+    sbt::settle();
+    EXPECT_EQ(lv.listIndex(), 37);
+    lv.setListIndex(0);
+    EXPECT_EQ(lv.listIndex(), 0);
+    lv.setListIndex(99);
+    EXPECT_EQ(lv.listIndex(), -1);
+    lv.clear();
+    EXPECT_EQ(lv.listIndex(), -1);
+    EXPECT_EQ(l->clicked.size(), 2); // setting the row in code is no click
+}
+
 TEST_F(ScreenLayer, AHeldKeyRepeatsItsPressButReleasesOnce) {
     QStringList seen;
     s->on("txtnum", Ev::KeyDown, [&](EvArgs&) { seen << "down"; });
@@ -532,4 +579,23 @@ TEST(BoxLook, ALineBoxLooksAsItsStyleSheetMadeIt) {
             before.save(QString("%1/%2-before.png").arg(qEnvironmentVariable("SB_KEEP_LOOK"), c.name));
         }
     }
+}
+
+TEST(ComboControl, AnEditableComboKeepsWhatIsTypedAsTyped) {
+    static const ControlSpec spec[] = {
+        {.kind = Kind::Combo, .name = "cmbtype", .left = 300, .top = 300, .width = 1500, .height = 315,
+         .items = "Easy|Tricky"},
+        {.kind = Kind::TextBox, .name = "txtnext", .left = 300, .top = 900, .width = 1500, .height = 315},
+    };
+    Screen s("comboform", spec);
+    s.show();
+    QApplication::setActiveWindow(&s);
+    Ctl cmb = s.ctl("cmbtype");
+    cmb.setText("");
+    sbt::type(cmb, "easy");
+    QTest::keyClick(static_cast<QComboBox*>(cmb.widget())->lineEdit(), Qt::Key_Return);
+    s.ctl("txtnext").setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(cmb.text(), "easy"); // not completed to "Easy"
+    EXPECT_EQ(cmb.listCount(), 2); // and not added as an entry
 }

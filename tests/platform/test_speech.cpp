@@ -188,6 +188,30 @@ TEST(Speech, PurgeDropsWhatIsQueuedAndSpeaksTheNewText) {
     EXPECT_EQ(r.words("four", 3), QStringList({"four"}));
 }
 
+TEST(Speech, SpeakGivesItsStreamNumberAndPurgeSilencesEvenAPausedVoice) {
+    REQUIRE_ENGINE();
+    sb::Voice v;
+    Recorder r(v);
+    EXPECT_EQ(v.Speak("one two", sb::Voice::Async), 1);
+    EXPECT_EQ(v.Speak("three", sb::Voice::Async), 2);
+    v.Purge();
+    EXPECT_EQ(v.Status().RunningState, sb::SpeechRunState::Done);
+    QTest::qWait(200);
+    EXPECT_TRUE(r.events.isEmpty()) << "nothing of a purged text follows";
+
+    // A paused voice stays paused: the next text waits for Resume.
+    v.Pause();
+    EXPECT_EQ(v.Speak("four", sb::Voice::Async), 3);
+    v.Purge();
+    EXPECT_EQ(v.Speak("five", sb::Voice::Async), 4);
+    QTest::qWait(200);
+    EXPECT_TRUE(r.events.isEmpty());
+    v.Resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.ends() == 1; }, 3000));
+    EXPECT_EQ(r.streamOrder(), QList<int>({4}));
+    EXPECT_EQ(r.words("five", 4), QStringList({"five"}));
+}
+
 TEST(Speech, RateIsClampedAndSlowsTheStreamAndEverySpeakIsLogged) {
     REQUIRE_ENGINE();
     sb::SpeechLog::clear();

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace sbt {
 
@@ -58,6 +59,17 @@ static QPoint pointIn(const sb::Ctl& c, int x, int y) {
 bool click(const sb::Ctl& c) {
     if (!reachable(c)) return false;
     QTest::mouseClick(c.widget(), Qt::LeftButton, Qt::NoModifier, pointIn(c, -1, -1));
+    settle();
+    return true;
+}
+
+bool clickRow(const sb::Ctl& list, int row1) {
+    if (!reachable(list)) return false;
+    auto* tree = qobject_cast<QTreeWidget*>(list.widget());
+    if (!tree || row1 < 1 || row1 > tree->topLevelItemCount()) return false;
+    QTreeWidgetItem* item = tree->topLevelItem(row1 - 1);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
     settle();
     return true;
 }

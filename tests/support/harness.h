@@ -28,6 +28,8 @@ bool reachable(const sb::Ctl& c);
 bool click(const sb::Ctl& c);
 // A real fast double click: the second press arrives as a double-click event.
 void doubleClick(const sb::Ctl& c);
+// A real click on row row1 (1-based) of a report-view list, scrolled into view.
+bool clickRow(const sb::Ctl& list, int row1);
 // Presses and releases the mouse at (x, y) twips within the control.
 void press(const sb::Ctl& c, int xTwips = -1, int yTwips = -1);
 // Types text into the control, key by key (key handlers run for each).

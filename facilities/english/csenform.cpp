@@ -1,0 +1,95 @@
+// "LISTEN AND SPEAK SENTENCES": five everyday sentences of a level, each read
+// aloud by its speaker button with the word being heard selected.
+#include "facilities/english/sentencelists.h"
+#include "facilities/english/speakboxes.h"
+#include "shell/modulestate.h"
+
+namespace sb::english {
+
+namespace {
+
+const SpeakBoxesDesign kSentences{
+    .name = "csenform",
+    .heading = "LISTEN AND SPEAK SENTENCES",
+    .leftEmoji = "\xF0\x9F\x97\xA3\xEF\xB8\x8F", // speaking head
+    .rightEmoji = "\xF0\x9F\x91\x82",            // ear
+    .accent = 2,
+    .boxCount = 5,
+    .boxWidth = 10455,
+    .boxTops = {3615, 5055, 6495, 7950, 9375},
+    .soundLeft = 12240,
+    .soundTops = {3360, 4800, 6240, 7680, 9120},
+    .soundHeight = 1095,
+    .instruction = "Click the speaker beside a sentence to listen to it. Choose a level, set the sound speed, "
+                   "or click refresh for new sentences.",
+    .instructionTop = 1920,
+    .instructionWidth = 14295,
+    .checkLeft = 3240,
+    .focusSink = false,
+    .speedAndLevels = true,
+};
+
+const std::vector<ControlSpec>& rows() {
+    static const std::vector<ControlSpec> r = speakBoxRows(kSentences);
+    return r;
+}
+const std::vector<ArtItem>& art() {
+    static const std::vector<ArtItem> a = speakBoxArt(kSentences);
+    return a;
+}
+
+struct LevelButton {
+    const char* name;
+    int markerLeft;
+    int levelno;
+};
+constexpr LevelButton kLevels[3] = {{"lbleasy", 4900, 1}, {"lblmedium", 6680, 2}, {"lblhard", 8460, 3}};
+constexpr int kMarkerTop = 2660;
+constexpr int kShown = 5;
+
+} // namespace
+
+class csenform : public SpeakBoxesScreen {
+public:
+    csenform() : SpeakBoxesScreen(kSentences, rows(), art()) {}
+
+protected:
+    void loadContent() override {
+        for (const LevelButton& b : kLevels) onClick(b.name, [this, b] { level_Click(b); });
+        M().stepcount = 1;
+        M().levelno = 1;
+        ctl("srate").setValue(4);
+        fillSentenceScreenLists(lists);
+        ctl("Shape4").move(kLevels[0].markerLeft, kMarkerTop);
+        drawSentences(1);
+    }
+
+    void refreshContent() override { drawSentences(M().levelno); }
+    void setSpeakIndex(int index) override { speakindex = std::int16_t(index); }
+    int speakIndex() const override { return speakindex; }
+    int speakRate() const override { return -ctl("srate").value(); }
+
+private:
+    void level_Click(const LevelButton& b) {
+        ctl("Shape4").move(b.markerLeft, kMarkerTop);
+        drawSentences(b.levelno);
+        M().levelno = b.levelno;
+    }
+
+    // Five different places of the level's list, in a fresh random order.
+    void drawSentences(int levelno) {
+        ShufflePermutation(int(lists.level(levelno).size()));
+        const std::vector<std::int32_t>& order = M().shuffledlist;
+        for (int k = 0; k < kShown; ++k) {
+            const std::size_t at = std::size_t(M().stepcount + k);
+            const QString s = at < order.size() ? lists.at(levelno, order[at]) : QString();
+            ctl("tsen", k).setText(sentenceCase(s));
+        }
+    }
+
+    SentenceLists lists;
+    std::int16_t speakindex = 0;
+};
+SB_REGISTER_SCREEN("csenform", csenform)
+
+} // namespace sb::english

@@ -1,0 +1,74 @@
+#pragma once
+// The spelling screens of the English level share one design: a word is
+// drawn from a graded list, shown and spelled aloud, and the child spells it
+// on a letter keyboard with a mark after every key. Each screen is this
+// design with its variant table (spellingvariants.cpp).
+#include "facilities/english/wordlists.h"
+#include "platform/screen.h"
+
+#include <QString>
+#include <vector>
+
+namespace sb::english {
+
+enum class SpellKind {
+    Copy,   // the word stays in its own display while the child spells it
+    Listen, // the word shows in the answer line only while it is spoken
+    Look,   // as Listen, with the word's picture beside it
+};
+
+struct SpellingVariant {
+    const char* name; // the screen's name
+    SpellKind kind;
+    const char* title;       // on the title strip and the title box
+    const char* instruction; // Label2
+    int sizes[3];            // the order's length N of the easy, medium and hard level
+    int markerLefts[3];      // Shape4 under EASY, MEDIUM, HARD
+    int markerTop;
+    int letterRate;                                      // specchar
+    int capitalLeft, capitalOptionLeft, smallOptionLeft; // UPPER CASE and the two circles
+    int optionTop;
+    int repeatTop, repeatWidth;
+    int accent;
+};
+
+const SpellingVariant& spellingVariant(const QString& name);
+
+class SpellingScreen : public Screen {
+  public:
+    explicit SpellingScreen(const SpellingVariant& v);
+
+    void Form_Load() override;
+
+    // The word of the current level at a place of its list (1-based).
+    QString listWord(int place) const;
+    int levelSize() const; // N of the current level
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    void bindHandlers();
+    bool capitals() const;
+    QString inCase(const QString& word) const;
+
+    void chooseLevel(int level);
+    void chooseCase(bool capital);
+    void lblreset_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void lblrepeat_Click();
+    void lsound_Click();
+    void addletter(const QString& letter);
+    void lblaero_Click();
+    void checkspel();
+    void specchar(const QString& letter);
+    void loadPicture(int place);
+    void clearKeyFrames();
+
+    const SpellingVariant& v_;
+    QString currentword;
+    bool wordDrawn_ = false; // value31 holds a position only after the first start
+};
+
+} // namespace sb::english

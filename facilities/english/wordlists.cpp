@@ -1,0 +1,203 @@
+// The English level's fixed vocabulary: the three graded word lists, the
+// menu's picture table and the picture spelling screen's three lists.
+#include "facilities/english/wordlists.h"
+
+#include "shell/modulestate.h"
+
+namespace sb::english {
+
+namespace {
+
+// clang-format off
+const char* const kEasyWords[108] = {
+    "GO", "OF", "NO", "MY", "AS", "TO", "IT", "IN", "ON", "HE",
+    "ME", "IF", "AT", "DO", "AM", "WE", "UP", "SUN", "SON", "PEN",
+    "JAM", "OAT", "GAS", "FAR", "LOW", "SIT", "OWN", "RUB", "FIX", "WAS",
+    "DAY", "WET", "WHY", "THE", "SEE", "SAY", "OLD", "NOT", "NEW", "MAN",
+    "HIS", "SUM", "WHO", "WAY", "SEA", "KEY", "HAT", "FAT", "DRY", "ARM",
+    "MIX", "JUG", "JOB", "AIR", "OUR", "HAS", "FOR", "BAT", "DIG", "FAN",
+    "FEW", "OIL", "FOX", "HIM", "NOW", "NET", "MAP", "SKY", "HOW", "ASK",
+    "MOM", "GET", "YOU", "BOY", "BUS", "CAR", "CAT", "COW", "YES", "BAD",
+    "LEG", "AND", "ALL", "DOG", "AGE", "ADD", "PUT", "JOY", "ICE", "HOT",
+    "DAD", "BUY", "HER", "EAT", "RED", "RUN", "SET", "EAR", "CUT", "SIR",
+    "BIG", "USE", "BOX", "PIG", "BAG", "TOY", "TOP", "OUT",
+};
+
+const char* const kMediumWords[191] = {
+    "LAKE", "TRUE", "NEED", "MORE", "HOPE", "HOLY", "FOOD", "DATE", "EXAM", "COPY",
+    "FREE", "FILL", "DROP", "DOWN", "LAST", "LIST", "LEFT", "KITE", "HEAR", "BACK",
+    "BAKE", "HOLD", "BOTH", "BLUE", "SHOP", "FEAR", "BEND", "EYES", "BELT", "SING",
+    "MIND", "WITH", "DEEP", "DARK", "SNOW", "KING", "SOME", "HAIR", "DRAW", "KNEE",
+    "RIDE", "HAVE", "REAL", "FAKE", "FAIL", "EACH", "FIND", "KING", "SONG", "JOIN",
+    "WISH", "CAKE", "ROOM", "MOON", "FEEL", "LESS", "WHAT", "COLD", "SOON", "LONG",
+    "BOOK", "NICE", "HAND", "FOOT", "NECK", "NOSE", "CALL", "KEEP", "JUMP", "HOME",
+    "SLOW", "HERE", "BELL", "BIKE", "OVER", "GATE", "PASS", "FAST", "THAT", "LOOK",
+    "MAKE", "EASY", "NAME", "CITY", "OPEN", "READ", "WANT", "TAKE", "FALL", "THIS",
+    "TIME", "WAIT", "YOUR", "PUSH", "PULL", "LIFT", "STOP", "BIRD", "SHOW", "GIVE",
+    "GOOD", "WORK", "STAR", "TALL", "TELL", "FROM", "BEST", "COME", "MEET", "SEND",
+    "SIDE", "GROW", "FULL", "KNOW", "HARD", "NEAR", "WEEK", "TREE", "GAME", "PLAY",
+    "WALK", "HELP", "FACE", "BOAT", "GIRL", "PINK", "IDEA", "WORD", "YEAR", "CARE",
+    "LIKE", "ROAD", "BODY", "FIRE", "SALE", "WISH", "AWAY", "HALL", "HEAD", "FOLD",
+    "PICK", "BITE", "LINE", "RISE", "SAFE", "SAND", "HIGH", "LAND", "WILL", "FEED",
+    "BLOW", "SAVE", "TOUR", "LION", "WOOD", "VIEW", "TOWN", "TEST", "TEAM", "PARK",
+    "ONLY", "RUSH", "LOVE", "RING", "WING", "SHUT", "BUMP", "SUIT", "DISH", "LIPS",
+    "NAIL", "CHIN", "HURT", "WHEN", "AREA", "MALL", "BORN", "DEAR", "NEXT", "HEAT",
+    "ROPE", "WIPE", "SHIP", "DEEM", "WELL", "THEM", "PAGE", "POND", "NEWS", "LATE",
+    "ROCK",
+};
+
+const char* const kHardWords[203] = {
+    "THERE", "SHAPE", "FRUIT", "HEAVY", "LEAVE", "ALONE", "ROUND", "LIGHT", "START", "EMPTY",
+    "DRINK", "WATER", "MONTH", "CLEAR", "SHINE", "PRICE", "TIGER", "SWEET", "BRIGHT", "SISTER",
+    "PURPLE", "COOLER", "SUMMER", "SPRING", "CRAYON", "FOLLOW", "PLANET", "COLOUR", "CREATE", "CIRCLE",
+    "PYTHON", "JACKET", "POLICE", "SECOND", "FINGER", "MATTER", "REPAIR", "RECENT", "LAPTOP", "DECIDE",
+    "SEARCH", "PRINCE", "GRAPES", "LIQUID", "WINTER", "BEHIND", "STRING", "MINUTE", "PAPAYA", "HEATER",
+    "BITTER", "ROCKET", "TRAVEL", "DURING", "REASON", "YELLOW", "BANANA", "FLOWER", "REMOVE", "NUMBER",
+    "HANDLE", "PENCIL", "ORANGE", "BOTTLE", "MOTHER", "ANSWER", "PLEASE", "NORMAL", "SCHOOL", "LISTEN",
+    "PEOPLE", "GARDEN", "DOCTOR", "REMIND", "STUDENT", "CLINIC", "LEOPARD", "PICTURE", "DRAWING", "MEASURE",
+    "TEACHER", "VEHICLE", "REPLACE", "RECEIVE", "MORNING", "EVENING", "POPULAR", "ADDRESS", "KITCHEN", "CONTACT",
+    "BROTHER", "CORRECT", "MESSAGE", "DISCOUNT", "QUESTION", "VACATION", "HOSPITAL", "MEDICINE", "COMPUTER", "SHOULDER",
+    "CELEBRATE", "VEGETABLE", "AEROPLANE", "AMBULANCE", "PINEAPPLE", "AFTERNOON", "STRAWBERRY", "GREEN", "HOUSE", "MONEY",
+    "SLEEP", "TABLE", "TASTE", "PAINT", "THINK", "THIGH", "PEACH", "ERASE", "TASTY", "QUEEN",
+    "SHOES", "THROW", "STICK", "SOUND", "BIRTH", "HORSE", "CLOUD", "RIGHT", "READY", "BRING",
+    "LEARN", "THUMB", "TEACH", "CHALK", "BLACK", "CROSS", "GLASS", "PLATE", "CHICK", "BRAIN",
+    "CHAIR", "SPEAK", "WORLD", "SPACE", "WOULD", "PLANT", "HYENA", "BREAK", "WHERE", "BLINK",
+    "OCEAN", "QUITE", "CLOSE", "WRONG", "WRITE", "STORY", "APPLE", "TOTAL", "MANGO", "PARTY",
+    "WAIST", "SHORT", "STOVE", "VOICE", "DRESS", "POINT", "TOWEL", "CLOTH", "MIGHT", "SPOON",
+    "STONE", "SWING", "SLIDE", "ELBOW", "FRONT", "RIVER", "COULD", "SHIRT", "EARTH", "FALSE",
+    "SMALL", "STAND", "TOUCH", "MOUTH", "VISIT", "WHITE", "SNAKE", "PLACE", "NIGHT", "ENJOY",
+    "CATCH", "PHONE", "PIECE", "BELOW", "AFTER", "FIRST", "CLASS", "BEGIN", "EARTH", "BLANK",
+    "DANCE", "TRUCK", "THOSE",
+};
+
+// Each word with the name of its picture below "/spelimg/", without ".jpg".
+const PictureWord kWordPictures[210] = {
+    {"BUS", "bus"}, {"BOX", "box"}, {"SUN", "sun"}, {"BOAT", "boat"}, {"EAT", "eat"},
+    {"GIFT", "gift"}, {"RUN", "run"}, {"WALK", "walk"}, {"DOG", "dog"}, {"CAT", "cat"},
+    {"BALL", "ball"}, {"BOY", "boy"}, {"GIRL", "girl"}, {"BOOK", "book"}, {"PLAY", "play"},
+    {"TOY", "toy"}, {"DAD", "dad"}, {"MOM", "mom"}, {"FUN", "fun"}, {"COLD", "cold"},
+    {"HOT", "hot"}, {"GO", "go"}, {"STOP", "stop"}, {"BAG", "bag"}, {"KID", "kid"},
+    {"BABY", "baby"}, {"CAKE", "cake"}, {"CAR", "car"}, {"BANANA", "banana"}, {"FRUIT", "fruit"},
+    {"APPLE", "apple"}, {"STAR", "star"}, {"TREE", "tree"}, {"FLOWER", "flower"}, {"PLANT", "plant"},
+    {"DRINK", "drink"}, {"NIGHT", "night"}, {"BIRD", "bird"}, {"JUMP", "jump"}, {"HAPPY", "happy"},
+    {"SAD", "sad"}, {"EAR", "ear"}, {"PULL", "pull"}, {"KEY", "key"}, {"HOME", "home"},
+    {"LOCK", "lock"}, {"PEN", "pen"}, {"KITE", "kite"}, {"FIRE", "fire"}, {"SCHOOL", "school"},
+    {"RAIN", "rain"}, {"BIKE", "bike"}, {"READ", "read"}, {"SKY", "sky"}, {"LOOK", "look"},
+    {"COOK", "cook"}, {"MAN", "man"}, {"WOMAN", "woman"}, {"FAMILY", "family"}, {"FISH", "fish"},
+    {"ROAD", "road"}, {"DIG", "dig"}, {"DAY", "day"}, {"WET", "wet"}, {"BATH", "bath"},
+    {"EYE", "eye"}, {"THUMB", "thumb"}, {"FINGER", "finger"}, {"MOUTH", "mouth"}, {"FACE", "face"},
+    {"NOSE", "nose"}, {"TONGUE", "tongue"}, {"HAND", "hand"}, {"LEG", "leg"}, {"HAIR", "hair"},
+    {"RAINBOW", "rainbow"}, {"PLANE", "plane"}, {"ROCKET", "rocket"}, {"BUTTERFLY", "butterfly"}, {"LION", "lion"},
+    {"TIGER", "tiger"}, {"BALLOON", "balloon"}, {"LIFT", "lift"}, {"PENCIL", "pencil"}, {"TEACHER", "teacher"},
+    {"TEACH", "teach"}, {"STUDENT", "student"}, {"UMBRELLA", "umbrella"}, {"WRITE", "write"}, {"LISTEN", "listen"},
+    {"SPEAK", "speak"}, {"CRY", "cry"}, {"LAUGH", "LAUGH"}, {"ANGRY", "ANGRY"}, {"SCARE", "scare"},
+    {"CLOUD", "cloud"}, {"BROTHER", "brother"}, {"SISTER", "sister"}, {"THROW", "throw"}, {"PUSH", "push"},
+    {"CLEAN", "clean"}, {"MASK", "mask"}, {"CLOSE", "close"}, {"OPEN", "open"}, {"CROWN", "crown"},
+    {"HOLD", "hold"}, {"WIN", "win"}, {"BAKE", "bake"}, {"DRIVE", "drive"}, {"SIT", "sit"},
+    {"STAND", "stand"}, {"GROUP", "group"}, {"SLEEP", "sleep"}, {"TALK", "talk"}, {"HELP", "help"},
+    {"WINDOW", "window"}, {"DOOR", "door"}, {"BATH", "bath"}, {"ICE", "ice"}, {"WHEEL", "wheel"},
+    {"BRAIN", "brain"}, {"TOOTH", "tooth"}, {"BULB", "bulb"}, {"WORK", "work"}, {"THINK", "think"},
+    {"COMPASS", "compass"}, {"ARROW", "arrow"}, {"CHAIR", "chair"}, {"DRAW", "draw"}, {"FIND", "find"},
+    {"FROG", "frog"}, {"RACE", "race"}, {"SHOW", "show"}, {"BELL", "bell"}, {"TRUCK", "truck"},
+    {"PIZZA", "pizza"}, {"TOMATO", "tomato"}, {"POTATO", "potato"}, {"MUSHROOM", "mushroom"}, {"DINOSAUR", "dinosaur"},
+    {"CLOCK", "clock"}, {"LEMON", "lemon"}, {"PEAR", "pear"}, {"BREAD", "bread"}, {"HONEY", "honey"},
+    {"CUP", "cup"}, {"KNIFE", "knife"}, {"FORK", "fork"}, {"SPOON", "spoon"}, {"CAKE", "cake"},
+    {"CHERRY", "cherry"}, {"STRAWBERRY", "strawberry"}, {"CUPCAKE", "cupcake"}, {"CAP", "cap"}, {"HAT", "hat"},
+    {"ERASER", "eraser"}, {"SCISSORS", "scissors"}, {"SHARPENER", "sharpener"}, {"BOTTLE", "bottle"}, {"EAGLE", "eagle"},
+    {"WOLF", "wolf"}, {"SQUIRREL", "squirrel"}, {"PEACOCK", "peacock"}, {"HANG", "hang"}, {"LADYBUG", "ladybug"},
+    {"MONKEY", "monkey"}, {"RHINO", "rhino"}, {"BULL", "bull"}, {"COCONUT", "coconut"}, {"DEER", "deer"},
+    {"ROSE", "rose"}, {"SNAIL", "snail"}, {"LIZARD", "lizard"}, {"PARROT", "parrot"}, {"RAT", "rat"},
+    {"FOX", "fox"}, {"OSTRICH", "ostrich"}, {"WHEEL", "wheel"}, {"GOAT", "goat"}, {"HONEYBEE", "honeybee"},
+    {"WASP", "wasp"}, {"ANT", "ant"}, {"MOUSE", "mouse"}, {"HEN", "hen"}, {"CAMEL", "camel"},
+    {"OCTOPUS", "octopus"}, {"DONKEY", "donkey"}, {"SHEEP", "sheep"}, {"RABBIT", "rabbit"}, {"CROCODILE", "crocodile"},
+    {"SNAKE", "snake"}, {"PENGUIN", "penguin"}, {"FLAMINGO", "flamingo"}, {"BEAR", "bear"}, {"PIG", "pig"},
+    {"DOLPHIN", "dolphin"}, {"KANGAROO", "kangaroo"}, {"PIGEON", "pigeon"}, {"TORTOISE", "tortoise"}, {"HIPPO", "hippo"},
+    {"GIRAFFE", "giraffe"}, {"BUTTERFLY", "butterfly"}, {"COW", "cow"}, {"LEOPARD", "leopard"}, {"BAT", "bat"},
+    {"OWL", "owl"}, {"CAT", "cat"}, {"HORSE", "horse"}, {"ZEBRA", "zebra"}, {"ELEPHANT", "elephant"},
+};
+
+const PictureWord kEasyPictureWords[57] = {
+    {"BUS", "bus"}, {"BOX", "box"}, {"SUN", "sun"}, {"BOAT", "boat"}, {"EAT", "eat"},
+    {"GIFT", "gift"}, {"RUN", "run"}, {"WALK", "walk"}, {"DOG", "dog"}, {"CAT", "cat"},
+    {"BALL", "ball"}, {"BOY", "boy"}, {"GIRL", "girl"}, {"BOOK", "book"}, {"PLAY", "play"},
+    {"TOY", "toy"}, {"DAD", "dad"}, {"MOM", "mom"}, {"FUN", "fun"}, {"COLD", "cold"},
+    {"HOT", "hot"}, {"GO", "go"}, {"STOP", "stop"}, {"BAG", "bag"}, {"KID", "kid"},
+    {"BABY", "baby"}, {"CAKE", "cake"}, {"CAR", "car"}, {"COW", "cow"}, {"PIG", "pig"},
+    {"HEN", "hen"}, {"ANT", "ant"}, {"FOX", "fox"}, {"RAT", "rat"}, {"ROSE", "rose"},
+    {"HAT", "hat"}, {"CAP", "cap"}, {"CUP", "cup"}, {"BELL", "bell"}, {"ICE", "ice"},
+    {"HELP", "help"}, {"SIT", "sit"}, {"STAND", "stand"}, {"WIN", "win"}, {"TALK", "talk"},
+    {"SLEEP", "sleep"}, {"BAKE", "bake"}, {"HOLD", "hold"}, {"OPEN", "open"}, {"CLOSE", "close"},
+    {"CLEAN", "clean"}, {"PUSH", "push"}, {"FIND", "find"}, {"DRAW", "draw"}, {"SHOW", "show"},
+    {"CHAIR", "chair"}, {"FROG", "frog"},
+};
+
+const PictureWord kMediumPictureWords[63] = {
+    {"BANANA", "banana"}, {"FRUIT", "fruit"}, {"APPLE", "apple"}, {"STAR", "star"}, {"TREE", "tree"},
+    {"FLOWER", "flower"}, {"PLANT", "plant"}, {"DRINK", "drink"}, {"NIGHT", "night"}, {"BIRD", "bird"},
+    {"JUMP", "jump"}, {"HAPPY", "happy"}, {"SAD", "sad"}, {"EAR", "ear"}, {"PULL", "pull"},
+    {"KEY", "key"}, {"HOME", "home"}, {"LOCK", "lock"}, {"PEN", "pen"}, {"KITE", "kite"},
+    {"FIRE", "fire"}, {"SCHOOL", "school"}, {"RED", "red"}, {"GREEN", "green"}, {"PINK", "pink"},
+    {"BLUE", "blue"}, {"PURPLE", "purple"}, {"BLACK", "black"}, {"YELLOW", "yellow"}, {"RAIN", "rain"},
+    {"BIKE", "bike"}, {"READ", "read"}, {"SKY", "sky"}, {"LOOK", "look"}, {"COOK", "cook"},
+    {"MAN", "man"}, {"WOMAN", "woman"}, {"FAMILY", "family"}, {"FISH", "fish"}, {"ROAD", "road"},
+    {"DIG", "dig"}, {"DAY", "day"}, {"WET", "wet"}, {"BATH", "bath"}, {"EYE", "eye"},
+    {"THUMB", "thumb"}, {"FINGER", "finger"}, {"MOUTH", "mouth"}, {"FACE", "face"}, {"NOSE", "nose"},
+    {"TONGUE", "tongue"}, {"HAND", "hand"}, {"LEG", "leg"}, {"HAIR", "hair"}, {"HANG", "hang"},
+    {"BOTTLE", "bottle"}, {"CUPCAKE", "cupcake"}, {"POTATO", "potato"}, {"TOMATO", "tomato"}, {"THINK", "think"},
+    {"WORK", "work"}, {"DOOR", "door"}, {"WINDOW", "window"},
+};
+
+const PictureWord kHardPictureWords[95] = {
+    {"RAINBOW", "rainbow"}, {"PLANE", "plane"}, {"ROCKET", "rocket"}, {"BUTTERFLY", "butterfly"}, {"LION", "lion"},
+    {"TIGER", "tiger"}, {"BALLOON", "balloon"}, {"LIFT", "lift"}, {"PENCIL", "pencil"}, {"TEACHER", "teacher"},
+    {"TEACH", "teach"}, {"STUDENT", "student"}, {"UMBRELLA", "umbrella"}, {"WRITE", "write"}, {"LISTEN", "listen"},
+    {"SPEAK", "speak"}, {"CRY", "cry"}, {"LAUGH", "LAUGH"}, {"ANGRY", "ANGRY"}, {"SCARE", "scare"},
+    {"CLOUD", "cloud"}, {"BROTHER", "brother"}, {"SISTER", "sister"}, {"THROW", "throw"}, {"ELEPHANT", "elephant"},
+    {"ZEBRA", "zebra"}, {"HORSE", "horse"}, {"OWL", "owl"}, {"BAT", "bat"}, {"LEOPARD", "leopard"},
+    {"ROOSTER", "rooster"}, {"CROCODILE", "crocodile"}, {"GIRAFFE", "giraffe"}, {"HIPPO", "hippo"}, {"TORTOISE", "tortoise"},
+    {"PIGEON", "pigeon"}, {"KANGAROO", "kangaroo"}, {"DOLPHIN", "dolphin"}, {"BEAR", "bear"}, {"FLAMINGO", "flamingo"},
+    {"PENGUIN", "penguin"}, {"SNAKE", "snake"}, {"RABBIT", "rabbit"}, {"SHEEP", "sheep"}, {"DONKEY", "donkey"},
+    {"OCTOPUS", "octopus"}, {"CAMEL", "camel"}, {"DEER", "deer"}, {"MOUSE", "mouse"}, {"WASP", "wasp"},
+    {"HONEYBEE", "honeybee"}, {"GOAT", "goat"}, {"RHINO", "rhino"}, {"WHALE", "whale"}, {"OSTRICH", "ostrich"},
+    {"PARROT", "parrot"}, {"LIZARD", "lizard"}, {"SNAIL", "snail"}, {"COCONUT", "coconut"}, {"BULL", "bull"},
+    {"MONKEY", "monkey"}, {"LADYBUG", "ladybug"}, {"PEACOCK", "peacock"}, {"SQUIRREL", "squirrel"}, {"WOLF", "wolf"},
+    {"EAGLE", "eagle"}, {"SHARPENER", "sharpener"}, {"SCISSORS", "scissors"}, {"ERASER", "eraser"}, {"STRAWBERRY", "strawberry"},
+    {"CHERRY", "cherry"}, {"SPOON", "spoon"}, {"FORK", "fork"}, {"HONEY", "honey"}, {"KNIFE", "knife"},
+    {"BREAD", "bread"}, {"PEAR", "pear"}, {"LEMON", "lemon"}, {"CLOCK", "clock"}, {"DINOSAUR", "dinosaur"},
+    {"MUSHROOM", "mushroom"}, {"PIZZA", "pizza"}, {"TRUCK", "truck"}, {"ARROW", "arrow"}, {"COMPASS", "compass"},
+    {"BULB", "bulb"}, {"TOOTH", "tooth"}, {"BRAIN", "brain"}, {"WHEEL", "wheel"}, {"GROUP", "group"},
+    {"STAND", "stand"}, {"DRIVE", "drive"}, {"CROWN", "crown"}, {"MASK", "mask"}, {"RACE", "race"},
+};
+// clang-format on
+
+} // namespace
+
+void fillWordLists() {
+    for (int k = 1; k <= 108; ++k)
+        M().EasyWords[std::size_t(k)] = kEasyWords[k - 1];
+    for (int k = 1; k <= 191; ++k)
+        M().MediumWords[std::size_t(k)] = kMediumWords[k - 1];
+    for (int k = 1; k <= 203; ++k)
+        M().HardWords[std::size_t(k)] = kHardWords[k - 1];
+}
+
+QString picturePath(const PictureWord& p) {
+    return "/spelimg/" + QString::fromLatin1(p.picture) + ".jpg";
+}
+
+std::span<const PictureWord> wordPictures() {
+    return kWordPictures;
+}
+
+std::span<const PictureWord> pictureWords(int level) {
+    switch (level) {
+    case 2:
+        return kMediumPictureWords;
+    case 3:
+        return kHardPictureWords;
+    default:
+        return kEasyPictureWords;
+    }
+}
+
+} // namespace sb::english

@@ -1,0 +1,192 @@
+#include "facilities/measurement/sizeexercise.h"
+
+#include "platform/cues.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+#include "shell/workedpanels.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+namespace sb::measurement {
+
+namespace {
+
+constexpr ControlFont kLineFont{"Verdana", 9, true};
+constexpr ControlFont kRaisedFont{"Arial", 8.25, true};
+constexpr int kBoxHeight = 315;
+constexpr int kGap = 60;
+
+Decimal exact(const char* text) { return Decimal::fromText(QString::fromLatin1(text)).value_or(Decimal()); }
+
+// How wide a fixed text reads, in twips, so that a line's pieces follow each other.
+int textWidth(const ControlFont& f, const QString& text) {
+    QFont font(f.family);
+    font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    return toTwips(QFontMetrics(font).horizontalAdvance(text)) + 45;
+}
+
+std::vector<ControlSpec> controls(const SizeVariant& v) {
+    std::vector<ControlSpec> c = v.figures;
+    c.push_back({.kind = Kind::Label, .name = v.instructionName, .left = 120, .top = v.instructionTop,
+                 .width = 14415, .height = 255, .caption = v.instruction, .font = {"Tahoma", 9, true},
+                 .fore = 0x008000, .align = AlignCenter});
+    for (const DrawnSize& s : v.sizes)
+        c.push_back({.kind = Kind::Label, .name = s.label, .left = s.left, .top = s.top, .width = s.width,
+                     .height = 255, .font = v.sizeFont, .fore = v.sizeColour, .align = s.align});
+    // Lines in table order, so that Tab walks the boxes question by question.
+    for (const EquationLine& line : v.lines) {
+        int x = line.left;
+        for (const LinePiece& p : line.pieces) {
+            if (*p.box) {
+                const bool answer = std::any_of(v.questions.begin(), v.questions.end(),
+                                                [&](const SizeQuestion& q) { return QString(q.answerBox) == p.box; });
+                c.push_back({.kind = Kind::TextBox, .name = p.box, .left = x, .top = line.top - 30, .width = p.width,
+                             .height = kBoxHeight, .font = kLineFont, .align = AlignCenter, .boxed = true,
+                             .maxLength = answer ? 0 : v.stepMaxLength});
+                x += p.width + kGap;
+                continue;
+            }
+            const ControlFont& f = p.raised ? kRaisedFont : kLineFont;
+            const int w = textWidth(f, QString::fromUtf8(p.text));
+            c.push_back({.kind = Kind::Label, .left = x, .top = p.raised ? line.top - 90 : line.top, .width = w,
+                         .height = 255, .caption = p.text, .font = f, .fore = 0x400000});
+            x += w + (p.raised ? 0 : kGap / 2);
+            // The mark and the star stand right after an answer box.
+        }
+        for (const SizeQuestion& q : v.questions) {
+            const LinePiece& last = line.pieces.back();
+            if (!*last.box || QString(q.answerBox) != last.box) continue;
+            c.push_back({.kind = Kind::Image, .name = q.mark, .left = x + 60, .top = line.top - 60, .width = 375,
+                         .height = 375, .picture = "/que1.gif", .stretch = true});
+            c.push_back({.kind = Kind::Label, .name = q.star, .left = x + 495, .top = line.top - 60, .width = 375,
+                         .height = 375, .tip = "SHOW THE ANSWER", .glyph = art::Glyph::Star});
+        }
+    }
+    c.push_back({.kind = Kind::Label, .name = v.refresh, .left = v.refreshLeft, .top = v.refreshTop,
+                 .width = v.refreshWidth, .height = v.refreshHeight, .tip = "NEW QUESTIONS",
+                 .glyph = art::Glyph::Refresh});
+    c.push_back(kHelpButton);
+    c.push_back(kMinimizeButton);
+    c.push_back(kCloseButton);
+    return c;
+}
+
+std::optional<std::int64_t> wholeNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 10) return std::nullopt;
+    for (QChar ch : t)
+        if (!ch.isDigit() || ch.unicode() > '9') return std::nullopt;
+    bool ok = false;
+    const std::int64_t n = t.toLongLong(&ok);
+    if (!ok || n > 2147483647) return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+Decimal sizeAnswer(const SizeQuestion& q, const QStringList& sizes) {
+    Decimal r = q.combine == Combine::Product ? Decimal::fromInt(1) : Decimal();
+    for (const QString& s : sizes) {
+        const Decimal d = Decimal::fromText(s).value_or(Decimal());
+        r = q.combine == Combine::Product ? r * d : r + d;
+    }
+    return r * exact(q.factor);
+}
+
+SizeMark checkSizeAnswer(const QString& typed, const Decimal& right, bool decimal) {
+    if (typed.isEmpty()) return SizeMark::Empty;
+    if (decimal) {
+        const auto d = Decimal::fromText(typed);
+        return d && *d == right ? SizeMark::Right : SizeMark::Wrong;
+    }
+    const auto n = wholeNumber(typed);
+    return n && Decimal::fromInt(*n) == right ? SizeMark::Right : SizeMark::Wrong;
+}
+
+bool makesTriangle(int a, int b, int c) { return a < b + c && b < a + c && c < a + b; }
+
+SizeExerciseScreen::SizeExerciseScreen(const SizeVariant& v)
+    : Screen(v.screen, controls(v), v.art), v_(v) {
+    setWindowTitle(v.caption);
+}
+
+void SizeExerciseScreen::Form_Load() {
+    attachFrameButtons(this, v_.caption);
+    const SizeQuestion* decimalBox = nullptr;
+    for (const SizeQuestion& q : v_.questions) {
+        on(q.answerBox, Ev::Change, [this, &q](EvArgs&) { check(q); });
+        onClick(q.star, [this, &q] { star(q); });
+        if (q.decimal) decimalBox = &q;
+    }
+    for (const EquationLine& line : v_.lines)
+        for (const LinePiece& p : line.pieces) {
+            if (!*p.box) continue;
+            if (decimalBox && QString(p.box) == decimalBox->answerBox) {
+                // Every key, so that a decimal point can be typed.
+                on(p.box, Ev::KeyPress, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+                on(p.box, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+            } else {
+                attachDigitBox(this, p.box);
+            }
+        }
+    onClick(v_.refresh, [this] {
+        PlayCue("\\wave\\refresh.wav");
+        M().tipflag = 0;
+        newSet();
+    });
+    M().tipflag = 0;
+    newSet();
+}
+
+void SizeExerciseScreen::newSet() {
+    for (const SizeQuestion& q : v_.questions) showMark(ctl(q.mark), Mark::Empty);
+    for (const EquationLine& line : v_.lines)
+        for (const LinePiece& p : line.pieces)
+            if (*p.box) ctl(p.box).setText("");
+    // Sides that could not close into a triangle are drawn again.
+    for (int tries = 0; tries < 1000; ++tries) {
+        for (const DrawnSize& s : v_.sizes) {
+            if (s.reseed) Random::reseedFromClock();
+            int value = 0;
+            if (s.lessTen) {
+                value = ctl(s.copyOf).caption().toInt() - 10;
+                if (value == 0) value = 5;
+            } else if (*s.copyOf) {
+                value = ctl(s.copyOf).caption().toInt();
+            } else {
+                value = (Random::below(5) + 1) * s.unit;
+            }
+            ctl(s.label).setCaption(QString::number(value));
+        }
+        if (v_.triangle.size() != 3) break;
+        const int a = ctl(v_.triangle[0]).caption().toInt(), b = ctl(v_.triangle[1]).caption().toInt(),
+                  c = ctl(v_.triangle[2]).caption().toInt();
+        if (makesTriangle(a, b, c)) break;
+    }
+    ctl(v_.firstBox).setFocus();
+}
+
+QStringList SizeExerciseScreen::sizesOf(const SizeQuestion& q) const {
+    QStringList out;
+    for (const char* label : q.sizes) out << ctl(label).caption();
+    return out;
+}
+
+void SizeExerciseScreen::check(const SizeQuestion& q) {
+    if (M().tipflag == 1) return;
+    const SizeMark m = checkSizeAnswer(ctl(q.answerBox).text(), sizeAnswer(q, sizesOf(q)), q.decimal);
+    showMark(ctl(q.mark), m == SizeMark::Empty ? Mark::Empty : m == SizeMark::Right ? Mark::Right : Mark::Wrong);
+}
+
+void SizeExerciseScreen::star(const SizeQuestion& q) {
+    PlayCue("\\wave\\icheck.wav");
+    M().tipflag = 1;
+    for (const auto& [box, source] : q.fills) ctl(box).setText(ctl(source).caption());
+    ctl(q.answerBox).setText(sizeAnswer(q, sizesOf(q)).toString());
+}
+
+} // namespace sb::measurement

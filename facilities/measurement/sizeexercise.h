@@ -1,0 +1,100 @@
+#pragma once
+// The size exercises: four questions at once about drawn sizes, each with an
+// equation of step boxes, an answer box marked at every change and a star
+// that fills the whole line. The shape and circle screens are two variants.
+#include "platform/runtime.h"
+#include "platform/screen.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace sb::measurement {
+
+using rt::Decimal;
+
+// One piece of an equation line: a fixed text, or a box (name and width).
+struct LinePiece {
+    const char* text = "";
+    const char* box = "";
+    int width = 0;         // boxes; texts are as wide as they read
+    bool raised = false;   // a small raised text (the square's 2)
+};
+struct EquationLine {
+    int left, top;
+    std::vector<LinePiece> pieces;
+};
+
+// A drawn size: a label on a side of a figure. `unit` times Int(5u) + 1,
+// or the copy of another size (copyOf), or that size less 10 (lessTen; 5 for 0).
+struct DrawnSize {
+    const char* label;
+    int left, top, width;
+    int align;
+    int unit = 0;
+    const char* copyOf = "";
+    bool lessTen = false;
+    bool reseed = false;   // the generator is re-seeded from the clock first
+};
+
+enum class Combine { Sum, Product };
+struct SizeQuestion {
+    const char* answerBox;
+    const char* mark;
+    const char* star;
+    bool decimal;                  // the answer may have a decimal point
+    Combine combine;
+    std::vector<const char*> sizes;   // labels the answer is made of, in order
+    const char* factor;            // the product or sum times this
+    // The star: each step box gets the text of its source (a label or a box).
+    std::vector<std::pair<const char*, const char*>> fills;
+};
+
+struct SizeVariant {
+    const char* screen;            // "shapesizeform"
+    const char* caption;           // "SHAPE SIZE EXERCISE"
+    const char* instructionName;
+    int instructionTop;
+    const char* instruction;
+    const char* refresh;           // new-set hot spot
+    int refreshLeft, refreshTop, refreshWidth, refreshHeight;
+    std::vector<DrawnSize> sizes;  // in drawing order
+    ControlFont sizeFont;
+    std::int64_t sizeColour;
+    std::vector<EquationLine> lines;
+    std::vector<SizeQuestion> questions;
+    const char* firstBox;          // takes the focus at a new set
+    int stepMaxLength;             // step boxes: at most this many characters (0: no limit)
+    std::vector<const char*> triangle; // three sizes that must make a triangle (or none)
+    std::vector<ControlSpec> figures; // the drawn figures and fixed texts
+    std::vector<ArtItem> art;
+};
+
+const SizeVariant& shapeSizeVariant();
+const SizeVariant& circleSizeVariant();
+
+// The right answer from the drawn sizes (their texts, in the question's order).
+Decimal sizeAnswer(const SizeQuestion& q, const QStringList& sizes);
+// The mark for a typed answer: empty "/que1.gif", right or wrong. Whole-number
+// boxes read a whole number that fits 32 bits; the decimal box any decimal.
+enum class SizeMark { Empty, Right, Wrong };
+SizeMark checkSizeAnswer(const QString& typed, const Decimal& right, bool decimal);
+// Three sides can be drawn as a triangle: each shorter than the other two together.
+bool makesTriangle(int a, int b, int c);
+
+class SizeExerciseScreen : public Screen {
+public:
+    explicit SizeExerciseScreen(const SizeVariant& v);
+    void Form_Load() override;
+    // Empties the boxes and marks and draws new sizes.
+    void newSet();
+
+private:
+    void check(const SizeQuestion& q);
+    void star(const SizeQuestion& q);
+    QStringList sizesOf(const SizeQuestion& q) const;
+    const SizeVariant& v_;
+};
+
+} // namespace sb::measurement

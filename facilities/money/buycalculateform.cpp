@@ -1,0 +1,388 @@
+// "DO SHOPPING AND CALCULATE": $100 to spend on sixteen things; each click
+// buys one more into a bill of ten rows, and the child works out each row,
+// the total spent and the change, each marked at once.
+#include "facilities/money/moneylogic.h"
+#include "facilities/money/moneysheets.h"
+#include "platform/cues.h"
+#include "platform/random.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+#include "shell/workedpanels.h"
+
+#include <QPainter>
+
+namespace sb::money {
+
+namespace {
+
+constexpr std::int64_t kGreen = 32768;
+constexpr std::int64_t kNavy = 0x800000;
+constexpr std::int64_t kDarkRed = 128;
+constexpr std::int64_t kWhite = 16777215;
+constexpr std::int64_t kLightGrey = 12632256;
+constexpr std::int64_t kDarkGrey = 4210752;
+constexpr int kRows = 10;
+constexpr int kColumnLefts[4] = {555, 2790, 5025, 7245};
+constexpr int kRowTops[4] = {3705, 5355, 7020, 8685};
+
+const char* const kThingNames[kShopThings] = {"ithing1",  "ithing2",  "ithing3",  "ithing4",  "ithing5",  "ithing6",
+                                              "ithing7",  "ithing8",  "ithing9",  "ithing10", "ithing11", "ithing12",
+                                              "ithing13", "ithing14", "ithing15", "ithing16"};
+const char* const kFrameNames[kShopThings] = {"shp1", "shp2",  "shp3",  "shp4",  "shp5",  "shp6",  "shp7",  "shp8",
+                                              "shp9", "shp10", "shp11", "shp12", "shp13", "shp14", "shp15", "shp16"};
+
+const char* const kOverBudget = "You have only $100.00 to spend: there is not enough money left to buy that.";
+const char* const kListOverBudget = "You have only $100.00 to spend: these quantities cost more than that.";
+
+int thingLeft(int k) { return k == 8 ? 2760 : k == 9 ? 5040 : kColumnLefts[(k - 1) / 4]; }
+int thingTop(int k) { return kRowTops[(k - 1) % 4]; }
+
+ControlSpec billBox(const char* name, int index, int left, int top, int width, int align = AlignCenter) {
+    return {.kind = Kind::TextBox, .name = name, .index = index, .left = left, .top = top, .width = width,
+            .height = 375, .font = {"Verdana", 9, true}, .back = kWhite, .align = align, .boxed = true};
+}
+ControlSpec text(const char* name, int left, int top, int width, const char* caption, int align = AlignLeft,
+                 std::int64_t fore = kNavy, double pt = 9) {
+    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = width, .height = 285,
+            .caption = caption, .font = {"Verdana", pt, true}, .fore = fore, .align = align};
+}
+
+std::vector<ControlSpec> composeControls() {
+    std::vector<ControlSpec> c;
+    c.push_back({.kind = Kind::Label, .name = "Label12", .left = 120, .top = 1900, .width = 14415, .height = 285,
+                 .caption = "You have $100 to buy Grocery.  Click on the things to buy, then calculate how many "
+                            "dollars you have spent and how many you have left.",
+                 .font = {"Calibri", 11.25, true}, .fore = kGreen, .align = AlignCenter});
+    c.push_back({.kind = Kind::Combo, .name = "cmbtype", .left = 390, .top = 2570, .width = 1270, .height = 315,
+                 .caption = "Easy", .font = {"Verdana", 9, true}, .items = "Easy|Tricky"});
+    c.push_back(text("lblque", 2640, 2600, 9975, "Suppose you have $100.00 to buy things. Buy things of your choice. ",
+                     AlignCenter, kDarkRed, 9.75));
+    c.push_back(text("Label7", 390, 3120, 6600, "Calculate how many dollars you have spent?"));
+    c.push_back(text("Label8", 7410, 3120, 6900, "Calculate how many dollars the vendor gave you back?"));
+    c.push_back(text("Label1", 9720, 3620, 1455, "FOOD", AlignCenter));
+    c.push_back(text("Label2", 11325, 3620, 780, "PRICE   X"));
+    c.push_back(text("Label3", 12120, 3620, 480, "QTY."));
+    c.push_back(text("Label4", 12615, 3620, 1100, "= AMOUNT"));
+    for (int k = 1; k <= kShopThings; ++k) {
+        const int f = shopThing(k).frame;
+        c.push_back({.kind = Kind::Shape, .name = kFrameNames[f - 1], .left = thingLeft(k) - 15,
+                     .top = thingTop(k) - 15, .width = 2070, .height = 1455, .border = kLightGrey, .borderWidth = 2});
+    }
+    for (int k = 1; k <= kShopThings; ++k)
+        c.push_back({.kind = Kind::Image, .name = kThingNames[k - 1], .left = thingLeft(k), .top = thingTop(k),
+                     .width = 2040, .height = 1425, .tip = shopThing(k).name, .stretch = true});
+    for (int i = 0; i < kRows; ++i) {
+        const int top = 4560 + 480 * i;
+        c.push_back(billBox("ithing", i, 9840, top, 1455));
+        c.push_back(billBox("iprice", i, 11280, top, 735));
+        c.push_back(billBox("iqty", i, 12000, top, 375));
+        c.push_back(billBox("iamt", i, 12360, top, 855, AlignRight));
+        c.push_back({.kind = Kind::Image, .name = "iauto", .index = i, .left = 13275, .top = top, .width = 375,
+                     .height = 375, .visible = false, .picture = "/que1.gif", .stretch = true});
+        c.push_back({.kind = Kind::Image, .name = "itip", .index = i, .left = 13680, .top = top, .width = 375,
+                     .height = 375, .visible = false, .tip = "SHOW THE AMOUNT", .stretch = true});
+    }
+    // A size smaller, so that the longer line stays within the bill's panel.
+    c.push_back(text("Label5", 9600, 9540, 2655, "Total Dollars you spent?", AlignRight, kNavy, 8.25));
+    c.push_back(text("Label6", 9600, 9960, 2655, "Change given by the vendor ?", AlignRight, kNavy, 8.25));
+    const int boxTops[2] = {9450, 9900}, markTops[2] = {9435, 9870}, tipTops[2] = {9420, 9840};
+    for (int j = 0; j < 2; ++j) {
+        c.push_back(billBox("iamt", 10 + j, 12360, boxTops[j], 855, AlignRight));
+        c.push_back({.kind = Kind::Image, .name = "iauto", .index = 10 + j, .left = 13275, .top = markTops[j],
+                     .width = 375, .height = 375, .picture = "/que1.gif", .stretch = true});
+        c.push_back({.kind = Kind::Image, .name = "itip", .index = 10 + j, .left = 13680, .top = tipTops[j],
+                     .width = 375, .height = 375, .visible = false, .tip = j ? "SHOW THE CHANGE" : "SHOW THE TOTAL",
+                     .stretch = true});
+    }
+    c.push_back(billBox("iamt", 12, 12540, 4035, 255));
+    c.push_back(billBox("iamt", 13, 12540, 4035, 255));
+    c.back().visible = false;
+    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2400, .width = 495, .height = 615,
+                 .tip = "EMPTY THE LIST", .glyph = art::Glyph::Refresh});
+    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 495, .height = 615,
+                 .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(worked::ruleLine());
+    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape2", .solutionCaption = "SOLUTION",
+                              .exerciseName = "lblexercise"});
+    c.push_back(kHelpButton);
+    c.push_back(kMinimizeButton);
+    c.push_back(kCloseButton);
+    return c;
+}
+
+std::vector<ArtItem> composeArt() {
+    std::vector<ArtItem> a;
+    a.push_back({.kind = ArtKind::Background, .accent = 5});
+    a.push_back({.kind = ArtKind::Title, .left = 3300, .top = 420, .width = 8055, .height = 900,
+                 .text = "DO SHOPPING AND CALCULATE", .accent = 5});
+    a.push_back({.kind = ArtKind::Emoji, .left = 1900, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\x9B\x92"});
+    a.push_back({.kind = ArtKind::Emoji, .left = 11780, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\x8D\x8E"});
+    a.push_back({.kind = ArtKind::Toolbar, .left = 13230, .top = 2340, .width = 1200, .height = 735, .accent = 5});
+    a.push_back({.kind = ArtKind::Panel, .left = 420, .top = 3570, .width = 9060, .height = 6630});
+    a.push_back({.kind = ArtKind::Panel, .left = 9555, .top = 3540, .width = 4605, .height = 6840});
+    return a;
+}
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = composeControls();
+    return c;
+}
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = composeArt();
+    return a;
+}
+
+// The stars come and go with their rows, so they are pictures, not background glyphs.
+QPixmap starPicture() {
+    QPixmap pm(50, 50);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    art::paintGlyph(p, art::Glyph::Star, pm.rect());
+    return pm;
+}
+
+Mark markOf(Verdict v) { return v == Verdict::Right ? Mark::Right : v == Verdict::Wrong ? Mark::Wrong : Mark::Empty; }
+
+} // namespace
+
+class buycalculateform : public Screen {
+public:
+    buycalculateform() : Screen("buycalculateform", controls(), artwork()) {}
+
+    void Form_Load() override {
+        // "Easy" chosen, not only shown, so that leaving the box chooses nothing.
+        ctl("cmbtype").setListIndex(0);
+        for (int k = 1; k <= kShopThings; ++k) {
+            onClick(kThingNames[k - 1], [this, k] { ithing_Click(k); });
+            // A quick second click buys one more.
+            on(kThingNames[k - 1], Ev::DblClick, [this, k](EvArgs&) { ithing_Click(k); });
+            on(kThingNames[k - 1], Ev::MouseMove, [this, k](EvArgs&) { lightFrames(shopThing(k).frame); });
+        }
+        on("Form", Ev::MouseMove, [this](EvArgs&) { lightFrames(0); });
+        on("iamt", Ev::Change, [this](EvArgs& a) { iamt_Change(a.index); });
+        on("iqty", Ev::Change, [this](EvArgs&) { warnWhenOverBudget(); });
+        // A click on a picture must not take the caret from the box the child is working in.
+        on("iamt", Ev::GotFocus, [this](EvArgs& a) { caretBox_ = {"iamt", a.index}; });
+        on("iqty", Ev::GotFocus, [this](EvArgs& a) { caretBox_ = {"iqty", a.index}; });
+        attachDigitBox(this, "iamt", DigitBox::DigitsAndPoint);
+        attachDigitBox(this, "iqty");
+        onClick("itip", [this](int k) { itip_Click(k); });
+        onClick("cmbtype", [this] { cmbtype_Click(); });
+        onClick("lblrefresh", [this] { lblrefresh_Click(); });
+        onClick("lblprint", [this] {
+            PlayCue("\\wave\\print.wav");
+            worked::showPrintPanel(this);
+        });
+        onClick("lclose", [this] {
+            PlayCue("\\wave\\print.wav");
+            worked::hidePrintPanel(this);
+        });
+        onClick("lblexercise", [this] { lblexercise_Click(); });
+        onClick("lblsolution", [this] { lblsolution_Click(); });
+        attachFrameButtons(this, "DO SHOPPING - COUNT EXPENSE");
+
+        const QPixmap star = starPicture();
+        for (int k = 0; k <= 11; ++k) ctl("itip", k).setPixmap(star, "star");
+        lightFrames(0);
+        resetPanel();
+        M().tipflag = 0;
+        applyList(PriceMode::Easy);
+    }
+
+    PriceMode mode() const { return priceModeOf(ctl("cmbtype").text()); }
+    QString pricemode() const { return pricemode_; }
+
+    void resetform() {
+        for (int k = 0; k < kRows; ++k) {
+            for (const char* name : {"ithing", "iprice", "iqty", "iamt"}) ctl(name, k).setText("");
+            ctl("iauto", k).setVisible(false);
+            ctl("itip", k).setVisible(false);
+        }
+        ctl("iamt", 10).setText("");
+        ctl("iamt", 11).setText("");
+        worked::hideRule(this);
+    }
+
+    void ithing_Click(int k) {
+        PlayCue("\\wave\\icheck.wav");
+        if (!ctl("itip", 10).visible()) {
+            ctl("itip", 10).setVisible(true);
+            ctl("itip", 11).setVisible(true);
+        }
+        const ShopThing& t = shopThing(k);
+        const QString price = pricemode_ == "easy" ? t.easy : pricemode_ == "tricky" ? t.tricky : "";
+        for (int row = 0; row < kRows; ++row) {
+            const QString held = ctl("ithing", row).text();
+            if (held != t.name && !held.isEmpty()) continue;
+            if (!fitsBudget(held.isEmpty() ? price : ctl("iprice", row).text())) {
+                worked::showRule(this, kOverBudget);
+                keepCaret();
+                return;
+            }
+            if (held == t.name) {
+                if (const auto q = rt::CLng(ctl("iqty", row).text()); q && ctl("iqty", row).text().trimmed().size() < 9)
+                    ctl("iqty", row).setText(QString::number(*q + 1));
+                keepCaret();
+                return;
+            }
+            ctl("ithing", row).setText(t.name);
+            ctl("iprice", row).setText(price);
+            ctl("iqty", row).setText("1");
+            ctl("iauto", row).setVisible(true);
+            ctl("itip", row).setVisible(true);
+            ctl("iamt", row).setFocus();
+            return;
+        }
+        keepCaret();
+    }
+
+    void iamt_Change(int k) {
+        Ctl box = ctl("iamt", k);
+        const PriceMode m = mode();
+        if (m == PriceMode::Easy) {
+            if (const auto rewritten = easyRewrite(box.text()); rewritten && *rewritten != box.text()) {
+                box.setText(*rewritten); // its own change marks it
+                return;
+            }
+            const int n = int(box.text().size());
+            if (n >= 4 && n <= 6) box.setSelStart(n - 3);
+        }
+        if (M().tipflag == 1 || k > 11) return;
+        if (box.text().isEmpty()) {
+            showMark(ctl("iauto", k), Mark::Empty);
+            return;
+        }
+        if (m == PriceMode::Other) return;
+        Verdict v = Verdict::Wrong;
+        if (k < kRows) v = checkRow(m, billRow(k));
+        else if (k == 10) v = checkTotal(m, billRows(), box.text());
+        else v = checkChange(m, ctl("iamt", 10).text(), box.text());
+        showMark(ctl("iauto", k), markOf(v));
+    }
+
+    void itip_Click(int k) {
+        M().tipflag = 1;
+        PlayCue("\\wave\\icheck.wav");
+        if (k >= 0 && k < kRows) {
+            if (const auto cost = rowCost(billRow(k))) ctl("iamt", k).setText(tipText(*cost));
+        } else if (k == 10) {
+            // What the rows cost, not the typed amounts up to the first gap.
+            ctl("iamt", 10).setText(tipText(billCost(billRows())));
+        } else if (k == 11) {
+            const Decimal cost = billCost(billRows());
+            if (cost > Decimal::fromInt(kBudget)) {
+                worked::showRule(this, kListOverBudget);
+                return;
+            }
+            // The change of the typed total while it is a possible one, else of the true cost.
+            auto total = readAmount(ctl("iamt", 10).text());
+            if (!total || total->isNegative() || *total > Decimal::fromInt(kBudget)) total = cost;
+            ctl("iamt", 11).setText(tipText(Decimal::fromInt(kBudget) - *total));
+        }
+    }
+
+private:
+    BillRow billRow(int k) const {
+        return {ctl("iprice", k).text(), ctl("iqty", k).text(), ctl("iamt", k).text()};
+    }
+    QList<BillRow> billRows() const {
+        QList<BillRow> rows;
+        for (int k = 0; k < kRows; ++k) rows << billRow(k);
+        return rows;
+    }
+    // One more at `price` in `row` keeps the bill within the $100.
+    bool fitsBudget(const QString& price) const {
+        const auto p = readAmount(price);
+        return !p || billCost(billRows()) + *p <= Decimal::fromInt(kBudget);
+    }
+    void warnWhenOverBudget() {
+        if (billCost(billRows()) > Decimal::fromInt(kBudget)) worked::showRule(this, kListOverBudget);
+        else if (ctl("lblrule").caption() == kListOverBudget || ctl("lblrule").caption() == kOverBudget)
+            worked::hideRule(this);
+    }
+
+    void keepCaret() {
+        Ctl box = ctl(caretBox_.first, caretBox_.second);
+        if (!caretBox_.first.isEmpty() && box.exists() && box.visible()) box.setFocus();
+    }
+
+    void lightFrames(int dark) {
+        for (int f = 1; f <= kShopThings; ++f) ctl(kFrameNames[f - 1]).setBorderColor(f == dark ? kDarkGrey : kLightGrey);
+    }
+
+    void resetPanel() {
+        worked::hidePrintPanel(this);
+        ctl("optsame").setEnabled(false);
+        ctl("optnew").setValue(1);
+        ctl("lblsolution").setEnabled(false);
+    }
+
+    void applyList(PriceMode m) {
+        const bool easy = m == PriceMode::Easy;
+        ctl("iamt", 12).setLeft(easy ? 12540 : 12830);
+        if (easy) ctl("iamt", 13).setVisible(false);
+        else {
+            ctl("iamt", 13).setLeft(12540);
+            ctl("iamt", 13).setVisible(true);
+        }
+        resetform();
+        pricemode_ = easy ? "easy" : "tricky";
+        for (int k = 1; k <= kShopThings; ++k)
+            ctl(kThingNames[k - 1]).setPicture(QString("/things/%1%2.jpg").arg(k).arg(easy ? "e" : ""));
+    }
+
+    void cmbtype_Click() {
+        PlayCue("\\wave\\rbutton.wav");
+        resetPanel();
+        M().tipflag = 0;
+        if (mode() != PriceMode::Other) applyList(mode());
+    }
+
+    void lblrefresh_Click() {
+        M().tipflag = 0;
+        if (mode() != PriceMode::Other) applyList(mode());
+        resetform();
+    }
+
+    void fillSheetPrices() {
+        if (mode() == PriceMode::Other) return;
+        for (int r = 1; r <= kSheetRows; ++r) {
+            const SheetThing& t = sheetThing(r);
+            sheetprice_[std::size_t(r - 1)] =
+                Decimal::fromText(mode() == PriceMode::Easy ? t.easyPrice : t.trickyPrice).value_or(Decimal());
+        }
+    }
+
+    void lblexercise_Click() {
+        PlayCue("\\wave\\print.wav");
+        fillSheetPrices();
+        if (ctl("optnew").value()) {
+            ctl("optsame").setEnabled(true);
+            Random::reseedFromClock();
+            for (int& q : sheetqty_) q = Random::below(8) + 1;
+        }
+        Report r = buySheet(mode(), sheetqty_, sheetprice_, false);
+        r.refresh();
+        r.show();
+        worked::hidePrintPanel(this);
+        ctl("lblsolution").setEnabled(true);
+    }
+
+    void lblsolution_Click() {
+        PlayCue("\\wave\\print.wav");
+        fillSheetPrices();
+        Report r = buySheet(mode(), sheetqty_, sheetprice_, true);
+        r.refresh();
+        r.show();
+        worked::hidePrintPanel(this);
+    }
+
+    QString pricemode_;
+    std::pair<QString, int> caretBox_;
+    std::array<int, kSheetRows> sheetqty_{};
+    std::array<Decimal, kSheetRows> sheetprice_{};
+};
+SB_REGISTER_SCREEN("buycalculateform", buycalculateform)
+
+} // namespace sb::money

@@ -1,0 +1,362 @@
+// "COUNT CURRENCY": coins and notes drawn for the level, sorted smallest
+// first; each click counts a picture into the denomination table, and the
+// child types the total as dollars and cents.
+#include "facilities/money/moneylogic.h"
+#include "facilities/money/moneysheets.h"
+#include "platform/cues.h"
+#include "platform/random.h"
+#include "shell/modulestate.h"
+#include "shell/screenservices.h"
+#include "shell/workedpanels.h"
+
+#include <algorithm>
+
+namespace sb::money {
+
+namespace {
+
+constexpr std::int64_t kGreen = 32768;
+constexpr std::int64_t kLightGreen = 8454016;
+constexpr std::int64_t kWhite = 16777215;
+constexpr std::int64_t kDarkRed = 128;
+constexpr std::int64_t kNavy = 0x800000;
+
+// The three blocks of the table: rows, and the lefts of caption, quantity, amount.
+struct TableBlock {
+    int first, last, thingLeft, qtyLeft, amtLeft;
+};
+constexpr TableBlock kBlocks[3] = {{0, 2, 360, 1680, 2280}, {3, 6, 3460, 4670, 5270}, {7, 9, 6520, 7720, 8330}};
+constexpr int kRowTops[4] = {8235, 8685, 9120, 9555};
+constexpr int kLevelLefts[3] = {5160, 6960, 8760};
+constexpr int kMarkerLefts[3] = {4950, 6750, 8520};
+const char* const kLevelNames[3] = {"optnum1", "optnum2", "optnum3"};
+const char* const kCoinOptions[3] = {"opcoin1", "opcoin2", "opcoin3"};
+const char* const kCoinCaptions[3] = {"5 Coins / Bills", "8 Coins / Bills", "12 Coins / Bills"};
+
+ControlFont boxFont() { return {"Verdana", 9, true}; }
+
+ControlSpec box(const char* name, int index, int left, int top, int width, const char* text = "0") {
+    return {.kind = Kind::TextBox, .name = name, .index = index, .left = left, .top = top, .width = width,
+            .height = 360, .caption = text, .font = boxFont(), .back = kWhite, .align = AlignCenter, .boxed = true};
+}
+ControlSpec label(const char* name, int left, int top, int width, const char* caption, int align = AlignLeft,
+                  std::int64_t fore = kNavy) {
+    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = width, .height = 300,
+            .caption = caption, .font = {"Verdana", 9, true}, .fore = fore, .align = align};
+}
+
+std::vector<ControlSpec> composeControls() {
+    std::vector<ControlSpec> c;
+    c.push_back({.kind = Kind::Label, .name = "Label12", .left = 120, .top = 1905, .width = 14415, .height = 285,
+                 .caption = "Click on the  coins and notes to count them all and give the final answer",
+                 .font = {"Tahoma", 9.75, true}, .fore = kGreen, .align = AlignCenter});
+    for (int k = 0; k < 3; ++k)
+        c.push_back({.kind = Kind::Label, .name = kLevelNames[k], .left = kLevelLefts[k], .top = 2520, .width = 1455,
+                     .height = 375, .tip = k == 0 ? "EASY" : k == 1 ? "MEDIUM" : "HARD"});
+    c.push_back({.kind = Kind::Shape, .name = "Shape4", .left = kMarkerLefts[0], .top = 2670, .width = 120,
+                 .height = 120, .shape = ShapeKind::Circle, .fill = 0x0000C0, .border = 0x000080});
+    const int coinLefts[3] = {4560, 6590, 8520};
+    for (int k = 0; k < 3; ++k)
+        c.push_back({.kind = Kind::Option, .name = kCoinOptions[k], .left = coinLefts[k], .top = 3140, .width = 1860,
+                     .height = 315, .caption = kCoinCaptions[k], .font = {"Verdana", 8.25, true}, .fore = kNavy,
+                     .value = k == 0 ? 1 : 0});
+    c.push_back({.kind = Kind::Image, .name = "icurrency", .index = 0, .left = 480, .top = 3720, .width = 2100,
+                 .height = 1875, .visible = false, .stretch = true});
+    for (const TableBlock& b : kBlocks)
+        for (int r = b.first; r <= b.last; ++r) {
+            const int top = kRowTops[r - b.first];
+            c.push_back(label("ithing", b.thingLeft, top + 30, b.qtyLeft - b.thingLeft - 60, denomination(r + 1).caption));
+            c.back().index = r;
+            c.push_back(box("iqty", r, b.qtyLeft, top, 540));
+            c.push_back(box("iamt", r, b.amtLeft, top, 900));
+        }
+    c.push_back(label("Label2", 360, 9585, 1860, "Total Cents :", AlignRight, kDarkRed));
+    c.push_back(box("itcent", -1, 2280, 9555, 900));
+    c.push_back(box("txttcent", -1, 360, 10080, 2880));
+    c.push_back(label("Label3", 3460, 10110, 1750, "Total Dollars :", AlignRight, kDarkRed));
+    c.push_back(box("itdollar1", -1, 5270, 10080, 900));
+    c.push_back(label("Label4", 6520, 10110, 1750, "Total Dollars :", AlignRight, kDarkRed));
+    c.push_back(box("itdollar2", -1, 8330, 10080, 900));
+    c.push_back(label("Label5", 9600, 8400, 4500, "Your Final Answer", AlignLeft, kDarkRed));
+    c.push_back(box("itdollar3", -1, 9600, 8830, 900));
+    c.push_back(label("Label6", 10560, 8860, 900, "Dollars"));
+    c.push_back(label("Label7", 11520, 8860, 480, "And", AlignCenter));
+    c.push_back(box("itcent1", -1, 12040, 8830, 700));
+    c.push_back(label("Label8", 12800, 8860, 800, "Cents"));
+    c.push_back({.kind = Kind::Image, .name = "ians", .left = 11760, .top = 10040, .width = 375, .height = 375,
+                 .picture = "/que1.gif", .stretch = true});
+    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495, .height = 615,
+                 .tip = "NEW PICTURES", .glyph = art::Glyph::Refresh});
+    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13440, .top = 2400, .width = 375, .height = 615,
+                 .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13875, .top = 2520, .width = 375, .height = 495,
+                 .tip = "COUNT THEM ALL", .glyph = art::Glyph::Star});
+    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape2", .solutionCaption = "SOLUTION",
+                              .exerciseName = "lblexercise", .newCaption = "ON SCREEN", .withSame = false});
+    c.push_back(kHelpButton);
+    c.push_back(kMinimizeButton);
+    c.push_back(kCloseButton);
+    return c;
+}
+
+std::vector<ArtItem> composeArt() {
+    std::vector<ArtItem> a;
+    a.push_back({.kind = ArtKind::Background, .accent = 3});
+    a.push_back({.kind = ArtKind::Title, .left = 3300, .top = 420, .width = 8055, .height = 900,
+                 .text = "COUNT CURRENCY", .accent = 3});
+    a.push_back({.kind = ArtKind::Emoji, .left = 1900, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\xAA\x99"});
+    a.push_back({.kind = ArtKind::Emoji, .left = 11780, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\x92\xB5"});
+    const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
+    for (int k = 0; k < 3; ++k) {
+        a.push_back({.kind = ArtKind::Panel, .left = kMarkerLefts[k] - 90, .top = 2520,
+                     .width = kLevelLefts[k] + 1455 - kMarkerLefts[k] + 90, .height = 375});
+        a.push_back({.kind = ArtKind::Text, .left = kLevelLefts[k], .top = 2520, .width = 1455, .height = 375,
+                     .text = levels[k], .size = 14});
+    }
+    a.push_back({.kind = ArtKind::Toolbar, .left = 12750, .top = 2340, .width = 1620, .height = 735, .accent = 3});
+    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 3600, .width = 14100, .height = 4500});
+    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 8130, .width = 9120, .height = 2460});
+    a.push_back({.kind = ArtKind::Panel, .left = 9480, .top = 8300, .width = 4860, .height = 2290});
+    return a;
+}
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = composeControls();
+    return c;
+}
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = composeArt();
+    return a;
+}
+
+std::optional<std::int64_t> whole(const Ctl& box) {
+    const QString t = box.text().trimmed();
+    if (t.isEmpty() || t.size() > 15) return std::nullopt;
+    for (QChar ch : t)
+        if (!ch.isDigit()) return std::nullopt;
+    return t.toLongLong();
+}
+// Adds to a box that holds a whole number; any other text stays as it is.
+void addTo(const Ctl& box, std::int64_t v) {
+    if (const auto n = whole(box)) Ctl(box).setText(QString::number(*n + v));
+}
+
+} // namespace
+
+class ccurform : public Screen {
+public:
+    ccurform() : Screen("ccurform", controls(), artwork()) {}
+
+    void Form_Load() override {
+        for (int k = 0; k < 3; ++k) {
+            onClick(kLevelNames[k], [this, k] { optnum_Click(k); });
+            onClick(kCoinOptions[k], [this] {
+                PlayCue("\\wave\\rbutton.wav");
+                icurproc();
+                arrangeproc();
+            });
+        }
+        on("icurrency", Ev::Click, [this](EvArgs& a) { icurrency_Click(a.index); });
+        onClick("lbltip", [this] { lbltip_Click(); });
+        onClick("lblrefresh", [this] {
+            PlayCue("\\wave\\refresh.wav");
+            icurproc();
+            arrangeproc();
+            ctl("lblsolution").setEnabled(false);
+        });
+        onClick("lblprint", [this] {
+            PlayCue("\\wave\\print.wav");
+            worked::showPrintPanel(this);
+        });
+        onClick("lclose", [this] {
+            PlayCue("\\wave\\print.wav");
+            worked::hidePrintPanel(this);
+        });
+        onClick("lblexercise", [this] { print(false); });
+        onClick("lblsolution", [this] { print(true); });
+        attachFrameButtons(this, "COUNT MONEY");
+
+        for (const char* name : {"iqty", "itcent", "itdollar1", "itdollar2", "itdollar3", "itcent1", "txttcent"})
+            attachDigitBox(this, name);
+        on("iamt", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+        on("iqty", Ev::LostFocus, [this](EvArgs& a) {
+            ctl("iqty", a.index).setBackColor(kWhite);
+            ctl("iamt", a.index).setBackColor(kWhite);
+        });
+        // A box still holding its starting 0 shows it chosen, so the figures typed replace it.
+        const auto chooseZero = [this](const char* name, EvArgs& a) { chooseTextSoon(ctl(name, a.index), "0"); };
+        on("itcent", Ev::GotFocus, [this, chooseZero](EvArgs& a) {
+            zeroEmptyAmounts(0);
+            chooseZero("itcent", a);
+        });
+        on("itdollar1", Ev::GotFocus, [this, chooseZero](EvArgs& a) {
+            zeroEmptyAmounts(1);
+            chooseZero("itdollar1", a);
+        });
+        on("itdollar2", Ev::GotFocus, [this, chooseZero](EvArgs& a) {
+            zeroEmptyAmounts(2);
+            chooseZero("itdollar2", a);
+        });
+        for (const char* name : {"iqty", "itdollar3", "itcent1", "txttcent"})
+            on(name, Ev::GotFocus, [name, chooseZero](EvArgs& a) { chooseZero(name, a); });
+        on("itdollar3", Ev::Change, [this](EvArgs&) { finalAnswerCheck(); });
+        on("itcent1", Ev::Change, [this](EvArgs&) { finalAnswerCheck(); });
+
+        worked::hidePrintPanel(this);
+        ctl("optnew").setValue(1);
+        ctl("lblsolution").setEnabled(false);
+        ctl("Shape4").move(kMarkerLefts[0], 2670);
+        optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]});
+        M().optflag[1] = 1;
+        icurproc();
+        arrangeproc();
+    }
+
+    int level() const { return M().optflag[3] == 1 ? 3 : M().optflag[2] == 1 ? 2 : 1; }
+
+    void icurproc() {
+        ctl("iqty", 0).setFocus();
+        for (int r = 0; r < kDenominations; ++r) {
+            ctl("iqty", r).setText("0");
+            ctl("iamt", r).setText("0");
+        }
+        for (const char* name : {"itcent", "txttcent", "itdollar1", "itdollar2", "itdollar3", "itcent1"})
+            ctl(name).setText("0");
+        for (int k = int(picnumbers_.size()); k >= 1; --k) unloadElement("icurrency", k);
+        const int piccount = ctl("opcoin3").value() ? 12 : ctl("opcoin2").value() ? 8 : 5;
+        picnumbers_.clear();
+        Random::reseedFromClock();
+        const int n = denominationsOfLevel(level());
+        for (int k = 1; k <= piccount; ++k) {
+            Ctl p = loadElement("icurrency", k);
+            const int left = 480 + 2300 * ((k - 1) % 6), top = k <= 6 ? 3720 : 5920;
+            p.move(left, top);
+            p.setBoxed(false);
+            p.setEnabled(true);
+            p.setVisible(true);
+            const int d = Random::below(n) + 1;
+            showPicture(p, d);
+            picnumbers_.push_back(d);
+        }
+        total_ = pictureTotal(picnumbers_);
+        M().moneytotal = total_.toDouble();
+        showMark(ctl("ians"), Mark::Empty);
+    }
+
+    void arrangeproc() {
+        std::sort(picnumbers_.begin(), picnumbers_.end());
+        for (int k = 1; k <= int(picnumbers_.size()); ++k) showPicture(ctl("icurrency", k), picnumbers_[k - 1]);
+    }
+
+    void icurrency_Click(int k) {
+        PlayCue("\\wave\\fac3s1.wav");
+        Ctl p = ctl("icurrency", k);
+        const int n = pictureNumber(p);
+        if (k < 1 || n < 1) return;
+        const int row = n - 1;
+        const int v = denomination(n).perPicture;
+        addTo(ctl("iqty", row), 1);
+        addTo(ctl("iamt", row), v);
+        p.setBoxed(true);
+        p.setEnabled(false);
+        ctl("iqty", row).setBackColor(kLightGreen);
+        ctl("iamt", row).setBackColor(kLightGreen);
+        ctl("iqty", row).setFocus();
+        const int group = subtotalGroup(row);
+        if (group == 0) {
+            addTo(ctl("itcent"), v);
+            writeCoinText();
+        } else {
+            addTo(ctl(group == 1 ? "itdollar1" : "itdollar2"), v);
+        }
+    }
+
+    // Counts every picture on a cleared table, so that it gives the same
+    // answer however often it is pressed and whatever was clicked before.
+    void lbltip_Click() {
+        PlayCue("\\wave\\icheck.wav");
+        for (int r = 0; r < kDenominations; ++r) {
+            ctl("iqty", r).setText("0");
+            ctl("iamt", r).setText("0");
+        }
+        for (int k = 1; k <= int(picnumbers_.size()); ++k) {
+            const int n = pictureNumber(ctl("icurrency", k));
+            if (n < 1) continue;
+            addTo(ctl("iqty", n - 1), 1);
+            addTo(ctl("iamt", n - 1), denomination(n).perPicture);
+        }
+        const std::int64_t cents = sumOf(0, 2), dollars1 = sumOf(3, 6), dollars2 = sumOf(7, 9);
+        ctl("itcent").setText(QString::number(cents));
+        writeCoinText();
+        ctl("itdollar1").setText(QString::number(dollars1));
+        ctl("itdollar2").setText(QString::number(dollars2));
+        const FinalAnswer f = starAnswer(int(cents), int(dollars1 + dollars2));
+        ctl("itdollar3").setText(f.dollars);
+        ctl("itcent1").setText(f.cents);
+        showMark(ctl("ians"), Mark::Empty);
+    }
+
+    void finalAnswerCheck() {
+        if (ctl("itdollar3").text().isEmpty()) ctl("itdollar3").setText("0");
+        const bool right = finalAnswerRight(ctl("itdollar3").text(), ctl("itcent1").text(), total_);
+        showMark(ctl("ians"), right ? Mark::Right : Mark::Wrong);
+    }
+
+    QStringList picturePaths() const {
+        QStringList paths;
+        for (int k = 1; k <= int(picnumbers_.size()); ++k) paths << ctl("icurrency", k).tag();
+        return paths;
+    }
+
+private:
+    void optnum_Click(int k) {
+        std::int16_t* flags[3] = {&M().optflag[1], &M().optflag[2], &M().optflag[3]};
+        chooseOption(this, "Shape4", kMarkerLefts[k], 2670, {flags[0], flags[1], flags[2]}, *flags[k]);
+        icurproc();
+        arrangeproc();
+        worked::hidePrintPanel(this);
+        ctl("lblsolution").setEnabled(false);
+    }
+
+    void print(bool solution) {
+        PlayCue("\\wave\\print.wav");
+        Report r = countSheet(picturePaths(), level(), solution ? std::optional<double>(M().moneytotal) : std::nullopt);
+        r.refresh();
+        r.show();
+        worked::hidePrintPanel(this);
+        ctl("lblsolution").setEnabled(true);
+    }
+
+    static QString picturePath(int d) { return QString("/currency/%1.jpg").arg(d); }
+    static void showPicture(Ctl p, int d) {
+        p.clearPicture();
+        p.setPicture(picturePath(d));
+        p.setTag(picturePath(d));
+    }
+    static int pictureNumber(const Ctl& p) {
+        const QString t = p.tag();
+        if (!t.startsWith("/currency/") || !t.endsWith(".jpg")) return 0;
+        bool ok = false;
+        const int n = t.mid(10, t.size() - 14).toInt(&ok);
+        return ok && n >= 1 && n <= kDenominations ? n : 0;
+    }
+
+    std::int64_t sumOf(int first, int last) const {
+        std::int64_t s = 0;
+        for (int r = first; r <= last; ++r) s += whole(ctl("iamt", r)).value_or(0);
+        return s;
+    }
+    void writeCoinText() {
+        if (const auto c = whole(ctl("itcent"))) ctl("txttcent").setText(coinSubtotalText(int(std::min<std::int64_t>(*c, 1'000'000'000))));
+    }
+    void zeroEmptyAmounts(int group) {
+        for (int r = 0; r < kDenominations; ++r)
+            if (subtotalGroup(r) == group && ctl("iamt", r).text().isEmpty()) ctl("iamt", r).setText("0");
+    }
+
+    QList<int> picnumbers_;
+    Decimal total_;
+};
+SB_REGISTER_SCREEN("ccurform", ccurform)
+
+} // namespace sb::money

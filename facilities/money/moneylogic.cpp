@@ -1,0 +1,301 @@
+#include "facilities/money/moneylogic.h"
+
+#include "platform/random.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace sb::money {
+
+namespace {
+
+Decimal dec(const char* text) { return Decimal::fromText(QString::fromLatin1(text)).value_or(Decimal()); }
+
+// The leading figures of a text as a number; no figure reads as 0.
+int leadingNumber(const QString& text) {
+    int n = 0, used = 0;
+    for (QChar c : text) {
+        if (!c.isDigit() || c.unicode() > 127 || used == 6) break;
+        n = n * 10 + (c.unicode() - '0');
+        ++used;
+    }
+    return n;
+}
+
+const char* const kDigits[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+const char* const kTeens[] = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                              "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+const char* const kTens[] = {"", "", "Twenty ", "Thirty ", "Forty ", "Fifty ", "Sixty ", "Seventy ", "Eighty ", "Ninety "};
+const char* const kPlaces[] = {"", "", " Thousand ", " Million ", " Billion ", " Trillion "};
+
+} // namespace
+
+QString GetDigit(const QString& text) {
+    const int n = leadingNumber(text);
+    return n >= 1 && n <= 9 ? kDigits[n] : "";
+}
+
+QString GetTens(const QString& text) {
+    if (leadingNumber(text.left(1)) == 1) {
+        const int n = leadingNumber(text);
+        return n >= 10 && n <= 19 ? kTeens[n - 10] : "";
+    }
+    const int t = leadingNumber(text.left(1));
+    return QString(t >= 2 && t <= 9 ? kTens[t] : "") + GetDigit(text.right(1));
+}
+
+QString GetHundreds(const QString& text) {
+    if (leadingNumber(text) == 0) return {};
+    const QString d = ("000" + text).right(3);
+    QString result;
+    if (d[0] != '0') result = GetDigit(d.mid(0, 1)) + " Hundred ";
+    if (d[1] != '0') result += GetTens(d.mid(1, 2));
+    else result += GetDigit(d.mid(2, 1));
+    return result;
+}
+
+QString SpellNumber(double amount) {
+    QString text = rt::CStr(amount).trimmed();
+    QString cents;
+    const int p = int(text.indexOf('.')) + 1;
+    if (p > 0) {
+        cents = GetTens((text.mid(p) + "00").left(2));
+        text = text.left(p - 1).trimmed();
+    }
+    QString dollars;
+    for (int group = 1; !text.isEmpty(); ++group) {
+        const QString w = GetHundreds(text.right(3));
+        if (!w.isEmpty()) dollars = w + (group < 6 ? kPlaces[group] : "") + dollars;
+        text = text.size() > 3 ? text.left(text.size() - 3) : QString();
+    }
+    const QString dollarPart = dollars.isEmpty() ? "No Dollars" : dollars == "One" ? "One Dollar" : dollars + " Dollars";
+    const QString centPart = cents.isEmpty() ? " and No Cents" : cents == "One" ? " and One Cent" : " and " + cents + " Cents";
+    return dollarPart + centPart;
+}
+
+QString amountInFiguresAndWords(double amount) { return rt::Format(amount, "0.00") + " - " + SpellNumber(amount); }
+
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr Denomination kTable[kDenominations] = {
+    {"5 Cents", 5, true, "0.05"},      {"10 Cents", 10, true, "0.10"},     {"25 Cents", 25, true, "0.25"},
+    {"Loonie", 1, false, "1"},         {"Toonies", 2, false, "2"},         {"5 Dollars", 5, false, "5"},
+    {"10 Dollars", 10, false, "10"},   {"20 Dollars", 20, false, "20"},    {"50 Dollars", 50, false, "50"},
+    {"100 Dollars", 100, false, "100"},
+};
+} // namespace
+
+const Denomination& denomination(int number) {
+    return kTable[number >= 1 && number <= kDenominations ? number - 1 : 0];
+}
+
+int subtotalGroup(int row) { return row <= 2 ? 0 : row <= 6 ? 1 : 2; }
+
+int denominationsOfLevel(int level) { return level == 1 ? 3 : level == 2 ? 7 : 10; }
+
+Decimal pictureTotal(const QList<int>& numbers) {
+    Decimal t;
+    for (int n : numbers) t = t + dec(denomination(n).value);
+    return t;
+}
+
+QString coinSubtotalText(int cents) {
+    const QString c = QString::number(cents);
+    if (cents < 100) return c + " Cents";
+    return c.left(1) + " Dollar " + c.mid(1) + " Cents";
+}
+
+FinalAnswer starAnswer(int coinCents, int dollars) {
+    const int c = std::max(coinCents, 0);
+    return {QString::number(std::int64_t(dollars) + c / 100), QString::number(c % 100).rightJustified(2, '0')};
+}
+
+bool finalAnswerRight(const QString& dollars, const QString& cents, const Decimal& total) {
+    const auto answer = Decimal::fromText(dollars + "." + cents);
+    return answer && answer->toString(2) == total.toString(2);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+const char* const kStripWorth[kStripPieces] = {"0.01", "0.05", "0.10", "0.25", "1", "2", "5", "10", "20", "50", "100"};
+} // namespace
+
+Decimal stripWorth(int i) { return i >= 1 && i <= kStripPieces ? dec(kStripWorth[i - 1]) : Decimal(); }
+
+QString hextotext(const QString& hex) {
+    QString out;
+    for (int k = 0; k + 1 < hex.size(); k += 2) {
+        bool ok = false;
+        const int code = hex.mid(k, 2).toInt(&ok, 16);
+        if (ok) out += QChar(code);
+    }
+    return out;
+}
+
+QString centSign() { return hextotext("A2"); }
+
+QString sumLineTerm(int i, bool first) {
+    const Decimal w = stripWorth(i);
+    const QString lead = first ? "= " : " + ";
+    if (i >= 5) return lead + "$ " + w.toString();
+    return lead + centSign() + " " + (w * Decimal::fromInt(100)).toString();
+}
+
+Decimal collectAmount(double u, int level) {
+    const int top = level == 1 ? 20 : level == 2 ? 100 : 1000;
+    const Decimal drawn = Decimal::fromDouble(u * top).value_or(Decimal()).rounded(2, rt::RoundMode::HalfEven);
+    const Decimal cent = dec("0.01");
+    return drawn < cent ? cent : drawn;
+}
+
+QString amountCaption(const Decimal& amount) { return "$ " + amount.toString(2); }
+
+CoinList drawCoinList(int level) {
+    struct Piece {
+        const char *face, *unit, *worth;
+        char rule[3]; // easy, medium, hard: 'A', 'B' or 0 for unused
+    };
+    static constexpr Piece kPieces[] = {
+        {"100", "DOLLARS", "100", {0, 0, 'A'}}, {"50", "DOLLARS", "50", {0, 0, 'B'}},
+        {"20", "DOLLARS", "20", {0, 'B', 'B'}}, {"10", "DOLLARS", "10", {0, 'B', 'B'}},
+        {"5", "DOLLARS", "5", {'A', 'A', 'A'}}, {"2", "DOLLARS", "2", {'A', 'B', 'B'}},
+        {"1", "DOLLAR", "1", {'A', 'B', 'B'}},  {"25", "CENTS", "0.25", {'A', 'B', 'B'}},
+        {"10", "CENTS", "0.10", {'A', 'B', 'B'}}, {"5", "CENTS", "0.05", {'A', 'B', 'B'}},
+        {"1", "CENT", "0.01", {'A', 'B', 0}},
+    };
+    const int column = std::clamp(level, 1, 3) - 1;
+    for (;;) {
+        CoinList list;
+        for (const Piece& p : kPieces) {
+            const char rule = p.rule[column];
+            if (!rule) continue;
+            const double u = Random::next();
+            const int n = rt::CInt(rule == 'A' ? 1 + 3 * u : 1 + 2 * u).value_or(1);
+            for (int k = 0; k < n; ++k) {
+                list.entries.push_back({p.face, p.unit});
+                list.total = list.total + dec(p.worth);
+            }
+        }
+        if (list.entries.size() <= kSheetSlots) return list;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr ShopThing kThings[kShopThings] = {
+    {"Apple", "2", "1.29", 1},     {"Orange", "1", "1.00", 5},    {"Banana", "1", "0.50", 9},
+    {"Grapes", "2", "2.00", 13},   {"Potato", "4", "3.99", 2},    {"Onion", "3", "2.50", 6},
+    {"Tomato", "1", "0.89", 10},   {"Pepper", "3", "1.49", 14},   {"Sandwich", "4", "2.99", 3},
+    {"Cake", "9", "14.99", 7},     {"Fries", "3", "2.99", 11},    {"Donut", "5", "0.99", 15},
+    {"Cheese", "6", "3.99", 4},    {"Ice-Cream", "4", "2.50", 8}, {"Butter", "7", "3.99", 12},
+    {"Milk", "4", "3.97", 16},
+};
+constexpr SheetThing kSheet[kSheetRows] = {
+    {"APPLE", "$2 Per lb", "2", "$1.45 Per lb", "1.45"},
+    {"ORANGE", "$1 Per lb", "1", "$1.10 Per lb", "1.10"},
+    {"BANANA", "$1 Per lb", "1", "$0.50 Per lb", "0.50"},
+    {"GRAPES", "$2 Per lb", "2", "$1.80 Per lb", "1.80"},
+    {"POTATO", "$4 Per Bag", "4", "$3.99 Per Bag", "3.99"},
+    {"ONION", "$5 Per Bag", "5", "$4.49 Per Bag", "4.49"},
+    {"TOMATO", "$1 Per lb", "1", "$1.29 Per lb", "1.29"},
+    {"PEPPER", "$3 Per lb", "3", "$2.15 Per lb", "2.15"},
+    {"CHEESE", "$6 Per Bar", "6", "$4.99 Per Bar", "4.99"},
+    {"ICE-CREAM", "$5 Per Box", "5", "$5.99 Per Box", "5.99"},
+    {"BUTTER", "$4 Per Bar", "4", "$4.99 Per Bar", "4.99"},
+    {"DONUT", "$6 Per Box", "6", "$6.99 Per Box", "6.99"},
+    {"CAKE", "$9 Per Box", "9", "$8.00 Per Box", "8"},
+    {"FRIES", "$3 Per Bowl", "3", "$2.49 Per Bowl", "2.49"},
+};
+} // namespace
+
+const ShopThing& shopThing(int k) { return kThings[k >= 1 && k <= kShopThings ? k - 1 : 0]; }
+const SheetThing& sheetThing(int row) { return kSheet[row >= 1 && row <= kSheetRows ? row - 1 : 0]; }
+
+PriceMode priceModeOf(const QString& t) {
+    return t == "Easy" ? PriceMode::Easy : t == "Tricky" ? PriceMode::Tricky : PriceMode::Other;
+}
+
+std::optional<Decimal> readAmount(const QString& text) {
+    QString t = text.trimmed();
+    bool negative = false;
+    if (t.size() >= 2 && t.startsWith('(') && t.endsWith(')')) {
+        negative = true;
+        t = t.mid(1, t.size() - 2);
+    }
+    // Grouping commas only between figures, as the tip writes them.
+    if (t.contains(',')) {
+        static const QRegularExpression grouped(R"(^\d{1,3}(,\d{3})*(\.\d*)?$)");
+        if (!grouped.match(t).hasMatch()) return std::nullopt;
+        t.remove(',');
+    }
+    if (t.contains('e', Qt::CaseInsensitive)) return std::nullopt;
+    auto d = Decimal::fromText(t);
+    if (!d || (negative && d->isNegative())) return std::nullopt;
+    return negative ? -*d : *d;
+}
+
+std::optional<QString> easyRewrite(const QString& text) {
+    const auto d = readAmount(text);
+    if (!d) return std::nullopt;
+    return d->toString(2);
+}
+
+QString tipText(const Decimal& amount) {
+    const QString digits = (amount.isNegative() ? -amount : amount).toString(2);
+    const int point = int(digits.indexOf('.'));
+    QString whole = digits.left(point);
+    for (int k = int(whole.size()) - 3; k > 0; k -= 3) whole.insert(k, ',');
+    const QString text = whole + digits.mid(point);
+    return amount.isNegative() && !amount.isZero() ? "(" + text + ")" : text;
+}
+
+std::optional<Decimal> rowCost(const BillRow& row) {
+    const auto price = readAmount(row.price);
+    const auto qty = Decimal::fromText(row.qty);
+    if (!price || !qty) return std::nullopt;
+    return *price * *qty;
+}
+
+Decimal billCost(const QList<BillRow>& rows) {
+    Decimal sum;
+    for (const BillRow& r : rows)
+        if (const auto c = rowCost(r)) sum = sum + *c;
+    return sum;
+}
+
+namespace {
+Verdict compare(PriceMode mode, const std::optional<Decimal>& typed, const std::optional<Decimal>& expected) {
+    if (!typed || !expected) return Verdict::Wrong;
+    if (mode == PriceMode::Easy)
+        return typed->rounded(0, rt::RoundMode::HalfEven) == expected->rounded(0, rt::RoundMode::HalfEven)
+                   ? Verdict::Right
+                   : Verdict::Wrong;
+    return *typed == *expected ? Verdict::Right : Verdict::Wrong;
+}
+} // namespace
+
+Verdict checkRow(PriceMode mode, const BillRow& row) {
+    if (row.amount.isEmpty()) return Verdict::Empty;
+    return compare(mode, readAmount(row.amount), rowCost(row));
+}
+
+Verdict checkTotal(PriceMode mode, const QList<BillRow>& rows, const QString& typedTotal) {
+    if (typedTotal.isEmpty()) return Verdict::Empty;
+    return compare(mode, readAmount(typedTotal), billCost(rows));
+}
+
+Verdict checkChange(PriceMode mode, const QString& typedTotal, const QString& typedChange) {
+    if (typedChange.isEmpty()) return Verdict::Empty;
+    const auto total = readAmount(typedTotal);
+    if (!total) return Verdict::Wrong;
+    // Easy rounds both typed values before the subtraction.
+    const Decimal spent = mode == PriceMode::Easy ? total->rounded(0, rt::RoundMode::HalfEven) : *total;
+    return compare(mode, readAmount(typedChange), Decimal::fromInt(kBudget) - spent);
+}
+
+} // namespace sb::money

@@ -1,0 +1,131 @@
+#pragma once
+// The arithmetic of the money screens, with no widget in sight: amounts in
+// words, the denominations of the count and collect screens, the coin lists
+// of the collect sheets, the price lists and the checks of the shopping
+// screen. Money is kept in exact decimals wherever it is compared.
+#include "platform/runtime.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace sb::money {
+
+using rt::Decimal;
+
+// ---------------------------------------------------------------------------
+// Amounts in words: "Two Dollars and Forty Five Cents". The pieces carry their
+// own blanks, so "Twenty " before " Dollars" leaves two blanks, as written.
+QString GetDigit(const QString& text);
+QString GetTens(const QString& text);
+QString GetHundreds(const QString& text);
+QString SpellNumber(double amount);
+// The solution sheet's total: "12.35 - Twelve Dollars and Thirty Five Cents".
+QString amountInFiguresAndWords(double amount);
+
+// ---------------------------------------------------------------------------
+// Counting currency: ten denominations numbered 1..10, row = number - 1.
+struct Denomination {
+    const char* caption;  // the row caption ithing(row)
+    int perPicture;       // what one picture adds to the row amount
+    bool cents;           // rows 0..2 count cents, the others dollars
+    const char* value;    // in dollars, exactly
+};
+constexpr int kDenominations = 10;
+const Denomination& denomination(int number); // 1..10; anything else gives number 1
+// The subtotal box of a row: 0 itcent, 1 itdollar1, 2 itdollar2.
+int subtotalGroup(int row);
+// How many denominations a level draws from: 3 easy, 7 medium, 10 hard.
+int denominationsOfLevel(int level);
+// The pictures' total in dollars.
+Decimal pictureTotal(const QList<int>& numbers);
+// txttcent: 85 -> "85 Cents", 125 -> "1 Dollar 25 Cents", 205 -> "2 Dollar 05 Cents".
+QString coinSubtotalText(int cents);
+// The final answer the star writes: dollars, and the cents always as two
+// figures ("05": the check reads the cents box as the figures after the point).
+struct FinalAnswer {
+    QString dollars, cents;
+};
+FinalAnswer starAnswer(int coinCents, int dollars);
+// The final-answer check: dollars "." cents against the total, both with two decimals.
+bool finalAnswerRight(const QString& dollars, const QString& cents, const Decimal& total);
+
+// ---------------------------------------------------------------------------
+// Collecting currency: the strip 1..11 (1 cent .. 100 dollars).
+constexpr int kStripPieces = 11;
+Decimal stripWorth(int i);          // zero outside 1..11
+// The sum line's term of a piece: "= $ 5" first, " + ¢ 25" later.
+QString sumLineTerm(int i, bool first);
+QString centSign();
+// hextotext("A2") is the cent sign: the characters of hexadecimal pairs.
+QString hextotext(const QString& hex);
+// The amount to collect from one uniform draw at level 1..3 (20, 100, 1000
+// dollars at most), rounded to cents halves to even and never below a cent,
+// since every click adds something.
+Decimal collectAmount(double u, int level);
+// "$ 7.30"
+QString amountCaption(const Decimal& amount);
+
+// The printed problems: entries of face value and unit word, largest first.
+struct CoinEntry {
+    QString face, unit;
+};
+struct CoinList {
+    QList<CoinEntry> entries;
+    Decimal total;
+    QString amount() const { return total.toString(2); } // "0.00"
+};
+constexpr int kSheetSlots = 24;
+// One problem of level 1..3, drawn with the generator; drawn again until it
+// fits the sheet's 24 slots.
+CoinList drawCoinList(int level);
+
+// ---------------------------------------------------------------------------
+// Shopping: sixteen things, two price lists.
+struct ShopThing {
+    const char* name;
+    const char* easy;
+    const char* tricky;
+    int frame;  // the shp number around the picture
+};
+constexpr int kShopThings = 16;
+const ShopThing& shopThing(int k); // 1..16
+constexpr int kBudget = 100;
+
+enum class PriceMode { Easy, Tricky, Other };
+PriceMode priceModeOf(const QString& comboText);
+// A typed or tipped amount read as money: digits with one point, and the
+// tip's grouped form "1,499.00" or "(8.00)". std::nullopt when unreadable.
+std::optional<Decimal> readAmount(const QString& text);
+// The Easy list rewrites a box as "0.00"; unreadable text stays.
+std::optional<QString> easyRewrite(const QString& text);
+// The tip's form: two decimals, grouping, negatives in parentheses.
+QString tipText(const Decimal& amount);
+
+enum class Verdict { Empty, Right, Wrong };
+// A bill row as the checks see it.
+struct BillRow {
+    QString price, qty, amount;
+};
+// price x quantity of a row, nullopt when either is unreadable.
+std::optional<Decimal> rowCost(const BillRow& row);
+// What the ten rows cost, leaving out rows that cannot be read.
+Decimal billCost(const QList<BillRow>& rows);
+Verdict checkRow(PriceMode mode, const BillRow& row);
+Verdict checkTotal(PriceMode mode, const QList<BillRow>& rows, const QString& typedTotal);
+Verdict checkChange(PriceMode mode, const QString& typedTotal, const QString& typedChange);
+
+// The shopping sheet: fourteen rows with their own prices, a $500 budget.
+struct SheetThing {
+    const char* name;
+    const char* easyText;
+    const char* easyPrice;
+    const char* trickyText;
+    const char* trickyPrice;
+};
+constexpr int kSheetRows = 14;
+constexpr int kSheetBudget = 500;
+const SheetThing& sheetThing(int row); // 1..14
+
+} // namespace sb::money

@@ -1,0 +1,244 @@
+// The level-nine menu: reached from every other menu, its tabs, entries,
+// highlights and the bonus panel with the worksheets it prints.
+#include "facilities/english/englishsheets.h"
+#include "facilities/english/l9menu.h"
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "platform/report.h"
+#include "shell/menus.h"
+#include "shell/modulestate.h"
+#include "tests/support/harness.h"
+
+#include <set>
+
+using namespace sb;
+
+namespace {
+
+class LevelNine : public sbt::ScreenTest {
+  protected:
+    Screen* m = nullptr;
+    void SetUp() override {
+        sbt::ScreenTest::SetUp();
+        Random::seed(11);
+        m = sbt::open("facilityl9form");
+        ASSERT_NE(m, nullptr);
+        PreviewLog::clear();
+        CueLog::clear();
+    }
+    QString topName() const { return frame().topScreen() ? frame().topScreen()->screenName() : QString(); }
+    Ctl panel() const { return m->ctl("picbonus"); }
+    // The texts of a layout's controls named prefix1..prefixN, as printed.
+    static QStringList printed(Report* r, const QString& prefix, int n) {
+        QStringList out;
+        for (int k = 1; k <= n; ++k) {
+            const QList<PageItem> items = r->items(prefix + QString::number(k));
+            out << (items.isEmpty() ? QString() : items.first().text);
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(LevelNine, EveryOtherMenuLeadsHereAndItsEighthTabLeadsToLevelEight) {
+    for (int level = 1; level <= 8; ++level) {
+        Screen* other = sbt::open(menuScreenName(level));
+        ASSERT_NE(other, nullptr) << level;
+        ASSERT_TRUE(sbt::click(other->ctl("lblf9"))) << level;
+        EXPECT_EQ(topName(), "facilityl9form") << level;
+        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+    }
+    Screen* nine = frame().topScreen();
+    EXPECT_FALSE(nine->ctl("lblf8").exists());
+    EXPECT_EQ(nine->ctl("lblf9").left(), 9135);
+    EXPECT_EQ(nine->ctl("lblf9").top(), 2040);
+    ASSERT_TRUE(sbt::click(nine->ctl("lblf9")));
+    EXPECT_EQ(topName(), "facilityl8form");
+    // And the other tabs of level nine lead to their levels.
+    Screen* back = sbt::open("facilityl9form");
+    ASSERT_TRUE(sbt::click(back->ctl("lblf3")));
+    EXPECT_EQ(topName(), "facilityl3form");
+}
+
+TEST_F(LevelNine, LoadingFillsTheWordListsAndHidesPanelAndHighlights) {
+    EXPECT_EQ(M().EasyWords[1], "GO");
+    EXPECT_EQ(M().HardWords[203], "THOSE");
+    EXPECT_FALSE(panel().visible());
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_FALSE(m->ctl("imgopt", k).visible()) << k;
+    sbt::hover(m->ctl("lbl", 4));
+    sbt::hover(m->ctl("lbl", 7));
+    EXPECT_TRUE(m->ctl("imgopt", 5).visible());
+    EXPECT_TRUE(m->ctl("imgopt", 8).visible());
+    sbt::hoverBackground(m, 12000, 10600);
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_FALSE(m->ctl("imgopt", k).visible()) << k;
+}
+
+TEST_F(LevelNine, WorksheetEntriesChooseTheSheetAndShowThePanel) {
+    const struct { int entry, value; } cases[] = {{6, 1}, {7, 2}, {8, 3}, {9, 4}, {11, 6}};
+    for (const auto& c : cases) {
+        M().value[1] = 0;
+        ASSERT_TRUE(sbt::click(m->ctl("lbl", c.entry)));
+        EXPECT_EQ(M().value[1], c.value);
+        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+        EXPECT_TRUE(sbt::reachable(panel()));
+        EXPECT_EQ(panel().left(), 5160);
+        EXPECT_EQ(panel().top(), 3120);
+        EXPECT_EQ(panel().width(), 4530);
+        EXPECT_EQ(panel().height(), 4365);
+        for (const char* b : {"lblelevel", "lblmlevel", "lblhlevel"})
+            EXPECT_TRUE(sbt::reachable(m->ctl(b))) << b;
+    }
+    EXPECT_TRUE(PreviewLog::shown().isEmpty());
+    ASSERT_TRUE(sbt::click(m->ctl("lblbclose")));
+    EXPECT_FALSE(panel().visible());
+    EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+    EXPECT_EQ(M().value[1], 6);
+}
+
+TEST_F(LevelNine, TheEntryClickedLastDecidesAndSmallLettersPrintSmall) {
+    sbt::click(m->ctl("lbl", 6));
+    sbt::click(m->ctl("lbl", 9)); // with the panel already open
+    ASSERT_TRUE(sbt::click(m->ctl("lblelevel")));
+    EXPECT_EQ(CueLog::names().last(), "\\wave\\print.wav");
+    EXPECT_FALSE(panel().visible());
+    ASSERT_EQ(PreviewLog::shown(), QStringList{"upperspel"});
+    Report* r = PreviewLog::lastReport();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->pageCount(), 1);
+    EXPECT_EQ(r->items("label6").first().text, "WRITE SPELLINGS THREE TIMES IN LOWERCASE - EASY LEVEL");
+    const QStringList words = printed(r, "Text", 10);
+    std::set<int> places;
+    for (const QString& w : words) {
+        ASSERT_FALSE(w.isEmpty());
+        EXPECT_EQ(w, w.toLower()) << w.toStdString();
+        int place = 0;
+        for (int k = 1; k <= 108; ++k)
+            if (M().EasyWords[std::size_t(k)] == w.toUpper()) place = k;
+        EXPECT_GT(place, 0) << w.toStdString();
+        places.insert(place);
+    }
+    EXPECT_EQ(places.size(), 10u);
+    EXPECT_TRUE(r->pageTexts(0).contains("Room No  :"));
+}
+
+TEST_F(LevelNine, PictureSheetPrintsAtOnceAndLeavesPanelAndChoiceAlone) {
+    sbt::click(m->ctl("lbl", 8));
+    ASSERT_TRUE(panel().visible());
+    ASSERT_TRUE(sbt::click(m->ctl("lbl", 10)));
+    EXPECT_TRUE(panel().visible());
+    EXPECT_EQ(M().value[1], 3);
+    ASSERT_EQ(PreviewLog::shown(), QStringList{"DataReport83"});
+    Report* r = PreviewLog::lastReport();
+    EXPECT_EQ(r->caption(), "Weight and Price Exercise - Report");
+    EXPECT_EQ(r->items("label6").first().text, "LOOK PICTURE AND WRITE SPELLING");
+    for (const char* l : {"Name :", "Score :", "Test Date :", "Examiner :"})
+        EXPECT_TRUE(r->pageTexts(0).contains(l)) << l;
+    std::set<QString> pictures;
+    for (int k = 1; k <= 6; ++k) {
+        const QList<PageItem> items = r->items("Image" + QString::number(k));
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_TRUE(items.first().visible);
+        EXPECT_TRUE(items.first().picture.startsWith("/spelimg/"));
+        pictures.insert(items.first().picture);
+    }
+    EXPECT_GE(pictures.size(), 5u); // a picture standing twice in the table may meet itself
+    // Closed panel stays closed.
+    sbt::click(m->ctl("lblbclose"));
+    sbt::click(m->ctl("lbl", 10));
+    EXPECT_FALSE(panel().visible());
+}
+
+TEST_F(LevelNine, ThreeCopiesSheetFillsEveryRowWithOneWord) {
+    sbt::click(m->ctl("lbl", 6));
+    ASSERT_TRUE(sbt::click(m->ctl("lblhlevel")));
+    Report* r = PreviewLog::lastReport();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->name(), "DataReport82");
+    EXPECT_EQ(r->caption(), "WRITE NUMBERS");
+    EXPECT_EQ(r->items("label6").first().text, "WRITE SPELLINGS THREE TIMES IN UPPERCASE - HARD LEVEL");
+    std::set<QString> words;
+    for (const char* row : {"a", "b", "c", "d", "e", "f", "g"}) {
+        const QString w = r->items(QString(row) + "b1").first().text;
+        EXPECT_EQ(w.size() >= 5 && w == w.toUpper(), true) << w.toStdString();
+        EXPECT_EQ(r->items(QString(row) + "b2").first().text, w);
+        EXPECT_EQ(r->items(QString(row) + "b3").first().text, w);
+        words.insert(w);
+    }
+    EXPECT_GE(words.size(), 6u); // EARTH stands twice in the hard list
+}
+
+// The menu keeps its own copy of the sentences, each with one space in front.
+TEST_F(LevelNine, HardSentenceSheetDrawsFromTheMenusHardSentences) {
+    auto* menu = dynamic_cast<english::facilityl9form*>(m);
+    ASSERT_NE(menu, nullptr);
+    const QStringList& hard = menu->sentences[2];
+    ASSERT_EQ(menu->sentences[0].size(), 115);
+    ASSERT_EQ(menu->sentences[1].size(), 90);
+    ASSERT_EQ(hard.size(), 142);
+    EXPECT_EQ(menu->sentences[0].first(), " Thank you.");
+    EXPECT_EQ(hard.last(), " I would like to solve your problem.");
+    sbt::click(m->ctl("lbl", 11));
+    ASSERT_TRUE(sbt::click(m->ctl("lblhlevel")));
+    Report* r = PreviewLog::lastReport();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->name(), "DataReport84");
+    for (int k = 1; k <= 6; ++k) {
+        const QString t = r->items("sen" + QString::number(k)).first().text;
+        EXPECT_TRUE(hard.contains(t)) << t.toStdString();
+        EXPECT_TRUE(t.startsWith(' ') && !t.startsWith("  ")) << t.toStdString();
+    }
+}
+
+TEST_F(LevelNine, SentenceSheetPrintsTheLevelsSentencesAsStored) {
+    const QStringList hard = {" One.", " Two?", " Three!", " Four.", " Five.", " Six.", " Seven."};
+    Random::seed(2);
+    std::optional<Report> r = english::panelWorksheet(6, 3, hard);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->name(), "DataReport84");
+    EXPECT_EQ(r->pageCount(), 1);
+    EXPECT_EQ(r->items("label6").first().text, "COPY AND WRITE SENTENCE - HARD LEVEL");
+    std::set<QString> seen;
+    for (int k = 1; k <= 6; ++k) {
+        const QString t = r->items("sen" + QString::number(k)).first().text;
+        EXPECT_TRUE(hard.contains(t)) << t.toStdString();
+        seen.insert(t);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(english::worksheetTitle(6, 1), "COPY AND WRITE SPELLING - EASY LEVEL");
+    EXPECT_EQ(english::worksheetTitle(6, 2), "COPY AND WRITE SPELLING - MEDIUM LEVEL");
+    EXPECT_EQ(english::worksheetTitle(3, 2), "WRITE SPELLINGS THREE TIMES IN UPPERCASE - MEDIUM LEVEL");
+    // Worksheet 5 is not used, nor any other number.
+    EXPECT_FALSE(english::panelWorksheet(5, 1, hard).has_value());
+    EXPECT_FALSE(english::panelWorksheet(0, 1, hard).has_value());
+}
+
+TEST_F(LevelNine, CloseEndsTheProgram) {
+    sbt::click(m->ctl("lblminimize"));
+    EXPECT_EQ(frame().minimizeCount(), 1);
+    EXPECT_EQ(CueLog::last(), "\\wave\\pickup.wav");
+    sbt::click(m->ctl("lblclose"));
+    EXPECT_TRUE(programEnded);
+}
+
+// A picture that is not there leaves the sample the layout holds; the rest still print.
+TEST_F(LevelNine, MissingPictureKeepsTheSample) {
+    const english::PictureWord table[6] = {{"BUS", "bus"}, {"GHOST", "no-such-picture"},
+                                           {"SUN", "sun"}, {"BOX", "box"},
+                                           {"DOG", "dog"}, {"CAT", "cat"}};
+    Report r = english::pictureWorksheet(table);
+    std::set<QString> pictures;
+    for (int k = 1; k <= 6; ++k) {
+        const PageItem item = r.items("Image" + QString::number(k)).first();
+        EXPECT_TRUE(item.visible);
+        EXPECT_FALSE(item.picture.contains("no-such-picture"));
+        pictures.insert(item.picture);
+    }
+    for (const char* shown : {"/spelimg/bus.jpg", "/spelimg/sun.jpg", "/spelimg/box.jpg", "/spelimg/cat.jpg"})
+        EXPECT_TRUE(pictures.count(shown)) << shown;
+    EXPECT_EQ(r.pageCount(), 1);
+}

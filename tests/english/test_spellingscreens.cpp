@@ -1,0 +1,310 @@
+// The three spelling screens: words drawn in order, spelled aloud, typed on
+// the letter keys or the keyboard, and marked after every key.
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/random.h"
+#include "platform/speech.h"
+#include "shell/modulestate.h"
+#include "tests/support/harness.h"
+
+#include <set>
+
+using namespace sb;
+
+namespace {
+
+class Spelling : public sbt::ScreenTest {
+  protected:
+    Screen* s = nullptr;
+    void openScreen(const QString& name) {
+        Random::seed(5);
+        s = sbt::open(name);
+        ASSERT_NE(s, nullptr);
+        SpeechLog::clear();
+    }
+    void keys(const QString& letters) {
+        for (QChar c : letters)
+            sbt::click(s->ctl("lbl" + QString(c).toLower()));
+    }
+    QString answer() const { return s->ctl("aspl").caption(); }
+    QString mark() const { return s->ctl("iresult").picture(); }
+    // The word the next start shows: the list's word at the order's position.
+    void start() { sbt::click(s->ctl("lblreset")); }
+    void speakStep(const char* timer) { sbt::tick(s->ctl(timer)); }
+    QList<SpeechRecord> speech() const { return SpeechLog::records(); }
+};
+
+QString spelled(const QString& word) {
+    QStringList parts;
+    for (QChar c : word)
+        parts << QString(c);
+    return parts.join(',');
+}
+
+} // namespace
+
+TEST_F(Spelling, CopyShowsTheWordSpellsItAndPraisesTheRightAnswer) {
+    openScreen("cspelform");
+    EXPECT_EQ(s->ctl("ispl").caption(), "");
+    EXPECT_EQ(mark(), "/que1.gif");
+    EXPECT_TRUE(speech().isEmpty()); // nothing is heard before the first start
+    start();
+    const QString word = s->ctl("ispl").caption();
+    EXPECT_EQ(word, M().EasyWords[std::size_t(M().shuffledlist[1])]);
+    EXPECT_TRUE(s->ctl("Timer1").enabled());
+    EXPECT_TRUE(CueLog::names().isEmpty()); // the start button is silent
+
+    // 200 ms later: each letter at -4, then the word at -4.
+    speakStep("Timer1");
+    EXPECT_FALSE(s->ctl("Timer1").enabled());
+    QStringList heard;
+    for (const SpeechRecord& r : speech()) {
+        heard << r.text;
+        EXPECT_EQ(r.rate, -4);
+        EXPECT_TRUE(r.sync);
+    }
+    EXPECT_EQ(heard.mid(0, word.size()).join(','), spelled(word));
+    EXPECT_EQ(heard.last(), word);
+
+    SpeechLog::clear();
+    keys(word);
+    EXPECT_EQ(answer(), word);
+    EXPECT_EQ(mark(), "/true1.gif");
+    // Each letter spoken at -6, then the praise at -6 through the shared voice.
+    ASSERT_EQ(speech().size(), word.size() + 1);
+    for (int i = 0; i < word.size(); ++i) {
+        EXPECT_EQ(speech()[i].text, QString(word[i]));
+        EXPECT_EQ(speech()[i].rate, -6);
+    }
+    EXPECT_EQ(speech().last().text, word + "    IS A CORRECT ANSWER");
+    EXPECT_EQ(speech().last().rate, -6);
+    EXPECT_TRUE(speech().last().sync);
+    ASSERT_NE(M().speechvoice, nullptr);
+    EXPECT_EQ(M().speechvoice->rate(), -6); // the shared voice keeps the rate for the next screen
+
+    // One letter more is wrong, taking it back is right and praised again.
+    keys("Q");
+    EXPECT_EQ(mark(), "/false1.gif");
+    SpeechLog::clear();
+    sbt::click(s->ctl("lblaero"));
+    EXPECT_EQ(mark(), "/true1.gif");
+    EXPECT_TRUE(SpeechLog::texts().last().endsWith(" IS A CORRECT ANSWER"));
+}
+
+TEST_F(Spelling, ThirteenLettersAtMostAndBackspaceOnAnEmptyAnswer) {
+    openScreen("cspelform");
+    start();
+    keys("ABCDEFGHIJKLM");
+    ASSERT_EQ(answer(), "ABCDEFGHIJKLM");
+    SpeechLog::clear();
+    s->ctl("iresult").setPicture("/que1.gif"); // any mark: the 14th key must not touch it
+    keys("N");
+    EXPECT_EQ(answer(), "ABCDEFGHIJKLM");
+    EXPECT_TRUE(speech().isEmpty());
+    EXPECT_EQ(mark(), "/que1.gif");
+
+    for (int k = 0; k < 13; ++k)
+        sbt::click(s->ctl("lblaero"));
+    EXPECT_EQ(answer(), "");
+    CueLog::clear();
+    SpeechLog::clear();
+    sbt::click(s->ctl("lblaero"));
+    EXPECT_EQ(answer(), "");
+    EXPECT_EQ(CueLog::names(), QStringList{"\\wave\\fac3s1.wav"});
+    EXPECT_EQ(mark(), "/que1.gif");
+    EXPECT_TRUE(speech().isEmpty());
+}
+
+TEST_F(Spelling, ComputerKeysTypeLettersOnlyAndLetterKeysPlayNoCue) {
+    openScreen("cspelform");
+    start();
+    CueLog::clear();
+    sbt::screenKey(s, Qt::Key_C);
+    sbt::screenKey(s, Qt::Key_5);
+    sbt::screenKey(s, Qt::Key_Space);
+    sbt::screenKey(s, Qt::Key_Backspace);
+    sbt::screenKey(s, Qt::Key_A);
+    EXPECT_EQ(answer(), "CA");
+    EXPECT_TRUE(CueLog::names().isEmpty());
+    // With the focus in the hidden holder the screen still sees every key first.
+    sbt::key(s->ctl("Text1"), Qt::Key_T);
+    EXPECT_EQ(answer(), "CAT");
+    sbt::paste(s->ctl("Text1"), "DOG", sbt::Paste::ShiftInsert);
+    EXPECT_EQ(answer(), "CAT"); // what lands in the holder is never read
+    sbt::click(s->ctl("lblaero"));
+    sbt::click(s->ctl("lblaero"));
+    // Small letters: the letter goes in small, the voice says the capital.
+    sbt::click(s->ctl("lblsmall"));
+    EXPECT_TRUE(s->ctl("imgslkboard").visible());
+    EXPECT_EQ(answer(), "");
+    EXPECT_EQ(s->ctl("ispl").caption(), "");
+    SpeechLog::clear();
+    keys("T");
+    EXPECT_EQ(answer(), "t");
+    EXPECT_EQ(SpeechLog::texts(), QStringList{"T"});
+    EXPECT_EQ(mark(), "/false1.gif"); // no word shown: any letter is wrong
+    start();
+    EXPECT_EQ(s->ctl("ispl").caption(), s->ctl("ispl").caption().toLower());
+}
+
+TEST_F(Spelling, OrderRunsOnAcrossLevelsAndWrapsAfterItsLastWord) {
+    openScreen("cspelform");
+    start();
+    const QString first = s->ctl("ispl").caption();
+    for (int k = 2; k <= 108; ++k)
+        start();
+    EXPECT_EQ(M().stepcount, 1);
+    start();
+    EXPECT_EQ(s->ctl("ispl").caption(), first); // the 109th start: the same order again
+
+    // Hard to position 150, then easy: the next start takes position 1.
+    sbt::click(s->ctl("lblhard"));
+    EXPECT_EQ(s->ctl("Shape4").left(), 8460);
+    EXPECT_EQ(M().levelno, 3);
+    M().stepcount = 150;
+    start();
+    EXPECT_EQ(s->ctl("ispl").caption(), M().HardWords[std::size_t(M().shuffledlist[150])]);
+    sbt::click(s->ctl("lbleasy"));
+    start();
+    EXPECT_EQ(M().value[31], 1);
+    EXPECT_EQ(s->ctl("ispl").caption(), M().EasyWords[std::size_t(M().shuffledlist[1])]);
+    // Repeat brings the last word back and says nothing.
+    keys("XY");
+    SpeechLog::clear();
+    sbt::click(s->ctl("lblrepeat"));
+    EXPECT_EQ(answer(), "");
+    EXPECT_EQ(s->ctl("ispl").caption(), M().EasyWords[std::size_t(M().shuffledlist[1])]);
+    EXPECT_TRUE(speech().isEmpty());
+}
+
+TEST_F(Spelling, KeyFramesFollowThePointer) {
+    openScreen("cspelform");
+    EXPECT_TRUE(s->ctl("lbla").boxed()); // all framed until the pointer crosses the background
+    sbt::hoverBackground(s, 7000, 7600);
+    for (const char* k : {"lbla", "lblm", "lblz", "lblaero"})
+        EXPECT_FALSE(s->ctl(k).boxed()) << k;
+    sbt::hover(s->ctl("lblk"));
+    EXPECT_TRUE(s->ctl("lblk").boxed());
+}
+
+TEST_F(Spelling, ListenHidesTheWordOnceSpokenAndAsksOnlyTheFirst132HardWords) {
+    openScreen("lspelform");
+    EXPECT_EQ(s->ctl("chkassist").value(), 1);
+    start();
+    const QString word = answer();
+    ASSERT_FALSE(word.isEmpty());
+    EXPECT_EQ(word, M().EasyWords[std::size_t(M().shuffledlist[1])]);
+    speakStep("Timer2");
+    EXPECT_EQ(answer(), ""); // gone the moment it has been said
+    EXPECT_EQ(SpeechLog::texts().join(','), spelled(word) + "," + word);
+    for (const SpeechRecord& r : speech())
+        EXPECT_EQ(r.rate, -4);
+
+    // Letters are said at -4; the right answer alone at -6.
+    SpeechLog::clear();
+    keys(word);
+    EXPECT_EQ(mark(), "/true1.gif");
+    EXPECT_EQ(speech().first().rate, -4);
+    EXPECT_EQ(speech().last().text, word);
+    EXPECT_EQ(speech().last().rate, -6);
+
+    // Without assistance the word is said once, at the rate the voice has.
+    s->ctl("chkassist").setValue(0);
+    SpeechLog::clear();
+    sbt::click(s->ctl("lblrepeat"));
+    EXPECT_EQ(answer(), "");
+    EXPECT_EQ(mark(), "/que1.gif");
+    speakStep("Timer2");
+    ASSERT_EQ(SpeechLog::texts(), QStringList{word});
+    EXPECT_EQ(speech().first().rate, -6);
+
+    // Read back what was typed.
+    keys("AB");
+    SpeechLog::clear();
+    sbt::click(s->ctl("lsound"));
+    EXPECT_EQ(SpeechLog::texts(), QStringList{"AB"});
+
+    sbt::click(s->ctl("lblhard"));
+    std::set<int> asked;
+    for (int k = 1; k <= 132; ++k)
+        asked.insert(M().shuffledlist[std::size_t(k)]);
+    EXPECT_EQ(M().shuffledlist.size(), 133u);
+    EXPECT_EQ(*asked.rbegin(), 132);
+    // A case button ends the turn: repeat is silent until the next start.
+    sbt::click(s->ctl("lblcapital"));
+    SpeechLog::clear();
+    sbt::click(s->ctl("lblrepeat"));
+    speakStep("Timer2");
+    EXPECT_TRUE(speech().isEmpty());
+}
+
+TEST_F(Spelling, LookShowsThePictureAndTheOrderComesRoundAgain) {
+    openScreen("lookspelform");
+    EXPECT_TRUE(s->ctl("imgspel").picture().isEmpty());
+    start();
+    const QString firstWord = answer(), firstPicture = s->ctl("imgspel").picture();
+    EXPECT_FALSE(firstPicture.isEmpty());
+    EXPECT_EQ(firstPicture, "/spelimg/" + firstWord.toLower() + ".jpg");
+    for (int k = 2; k <= 57; ++k)
+        start();
+    start(); // the 58th
+    EXPECT_EQ(answer(), firstWord);
+    EXPECT_EQ(s->ctl("imgspel").picture(), firstPicture);
+
+    // LEOPARD, at whatever position the hard order holds it.
+    sbt::click(s->ctl("lblhard"));
+    EXPECT_TRUE(s->ctl("imgspel").picture().isEmpty());
+    for (int pos = 1; pos <= 95; ++pos)
+        if (M().shuffledlist[std::size_t(pos)] == 30) M().stepcount = pos;
+    start();
+    EXPECT_EQ(answer(), "LEOPARD");
+    EXPECT_EQ(s->ctl("imgspel").picture(), "/spelimg/leopard.jpg");
+    EXPECT_FALSE(s->ctl("imgspel").widget()->grab().isNull());
+    speakStep("Timer2");
+    keys("LEOPARD");
+    EXPECT_EQ(mark(), "/true1.gif");
+
+    // Easy keeps the picture; a case choice empties it and asks again.
+    sbt::click(s->ctl("lbleasy"));
+    EXPECT_EQ(s->ctl("imgspel").picture(), "/spelimg/leopard.jpg");
+    EXPECT_EQ(answer(), "");
+    sbt::click(s->ctl("lblsmall"));
+    EXPECT_TRUE(s->ctl("imgspel").picture().isEmpty());
+    EXPECT_EQ(mark(), "/que1.gif");
+    // Repeat brings the last pair back in small letters and says it.
+    SpeechLog::clear();
+    sbt::click(s->ctl("lblrepeat"));
+    EXPECT_FALSE(s->ctl("imgspel").picture().isEmpty());
+    speakStep("Timer2");
+    EXPECT_FALSE(SpeechLog::texts().isEmpty());
+    EXPECT_EQ(SpeechLog::texts().last(), SpeechLog::texts().last().toLower());
+}
+
+TEST_F(Spelling, AFailedSpeakSkipsOneUtteranceOnly) {
+    openScreen("lspelform");
+    start();
+    speakStep("Timer2");
+    SpeechLog::failNextSpeaks(1);
+    keys("Q"); // this letter's speech fails in the engine
+    SpeechLog::clear();
+    keys("R"); // the failure is reported: this letter is not said
+    keys("S"); // and the voice speaks again
+    EXPECT_EQ(answer(), "QRS");
+    EXPECT_EQ(SpeechLog::texts(), QStringList{"S"});
+}
+
+// Every English screen opens from the menu and its close button brings the menu back.
+TEST_F(Spelling, CloseBringsTheMenuBack) {
+    Screen* menu = sbt::open("facilityl9form");
+    ASSERT_NE(menu, nullptr);
+    const char* names[6] = {"cspelform", "lspelform", "lookspelform", "csenform", "qansform", "docreadform"};
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", k)));
+        ASSERT_EQ(frame().topScreen()->screenName(), names[k]);
+        EXPECT_EQ(CueLog::names().first(), "\\Pickup_Coin.wav");
+        ASSERT_TRUE(sbt::click(frame().topScreen()->ctl("lblclose"))) << names[k];
+        sbt::settle();
+        EXPECT_EQ(frame().topScreen(), menu) << names[k];
+        CueLog::clear();
+    }
+}

@@ -1,0 +1,149 @@
+// The English vocabulary: the graded word lists, the menu's picture table and
+// the picture spelling lists, with the pictures the media generator leaves.
+#include "facilities/english/wordlists.h"
+#include "platform/pictures.h"
+#include "platform/programfolder.h"
+#include "shell/modulestate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace sb;
+using namespace sb::english;
+
+namespace {
+
+bool capitalsOnly(const QString& w) {
+    return QRegularExpression("^[A-Z]+$").match(w).hasMatch();
+}
+
+} // namespace
+
+TEST(WordLists, EveryPlaceHoldsItsWordInCapitals) {
+    M().resetForTests();
+    fillWordLists();
+    EXPECT_EQ(M().EasyWords[1], "GO");
+    EXPECT_EQ(M().EasyWords[108], "OUT");
+    EXPECT_EQ(M().MediumWords[1], "LAKE");
+    EXPECT_EQ(M().MediumWords[191], "ROCK");
+    EXPECT_EQ(M().HardWords[1], "THERE");
+    EXPECT_EQ(M().HardWords[203], "THOSE");
+    EXPECT_TRUE(M().EasyWords[0].isEmpty()); // place 0 is never used
+    struct List {
+        const QString* words;
+        int size, shortest, longest;
+    } lists[] = {{M().EasyWords.data(), 108, 2, 3},
+                 {M().MediumWords.data(), 191, 4, 4},
+                 {M().HardWords.data(), 203, 5, 10}};
+    for (const List& l : lists)
+        for (int k = 1; k <= l.size; ++k) {
+            const QString& w = l.words[k];
+            EXPECT_TRUE(capitalsOnly(w)) << k << " " << w.toStdString();
+            EXPECT_GE(w.size(), l.shortest) << w.toStdString();
+            EXPECT_LE(w.size(), l.longest) << w.toStdString();
+        }
+    EXPECT_EQ(M().EasyWords[17].size(), 2);
+    EXPECT_EQ(M().EasyWords[18].size(), 3);
+    // Words that stand twice in one list are entries of their own.
+    EXPECT_EQ(M().MediumWords[36], "KING");
+    EXPECT_EQ(M().MediumWords[48], "KING");
+    EXPECT_EQ(M().MediumWords[51], "WISH");
+    EXPECT_EQ(M().MediumWords[136], "WISH");
+    EXPECT_EQ(M().HardWords[179], "EARTH");
+    EXPECT_EQ(M().HardWords[199], "EARTH");
+}
+
+// A child types exactly what the list holds: the misspelt word is mended.
+TEST(WordLists, HyenaIsSpeltRight) {
+    fillWordLists();
+    EXPECT_EQ(M().HardWords[147], "HYENA");
+    for (int k = 1; k <= 203; ++k)
+        EXPECT_NE(M().HardWords[std::size_t(k)], "HYNEA");
+}
+
+TEST(WordLists, PictureListsAndTheirPictureNames) {
+    const std::span<const PictureWord> easy = pictureWords(1), medium = pictureWords(2),
+                                       hard = pictureWords(3);
+    ASSERT_EQ(easy.size(), 57u);
+    ASSERT_EQ(medium.size(), 63u);
+    ASSERT_EQ(hard.size(), 95u);
+    EXPECT_STREQ(easy[0].word, "BUS");
+    EXPECT_EQ(picturePath(easy[0]), "/spelimg/bus.jpg");
+    EXPECT_STREQ(easy[42].word, "STAND");
+    EXPECT_STREQ(hard[90].word, "STAND");
+    EXPECT_EQ(picturePath(easy[42]), picturePath(hard[90]));
+    EXPECT_EQ(picturePath(hard[17]), "/spelimg/LAUGH.jpg");
+    EXPECT_EQ(picturePath(hard[18]), "/spelimg/ANGRY.jpg");
+    // The mended words and their one correctly spelt picture each.
+    struct Mended {
+        int place;
+        const char* word;
+        const char* picture;
+    } mended[] = {{30, "LEOPARD", "/spelimg/leopard.jpg"},
+                  {36, "PIGEON", "/spelimg/pigeon.jpg"},
+                  {67, "SHARPENER", "/spelimg/sharpener.jpg"},
+                  {68, "SCISSORS", "/spelimg/scissors.jpg"},
+                  {84, "ARROW", "/spelimg/arrow.jpg"}};
+    for (const Mended& m : mended) {
+        EXPECT_STREQ(hard[std::size_t(m.place - 1)].word, m.word);
+        EXPECT_EQ(picturePath(hard[std::size_t(m.place - 1)]), m.picture);
+    }
+    const int lengths[3][2] = {{2, 5}, {3, 7}, {3, 10}};
+    for (int level = 1; level <= 3; ++level)
+        for (const PictureWord& p : pictureWords(level)) {
+            const QString w = QString::fromLatin1(p.word);
+            EXPECT_TRUE(capitalsOnly(w)) << p.word;
+            EXPECT_GE(w.size(), lengths[level - 1][0]) << p.word;
+            EXPECT_LE(w.size(), lengths[level - 1][1]) << p.word;
+        }
+}
+
+TEST(WordLists, WordPicturesOfTheMenu) {
+    const std::span<const PictureWord> wp = wordPictures();
+    ASSERT_EQ(wp.size(), 210u);
+    EXPECT_EQ(picturePath(wp[0]), "/spelimg/bus.jpg");
+    EXPECT_EQ(picturePath(wp[92]), "/spelimg/LAUGH.jpg");
+    EXPECT_EQ(picturePath(wp[93]), "/spelimg/ANGRY.jpg");
+    EXPECT_STREQ(wp[157].word, "SHARPENER");
+    EXPECT_EQ(picturePath(wp[157]), "/spelimg/sharpener.jpg");
+    EXPECT_STREQ(wp[190].word, "SNAKE");
+    EXPECT_EQ(picturePath(wp[190]), "/spelimg/snake.jpg");
+    EXPECT_EQ(picturePath(wp[197]), "/spelimg/pigeon.jpg");
+    EXPECT_EQ(picturePath(wp[203]), "/spelimg/leopard.jpg");
+    EXPECT_EQ(picturePath(wp[126]), "/spelimg/arrow.jpg");
+    EXPECT_EQ(picturePath(wp[156]), "/spelimg/scissors.jpg");
+    // Five pictures stand twice; every other picture once.
+    std::multiset<QString> names;
+    for (const PictureWord& p : wp)
+        names.insert(picturePath(p));
+    std::set<QString> distinct(names.begin(), names.end());
+    EXPECT_EQ(distinct.size(), 205u);
+    for (const char* twice : {"cat", "cake", "bath", "butterfly", "wheel"})
+        EXPECT_EQ(names.count(QString("/spelimg/%1.jpg").arg(twice)), 2u) << twice;
+}
+
+// One picture file for every name the lists use, under exactly that name,
+// and no misspelt twin beside it.
+TEST(WordLists, EveryPictureIsThereUnderItsName) {
+    std::set<QString> names;
+    for (const PictureWord& p : wordPictures())
+        names.insert(picturePath(p));
+    for (int level = 1; level <= 3; ++level)
+        for (const PictureWord& p : pictureWords(level))
+            names.insert(picturePath(p));
+    EXPECT_EQ(names.size(), 214u);
+    const QString folder = programFolder();
+    for (const QString& n : names) {
+        EXPECT_TRUE(QFileInfo::exists(folder + n)) << n.toStdString();
+        const QPixmap pm = LoadScreenPicture(n);
+        EXPECT_EQ(pm.size(), QSize(364, 288)) << n.toStdString(); // the picture panel's own size
+    }
+    const QStringList files = QDir(folder + "/spelimg").entryList({"*.jpg"}, QDir::Files);
+    EXPECT_EQ(files.size(), 214);
+    for (const char* wrong : {"leapord.jpg", "shaepener.jpg", "pegion.jpg", "aerrow.jpg", "scissor.jpg"})
+        EXPECT_FALSE(files.contains(wrong)) << wrong;
+}

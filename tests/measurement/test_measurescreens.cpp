@@ -1,0 +1,613 @@
+// The measurement screens driven as a child does: from their menus, through
+// their boxes, buttons and lists, and back to the menu.
+#include "facilities/measurement/wexerciseform.h"
+#include "platform/cues.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/programfolder.h"
+#include "platform/random.h"
+#include "shell/modulestate.h"
+#include "tests/support/harness.h"
+
+#include <QTemporaryDir>
+
+using namespace sb;
+using sb::rt::Decimal;
+
+namespace {
+
+class MeasureScreen : public sbt::ScreenTest {
+protected:
+    Screen* s = nullptr;
+    void SetUp() override {
+        sbt::ScreenTest::SetUp();
+        M().resetForTests();
+        Random::seed(5);
+    }
+    Screen* show(const QString& name) {
+        s = sbt::open(name);
+        return s;
+    }
+    // Clears a box with Backspace and types the text, as a child does.
+    void retype(const QString& box, const QString& text) {
+        Ctl b = s->ctl(box);
+        QString keys(b.text().size() + 2, QChar('\b'));
+        sbt::type(b, keys + text);
+    }
+};
+
+} // namespace
+
+TEST_F(MeasureScreen, EveryEntryOpensFromItsMenuAndClosesBackToIt) {
+    struct Entry {
+        const char* menu;
+        int index;
+        const char* screen;
+        const char* help;
+    };
+    const Entry entries[] = {
+        {"facilityl7form", 10, "measurementform", "MEASUREMENT TABLE"},
+        {"facilityl7form", 11, "hmeasurment", "HOW TO MEASURE"},
+        {"facilityl8form", 2, "measureconvertform", "MEASUREMENT CONVERTER"},
+        {"facilityl8form", 3, "wexerciseform", "WEIGHT EXERCISE"},
+        {"facilityl8form", 10, "shapesizeform", "SHAPE SIZE EXERCISE"},
+        {"facilityl8form", 11, "circlesizeform", "CIRCLE SIZE EXERCISE"},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.screen);
+        Screen* menu = sbt::open(e.menu);
+        ASSERT_NE(menu, nullptr);
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
+        EXPECT_EQ(CueLog::names().value(0), "\\Pickup_Coin.wav");
+        Screen* shown = frame().topScreen();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->screenName(), e.screen);
+        ASSERT_TRUE(sbt::click(shown->ctl("lblhelp")));
+        Screen* help = frame().find("helpform");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->ctl("ftitle").caption(), e.help);
+        EXPECT_FALSE(help->ctl("l1").caption().isEmpty());
+        ASSERT_TRUE(sbt::click(help->ctl("lblclose")));
+        const int minimised = frame().minimizeCount();
+        ASSERT_TRUE(sbt::click(shown->ctl("lblminimize")));
+        EXPECT_EQ(frame().minimizeCount(), minimised + 1);
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(shown->ctl("lblclose")));
+        sbt::settle();
+        EXPECT_EQ(CueLog::names().value(0), "\\Pickup_Coin.wav");
+        EXPECT_EQ(frame().topScreen(), menu);
+        menu->unload();
+        sbt::settle();
+    }
+}
+
+// ---------------------------------------------------------------- the table
+
+TEST_F(MeasureScreen, TableRowsFollowTheirBoxes) {
+    ASSERT_NE(show("measurementform"), nullptr);
+    EXPECT_EQ(s->ctl("t1").text(), "1");
+    EXPECT_EQ(s->ctl("lblll1").caption(), "0.10 Centimeter");
+    EXPECT_EQ(s->ctl("lblll7").caption(), "1.6 Kilometers");
+    EXPECT_EQ(s->ctl("lblll32").caption(), "33.8 Fahrenheit");
+    EXPECT_FALSE(s->ctl("picpoption").visible());
+    retype("t7", "3");
+    EXPECT_EQ(s->ctl("lblll7").caption(), "4.8 Kilometers");
+    retype("t12", "3");
+    EXPECT_EQ(s->ctl("lblll12").caption(), "6.6 Pounds");
+    retype("t1", "1");
+    EXPECT_EQ(s->ctl("lblll1").caption(), "0.1 Centimeter");
+    // A cleared box leaves the last value; a cleared Celsius box its one-unit text.
+    sbt::type(s->ctl("t7"), "\b\b");
+    EXPECT_EQ(s->ctl("t7").text(), "");
+    EXPECT_EQ(s->ctl("lblll7").caption(), "4.8 Kilometers");
+    retype("t32", "2.5");
+    EXPECT_EQ(s->ctl("lblll32").caption(), "36.5 Fahrenheit");
+    retype("t32", "0");
+    EXPECT_EQ(s->ctl("lblll32").caption(), "32 Fahrenheit");
+    // A minus sign alone is no number, so it cannot be typed first.
+    retype("t32", "-5");
+    EXPECT_EQ(s->ctl("lblll32").caption(), "41 Fahrenheit");
+    sbt::type(s->ctl("t32"), "\b\b\b");
+    EXPECT_EQ(s->ctl("lblll32").caption(), "33.8 Fahrenheit");
+}
+
+TEST_F(MeasureScreen, TableKeysAreFilteredButStillSound) {
+    ASSERT_NE(show("measurementform"), nullptr);
+    CueLog::clear();
+    sbt::type(s->ctl("t1"), "a..5");
+    EXPECT_EQ(s->ctl("t1").text(), "1.5");
+    EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 4);
+    // Month and Kelvin take anything and make no sound.
+    CueLog::clear();
+    sbt::type(s->ctl("t26"), "x");
+    sbt::type(s->ctl("t33"), "x");
+    EXPECT_EQ(s->ctl("t26").text(), "1x");
+    EXPECT_EQ(s->ctl("lblll26").caption(), "28, 29 30 to 31 Days");
+    EXPECT_EQ(s->ctl("lblll33").caption(), "274.15 Kelvin");
+    EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 0);
+    // Tab walks the boxes in row order.
+    s->ctl("t1").setFocus();
+    sbt::key(s->ctl("t1"), Qt::Key_Tab);
+    EXPECT_TRUE(s->ctl("t2").widget()->hasFocus());
+}
+
+TEST_F(MeasureScreen, PrintHotSpotsChooseOneGroup) {
+    ASSERT_NE(show("measurementform"), nullptr);
+    M().optflag[7] = 1;
+    for (int spot = 1; spot <= 4; ++spot) {
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(s->ctl(QString("lblprint%1").arg(spot))));
+        EXPECT_EQ(CueLog::names().value(0), "\\wave\\print.wav");
+        EXPECT_TRUE(s->ctl("picpoption").visible());
+        EXPECT_EQ(s->ctl("picpoption").height(), 2430);
+        for (int f = 1; f <= 4; ++f) EXPECT_EQ(M().optflag[std::size_t(f)], f == spot ? 1 : 0);
+    }
+    EXPECT_EQ(M().optflag[7], 1);  // other screens' flags are left alone
+    EXPECT_FALSE(s->ctl("optsame").enabled());
+    EXPECT_FALSE(s->ctl("lblsolution").enabled());
+    ASSERT_TRUE(sbt::click(s->ctl("lclose")));
+    EXPECT_FALSE(s->ctl("picpoption").visible());
+}
+
+// ---------------------------------------------------------------- how to measure
+
+namespace {
+
+class HowToMeasure : public MeasureScreen {
+protected:
+    void SetUp() override {
+        MeasureScreen::SetUp();
+        ASSERT_NE(show("hmeasurment"), nullptr);
+    }
+    int shownSlots() const {
+        int n = 0;
+        for (int k = 1; k <= 6; ++k) n += s->ctl("ians", k).visible() ? 1 : 0;
+        return n;
+    }
+    QString mark(int slot) const { return s->ctl("ians", slot).picture(); }
+    QString unit(int slot) const { return s->ctl("ipic", slot).picture(); }
+    void pick(int unit) { ASSERT_TRUE(sbt::click(s->ctl("ipick", unit))); }
+};
+
+} // namespace
+
+TEST_F(HowToMeasure, OpensOnTheRoomWithItsOneUnit) {
+    EXPECT_EQ(s->ctl("imeasure").picture(), "/measurement/m01.jpg");
+    EXPECT_EQ(shownSlots(), 1);
+    EXPECT_EQ(mark(1), "/true1.gif");
+    EXPECT_EQ(unit(1), "/measurement/i14.jpg");
+    EXPECT_EQ(s->ctl("Shape1").left(), 820);
+    EXPECT_TRUE(s->ctl("shp1").visible());
+    EXPECT_FALSE(s->ctl("shp2").visible());
+    EXPECT_FALSE(s->ctl("picpoption").visible());
+    for (int k = 1; k <= 32; ++k) EXPECT_FALSE(s->ctl("ipick", k).visible());
+    EXPECT_EQ(M().value[13], 1);
+    EXPECT_EQ(M().value[7], 0);
+}
+
+TEST_F(HowToMeasure, LearningViewShowsEachThingWithAllItsUnits) {
+    const std::pair<int, int> things[] = {{9, 1}, {13, 1}, {10, 5}, {14, 5}, {23, 5}, {22, 3}};
+    for (auto [k, count] : things) {
+        ASSERT_TRUE(sbt::click(s->ctl(QString("lbl") + QChar('a' + k - 1))));
+        EXPECT_EQ(shownSlots(), count) << k;
+        EXPECT_EQ(s->ctl("imeasure").picture(), QString("/measurement/m%1.jpg").arg(k, 2, 10, QChar('0')));
+        for (int sl = 1; sl <= count; ++sl) EXPECT_EQ(mark(sl), "/true1.gif");
+    }
+    EXPECT_EQ(unit(1), "/measurement/i19.jpg");  // thing 22: Millilitre, Litre, Gallon
+    EXPECT_EQ(unit(2), "/measurement/i31.jpg");
+    EXPECT_EQ(s->ctl("Shape1").left(), 11640);
+    // The arrows stop at both ends.
+    ASSERT_TRUE(sbt::click(s->ctl("lblz")));
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("imgright")));
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\icheck.wav");
+    EXPECT_EQ(M().value[13], 26);
+    ASSERT_TRUE(sbt::click(s->ctl("Image2")));
+    EXPECT_EQ(M().value[13], 25);
+    EXPECT_EQ(s->ctl("Shape1").left(), 13180);
+    EXPECT_EQ(shownSlots(), 4);
+    ASSERT_TRUE(sbt::click(s->ctl("lbla")));
+    ASSERT_TRUE(sbt::click(s->ctl("Image2")));
+    EXPECT_EQ(M().value[13], 1);
+}
+
+TEST_F(HowToMeasure, TestPicksFillSlotsAndAreMarkedAtOnce) {
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lbltest")));
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\refresh.wav");
+    for (int k = 1; k <= 32; ++k) EXPECT_TRUE(s->ctl("ipick", k).visible());
+    EXPECT_FALSE(s->ctl("shp1").visible());
+    EXPECT_TRUE(s->ctl("shp2").visible());
+    EXPECT_EQ(shownSlots(), 1);
+    EXPECT_EQ(mark(1), "/que1.gif");
+    EXPECT_EQ(unit(1), "");
+
+    // Thing 2: Gram, Gram, Mile, Pound; the fifth pick changes nothing, the sixth replaces slot 1.
+    ASSERT_TRUE(sbt::click(s->ctl("lblb")));
+    EXPECT_EQ(shownSlots(), 4);
+    for (int u : {8, 8, 6, 10}) pick(u);
+    EXPECT_EQ((QStringList{mark(1), mark(2), mark(3), mark(4)}),
+              (QStringList{"/true1.gif", "/true1.gif", "/false1.gif", "/true1.gif"}));
+    EXPECT_EQ(unit(3), "/measurement/i6.jpg");
+    pick(29);
+    EXPECT_EQ(mark(1), "/true1.gif");
+    EXPECT_EQ(unit(1), "/measurement/i8.jpg");
+    pick(29);
+    EXPECT_EQ(mark(1), "/false1.gif");
+    EXPECT_EQ(unit(1), "/measurement/i29.jpg");
+
+    // Thing 6: three slots shown, and three picks before the count starts again.
+    ASSERT_TRUE(sbt::click(s->ctl("lblf")));
+    EXPECT_EQ(shownSlots(), 3);
+    for (int u : {16, 15, 17}) pick(u);
+    EXPECT_EQ((QStringList{mark(1), mark(2), mark(3)}), (QStringList{"/true1.gif", "/true1.gif", "/true1.gif"}));
+    pick(28);
+    EXPECT_EQ(shownSlots(), 3);
+    EXPECT_EQ(unit(1), "/measurement/i16.jpg");
+    pick(28);
+    EXPECT_EQ(mark(1), "/false1.gif");
+
+    // Thing 12 does not take Square Yard; thing 9 takes Foot and Square Foot in its one slot.
+    ASSERT_TRUE(sbt::click(s->ctl("imgright")));
+    ASSERT_TRUE(sbt::click(s->ctl("lbll")));
+    pick(16);
+    EXPECT_EQ(mark(1), "/false1.gif");
+    ASSERT_TRUE(sbt::click(s->ctl("lbli")));
+    pick(13);
+    EXPECT_EQ(mark(1), "/true1.gif");
+    pick(14);
+    EXPECT_EQ(unit(1), "/measurement/i13.jpg");  // the second pick only starts the count again
+    pick(14);
+    EXPECT_EQ(unit(1), "/measurement/i14.jpg");
+    EXPECT_EQ(mark(1), "/true1.gif");
+
+    // Back to the learning view.
+    ASSERT_TRUE(sbt::click(s->ctl("lblrestart")));
+    for (int k = 1; k <= 32; ++k) EXPECT_FALSE(s->ctl("ipick", k).visible());
+    EXPECT_EQ(shownSlots(), 1);
+    EXPECT_EQ(mark(1), "/true1.gif");
+    EXPECT_EQ(unit(1), "/measurement/i14.jpg");
+    EXPECT_EQ(M().value[7], 0);
+}
+
+TEST_F(HowToMeasure, PointerBorderStaysOnTheLastPickButton) {
+    ASSERT_TRUE(sbt::click(s->ctl("lbltest")));
+    sbt::hover(s->ctl("ipick", 3));
+    sbt::hover(s->ctl("ipick", 4));
+    sbt::hoverBackground(s, 7000, 600);
+    EXPECT_FALSE(s->ctl("ipick", 3).boxed());
+    EXPECT_TRUE(s->ctl("ipick", 4).boxed());
+}
+
+// ---------------------------------------------------------------- the converter
+
+TEST_F(MeasureScreen, ConverterShowsTheWorkingForTheTypedNumber) {
+    ASSERT_NE(show("measureconvertform"), nullptr);
+    Ctl list = s->ctl("ListView1"), working = s->ctl("ListView2");
+    EXPECT_EQ(list.lvCount(), 31);
+    EXPECT_EQ(s->ctl("Shape4").left(), 2140);
+    EXPECT_EQ(s->ctl("lblcaption").caption(), "Time");
+    EXPECT_EQ(s->ctl("lblconvert").caption(), "Conversion");
+    EXPECT_FALSE(s->ctl("txtfrom").visible());
+    EXPECT_EQ(working.lvCount(), 0);
+
+    CueLog::clear();
+    ASSERT_TRUE(sbt::clickRow(list, 1));
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\fac3s1.wav");
+    EXPECT_EQ(s->ctl("lblconvert").caption(), "Second(s) To Milliseconds");
+    EXPECT_EQ(s->ctl("lblfrom").caption(), "Second(s) To Milliseconds ?");
+    EXPECT_EQ(s->ctl("txtfrom").text(), "1");
+    EXPECT_TRUE(s->ctl("txtfrom").widget()->hasFocus());
+    EXPECT_EQ(working.lvText(working.lvCount()), "1 Second(s) = 1000 Milliseconds");
+
+    sbt::type(s->ctl("txtfrom"), "\b5");
+    QStringList shown;
+    for (int r = 1; r <= working.lvCount(); ++r) shown << working.lvText(r);
+    EXPECT_EQ(shown, (QStringList{"Conversion :", "", "1 Second = 1000 Milliseconds", "",
+                                  "5 Second(s) = 5 X 1000 Milliseconds", "", "5 Second(s) = 5000 Milliseconds"}));
+    // Letters are refused but heard; a sixth digit does not fit.
+    CueLog::clear();
+    sbt::type(s->ctl("txtfrom"), "x0000");
+    EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 5);
+    sbt::type(s->ctl("txtfrom"), "9");
+    EXPECT_EQ(s->ctl("txtfrom").text(), "50000");
+    EXPECT_EQ(working.lvText(working.lvCount()), "50000 Second(s) = 50000000 Milliseconds");
+    // An empty box empties the working.
+    sbt::type(s->ctl("txtfrom"), "\b\b\b\b\b");
+    EXPECT_EQ(working.lvCount(), 0);
+
+    // Clicking into the box brings back its "1", chosen: the digit typed replaces it.
+    s->ctl("ListView1").setFocus();
+    ASSERT_TRUE(sbt::click(s->ctl("txtfrom")));
+    sbt::settle();
+    EXPECT_EQ(s->ctl("txtfrom").text(), "1");
+    sbt::type(s->ctl("txtfrom"), "5");
+    EXPECT_EQ(s->ctl("txtfrom").text(), "5");
+
+    // Hours take the number read, leading zeros dropped.
+    ASSERT_TRUE(sbt::clickRow(list, 9));
+    sbt::type(s->ctl("txtfrom"), "\b007");
+    EXPECT_EQ(working.lvText(working.lvCount() - 2), "007 Hour(s) = 7 X 60 Minutes");
+
+    // Another group: its list, an empty header and no box.
+    ASSERT_TRUE(sbt::click(s->ctl("optnum3")));
+    EXPECT_EQ(list.lvCount(), 23);
+    EXPECT_EQ(s->ctl("lblcaption").caption(), "Weight");
+    EXPECT_EQ(s->ctl("lblconvert").caption(), "");
+    EXPECT_FALSE(s->ctl("txtfrom").visible());
+    EXPECT_EQ(working.lvCount(), 0);
+    ASSERT_TRUE(sbt::clickRow(list, 12));
+    EXPECT_EQ(s->ctl("lblconvert").caption(), "Kilogram(s) To Milligrams");
+    EXPECT_EQ(working.lvText(working.lvCount()), "1 Kilogram(s) = 1000000 Milligrams");
+    ASSERT_TRUE(sbt::click(s->ctl("optnum1")));
+    EXPECT_EQ(s->ctl("lblfrom").caption(), "1");
+    EXPECT_EQ(s->ctl("Shape4").left(), 2140);
+}
+
+TEST_F(MeasureScreen, ConverterBoxStartsAgainFromOneWhenFocused) {
+    ASSERT_NE(show("measureconvertform"), nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("optnum2")));
+    EXPECT_EQ(s->ctl("Shape4").left(), 4290);
+    ASSERT_TRUE(sbt::clickRow(s->ctl("ListView1"), 13));
+    const QString row13 = s->ctl("ListView2").lvText(s->ctl("ListView2").lvCount());
+    sbt::settle();
+    sbt::type(s->ctl("txtfrom"), "2");
+    EXPECT_EQ(s->ctl("txtfrom").text(), "2"); // the chosen "1" is replaced, not added to
+    s->ctl("ListView2").setFocus();
+    s->ctl("txtfrom").setFocus();
+    sbt::settle();
+    EXPECT_EQ(s->ctl("txtfrom").text(), "1");
+    ASSERT_TRUE(sbt::clickRow(s->ctl("ListView1"), 16));
+    EXPECT_EQ(s->ctl("ListView2").lvText(s->ctl("ListView2").lvCount()), row13);
+    EXPECT_EQ(row13, "1 Meter(s) = 100 Centimeters");
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lblgo")));
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\que.wav");
+}
+
+// ---------------------------------------------------------------- the scale
+
+namespace {
+
+class WeightScale : public MeasureScreen {
+protected:
+    measurement::wexerciseform* w = nullptr;
+    void SetUp() override {
+        MeasureScreen::SetUp();
+        ASSERT_NE(show("wexerciseform"), nullptr);
+        w = static_cast<measurement::wexerciseform*>(s);
+    }
+    void plus(int n = 1) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(sbt::click(s->ctl("lbladd")));
+    }
+    void minus(int n = 1) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(sbt::click(s->ctl("lblminus")));
+    }
+};
+
+} // namespace
+
+TEST_F(WeightScale, ANewQuestionEnablesOnlyItsItem) {
+    EXPECT_EQ(s->ctl("lblweight").caption(), "0.00");
+    EXPECT_EQ(s->ctl("txtnum").text(), "0 times");
+    EXPECT_EQ(s->ctl("txtvweight").text(), "");
+    EXPECT_EQ(s->ctl("que1").picture(), "/que1.gif");
+    EXPECT_GE(w->itemno(), 1);
+    EXPECT_LE(w->itemno(), 16);
+    EXPECT_GE(w->buytimes(), 1);
+    EXPECT_LE(w->buytimes(), 12);
+    w->showQuestion(8, 7);
+    EXPECT_EQ(s->ctl("lblque").caption(),
+              "If the weight of tomatoes is 0.6 pounds and you buy it 7 times then find the weight ?");
+    int enabled = 0;
+    for (int k = 1; k <= 16; ++k) enabled += s->ctl(QString("i%1").arg(k)).enabled() ? 1 : 0;
+    EXPECT_EQ(enabled, 1);
+    EXPECT_TRUE(s->ctl("i8").enabled());
+    w->showQuestion(7, 3);
+    EXPECT_TRUE(s->ctl("i10").enabled());
+    CueLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("i10")));
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\icheck.wav");
+    EXPECT_EQ(s->ctl("picright").picture(), "/weight/4.jpg");
+    EXPECT_EQ(s->ctl("shp10").borderColor(), 4210752);
+    EXPECT_EQ(M().value[40], 1);
+    EXPECT_FALSE(sbt::click(s->ctl("i1")));
+    // A new question clears the pan but draws again at random.
+    ASSERT_TRUE(sbt::click(s->ctl("lbldrefresh")));
+    EXPECT_EQ(M().value[40], 0);
+    EXPECT_EQ(s->ctl("picright").picture(), "");
+    EXPECT_EQ(s->ctl("shp10").borderColor(), 12632256);
+}
+
+TEST_F(WeightScale, PressesMoveThePanAndCount) {
+    w->showQuestion(5, 3);
+    plus(3);
+    EXPECT_EQ(s->ctl("lblweight").caption(), "4.2");
+    EXPECT_EQ(s->ctl("txtvweight").text(), "4.2 Pounds");
+    EXPECT_EQ(s->ctl("txtnum").text(), "3 times");
+    EXPECT_EQ(s->ctl("que1").picture(), "/true1.gif");
+    EXPECT_EQ(s->ctl("picright").top(), 3840 + 360);
+    EXPECT_EQ(s->ctl("Shape2").top(), 5400 + 360);
+    EXPECT_EQ(s->ctl("Shape2").height(), 3780 - 360);
+    plus();
+    EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
+    minus();
+    EXPECT_EQ(s->ctl("que1").picture(), "/true1.gif");
+    minus();
+    EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
+
+    w->showQuestion(5, 3);
+    plus();
+    minus();
+    EXPECT_EQ(s->ctl("lblweight").caption(), "0");
+    EXPECT_EQ(s->ctl("txtnum").text(), "0 times");
+    EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
+
+    w->showQuestion(1, 4);
+    minus();
+    EXPECT_EQ(s->ctl("txtnum").text(), "-1 times");
+    EXPECT_EQ(s->ctl("txtvweight").text(), "-100 Gms");
+    EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
+
+    // A fast double click is two presses.
+    w->showQuestion(4, 2);
+    sbt::doubleClick(s->ctl("lbladd"));
+    EXPECT_EQ(s->ctl("txtnum").text(), "2 times");
+    EXPECT_EQ(s->ctl("lblweight").caption(), "3");
+
+    w->showQuestion(12, 12);
+    plus(12);
+    EXPECT_EQ(s->ctl("txtvweight").text(), "7200 ml");
+    EXPECT_EQ(s->ctl("que1").picture(), "/true1.gif");
+}
+
+// However far the child presses, the pan stays on the scale.
+TEST_F(WeightScale, ThePanNeverLeavesTheScale) {
+    w->showQuestion(2, 1);
+    minus(5);
+    EXPECT_EQ(s->ctl("picright").top(), 3840);
+    EXPECT_EQ(s->ctl("Shape2").height(), 3780);
+    plus(45);
+    EXPECT_EQ(s->ctl("txtnum").text(), "40 times");
+    EXPECT_EQ(s->ctl("lblweight").caption(), "1000");
+    EXPECT_GE(s->ctl("Shape2").height(), 60);
+    EXPECT_EQ(s->ctl("Shape2").top() + s->ctl("Shape2").height(), 5400 + 3780);
+    EXPECT_EQ(s->ctl("picright").top() - 3840, s->ctl("Shape2").top() - 5400);
+    EXPECT_LE(s->ctl("picright").top() + 1575, 9180 + 15);
+}
+
+// ---------------------------------------------------------------- shape and circle sizes
+
+TEST_F(MeasureScreen, ShapeSizesAreCheckedAndFilledByTheStars) {
+    ASSERT_NE(show("shapesizeform"), nullptr);
+    for (const char* m : {"ians1", "ians2", "ians3", "ians4"}) EXPECT_EQ(s->ctl(m).picture(), "/que1.gif");
+    EXPECT_TRUE(s->ctl("txtalength").widget()->hasFocus());
+    EXPECT_EQ(s->ctl("txtarea").text(), "");
+    // Length 10 gives height 5 and area 50.
+    int length = 0;
+    for (int i = 0; i < 50 && length != 10; ++i) {
+        ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+        length = s->ctl("lblalength").caption().toInt();
+    }
+    ASSERT_EQ(length, 10);
+    EXPECT_EQ(s->ctl("lblaheight").caption(), "5");
+    sbt::type(s->ctl("txtarea"), "05");
+    EXPECT_EQ(s->ctl("ians1").picture(), "/false1.gif");
+    sbt::type(s->ctl("txtarea"), "0");
+    EXPECT_EQ(s->ctl("ians1").picture(), "/true1.gif");
+    sbt::type(s->ctl("txtarea"), "\b\b\b");
+    EXPECT_EQ(s->ctl("ians1").picture(), "/que1.gif");
+    // Digits only, and step boxes take three.
+    sbt::type(s->ctl("txtslen1"), "a1234");
+    EXPECT_EQ(s->ctl("txtslen1").text(), "123");
+    // Opposite sides of the four-sided figure are equal; the triangle closes.
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+        EXPECT_EQ(s->ctl("lblplen1").caption(), s->ctl("lblplen3").caption());
+        EXPECT_EQ(s->ctl("lblplen2").caption(), s->ctl("lblplen4").caption());
+        const int a = s->ctl("lbltlen1").caption().toInt(), b = s->ctl("lbltlen2").caption().toInt(),
+                  c = s->ctl("lbltlen3").caption().toInt();
+        EXPECT_TRUE(a < b + c && b < a + c && c < a + b) << a << " " << b << " " << c;
+        EXPECT_EQ(c % 15, 0);
+    }
+    // A star fills its line, sets no mark and stops the checks until a new set.
+    const int l = s->ctl("lblalength").caption().toInt(), h = s->ctl("lblaheight").caption().toInt();
+    sbt::type(s->ctl("txtarea"), "1");
+    const QString before = s->ctl("ians1").picture();
+    ASSERT_TRUE(sbt::click(s->ctl("iauto1")));
+    EXPECT_EQ(s->ctl("txtalength").text(), QString::number(l));
+    EXPECT_EQ(s->ctl("txtaheight").text(), QString::number(h));
+    EXPECT_EQ(s->ctl("txtapara1").text(), QString::number(l));
+    EXPECT_EQ(s->ctl("txtapara2").text(), QString::number(h));
+    EXPECT_EQ(s->ctl("txtarea").text(), QString::number(l * h));
+    EXPECT_EQ(s->ctl("ians1").picture(), before);
+    EXPECT_EQ(M().tipflag, 1);
+    sbt::type(s->ctl("txtvolume"), "5");
+    EXPECT_EQ(s->ctl("ians4").picture(), "/que1.gif");
+    ASSERT_TRUE(sbt::click(s->ctl("iauto4")));
+    const int v = s->ctl("lblvlen").caption().toInt() * s->ctl("lblvheight").caption().toInt() *
+                  s->ctl("lblvdepth").caption().toInt();
+    EXPECT_EQ(s->ctl("txtvolume").text(), QString::number(v));
+    EXPECT_EQ(s->ctl("txtvpara3").text(), s->ctl("lblvdepth").caption());
+    ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+    EXPECT_EQ(M().tipflag, 0);
+    EXPECT_EQ(s->ctl("txtvolume").text(), "");
+    const int p = s->ctl("lbltlen1").caption().toInt() + s->ctl("lbltlen2").caption().toInt() +
+                  s->ctl("lbltlen3").caption().toInt();
+    sbt::type(s->ctl("txttperimeter"), QString::number(p));
+    EXPECT_EQ(s->ctl("ians3").picture(), "/true1.gif");
+}
+
+TEST_F(MeasureScreen, CircleSizesTakeADecimalCircumference) {
+    ASSERT_NE(show("circlesizeform"), nullptr);
+    EXPECT_TRUE(s->ctl("txtradius1").widget()->hasFocus());
+    int r3 = 0;
+    for (int i = 0; i < 60 && r3 != 15; ++i) {
+        ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+        r3 = s->ctl("lblradius3").caption().toInt();
+    }
+    ASSERT_EQ(r3, 15);
+    sbt::type(s->ctl("txtCircumference"), "94.2");
+    EXPECT_EQ(s->ctl("ians3").picture(), "/true1.gif");
+    sbt::type(s->ctl("txtCircumference"), "0");
+    EXPECT_EQ(s->ctl("ians3").picture(), "/true1.gif");
+    sbt::type(s->ctl("txtCircumference"), "\b\b\b");
+    EXPECT_EQ(s->ctl("txtCircumference").text(), "94");
+    EXPECT_EQ(s->ctl("ians3").picture(), "/false1.gif");
+    sbt::type(s->ctl("txtCircumference"), "a");
+    EXPECT_EQ(s->ctl("ians3").picture(), "/false1.gif");
+    // The radius is answered by its own number; the other boxes take digits only.
+    sbt::type(s->ctl("txtradius1"), "x" + s->ctl("lblradius1").caption());
+    EXPECT_EQ(s->ctl("txtradius1").text(), s->ctl("lblradius1").caption());
+    EXPECT_EQ(s->ctl("ians1").picture(), "/true1.gif");
+    const int r2 = s->ctl("lblradius2").caption().toInt();
+    sbt::type(s->ctl("txtdiameter"), QString::number(2 * r2));
+    EXPECT_EQ(s->ctl("ians2").picture(), "/true1.gif");
+    const int r4 = s->ctl("lblradius4").caption().toInt();
+    ASSERT_TRUE(sbt::click(s->ctl("iauto4")));
+    EXPECT_EQ(s->ctl("txtradius4").text(), QString::number(r4));
+    EXPECT_EQ(s->ctl("txtradius5").text(), QString::number(r4));
+    EXPECT_EQ(s->ctl("txtarea").text(), (Decimal::fromInt(r4 * r4) * *Decimal::fromText("3.14")).toString());
+    EXPECT_EQ(s->ctl("ians4").picture(), "/que1.gif");
+    ASSERT_TRUE(sbt::click(s->ctl("iauto3")));
+    EXPECT_EQ(s->ctl("txtCircumference").text(), "94.2");
+    sbt::type(s->ctl("txtdiameter"), "7");
+    EXPECT_EQ(s->ctl("ians2").picture(), "/true1.gif");  // no checks after a star
+}
+
+// Without any media the screens still open, answer and print.
+TEST_F(MeasureScreen, MissingMediaLeavePicturesEmptyAndNothingElse) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    struct Restore {
+        QString folder = programFolder();
+        ~Restore() { setProgramFolder(folder); }
+    } restore;
+    setProgramFolder(empty.path());
+    ASSERT_NE(show("hmeasurment"), nullptr);
+    EXPECT_TRUE(sbt::click(s->ctl("imgright")));
+    EXPECT_EQ(M().value[13], 2);
+    sbt::click(s->ctl("lbltest"));
+    sbt::click(s->ctl("lblb"));
+    sbt::click(s->ctl("ipick", 8));
+    EXPECT_EQ(M().value[1], 1);
+    sbt::click(s->ctl("lblprint"));
+    sbt::click(s->ctl("lblexercise"));
+    EXPECT_NE(PreviewLog::lastReport(), nullptr);
+    closeAllPreviews();
+    s->unload();
+    sbt::settle();
+    ASSERT_NE(show("wexerciseform"), nullptr);
+    static_cast<measurement::wexerciseform*>(s)->showQuestion(3, 2);
+    sbt::click(s->ctl("i3"));
+    sbt::click(s->ctl("lbladd"));
+    EXPECT_EQ(s->ctl("lblweight").caption(), "50");
+    s->unload();
+    sbt::settle();
+    for (const char* name : {"measurementform", "measureconvertform", "shapesizeform", "circlesizeform"}) {
+        ASSERT_NE(show(name), nullptr) << name;
+        s->unload();
+        sbt::settle();
+    }
+}

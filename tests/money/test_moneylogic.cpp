@@ -1,0 +1,167 @@
+// The money arithmetic as tables of cases: amounts in words, the count
+// screen's subtotal text and final answer, the collect amounts and coin lists,
+// and the shopping checks.
+#include "facilities/money/moneylogic.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace sb::money;
+using sb::rt::Decimal;
+
+namespace {
+Decimal d(const char* t) { return *Decimal::fromText(t); }
+} // namespace
+
+TEST(MoneyWords, SpellNumberKeepsTheBlanksOfItsPieces) {
+    const struct {
+        double amount;
+        const char* words;
+    } cases[] = {
+        {2.45, "Two Dollars and Forty Five Cents"},
+        {0.15, "No Dollars and Fifteen Cents"},
+        {0, "No Dollars and No Cents"},
+        {1.01, "One Dollar and One Cent"},
+        {3.5, "Three Dollars and Fifty  Cents"},
+        {120, "One Hundred Twenty  Dollars and No Cents"},
+        {1000, "One Thousand  Dollars and No Cents"},
+        {1200, "One Thousand Two Hundred  Dollars and No Cents"},
+        {1000000, "One Million  Dollars and No Cents"},
+        {0.05, "No Dollars and Five Cents"},
+        {2.456, "Two Dollars and Forty Five Cents"},
+        {12.35, "Twelve Dollars and Thirty Five Cents"},
+        {515.19, "Five Hundred Fifteen Dollars and Nineteen Cents"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SpellNumber(c.amount), c.words) << c.amount;
+    EXPECT_EQ(amountInFiguresAndWords(12.35), "12.35 - Twelve Dollars and Thirty Five Cents");
+    EXPECT_EQ(amountInFiguresAndWords(0.25), "0.25 - No Dollars and Twenty Five Cents");
+    EXPECT_EQ(GetHundreds("000"), "");
+    EXPECT_EQ(GetTens("05"), "Five");
+}
+
+TEST(CountCurrency, SubtotalTextAndTheStarsFinalAnswer) {
+    EXPECT_EQ(coinSubtotalText(85), "85 Cents");
+    EXPECT_EQ(coinSubtotalText(125), "1 Dollar 25 Cents");
+    EXPECT_EQ(coinSubtotalText(205), "2 Dollar 05 Cents");
+    EXPECT_EQ(coinSubtotalText(300), "3 Dollar 00 Cents");
+    const struct {
+        int cents, dollars;
+        const char *wantDollars, *wantCents;
+    } cases[] = {
+        {125, 0, "1", "25"}, {105, 50, "51", "05"}, {300, 0, "3", "00"}, {20, 100, "100", "20"},
+        {5, 20, "20", "05"}, // a lone 5-cent coin: "05", which the check reads as five cents
+        {0, 7, "7", "00"},
+    };
+    for (const auto& c : cases) {
+        const FinalAnswer f = starAnswer(c.cents, c.dollars);
+        EXPECT_EQ(f.dollars, c.wantDollars) << c.cents << " " << c.dollars;
+        EXPECT_EQ(f.cents, c.wantCents) << c.cents << " " << c.dollars;
+        EXPECT_TRUE(finalAnswerRight(f.dollars, f.cents, Decimal::fromInt(c.dollars) + Decimal::fromInt(c.cents) *
+                                                                                            d("0.01")));
+    }
+}
+
+TEST(CountCurrency, FinalAnswerReadsTheCentsAsFiguresAfterThePoint) {
+    const Decimal total = pictureTotal({3, 1, 2, 5, 1}); // 25, 5, 10 cents, $2, 5 cents
+    EXPECT_EQ(total.toString(2), "2.45");
+    EXPECT_TRUE(finalAnswerRight("2", "45", total));
+    EXPECT_FALSE(finalAnswerRight("2", "4", total));
+    EXPECT_TRUE(finalAnswerRight("2", "450", total));
+    const Decimal fiveCents = pictureTotal({1});
+    EXPECT_TRUE(finalAnswerRight("0", "05", fiveCents));
+    EXPECT_FALSE(finalAnswerRight("0", "5", fiveCents));
+    EXPECT_TRUE(finalAnswerRight("2", "", pictureTotal({5})));
+    EXPECT_FALSE(finalAnswerRight("2", "4+5", total));
+    EXPECT_EQ(denominationsOfLevel(1), 3);
+    EXPECT_EQ(denominationsOfLevel(2), 7);
+    EXPECT_EQ(denominationsOfLevel(3), 10);
+}
+
+TEST(CollectCurrency, SumLineTermsAndAmounts) {
+    EXPECT_EQ(hextotext("A2"), QString(QChar(0xA2)));
+    EXPECT_EQ(sumLineTerm(7, true), "= $ 5");
+    EXPECT_EQ(sumLineTerm(4, true), QString("= ") + QChar(0xA2) + " 25");
+    EXPECT_EQ(sumLineTerm(1, false), QString(" + ") + QChar(0xA2) + " 1");
+    EXPECT_EQ(sumLineTerm(11, false), " + $ 100");
+    // Drawn amounts: rounded to cents halves to even, never below a cent.
+    EXPECT_EQ(amountCaption(collectAmount(0, 1)), "$ 0.01");
+    EXPECT_EQ(amountCaption(collectAmount(0.0002, 1)), "$ 0.01");
+    EXPECT_EQ(amountCaption(collectAmount(0.365, 1)), "$ 7.30");
+    EXPECT_EQ(amountCaption(collectAmount(0.15, 1)), "$ 3.00");
+    EXPECT_EQ(amountCaption(collectAmount(0.999999999, 1)), "$ 20.00");
+    EXPECT_EQ(amountCaption(collectAmount(0.0625, 2)), "$ 6.25");
+    EXPECT_EQ(amountCaption(collectAmount(0.999999999, 3)), "$ 1000.00");
+}
+
+TEST(CollectCurrency, CoinListsFitTheSheetAndAddUp) {
+    const std::set<QString> easy = {"5 DOLLARS", "2 DOLLARS", "1 DOLLAR", "25 CENTS", "10 CENTS", "5 CENTS", "1 CENT"};
+    const std::set<QString> medium = {"20 DOLLARS", "10 DOLLARS", "5 DOLLARS", "2 DOLLARS", "1 DOLLAR",
+                                      "25 CENTS",   "10 CENTS",   "5 CENTS",   "1 CENT"};
+    const std::set<QString> hard = {"100 DOLLARS", "50 DOLLARS", "20 DOLLARS", "10 DOLLARS", "5 DOLLARS",
+                                    "2 DOLLARS",   "1 DOLLAR",   "25 CENTS",   "10 CENTS",   "5 CENTS"};
+    const std::set<QString>* levels[3] = {&easy, &medium, &hard};
+    sb::Random::seed(5);
+    for (int level = 1; level <= 3; ++level)
+        for (int n = 0; n < 400; ++n) {
+            const CoinList list = drawCoinList(level);
+            ASSERT_LE(list.entries.size(), kSheetSlots);
+            Decimal sum;
+            std::set<QString> seen;
+            double lastWorth = 1e9;
+            for (const CoinEntry& e : list.entries) {
+                const bool cents = e.unit.startsWith("CENT");
+                const Decimal worth = *Decimal::fromText(e.face) * (cents ? d("0.01") : Decimal::fromInt(1));
+                sum = sum + worth;
+                EXPECT_LE(worth.toDouble(), lastWorth); // largest first
+                lastWorth = worth.toDouble();
+                seen.insert(e.face + " " + e.unit);
+                EXPECT_EQ(e.unit, QString(e.face == "1" ? (cents ? "CENT" : "DOLLAR") : (cents ? "CENTS" : "DOLLARS")));
+            }
+            ASSERT_EQ(sum, list.total);
+            ASSERT_EQ(seen, *levels[level - 1]) << level; // every denomination, no other
+        }
+}
+
+TEST(Shopping, EasyRewritesAndRoundsTrickyComparesExactly) {
+    EXPECT_EQ(easyRewrite("5").value_or("?"), "5.00");
+    EXPECT_EQ(easyRewrite("53.00").value_or("?"), "53.00");
+    EXPECT_EQ(easyRewrite("1,499.00").value_or("?"), "1499.00");
+    EXPECT_EQ(easyRewrite("(8.00)").value_or("?"), "-8.00");
+    EXPECT_FALSE(easyRewrite(""));
+    EXPECT_FALSE(easyRewrite("1.2.3"));
+    EXPECT_FALSE(easyRewrite("."));
+    EXPECT_EQ(tipText(d("2.97")), "2.97");
+    EXPECT_EQ(tipText(d("0.5")), "0.50");
+    EXPECT_EQ(tipText(d("1499")), "1,499.00");
+    EXPECT_EQ(tipText(d("-8")), "(8.00)");
+
+    const struct {
+        PriceMode mode;
+        const char *price, *qty, *amount;
+        Verdict want;
+    } rows[] = {
+        {PriceMode::Easy, "4", "1", "4.50", Verdict::Right},  {PriceMode::Easy, "5", "1", "5.50", Verdict::Wrong},
+        {PriceMode::Easy, "2", "2", "4.00", Verdict::Right},  {PriceMode::Tricky, "0.99", "3", "2.97", Verdict::Right},
+        {PriceMode::Tricky, "0.99", "3", "2.970", Verdict::Right}, {PriceMode::Tricky, "0.99", "3", "2.9", Verdict::Wrong},
+        {PriceMode::Tricky, "1.29", "7", "9.03", Verdict::Right}, {PriceMode::Tricky, "1.29", "", "1.29", Verdict::Wrong},
+        {PriceMode::Tricky, "1.29", "1", "1..29", Verdict::Wrong}, {PriceMode::Tricky, "1.29", "1", "", Verdict::Empty},
+        {PriceMode::Tricky, "0.99", "99999999999999999999", "98999999999999999999.01", Verdict::Right},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(checkRow(r.mode, {r.price, r.qty, r.amount}), r.want) << r.price << " x " << r.qty << " = " << r.amount;
+}
+
+TEST(Shopping, TotalUsesPriceTimesQuantityAndChangeTheTypedTotal) {
+    const QList<BillRow> rows = {{"2", "2", "1.00"}, {"4", "1", ""}, {"", "", ""}, {"5", "x", ""}};
+    EXPECT_EQ(billCost(rows), Decimal::fromInt(8));
+    EXPECT_EQ(checkTotal(PriceMode::Easy, rows, "8.00"), Verdict::Right); // the row amounts are wrong or missing
+    EXPECT_EQ(checkTotal(PriceMode::Easy, rows, "9.00"), Verdict::Wrong);
+    EXPECT_EQ(checkTotal(PriceMode::Easy, rows, ""), Verdict::Empty);
+    EXPECT_EQ(checkChange(PriceMode::Easy, "40.00", "60.00"), Verdict::Right);
+    EXPECT_EQ(checkChange(PriceMode::Tricky, "21.93", "78.07"), Verdict::Right);
+    EXPECT_EQ(checkChange(PriceMode::Tricky, "21.93", "78.1"), Verdict::Wrong);
+    EXPECT_EQ(checkChange(PriceMode::Tricky, "", "78.07"), Verdict::Wrong);
+    EXPECT_EQ(checkChange(PriceMode::Tricky, "21.93", ""), Verdict::Empty);
+}
