@@ -1,8 +1,9 @@
 // sbbench [--csv FILE]: times what a child waits for. Every facility screen
 // the menus reach is opened the way the menu opens it, warm and in a fresh
-// process; every print action of every screen is timed to its preview's
-// first painted page; then the shuffle, the media generator and the
-// program's start-up. It asserts nothing: it prints a table, slowest first.
+// process; every print action of every screen, and every sheet a menu
+// prints itself, is timed to its preview's first painted page; then the
+// shuffle, the media generator and the program's start-up. It asserts
+// nothing: it prints a table, slowest first.
 //
 // Runs headless unless QT_QPA_PLATFORM says otherwise. The arguments that
 // start with --child- are the fresh processes the benchmark starts itself.
@@ -174,6 +175,12 @@ int bench(int argc, char** argv, const QString& csvPath) {
         }
         s->unload();
         settle();
+    }
+    err << "  menu sheets" << Qt::endl;
+    for (const MenuSheet& m : findMenuSheets()) {
+        const QString control = m.control.isEmpty() ? QString() : ' ' + m.control;
+        figures << figureOf("sheet", QString("%1 lbl(%2)%3: %4").arg(m.menu).arg(m.entry).arg(control, m.sheet),
+                            timedRuns(kRuns, [&] { return timeMenuSheet(m); }));
     }
     sb::resetFrame();
     settle();

@@ -269,14 +269,31 @@ QList<PrintAction> findPrintActions(Screen* s) {
     return all;
 }
 
-double timePrint(Screen* s, const QList<PrintAction>& all, const PrintAction& a) {
-    Probe p = probeOf(s, all);
-    if (!prepare(p, a)) return -1;
+namespace {
+
+// The menu of `level` alone on the frame, painted.
+Screen* showMenuAlone(int level) {
+    sb::FrameWindow& f = sb::frame();
+    closePreviews();
+    const QString name = sb::menuScreenName(level);
+    Screen* menu = f.find(name);
+    for (Screen* s : f.screens())
+        if (s != menu) s->unload();
     settle();
+    if (!menu) {
+        menu = f.showScreen(name);
+        if (!menu || !waitPainted(menu)) return nullptr;
+    }
+    settle();
+    return menu;
+}
+
+// Milliseconds from the click to the first page of the preview it opened.
+double clickToFirstPage(const Ctl& c) {
     const int before = int(sb::PreviewLog::openPreviews().size());
     QElapsedTimer t;
     t.start();
-    if (!click(ctlOf(s, a))) return -1;
+    if (!click(c)) return -1;
     const QList<sb::PrintPreview*> open = sb::PreviewLog::openPreviews();
     double ms = -1;
     if (open.size() > before) {
@@ -292,6 +309,80 @@ double timePrint(Screen* s, const QList<PrintAction>& all, const PrintAction& a)
     }
     closePreviews();
     return ms;
+}
+
+// The controls with a click handler that the child can reach now, by name.
+QSet<QString> reachableClickables(Screen* s) {
+    QSet<QString> out;
+    for (const auto& w : s->allControls()) {
+        sb::ControlCore* c = sb::coreOf(w.data());
+        if (c && w->isVisibleTo(s) && s->hasHandler(c->name, Ev::Click) && reachable(Ctl(w.data())))
+            out << (c->index >= 0 ? QString("%1(%2)").arg(c->name).arg(c->index) : c->name);
+    }
+    return out;
+}
+
+Ctl ctlByKey(Screen* s, const QString& key) {
+    static const QRegularExpression indexed("^(.*)\\((\\d+)\\)$");
+    const auto m = indexed.match(key);
+    return m.hasMatch() ? s->ctl(m.captured(1), m.captured(2).toInt()) : s->ctl(key);
+}
+
+} // namespace
+
+QList<MenuSheet> findMenuSheets() {
+    QList<MenuSheet> out;
+    for (int level = 1; level <= sb::menuLevelCount(); ++level) {
+        const sb::MenuLevel& m = sb::menuLevel(level);
+        if (!sb::ScreenRegistry::has(QString::fromUtf8(m.menu))) continue;
+        for (int k = 0; k < int(std::size(m.entries)); ++k) {
+            if (sb::ScreenRegistry::has(QString::fromUtf8(m.entries[k].screen))) continue; // a screen: timed as one
+            Screen* menu = showMenuAlone(level);
+            if (!menu) break;
+            const QSet<QString> before = reachableClickables(menu);
+            const QList<sb::PrintPreview*> open = sb::PreviewLog::openPreviews();
+            if (!click(menu->ctl("lbl", k))) continue;
+            settle();
+            if (sb::PreviewLog::openPreviews().size() > open.size()) {
+                out << MenuSheet{level, QString::fromUtf8(m.menu), k, {},
+                                 sb::PreviewLog::openPreviews().last()->windowTitle()};
+                closePreviews();
+                continue;
+            }
+            if (sb::frame().topScreen() != menu) continue; // it went somewhere else
+            QStringList shown = QStringList(reachableClickables(menu).subtract(before).values());
+            shown.sort();
+            for (const QString& control : shown) {
+                menu = showMenuAlone(level);
+                if (!menu || !click(menu->ctl("lbl", k))) break;
+                settle();
+                QString sheet;
+                const QList<sb::PrintPreview*> prior = sb::PreviewLog::openPreviews();
+                if (click(ctlByKey(menu, control)) && sb::PreviewLog::openPreviews().size() > prior.size())
+                    sheet = sb::PreviewLog::openPreviews().last()->windowTitle();
+                closePreviews();
+                if (!sheet.isEmpty()) out << MenuSheet{level, QString::fromUtf8(m.menu), k, control, sheet};
+            }
+        }
+    }
+    return out;
+}
+
+double timeMenuSheet(const MenuSheet& m) {
+    Screen* menu = showMenuAlone(m.level);
+    if (!menu) return -1;
+    const Ctl entry = menu->ctl("lbl", m.entry);
+    if (m.control.isEmpty()) return clickToFirstPage(entry);
+    if (!click(entry)) return -1;
+    settle();
+    return clickToFirstPage(ctlByKey(menu, m.control));
+}
+
+double timePrint(Screen* s, const QList<PrintAction>& all, const PrintAction& a) {
+    Probe p = probeOf(s, all);
+    if (!prepare(p, a)) return -1;
+    settle();
+    return clickToFirstPage(ctlOf(s, a));
 }
 
 } // namespace sbbench

@@ -48,6 +48,21 @@ QList<PrintAction> findPrintActions(sb::Screen* s);
 // negative when no preview opened. Every preview is closed afterwards.
 double timePrint(sb::Screen* s, const QList<PrintAction>& all, const PrintAction& a);
 
+// A sheet that prints from a menu itself: a click on an entry that opens no
+// screen, then (when the entry shows a panel) a click on one of its buttons.
+struct MenuSheet {
+    int level = 0;
+    QString menu;
+    int entry = 0;
+    QString control; // "" when the entry prints at once
+    QString sheet;   // the caption of the preview it opened
+};
+// Every such sheet of every menu table.
+QList<MenuSheet> findMenuSheets();
+// Milliseconds from the last click to the preview's first page painted;
+// negative when no preview opened. Every preview is closed afterwards.
+double timeMenuSheet(const MenuSheet& m);
+
 // Lets queued events run until `w` has been painted (or `timeoutMs` passed);
 // true when it was.
 bool waitPainted(QWidget* w, int timeoutMs = 5000);
