@@ -207,6 +207,7 @@ void applyGeometry(QWidget* w) {
 static QString colourCss(std::int64_t c) { return vbColor(c).name(); }
 
 void TextW::paintEvent(QPaintEvent* e) {
+    if (drawsNothing) return;
     if (fill_.isValid()) QPainter(this).fillRect(rect(), fill_);
     QLineEdit::paintEvent(e);
 }
@@ -317,6 +318,7 @@ QWidget* makeControlWidget(const ControlSpec& s, QWidget* parent, Screen* screen
             auto* t = new TextW(parent);
             if (s.maxLength > 0) t->setMaxLength(s.maxLength);
             t->setReadOnly(s.locked);
+            t->drawsNothing = s.focusOnly;
             w = t;
         }
         break;

@@ -86,6 +86,7 @@ struct ControlSpec {
     bool stretch = false;        // images: scale the picture to the control
     bool autoDrag = false;       // pressing the control starts dragging it
     bool locked = false;         // text boxes: read only
+    bool focusOnly = false;      // text boxes: holds the focus and takes keys, draws nothing
     art::Glyph glyph = art::Glyph::None; // glyph painted under the control
     const char* tag = "";
 };

@@ -110,6 +110,9 @@ public:
         fill_ = c;
         update();
     }
+    // A box that only keeps the focus off the child's controls: nothing of
+    // it shows, not even a caret.
+    bool drawsNothing = false;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

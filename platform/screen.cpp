@@ -455,7 +455,9 @@ bool Screen::filtersKeys(QWidget* w) const {
 bool Screen::handleMouse(QWidget* w, QMouseEvent* e) {
     Ctl c(w);
     ControlCore* core = coreOf(w);
-    if (!core || !core->enabled) return false;
+    // A control inside a disabled container takes no mouse either: the
+    // filter sees its events although the control itself would not.
+    if (!core || !core->enabled || !w->isEnabled()) return false;
     EvArgs a;
     a.button = buttonsOf(e->type() == QEvent::MouseMove ? e->buttons() : Qt::MouseButtons(e->button()));
     a.shift = shiftOf(e->modifiers());

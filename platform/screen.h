@@ -77,6 +77,8 @@ public:
     ~Screen() override;
 
     QString screenName() const { return name_; }
+    // The artwork drawn under the controls, as laid out.
+    std::span<const ArtItem> artItems() const { return art_; }
 
     // Called once after the controls exist and before the screen is shown.
     virtual void Form_Load() {}

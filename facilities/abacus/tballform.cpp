@@ -29,7 +29,8 @@ const std::vector<ControlSpec>& controls() {
             {.kind = Kind::Label, .name = "optcount", .left = 7680, .top = 2520, .width = 1335, .height = 375},
             {.kind = Kind::Shape, .name = "Shape4", .left = 5740, .top = 2670, .width = 120, .height = 120, .fill = 0,
              .border = kNone},
-            {.kind = Kind::TextBox, .name = "Text1", .left = 0, .top = 10800, .width = 150, .height = 285},
+            {.kind = Kind::TextBox, .name = "Text1", .left = 0, .top = 10800, .width = 150, .height = 285,
+             .focusOnly = true},
         };
         static const char* const lefts[10] = {"tleft1", "tleft2", "tleft3", "tleft4", "tleft5",
                                               "tleft6", "tleft7", "tleft8", "tleft9", "tleft10"};

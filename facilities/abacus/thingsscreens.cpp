@@ -47,7 +47,7 @@ std::vector<ArtItem> thingsArt(const ThingsVariant& v, std::initializer_list<Art
         {.kind = ArtKind::Background, .accent = v.accent},
         {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = v.title,
          .accent = v.accent},
-        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = v.width - 780, .height = 840, .accent = v.accent},
+        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = v.accent},
     };
     for (int i = 0; i < 3; ++i)
         numbers::addButtonArt(art, {.left = 5040 + 1800 * i, .top = v.levelTop, .width = 1335, .height = 375},

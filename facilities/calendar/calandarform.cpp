@@ -55,7 +55,8 @@ QString itemsOf(int question) {
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> c;
     // Comes first in the tab order, so that opening empties no date box.
-    c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15240, .top = 0, .width = 100, .height = 100});
+    c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15240, .top = 0, .width = 100, .height = 100,
+                 .focusOnly = true});
     c.push_back({.kind = Kind::Label, .name = "Label24", .left = 120, .top = 1920, .width = 14415, .height = 255,
                  .caption = "Learn about calendar. Give exam and find the weekday, date, month and year from the "
                             "calendar",

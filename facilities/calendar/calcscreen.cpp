@@ -228,7 +228,13 @@ void CalcScreen::tans1_Change() {
         showMark(ctl("ians1"), Mark::Empty, true);
         return;
     }
-    if (!lengthChecked(m_v.unit, int(t.size()))) return;
+    if (!lengthChecked(m_v.unit, int(t.size()))) {
+        // Never leave an earlier tick beside an answer that has changed: a
+        // year still being typed waits with the question mark, anything
+        // longer than a right answer can be is wrong.
+        showMark(ctl("ians1"), m_v.unit == Unit::Year ? Mark::Empty : Mark::Wrong, true);
+        return;
+    }
     const bool right = answerRight(m_v.unit, t, m_start, signedCount(m_stepsgiven));
     showMark(ctl("ians1"), right ? Mark::Right : Mark::Wrong, true);
 }
@@ -262,7 +268,10 @@ void CalcScreen::tans2_Change() {
         showMark(ctl("ians2"), Mark::Empty, true);
         return;
     }
-    if (t.size() < 4) return;
+    if (t.size() < 4) { // a year still being typed
+        showMark(ctl("ians2"), Mark::Empty, true);
+        return;
+    }
     const bool right = equationRight(m_quedirection == 1, ctl("tyear").text(), ctl("tyearad").text(), t);
     showMark(ctl("ians2"), right ? Mark::Right : Mark::Wrong, true);
 }

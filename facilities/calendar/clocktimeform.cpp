@@ -128,6 +128,7 @@ public:
         for (int k = 12; k >= 1; --k)
             for (const char* a : {"iclock", "ictime", "itime", "itresult"}) unloadElement(a, k);
         ctl("ictime", 0).clearPicture();
+        m_inBlank.fill(0);
         Random::reseedFromClock();
         std::vector<int> left{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         for (int k = 0; k < 12; ++k) {
@@ -192,8 +193,18 @@ private:
     void ictime_DragDrop(int k, const EvArgs& a) {
         if (a.source.kind() != Kind::Image || a.source.name() != "itime") return;
         PlayCue("\\wave\\icheck.wav");
+        // A card already on this blank goes back to its own place, so no card
+        // of the set is ever lost.
+        if (k >= 1 && k <= 12 && m_inBlank[std::size_t(k)] > 0) {
+            Ctl earlier = ctl("itime", m_inBlank[std::size_t(k)]);
+            if (earlier.exists()) {
+                earlier.copyPictureFrom(ctl("ictime", k));
+                earlier.setEnabled(true);
+            }
+        }
         ctl("ictime", k).copyPictureFrom(a.source);
         Ctl card = a.source;
+        if (k >= 1 && k <= 12) m_inBlank[std::size_t(k)] = card.index();
         card.clearPicture();
         card.setEnabled(false);
         showMark(ctl("itresult", k), M().dragindex == hourorder(k) ? Mark::Right : Mark::Wrong);
@@ -236,6 +247,7 @@ private:
     }
 
     std::array<int, 12> m_hourorder{};
+    std::array<int, 13> m_inBlank{}; // the card lying on each blank, 0 for none
 };
 
 SB_REGISTER_SCREEN("clocktimeform", clocktimeform)

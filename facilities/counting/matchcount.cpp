@@ -41,7 +41,7 @@ struct MatchVariant {
 
 const MatchVariant kToys{"sortshapeform", 0, "MATCH AND COUNT TOYS",
                          "MATCH SAME TOYS AND COUNT THEM. ENTER YOUR ANSWER IN THE GIVEN BOXES", 18, 6, 720, 3120,
-                         2100, 2100, 2200, 2200, 12820, 9840, {12720, 13320, 13800}, 615, 735, true, false,
+                         2100, 2100, 2200, 2200, 12820, 9840, {12780, 13320, 13800}, 495, 615, true, false,
                          "\U0001F9F8", "\U0001FA81", 5};
 const MatchVariant kCones{"sortshapeform3", 1, "MATCH AND COUNT ICE CREAM CONES",
                           "MATCH SAME ICE CREAM CONES AND COUNT THEM. ENTER YOUR ANSWER IN THE GIVEN BOXES", 39, 13,

@@ -87,7 +87,7 @@ const std::vector<ControlSpec>& findControls() {
             {.kind = Kind::Label, .name = "lblque", .left = 480, .top = 3680, .width = 13815, .height = 495,
              .font = {"Arial", 18, false}, .fore = 0x800000, .align = AlignCenter},
         };
-        addTools(rows, 12600, 2520, 13200, 13800);
+        addTools(rows, 12600, 2400, 13200, 13800);
         addGridTemplates(rows, kFindGrid, false);
         rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
         addCountingPrintPanel(rows);

@@ -40,7 +40,7 @@ struct SortVariant {
 const SortVariant kBalls{"sortform", "SORT AND COUNT BALLS", 6, 45, 9, 3120, 1600, 1350, 1050, 1050, "/car/ball",
                          {1360, 3640, 5910, 8460, 10800, 13070}, 420, {1920, 4260, 6500, 9080, 11400, 13650}, 9890,
                          "CLICK ON THE BALLS TO REPLACE THEIR POSITIONS. KEEP SAME BALLS TOGETHER AND COUNT.",
-                         13800, 2520, "\u26BD", "\U0001F3C0", 2, 600, 600};
+                         13800, 2400, "\u26BD", "\U0001F3C0", 2, 600, 600};
 const SortVariant kFlowers{"sortform1", "SORT AND COUNT FLOWERS", 5, 32, 8, 3120, 1700, 1650, 1500, 1500, "/car/fl",
                            {1500, 4270, 7140, 9960, 12730, 0}, 430, {2130, 4890, 7750, 10610, 13330, 0}, 9885,
                            "CLICK ON THE FLOWERS TO REPLACE THEIR POSITIONS. KEEP SAME FLOWERS TOGETHER AND COUNT.",
@@ -56,7 +56,7 @@ std::vector<ControlSpec> controlsOf(const SortVariant& v) {
     std::vector<ControlSpec> rows = {
         {.kind = Kind::Label, .name = "Label2", .left = 360, .top = 2620, .width = 12600, .height = 285,
          .caption = v.instruction, .font = {"Verdana", 9, true}, .fore = 0x800000, .align = AlignCenter},
-        {.kind = Kind::Label, .name = "lblrefresh", .left = 13230, .top = 2520, .width = 495, .height = 615,
+        {.kind = Kind::Label, .name = "lblrefresh", .left = 13230, .top = 2400, .width = 495, .height = 615,
          .tip = "NEW PICTURES", .glyph = art::Glyph::Refresh},
         {.kind = Kind::Label, .name = "lbltip", .left = v.starLeft, .top = v.starTop, .width = 495, .height = 615,
          .tip = "ANSWERS", .glyph = art::Glyph::Star},

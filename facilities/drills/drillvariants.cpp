@@ -30,7 +30,7 @@ ControlSpec answerBox(const char* parent, int left, int top, int width, int heig
 
 ControlSpec focusHolder(int left, int top, int width) {
     return {.kind = Kind::TextBox, .name = "Text1", .left = left, .top = top, .width = width, .height = 285,
-            .caption = "Text1", .back = 0xFFFFFF};
+            .caption = "Text1", .back = 0xFFFFFF, .focusOnly = true};
 }
 
 ArtItem scene(const char* picture) {

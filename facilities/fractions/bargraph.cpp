@@ -107,7 +107,8 @@ std::vector<ControlSpec> makeControls(const BarGraphVariant& v) {
     for (int q = 1; q <= 11; ++q)
         c.push_back({.kind = Kind::Image, .name = "ians", .index = q, .left = v.markLeft, .top = kMarkTops[q],
                      .width = 375, .height = 375, .picture = "/que1.gif", .stretch = true});
-    c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10440, .width = 150, .height = 285});
+    c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10440, .width = 150, .height = 285,
+                 .focusOnly = true});
     c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2400, .width = 495, .height = 615,
                  .tip = "NEW GRAPH", .glyph = art::Glyph::Refresh});
     c.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13900, .top = 2400, .width = 495, .height = 615,

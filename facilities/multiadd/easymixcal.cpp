@@ -134,7 +134,7 @@ std::vector<ControlSpec> composeControls() {
         }
     }
     c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 0, .top = 10680, .width = 255, .height = 285,
-                 .maxLength = 1});
+                 .maxLength = 1, .focusOnly = true});
 
     // My Problem panels over the addends of their problems.
     for (const ProblemDesign& d : problems()) {

@@ -94,7 +94,7 @@ const std::vector<ControlSpec>& controls() {
                             .fore = 0xFFFFFF, .align = AlignCenter});
         rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25});
         rows.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10320, .width = 150,
-                        .height = 285});
+                        .height = 285, .focusOnly = true});
         rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
         addPrintPanel(rows);
         return rows;

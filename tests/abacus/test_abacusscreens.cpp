@@ -251,3 +251,24 @@ TEST_F(AbacusScreens, SubtractionDealsTakesAwayAndTheStarLeavesASoundRod) {
     sbt::type(s->ctl("tright1"), "99");
     EXPECT_EQ(pic(s->ctl("qright1")), "/false1.gif");
 }
+
+// The box that holds the focus in a corner of the screen must not show as a
+// white square there, yet it still takes the focus and the keys.
+TEST_F(AbacusScreens, TheFocusHolderDrawsNothingButKeepsTheFocus) {
+    Screen* s = sbt::open("tballform");
+    ASSERT_NE(s, nullptr);
+    Ctl holder = s->ctl("Text1");
+    ASSERT_TRUE(holder.exists());
+    QWidget* w = holder.widget();
+    ASSERT_TRUE(s->rect().intersects(w->geometry())) << "the holder lies on the screen";
+    const QRect spot = w->geometry().intersected(s->rect());
+    const QImage shown = s->grab(spot).toImage();
+    holder.setVisible(false);
+    const QImage hidden = s->grab(spot).toImage();
+    holder.setVisible(true);
+    EXPECT_EQ(shown, hidden);
+    holder.setFocus();
+    sbt::type(holder, "7");
+    EXPECT_TRUE(w->hasFocus());
+    EXPECT_EQ(holder.text(), "7");
+}

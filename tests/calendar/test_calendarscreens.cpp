@@ -9,6 +9,8 @@
 #include "shell/screenservices.h"
 #include "tests/support/harness.h"
 
+#include <QTest>
+
 using namespace sb;
 using namespace sb::calendar;
 
@@ -211,8 +213,15 @@ TEST_F(CalendarScreens, ClockCardsDroppedOnBlanksAreMarkedAndTheTipFillsTheRest)
     EXPECT_EQ(mark("itresult", 1), kTrue);
     EXPECT_FALSE(c("itime", h1).enabled());
     EXPECT_EQ(c("ictime", 1).picture(), timeCardPicture(h1, ""));
-    // A second, wrong card replaces the first and its mark.
+    // A second, wrong card replaces the first and its mark; the first goes back to its place.
+    const QString firstCard = timeCardPicture(h1, "");
     const int wrong = h1 % 12 + 1 == h2 ? h1 % 12 + 2 : h1 % 12 + 1;
+    sbt::drag(c("itime", wrong > 12 ? 1 : wrong), c("ictime", 1));
+    EXPECT_EQ(mark("itresult", 1), kFalse);
+    EXPECT_TRUE(c("itime", h1).enabled());
+    EXPECT_EQ(c("itime", h1).picture(), firstCard);
+    sbt::drag(c("itime", h1), c("ictime", 1)); // and can be placed again
+    EXPECT_EQ(mark("itresult", 1), kTrue);
     sbt::drag(c("itime", wrong > 12 ? 1 : wrong), c("ictime", 1));
     EXPECT_EQ(mark("itresult", 1), kFalse);
     // A card dropped anywhere else stays and can be dragged again.
@@ -257,8 +266,8 @@ TEST_F(CalendarScreens, WeekdaysAreCheckedExactlyAndTheStarWalksTheLine) {
     EXPECT_EQ(mark("ians1"), kQueI);
     sbt::type(c("tans1"), "WED");
     EXPECT_EQ(mark("ians1"), kTrueI);
-    sbt::type(c("tans1"), "X"); // a fourth letter leaves the mark alone
-    EXPECT_EQ(mark("ians1"), kTrueI);
+    sbt::type(c("tans1"), "X"); // a fourth letter takes the tick away: no weekday is that long
+    EXPECT_EQ(mark("ians1"), kFalseI);
     // Stop 13 is 13 days on, the same weekday as 6.
     ASSERT_TRUE(sbt::click(c("lclick", 13)));
     EXPECT_EQ(c("lnum", 13).caption(), "13");
@@ -314,7 +323,11 @@ TEST_F(CalendarScreens, TimeAndDateQuestionsKeepTheMomentTheyWereMadeAt) {
     c("tans1").setText("1/03/2028");
     EXPECT_EQ(mark("ians1"), kFalseI);
     c("tans1").setText("29/02/2028 ");
-    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: the mark stays
+    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: wrong, whatever the mark was
+    c("tans1").setText("29/02/2028");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    c("tans1").setText("29/02/2028 ");
+    EXPECT_EQ(mark("ians1"), kFalseI);
     // The star on a count of 9 writes over the far end.
     d->setQuestion(1, 9, QDateTime(QDate(2026, 12, 31), QTime(8, 0)));
     ASSERT_TRUE(sbt::click(c("lauto")));
@@ -369,9 +382,35 @@ TEST_F(CalendarScreens, YearsPanelChecksTheChildsOwnEquation) {
     EXPECT_EQ(mark("ians1"), kQueI);
     sbt::type(c("tans1"), "9");
     EXPECT_EQ(mark("ians1"), kTrueI);
+    sbt::key(c("tans1"), Qt::Key_Backspace); // back to three figures: no tick stays behind
+    EXPECT_EQ(mark("ians1"), kQueI);
+    sbt::type(c("tans1"), "9");
     ASSERT_TRUE(sbt::click(c("lauto")));
     EXPECT_EQ(c("tyear").text(), "2026");
     EXPECT_EQ(c("tyearad").text(), "7");
     EXPECT_EQ(c("tans2").text(), "2019");
     EXPECT_EQ(c("lyear", 4).caption(), "2019");
+}
+
+// The real mouse reaches a picked card's spot too: neither a fast double
+// click on a card nor a later click on its empty spot puts that day twice.
+TEST_F(CalendarScreens, APickedWeekdayCannotBePickedAgainByTheMouse) {
+    s = sbt::open("weekdayform");
+    ASSERT_TRUE(sbt::click(c("lblgexam")));
+    const int sunday = rowOf(s, "iwg", 7, weekdayPicture(1)), monday = rowOf(s, "iwg", 7, weekdayPicture(2));
+    QWidget* sun = c("lwg", sunday).widget();
+    const QPoint mid(sun->width() / 2, sun->height() / 2);
+    QTest::mousePress(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    QTest::mouseRelease(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    QTest::mouseDClick(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    QTest::mouseRelease(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    sbt::settle();
+    QTest::mouseClick(sun, Qt::LeftButton, Qt::NoModifier, mid);
+    sbt::settle();
+    EXPECT_EQ(c("iwd", 1).picture(), weekdayPicture(1));
+    EXPECT_EQ(mark("iwq", 1), kTrue);
+    EXPECT_EQ(mark("iwq", 2), kQue) << "the second slot waits for the next pick";
+    ASSERT_TRUE(sbt::click(c("lwg", monday)));
+    EXPECT_EQ(c("iwd", 2).picture(), weekdayPicture(2));
+    EXPECT_EQ(mark("iwq", 2), kTrue);
 }
