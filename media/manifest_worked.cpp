@@ -25,7 +25,9 @@ QImage myProblemButton(const QString& sign, QColor badge) {
     QImage img = canvas(QSize(114, 33));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill(0.5, 0.5, 113, 32);
+    // The Solution print box starts 5 pixels before this button ends: the
+    // pill stops short of it, so the two never overlap on the screen.
+    const QRectF pill(0.5, 0.5, 106, 32);
     p.setPen(QPen(badge.darker(130), 1.2));
     p.setBrush(QColor(0xFF, 0xF8, 0xE1));
     p.drawRoundedRect(pill, 16, 16);
@@ -49,10 +51,10 @@ QImage myProblemButton(const QString& sign, QColor badge) {
         p.drawEllipse(QPointF(c.x(), c.y() + 5.5), 2, 2);
     }
     QFont f = boldFont(14);
-    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance("My Problem") > 72) f.setPixelSize(f.pixelSize() - 1);
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance("My Problem") > 70) f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.setPen(kInk);
-    p.drawText(QRectF(33, 0, 79, 33), Qt::AlignCenter, "My Problem");
+    p.drawText(QRectF(32, 0, 74, 33), Qt::AlignCenter, "My Problem");
     return img;
 }
 

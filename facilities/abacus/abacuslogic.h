@@ -101,6 +101,13 @@ extern const std::array<std::array<int, 3>, 11> kGroupColours3; // 1..10, red, g
 // Place of button i (1..100) and of the frame under it.
 std::pair<int, int> buttonPlace(int i);
 std::pair<int, int> framePlace(int i);
+// The paper the button field is drawn on (twips): it holds all 100 frames,
+// the seventh row of a total of 100 included.
+struct FieldPaper {
+    int left, top, width, height;
+};
+constexpr FieldPaper kDivisionPaper{480, 3780, 13695, 6840};
+constexpr int kButtonFrameWidth = 690, kButtonFrameHeight = 855;
 // The colour index of button i when groups of `size` are coloured in `order`.
 int groupOf(int i, int size);
 

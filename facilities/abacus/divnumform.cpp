@@ -42,8 +42,8 @@ const std::vector<ControlSpec>& controls() {
             rows.push_back({.kind = Kind::Image, .name = b.mark, .left = b.markLeft, .top = b.markTop, .width = 375,
                             .height = 375, .picture = "/que1.gif", .stretch = true});
         }
-        rows.push_back({.kind = Kind::Shape, .name = "ishape", .index = 0, .left = 675, .top = 3945, .width = 690,
-                        .height = 855, .visible = false, .fill = 0xC0C0C0, .border = 0x808080});
+        rows.push_back({.kind = Kind::Shape, .name = "ishape", .index = 0, .left = 675, .top = 3945,
+                        .width = kButtonFrameWidth, .height = kButtonFrameHeight, .visible = false, .fill = 0xC0C0C0, .border = 0x808080});
         rows.push_back({.kind = Kind::Button, .name = "cmdnum", .index = 0, .left = 720, .top = 4000, .width = 580,
                         .height = 740, .font = {"Verdana", 8.25, true}, .back = 0xFFFFFF, .visible = false});
         rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 6120, .top = 4080, .width = 2550,
@@ -68,7 +68,8 @@ const std::vector<ArtItem>& artwork() {
         {.kind = ArtKind::Emoji, .left = 1800, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x8D\xA9"},
         {.kind = ArtKind::Emoji, .left = 11900, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x90\xA5"},
         {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 740, .accent = 8},
-        {.kind = ArtKind::Panel, .left = 480, .top = 3780, .width = 13695, .height = 6060},
+        {.kind = ArtKind::Panel, .left = kDivisionPaper.left, .top = kDivisionPaper.top,
+         .width = kDivisionPaper.width, .height = kDivisionPaper.height},
     };
     return a;
 }

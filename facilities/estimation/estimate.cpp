@@ -133,7 +133,8 @@ Explanation explanationFor(Op op, const Problem& p, bool own) {
     case Op::Div: {
         // first is the divisor, second the dividend.
         if (n2 != 3 && n2 != 4) return {};
-        if (own) return {tip("division", n2 == 3 ? "2-digit" : "4-digit", 1), upTo(1)};
+        // The tip names the dividend's own length: 999 / 49 is no 2-digit problem.
+        if (own) return {tip("division", QString::number(n2) + "-digit", 1), upTo(1)};
         // A divisor under 50 has 0 as its nearest hundred: no hundreds panel.
         const int shown = valueOf(p.first) >= 50 ? 2 : 1;
         return {tip("division", QString::number(n2) + "-digit / 2-digit", shown), upTo(shown)};

@@ -85,7 +85,8 @@ std::vector<ControlSpec> composeControls() {
                  .height = 495, .tip = "MY PROBLEM", .picture = "/images/myprobadd.gif", .stretch = true});
     c.push_back({.kind = Kind::PictureBox, .name = "Picture1", .left = 3200, .top = 2520, .width = 1400,
                  .height = 400, .picture = "/images/printsol.gif"});
-    c.push_back({.kind = Kind::Label, .name = "lblprintsol", .left = 0, .top = 60, .width = 1400, .height = 300,
+    // The caption starts past the printer picture, as on the worked-solution screens.
+    c.push_back({.kind = Kind::Label, .name = "lblprintsol", .left = 105, .top = 80, .width = 1215, .height = 255,
                  .caption = "      Solution", .font = {"Verdana", 9, true}, .enabled = false,
                  .tip = "PRINT MY SOLVED PROBLEMS", .parent = "Picture1"});
 

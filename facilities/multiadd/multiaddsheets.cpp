@@ -170,9 +170,15 @@ constexpr int kRowTops[5] = {735, 1095, 1470, 1830, 2205};
 // each with its text for one solved problem.
 QList<QPair<QString, QString>> boundCells(const SolvedLayout& l, const SolvedRow& row = {}) {
     QList<QPair<QString, QString>> cells;
+    // The question box writes each number as the child reads it: in decimal
+    // mode with its point (1.23, 12.34), never as the bare digits 123.
+    const int pointAfter = l.digits == 4 ? 2 : 1;
     for (int k = 1; k <= 5; ++k) {
         QString all;
-        for (int p = 0; p < l.digits; ++p) all += row.numbers[std::size_t(k - 1)][std::size_t(p)];
+        for (int p = 0; p < l.digits; ++p) {
+            all += row.numbers[std::size_t(k - 1)][std::size_t(p)];
+            if (p + 1 == pointAfter) all += row.point;
+        }
         cells.append({QString("n%1").arg(k), all});
     }
     for (int c = 1; c < l.digits; ++c)

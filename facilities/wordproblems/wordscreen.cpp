@@ -85,6 +85,19 @@ WordProblemScreen::WordProblemScreen(const WordDesign& d)
 
 void WordProblemScreen::Form_Load() {
     attachFrameButtons(this, m_d.helpTitle);
+    // Tab runs along each question, its working boxes and then its answer,
+    // questions top to bottom, whatever order the boxes were made in.
+    QWidget* previous = nullptr;
+    for (const WordRow& row : m_d.rows) {
+        std::vector<const char*> order(row.boxes.begin(), row.boxes.end());
+        order.push_back(row.answer);
+        for (const char* name : order) {
+            QWidget* w = ctl(name).widget();
+            if (!w) continue;
+            if (previous) QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
     for (std::size_t r = 0; r < m_d.rows.size(); ++r) {
         const WordRow& row = m_d.rows[r];
         for (const char* b : row.boxes) attachDigitBox(this, b, DigitBox::DigitsAndPoint);

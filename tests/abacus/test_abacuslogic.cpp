@@ -134,6 +134,15 @@ TEST(AbacusLogic, DivisionProblemsAndSheetPairsAlwaysDivide) {
     EXPECT_EQ(elephantQuestion({18, 3}), "There are 18 elephants. Divide them in 3 groups.");
     EXPECT_EQ(buttonPlace(97), std::make_pair(720, 9760));
     EXPECT_EQ(framePlace(17), std::make_pair(675, 4905));
+    // A total of 100 fills six rows and four places of a seventh: every
+    // frame stays on the field's paper.
+    for (int i = 1; i <= kMaxButtons; ++i) {
+        const auto [left, top] = framePlace(i);
+        EXPECT_GE(left, kDivisionPaper.left) << i;
+        EXPECT_GE(top, kDivisionPaper.top) << i;
+        EXPECT_LE(left + kButtonFrameWidth, kDivisionPaper.left + kDivisionPaper.width) << i;
+        EXPECT_LE(top + kButtonFrameHeight, kDivisionPaper.top + kDivisionPaper.height) << i;
+    }
 }
 
 TEST(AbacusLogic, TakeAwayProblemsByLevel) {

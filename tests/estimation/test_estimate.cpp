@@ -150,7 +150,7 @@ TEST(EstimateCases, TipsNameThePanelsShown) {
          "The numbers in above division problem are 4-digit / 2-digit numbers so you can guess the nearest 10th and "
          "100th for both numbers"},
         {Op::Div, {"67", "456"}, true, {10},
-         "The numbers in above division problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in above division problem are 3-digit numbers so you can guess the nearest 10th for both numbers"},
         {Op::Div, {"67", "4567"}, true, {10},
          "The numbers in above division problem are 4-digit numbers so you can guess the nearest 10th for both numbers"},
     };
@@ -206,7 +206,9 @@ TEST(EstimateGenerators, EveryDrawHasTheDigitsOfItsLevel) {
             const int a = p.first.toInt(), b = p.second.toInt();
             ASSERT_TRUE(a >= r.firstLow && a <= r.firstHigh) << a;
             ASSERT_TRUE(b >= r.secondLow && b <= r.secondHigh) << b;
-            if (r.op == Op::Sub) ASSERT_GE(a, b);
+            if (r.op == Op::Sub) {
+                ASSERT_GE(a, b);
+            }
         }
 }
 

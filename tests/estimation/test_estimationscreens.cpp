@@ -193,7 +193,7 @@ TEST_F(EstimationScreens, ADivisorThatRoundsToZeroIsRefused) {
     EXPECT_EQ(cap("lbldiv2"), "456");
     EXPECT_EQ(cap("lbldiv1"), "67");
     EXPECT_FALSE(c("lbld100th").visible());
-    EXPECT_EQ(cap("lbltip4"), "The numbers in above division problem are 2-digit numbers so you can guess the "
+    EXPECT_EQ(cap("lbltip4"), "The numbers in above division problem are 3-digit numbers so you can guess the "
                               "nearest 10th for both numbers");
 }
 

@@ -156,6 +156,21 @@ TEST(Media, AnswerMarksAreSmallGifsWithTheirColours) {
     }
 }
 
+// The My Problem buttons stand 5 pixels into the Solution print box beside
+// them; their right-hand strip is left clear so the two pills never overlap.
+TEST(Media, MyProblemButtonsLeaveRoomForTheSolutionBox) {
+    for (const char* name : {"/images/myprobadd.gif", "/images/myprobsub.gif", "/images/myprobmul.gif",
+                             "/images/myprobdiv.gif"}) {
+        SCOPED_TRACE(name);
+        QImageReader reader(exactPath(sb::programFolder(), name), "gif");
+        const QImage img = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = img.width() - 6; x < img.width(); ++x)
+                ASSERT_EQ(qAlpha(img.pixel(x, y)), 0) << x << "," << y;
+    }
+}
+
 TEST(Media, GeneratorFillsAFreshFolderQuicklyAndLeavesUnchangedFilesAlone) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

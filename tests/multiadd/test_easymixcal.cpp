@@ -301,3 +301,32 @@ TEST_F(EasyMixCalTest, SolvedSheetPrintsEveryRowWithTheHighestPlaceBlankWhenZero
     EXPECT_EQ(PreviewLog::lastReport()->items("ans2").size(), 8);
     EXPECT_GT(PreviewLog::lastReport()->pageCount(), 1);
 }
+
+// In decimal mode the question box shows the same numbers as the worked
+// column beside it, points and all.
+TEST_F(EasyMixCalTest, SolvedSheetWritesDecimalNumbersWithTheirPoints) {
+    struct Case {
+        QStringList typed;
+        const char* first;
+        const char* fifth;
+    };
+    const Case cases[] = {{{"12", "34", "56", "78", "90"}, "1.2", "9.0"},
+                          {{"123", "456", "789", "012", "345"}, "1.23", "3.45"},
+                          {{"1234", "5678", "9012", "3456", "0789"}, "12.34", "07.89"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first);
+        sbt::click(c("optdecimal"));
+        solveOwn(k.typed);
+        ASSERT_TRUE(sbt::click(c("lblprintsol")));
+        Report* r = PreviewLog::lastReport();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->items("n1").value(0).text, k.first);
+        EXPECT_EQ(r->items("n5").value(0).text, k.fifth);
+        closeAllPreviews();
+    }
+    // Whole numbers stay as typed.
+    sbt::click(c("optnumber"));
+    solveOwn({"123", "456", "789", "012", "345"});
+    sbt::click(c("lblprintsol"));
+    EXPECT_EQ(PreviewLog::lastReport()->items("n4").value(0).text, "012");
+}

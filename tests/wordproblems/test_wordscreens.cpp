@@ -2,12 +2,16 @@
 #include "facilities/wordproblems/discountform.h"
 #include "facilities/wordproblems/distanceform.h"
 #include "facilities/wordproblems/rateprice.h"
+#include "facilities/wordproblems/wordscreen.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
+
+#include <QApplication>
+#include <QTest>
 
 using namespace sb;
 using namespace sb::wordproblems;
@@ -180,4 +184,33 @@ TEST_F(WordScreens, DistanceRowsAndMarkClicks) {
     sbt::click(c("lblrefresh"));
     EXPECT_EQ(c("lblhour").caption(), "");
     EXPECT_FALSE(c("lblsolution").enabled());
+}
+
+// The Tab key walks each question's working boxes and then its answer box,
+// questions top to bottom, on all five screens.
+TEST_F(WordScreens, TabRunsAlongEachQuestionAndThenToTheNext) {
+    QApplication::setActiveWindow(&frame());
+    for (const char* name : {"wpriceform", "distanceform", "timepriceform", "areapriceform", "discountform"}) {
+        SCOPED_TRACE(name);
+        auto* w = openScreen<WordProblemScreen>(name);
+        ASSERT_NE(w, nullptr);
+        QStringList expected;
+        for (const WordRow& row : w->design().rows) {
+            for (const char* b : row.boxes) expected << b;
+            expected << row.answer;
+        }
+        Ctl first = c(qPrintable(expected.first()));
+        first.setFocus();
+        sbt::settle();
+        QStringList walked;
+        for (int k = 0; k < expected.size(); ++k) {
+            QWidget* f = QApplication::focusWidget();
+            walked << (f ? f->objectName() : QString());
+            QTest::keyClick(f ? f : w, Qt::Key_Tab);
+            sbt::settle();
+        }
+        EXPECT_EQ(walked, expected);
+        s->unload();
+        sbt::settle();
+    }
 }
