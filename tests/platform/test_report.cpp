@@ -281,9 +281,11 @@ TEST(ReportHeader, WorksheetHeaderAndBandAreAsWideAsTheWorksheetFrame) {
         d.addPageHeader(f, {.title = "WRITE NUMBERS"});
         d.addPublisherBand();
         const int expected = f == HeaderFamily::W ? 10700 : 10650;
-        for (const ReportControlSpec& c : d.controls)
-            if (c.name == "shpTitleBand" || c.name == "shpNameBlock" || c.name == "shpPublisher")
+        for (const ReportControlSpec& c : d.controls) {
+            if (c.name == "shpTitleBand" || c.name == "shpNameBlock" || c.name == "shpPublisher") {
                 EXPECT_EQ(c.left + c.width, 30 + expected) << c.name.toStdString();
+            }
+        }
     }
 }
 
@@ -707,8 +709,12 @@ TEST_F(Printing, PreviewOpensCentredOverTheFrameAndInsideTheScreen) {
     EXPECT_TRUE(free.contains(p->frameGeometry())) << "preview " << qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(p->frameGeometry().x()).arg(p->frameGeometry().y()).arg(p->frameGeometry().width()).arg(p->frameGeometry().height()).arg(free.width()).arg(free.height()));
     // Centred on the frame as far as the screen allows.
     const QPoint c = p->geometry().center(), fc = f.frameGeometry().center();
-    if (p->width() < free.width() - 20) EXPECT_NEAR(c.x(), fc.x(), 2);
-    if (p->height() < free.height() - 60) EXPECT_NEAR(c.y(), fc.y(), 2);
+    if (p->width() < free.width() - 20) {
+        EXPECT_NEAR(c.x(), fc.x(), 2);
+    }
+    if (p->height() < free.height() - 60) {
+        EXPECT_NEAR(c.y(), fc.y(), 2);
+    }
     resetFrame();
 }
 
