@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
@@ -205,10 +206,45 @@ void applyGeometry(QWidget* w) {
 
 static QString colourCss(std::int64_t c) { return vbColor(c).name(); }
 
+void TextW::paintEvent(QPaintEvent* e) {
+    if (drawsNothing) return;
+    if (fill_.isValid()) QPainter(this).fillRect(rect(), fill_);
+    QLineEdit::paintEvent(e);
+}
+
+namespace {
+// The look a style sheet of "color", "background-color" and "border:none"
+// gives a one-line box, through its palette and frame.
+void applyLineLook(TextW* t, const ControlCore& c) {
+    t->setFrame(c.boxed);
+    if (c.boxed && c.fore == kNone && c.back == kNone) { // the plain box
+        t->setPalette(QPalette());
+        t->setFill({});
+        return;
+    }
+    QPalette pal = QApplication::palette(t);
+    pal.setResolveMask(~QPalette::ResolveMask(0)); // all its own, as under a style sheet
+    if (c.fore != kNone)
+        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            pal.setBrush(role, vbColor(c.fore));
+    if (c.back != kNone) {
+        pal.setBrush(QPalette::Base, vbColor(c.back));
+        pal.setBrush(QPalette::Window, vbColor(c.back));
+    }
+    t->setPalette(pal);
+    t->setFill(c.boxed ? QColor() : pal.color(QPalette::Base)); // a bare box is filled to its edges
+}
+} // namespace
+
 void applyLook(QWidget* w) {
     ControlCore* c = coreOf(w);
     if (!c) return;
     w->setFont(fontOf(*c));
+    if (auto* t = dynamic_cast<TextW*>(w)) {
+        applyLineLook(t, *c);
+        t->setAlignment(qtAlign(c->align, true));
+        return;
+    }
     QString css;
     switch (c->kind) {
     case Kind::TextBox:
@@ -226,7 +262,8 @@ void applyLook(QWidget* w) {
         break;
     default: break;
     }
-    if (!css.isEmpty()) w->setStyleSheet(css);
+    // Setting a style sheet re-polishes the control even when nothing changed.
+    if (!css.isEmpty() && css != w->styleSheet()) w->setStyleSheet(css);
     if (auto* t = dynamic_cast<TextW*>(w)) t->setAlignment(qtAlign(c->align, true));
     w->update();
 }

@@ -100,17 +100,25 @@ public:
     void paintEvent(QPaintEvent*) override;
 };
 
+// A one-line box takes its colours from its palette: a style sheet would
+// give every box a style of its own to build and polish. A box without a
+// border is filled to its edges, as a style sheet fills it.
 class TextW : public QLineEdit, public CoreHolder {
 public:
     using QLineEdit::QLineEdit;
+    void setFill(const QColor& c) {
+        fill_ = c;
+        update();
+    }
     // A box that only keeps the focus off the child's controls: nothing of
     // it shows, not even a caret.
     bool drawsNothing = false;
 
 protected:
-    void paintEvent(QPaintEvent* e) override {
-        if (!drawsNothing) QLineEdit::paintEvent(e);
-    }
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor fill_; // invalid: no back colour of its own
 };
 
 class TextMW : public QPlainTextEdit, public CoreHolder {

@@ -6,7 +6,13 @@ namespace sb {
 
 // Loads a picture (JPEG, GIF, PNG) named relative to the program folder;
 // "/" or "\" separate folders and letter case does not matter.
-// Returns a null pixmap when there is no such picture.
+// Returns a null pixmap when there is no such picture. Each picture is
+// decoded once; later loads share it.
 QPixmap LoadScreenPicture(const QString& relativeName);
+
+// Starts decoding the picture on a worker thread, so that a screen that is
+// still being built finds it ready when it loads it. Does nothing for a
+// picture that is already decoded, on its way, or missing.
+void PrefetchScreenPicture(const QString& relativeName);
 
 } // namespace sb

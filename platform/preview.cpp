@@ -150,6 +150,10 @@ PrintPreview::PrintPreview(std::unique_ptr<Report> report)
     connect(m_view, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { m_report->paintPages(*printer); });
     connect(m_view, &QPrintPreviewWidget::previewChanged, this, &PrintPreview::updateStatus);
+    if (auto* pages = m_view->findChild<QGraphicsView*>()) {
+        m_pagesViewport = pages->viewport();
+        m_pagesViewport->installEventFilter(this);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -305,6 +309,21 @@ void PrintPreview::showEvent(QShowEvent* event) {
     QTimer::singleShot(300, this, [this] {
         if (QScreen* s = screen(); s && !s->availableGeometry().contains(frameGeometry())) placeOnScreen();
     });
+}
+
+bool PrintPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pagesViewport && event->type() == QEvent::Paint && !m_firstPageShown && pageCount() > 0) {
+        m_pagesViewport->removeEventFilter(this);
+        // Told when the event loop is back, once the frame with the page is painted.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_firstPageShown = true;
+                emit firstPagePainted();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PrintPreview::closeEvent(QCloseEvent* event) {

@@ -39,6 +39,13 @@ public:
     // False when the printer could not take the pages.
     bool printTo(QPrinter& printer);
 
+    // True once the first page has been laid out and painted on screen.
+    bool firstPageShown() const { return m_firstPageShown; }
+
+signals:
+    // Emitted once, when the first page has been painted (the benchmark times it).
+    void firstPagePainted();
+
 public slots:
     void zoomIn();
     void zoomOut();
@@ -52,6 +59,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit PrintPreview(std::unique_ptr<Report> report);
@@ -66,6 +74,8 @@ private:
     QLabel* m_pageLabel = nullptr;
     bool m_closed = false;
     bool m_placed = false;
+    bool m_firstPageShown = false;
+    QWidget* m_pagesViewport = nullptr; // where the pages are painted
 };
 
 // What tests can see of the previews, without clicking anything.

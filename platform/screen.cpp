@@ -7,6 +7,8 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QCache>
+#include <QCryptographicHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -116,6 +118,21 @@ Screen::Screen(const QString& name, std::span<const ControlSpec> controls, std::
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(false);
+    // The art covers the whole screen, so the screen beneath is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QCryptographicHash h(QCryptographicHash::Md5);
+    for (const ArtItem& a : art_) {
+        const qint64 numbers[] = {qint64(a.kind), a.left, a.top, a.width, a.height, qint64(a.glyph), a.accent, a.size,
+                                  a.colour};
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(numbers), sizeof numbers));
+        for (const char* t : {a.text, a.emoji}) h.addData(QByteArrayView(t ? t : "", qstrlen(t) + 1));
+    }
+    artKey_ = QString::fromLatin1(h.result().toHex());
+    // The pictures decode on worker threads while the controls are made.
+    for (const ControlSpec& s : controls)
+        if (*s.picture) PrefetchScreenPicture(QString::fromUtf8(s.picture));
+    for (const ArtItem& a : art_)
+        if (a.kind == ArtKind::Picture && *a.text) PrefetchScreenPicture(QString::fromUtf8(a.text));
     for (const ControlSpec& s : controls) {
         QWidget* parent = this;
         if (*s.parent) {
@@ -139,6 +156,7 @@ void Screen::registerControl(QWidget* w) {
     if (!c) return;
     controls_.push_back(w);
     byName_.insert(key(c->name, c->index), w);
+    if (c->index >= 0) arrays_.insert(c->name.toLower(), w);
     w->installEventFilter(this);
     if (auto* sa = dynamic_cast<QAbstractScrollArea*>(w)) sa->viewport()->installEventFilter(this);
     if (auto* cb = dynamic_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
@@ -222,6 +240,7 @@ void Screen::forgetControl(QWidget* w) {
     ControlCore* c = coreOf(w);
     if (!c) return;
     byName_.remove(key(c->name, c->index));
+    if (c->index >= 0) arrays_.remove(c->name.toLower(), w);
     std::erase_if(controls_, [w](const QPointer<QWidget>& p) { return p.data() == w || p.isNull(); });
 }
 
@@ -229,11 +248,8 @@ Ctl Screen::ctl(const QString& name, int index) const { return Ctl(byName_.value
 
 QList<Ctl> Screen::elements(const QString& name) const {
     QList<Ctl> out;
-    const QString n = name.toLower();
-    for (const auto& p : controls_) {
-        ControlCore* c = coreOf(p.data());
-        if (c && c->index >= 0 && c->name.toLower() == n) out << Ctl(p.data());
-    }
+    for (auto it = arrays_.constFind(name.toLower()); it != arrays_.constEnd() && it.key() == name.toLower(); ++it)
+        if (*it) out << Ctl(it->data());
     std::sort(out.begin(), out.end(), [](const Ctl& a, const Ctl& b) { return a.index() < b.index(); });
     return out;
 }
@@ -241,9 +257,13 @@ QList<Ctl> Screen::elements(const QString& name) const {
 Ctl Screen::loadElement(const QString& name, int index) {
     if (index < 0) return {};
     if (Ctl existing = ctl(name, index)) return existing;
-    const QList<Ctl> els = elements(name);
-    if (els.isEmpty()) return {};
-    QWidget* tw = els.first().widget();
+    // The template is the element of the lowest index: mostly element 0.
+    QWidget* tw = ctl(name, 0).widget();
+    if (!tw) {
+        const QList<Ctl> els = elements(name);
+        if (els.isEmpty()) return {};
+        tw = els.first().widget();
+    }
     ControlCore* tc = coreOf(tw);
     ControlSpec s = tc->spec;
     s.index = index;
@@ -643,18 +663,72 @@ void Screen::keyReleaseEvent(QKeyEvent* e) {
     fireForm(Ev::KeyUp, a);
 }
 
-void Screen::paintEvent(QPaintEvent*) {
+namespace {
+// Drawn art layers by look. A screen's art is drawn once and every later
+// show of a screen that looks the same copies it; the cost is its bytes.
+QCache<QString, QPixmap>& artCache() {
+    static QCache<QString, QPixmap> cache(64 * 1024 * 1024);
+    return cache;
+}
+} // namespace
+
+QPixmap Screen::artLayer() {
+    const qreal dpr = devicePixelRatioF();
+    const QString key = QString("%1|%2x%3|%4|%5|%6|%7")
+                            .arg(artKey_)
+                            .arg(width())
+                            .arg(height())
+                            .arg(visibleWidth())
+                            .arg(accent_)
+                            .arg(picture_.isNull() ? 0 : picture_.cacheKey())
+                            .arg(dpr);
+    if (const QPixmap* hit = artCache().object(key)) return *hit;
+    QPixmap pm(QSize(width(), height()) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    {
+        QPainter p(&pm);
+        paintArt(p);
+    }
+    const QSize px = pm.size();
+    artCache().insert(key, new QPixmap(pm), std::max<qsizetype>(1, qsizetype(px.width()) * px.height() * 4));
+    return pm;
+}
+
+void Screen::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    const QPixmap art = artLayer();
+    for (const QRect& r : e->region()) {
+        const qreal dpr = art.devicePixelRatio();
+        p.drawPixmap(r, art, QRectF(r.topLeft() * dpr, r.size() * dpr));
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Glyphs that lie under hot spots belong to the background too.
+    for (const auto& wp : controls_) {
+        ControlCore* c = coreOf(wp.data());
+        if (!c || c->glyph == art::Glyph::None || wp->parentWidget() != this) continue;
+        const QRect r(toPx(c->l), toPx(c->t), toPx(c->w), toPx(c->h));
+        if (e->region().intersects(r)) art::paintGlyph(p, c->glyph, r, c->enabled);
+    }
+}
+
+int Screen::visibleWidth() const {
+    return std::min(width(), parentWidget() ? parentWidget()->width() : toPx(kVisibleWidth));
+}
+
+void Screen::paintArt(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     auto rectOf = [](const ArtItem& a) { return QRect(toPx(a.left), toPx(a.top), toPx(a.width), toPx(a.height)); };
+    // Every pixel is painted: a background of the whole screen comes first
+    // unless the art brings its own.
     bool hasBackground = false;
-    for (const ArtItem& a : art_) hasBackground |= a.kind == ArtKind::Background;
+    for (const ArtItem& a : art_) hasBackground |= a.kind == ArtKind::Background && a.width <= 0 && a.height <= 0;
     if (!hasBackground) art::paintBackground(p, rect(), accent_);
     if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
     // A screen designed wider than the frame is cut at its right edge: a
     // ribbon centred on the design is centred on what the child sees instead.
-    const int visible = std::min(width(), parentWidget() ? parentWidget()->width() : toPx(kVisibleWidth));
+    const int visible = visibleWidth();
     for (const ArtItem& a : art_) {
         QRect r = rectOf(a);
         if (a.kind == ArtKind::Title && visible < width() && std::abs(2 * r.center().x() - width()) <= 4)
@@ -679,12 +753,6 @@ void Screen::paintEvent(QPaintEvent*) {
             break;
         }
         }
-    }
-    // Glyphs that lie under hot spots belong to the background too.
-    for (const auto& wp : controls_) {
-        ControlCore* c = coreOf(wp.data());
-        if (!c || c->glyph == art::Glyph::None || wp->parentWidget() != this) continue;
-        art::paintGlyph(p, c->glyph, QRect(toPx(c->l), toPx(c->t), toPx(c->w), toPx(c->h)), c->enabled);
     }
 }
 

@@ -144,6 +144,11 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
+    // The background, picture and art items, drawn once per look and kept.
+    QPixmap artLayer();
+    void paintArt(QPainter& p) const;
+    int visibleWidth() const; // what the frame shows of a screen designed wider
+
     QWidget* createControl(const ControlSpec& spec, QWidget* parent);
     bool handleKey(QWidget* w, QKeyEvent* e, bool press);
     bool handleMouse(QWidget* w, QMouseEvent* e);
@@ -153,9 +158,11 @@ private:
 
     QString name_;
     std::vector<QPointer<QWidget>> controls_;
+    QMultiHash<QString, QPointer<QWidget>> arrays_; // the elements of each control array, by lower-case name
     QHash<QString, QWidget*> byName_; // "name" or "name(3)", lower case
     QHash<QString, Handler> handlers_; // "name|ev", lower case
     std::vector<ArtItem> art_;
+    QString artKey_; // what the art items look like, for the art cache
     int accent_ = 0;
     QPixmap picture_;
     bool unloaded_ = false;

@@ -284,7 +284,9 @@ public:
 
 } // namespace
 
-const MenuLevel& menuLevel(int level) { return kMenus[std::clamp(level, 1, 9) - 1]; }
+const MenuLevel& menuLevel(int level) { return kMenus[std::clamp(level, 1, menuLevelCount()) - 1]; }
+
+int menuLevelCount() { return int(std::size(kMenus)); }
 
 QString menuScreenName(int level) { return menuLevel(level).menu; }
 

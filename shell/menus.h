@@ -20,7 +20,8 @@ struct MenuLevel {
     MenuEntry entries[12];
 };
 
-const MenuLevel& menuLevel(int level); // 1..9
+const MenuLevel& menuLevel(int level); // 1..menuLevelCount()
+int menuLevelCount();                 // the levels with a menu table
 QString menuScreenName(int level);    // 1..9
 
 // Where entry k stands in the grid: row 0..3, column 0..2.

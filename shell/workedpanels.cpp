@@ -2,7 +2,7 @@
 
 #include "platform/cues.h"
 
-#include <deque>
+#include <unordered_set>
 #include <string>
 
 namespace sb::worked {
@@ -15,12 +15,8 @@ constexpr std::int64_t kGrey = 8421504;      // 808080
 } // namespace
 
 const char* persistentName(const QString& s) {
-    static std::deque<std::string> pool;
-    const std::string u = s.toStdString();
-    for (const std::string& p : pool)
-        if (p == u) return p.c_str();
-    pool.push_back(u);
-    return pool.back().c_str();
+    static std::unordered_set<std::string> pool; // its strings never move
+    return pool.insert(s.toStdString()).first->c_str();
 }
 
 std::vector<BoxPlace> boxRow(const char* prefix, int count, int firstLeft, int top) {

@@ -5,6 +5,7 @@
 #include "facilities/fractions/fractionsheets.h"
 #include "facilities/fractions/screenart.h"
 #include "platform/cues.h"
+#include "platform/pictures.h"
 #include "shell/modulestate.h"
 #include "shell/printpanel.h"
 #include "shell/screenservices.h"
@@ -132,6 +133,9 @@ public:
         for (int k = placecount; k >= 1; --k)
             for (const char* name : kPlaceArrays) unloadElement(name, k);
         placecount = 0;
+        // The pictures are drawn first, to decode while the places are made.
+        ShufflePermutation(kPictureCount);
+        for (int k = 1; k <= kPlaces; ++k) PrefetchScreenPicture(fractionPicture(M().shuffledlist[std::size_t(k)]));
         for (int k = 1; k <= kPlaces; ++k) {
             const int dx = kColumnStep * ((k - 1) % 7), dy = kRowStep * ((k - 1) / 7);
             for (const char* name : kPlaceArrays) {
@@ -144,7 +148,6 @@ public:
             ctl("ians", k).setPicture("/que1.gif");
             placecount = k;
         }
-        ShufflePermutation(kPictureCount);
         for (int k = 1; k <= kPlaces; ++k) {
             const int n = M().shuffledlist[std::size_t(k)];
             Ctl pic = ctl("fraction", k);

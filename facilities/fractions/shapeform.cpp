@@ -4,6 +4,7 @@
 #include "facilities/fractions/shapesheet.h"
 #include "facilities/fractions/shapetable.h"
 #include "platform/cues.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/printpanel.h"
@@ -134,6 +135,11 @@ public:
 
     // The test layout: the shapes in a new order above empty blanks, the names below in alphabetical order.
     void shapeidentify() {
+        // Every shape and name is shown, in some order: they decode while the places are made.
+        for (int id = 1; id <= kShapeCount; ++id) {
+            PrefetchScreenPicture(shapePicture(id));
+            PrefetchScreenPicture(shapeNamePicture(id));
+        }
         for (int k = kShapeCount; k >= 1; --k)
             for (const char* name : {"ishape", "iishape", "iresult", "idshape"}) unloadElement(name, k);
         for (int k = 1; k <= kShapeCount; ++k) {

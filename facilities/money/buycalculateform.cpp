@@ -4,6 +4,7 @@
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
@@ -151,6 +152,7 @@ public:
     buycalculateform() : Screen("buycalculateform", controls(), artwork()) {}
 
     void Form_Load() override {
+        prefetchList(true); // the screen opens on the easy list
         // "Easy" chosen, not only shown, so that leaving the box chooses nothing.
         ctl("cmbtype").setListIndex(0);
         for (int k = 1; k <= kShopThings; ++k) {
@@ -318,8 +320,16 @@ private:
         ctl("lblsolution").setEnabled(false);
     }
 
+    static QString thingPicture(int k, bool easy) { return QString("/things/%1%2.jpg").arg(k).arg(easy ? "e" : ""); }
+
+    // The shop's pictures decode on the worker threads while the rest is set up.
+    static void prefetchList(bool easy) {
+        for (int k = 1; k <= kShopThings; ++k) PrefetchScreenPicture(thingPicture(k, easy));
+    }
+
     void applyList(PriceMode m) {
         const bool easy = m == PriceMode::Easy;
+        prefetchList(easy);
         ctl("iamt", 12).setLeft(easy ? 12540 : 12830);
         if (easy) ctl("iamt", 13).setVisible(false);
         else {
@@ -329,7 +339,7 @@ private:
         resetform();
         pricemode_ = easy ? "easy" : "tricky";
         for (int k = 1; k <= kShopThings; ++k)
-            ctl(kThingNames[k - 1]).setPicture(QString("/things/%1%2.jpg").arg(k).arg(easy ? "e" : ""));
+            ctl(kThingNames[k - 1]).setPicture(thingPicture(k, easy));
     }
 
     void cmbtype_Click() {

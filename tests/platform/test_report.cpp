@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QLabel>
@@ -280,9 +281,11 @@ TEST(ReportHeader, WorksheetHeaderAndBandAreAsWideAsTheWorksheetFrame) {
         d.addPageHeader(f, {.title = "WRITE NUMBERS"});
         d.addPublisherBand();
         const int expected = f == HeaderFamily::W ? 10700 : 10650;
-        for (const ReportControlSpec& c : d.controls)
-            if (c.name == "shpTitleBand" || c.name == "shpNameBlock" || c.name == "shpPublisher")
+        for (const ReportControlSpec& c : d.controls) {
+            if (c.name == "shpTitleBand" || c.name == "shpNameBlock" || c.name == "shpPublisher") {
                 EXPECT_EQ(c.left + c.width, 30 + expected) << c.name.toStdString();
+            }
+        }
     }
 }
 
@@ -649,6 +652,24 @@ TEST_F(Printing, PreviewZoomsInStepsAndStartsReadable) {
     }
 }
 
+TEST_F(Printing, PreviewTellsOnceWhenItsFirstPageIsPainted) {
+    Report r(exerciseSheet());
+    r.setDataSource(problems(5));
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    const int early = p->firstPageShown() ? 1 : 0; // painted before anyone could listen
+    int told = 0;
+    QObject::connect(p, &PrintPreview::firstPagePainted, [&] { ++told; });
+    QElapsedTimer t;
+    t.start();
+    while (!p->firstPageShown() && t.elapsed() < 5000) QCoreApplication::processEvents();
+    EXPECT_TRUE(p->firstPageShown());
+    p->update();
+    p->zoomIn();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(early + told, 1);
+}
+
 TEST_F(Printing, PreviewPagesThroughAndFitsTheWidth) {
     Report r(exerciseSheet());
     r.setDataSource(problems(5));
@@ -688,8 +709,12 @@ TEST_F(Printing, PreviewOpensCentredOverTheFrameAndInsideTheScreen) {
     EXPECT_TRUE(free.contains(p->frameGeometry())) << "preview " << qPrintable(QString("%1,%2 %3x%4 in %5x%6").arg(p->frameGeometry().x()).arg(p->frameGeometry().y()).arg(p->frameGeometry().width()).arg(p->frameGeometry().height()).arg(free.width()).arg(free.height()));
     // Centred on the frame as far as the screen allows.
     const QPoint c = p->geometry().center(), fc = f.frameGeometry().center();
-    if (p->width() < free.width() - 20) EXPECT_NEAR(c.x(), fc.x(), 2);
-    if (p->height() < free.height() - 60) EXPECT_NEAR(c.y(), fc.y(), 2);
+    if (p->width() < free.width() - 20) {
+        EXPECT_NEAR(c.x(), fc.x(), 2);
+    }
+    if (p->height() < free.height() - 60) {
+        EXPECT_NEAR(c.y(), fc.y(), 2);
+    }
     resetFrame();
 }
 

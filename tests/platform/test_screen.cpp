@@ -1,6 +1,8 @@
 // The screen layer as the facility screens use it, on a small demonstration screen.
+#include "platform/controlwidgets.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "shell/screenservices.h"
@@ -13,7 +15,9 @@
 #include <QTest>
 #include <QDir>
 #include <QKeyEvent>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <stdexcept>
@@ -454,6 +458,54 @@ TEST_F(ScreenLayer, AHeldKeyRepeatsItsPressButReleasesOnce) {
     EXPECT_EQ(seen, QStringList({"down", "down", "down", "up"}));
 }
 
+TEST(ScreenArt, KeptArtLooksAsDrawnAndFollowsTheAccent) {
+    static const ArtItem art[] = {
+        {.kind = ArtKind::Title, .left = 600, .top = 300, .width = 6000, .height = 900, .text = "KEPT ART"},
+        {.kind = ArtKind::Panel, .left = 600, .top = 1500, .width = 3000, .height = 1500},
+    };
+    auto look = [](Screen& s) { return s.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    Screen a("keptart", {}, art, 7500, 3300), b("keptart", {}, art, 7500, 3300);
+    const QImage first = look(a);
+    // As the painter draws it straight onto the screen.
+    QImage drawn(first.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        art::paintBackground(p, drawn.rect(), 0);
+        art::paintTitle(p, QRect(toPx(600), toPx(300), toPx(6000), toPx(900)), "KEPT ART", 0);
+        art::paintPanel(p, QRect(toPx(600), toPx(1500), toPx(3000), toPx(1500)));
+    }
+    EXPECT_EQ(first, drawn);
+    EXPECT_EQ(look(b), first); // a second screen of the same look
+    b.setArtAccent(3);
+    EXPECT_NE(look(b), first);
+    b.setArtAccent(0);
+    EXPECT_EQ(look(b), first);
+}
+
+TEST(ScreenArt, PicturesDecodedAheadLoadAsTheyWouldHave) {
+    QTemporaryDir dir;
+    QImage img(40, 30, QImage::Format_ARGB32);
+    img.fill(QColor(10, 200, 30));
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, 0, qRgba(0, 0, 0, 0)); // see-through top line
+    ASSERT_TRUE(img.save(dir.filePath("ahead.gif"), "PNG")); // a .gif that holds a PNG
+    QFile junk(dir.filePath("junk.png"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("\x89PNG but not a picture");
+    junk.close();
+    const QString keep = programFolder();
+    setProgramFolder(dir.path());
+    PrefetchScreenPicture("/AHEAD.GIF");
+    PrefetchScreenPicture("/junk.png");
+    PrefetchScreenPicture("/none.png");
+    const QPixmap ahead = LoadScreenPicture("\\ahead.gif");
+    EXPECT_EQ(ahead.toImage().convertToFormat(QImage::Format_ARGB32), img);
+    EXPECT_TRUE(LoadScreenPicture("/junk.png").isNull());
+    EXPECT_TRUE(LoadScreenPicture("/none.png").isNull());
+    setProgramFolder(keep);
+}
+
 // Designed 15345 wide, shown 14880 wide: the ribbon centred on the design is
 // drawn centred on what the child sees.
 class WideDesign : public sbt::ScreenTest {};
@@ -473,6 +525,60 @@ TEST_F(WideDesign, ARibbonCentredOnTheDesignIsCentredOnTheVisibleArea) {
         }
     ASSERT_GE(left, 0);
     EXPECT_NEAR(left, frame().width() - 1 - right, 2) << left << " .. " << right << " of " << frame().width();
+}
+
+// One-line boxes are coloured through their palette; each must look as the
+// style sheet of the same colours made it look.
+TEST(BoxLook, ALineBoxLooksAsItsStyleSheetMadeIt) {
+    struct Case {
+        const char* name;
+        std::int64_t fore, back;
+        bool boxed, enabled;
+        int align;
+    };
+    const Case cases[] = {
+        {"plain", kNone, kNone, true, true, AlignLeft},
+        {"ink", 0x000080, kNone, true, true, AlignLeft},
+        {"paper", kNone, 0xC0FFFF, true, true, AlignLeft},
+        {"ink and paper", 0x000080, 0xFFFFFF, true, true, AlignCenter},
+        {"ink and paper, off", 0x000080, 0xFFFFFF, true, false, AlignCenter},
+        {"bare", kNone, kNone, false, true, AlignLeft},
+        {"bare ink", 0x0000FF, kNone, false, true, AlignCenter},
+        {"bare ink and paper", 0x0000FF, 0x80FF80, false, true, AlignLeft},
+        {"bare ink and paper, off", 0x0000FF, 0x80FF80, false, false, AlignLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto look = [&](bool styleSheet) {
+            QWidget desk;
+            desk.setAutoFillBackground(true);
+            QPalette deskPalette = desk.palette();
+            deskPalette.setColor(QPalette::Window, QColor(230, 180, 60));
+            desk.setPalette(deskPalette);
+            desk.resize(140, 40);
+            const ControlSpec spec{.kind = Kind::TextBox, .name = "box", .left = 75, .top = 75, .width = 1800,
+                                   .height = 360, .caption = "47", .font = {"Verdana", 9.75, true}, .fore = c.fore,
+                                   .back = c.back, .enabled = c.enabled, .align = c.align, .boxed = c.boxed};
+            auto* box = static_cast<QLineEdit*>(makeControlWidget(spec, &desk, nullptr));
+            if (styleSheet) { // as boxes were coloured before
+                box->setPalette(QApplication::palette(box));
+                box->setFrame(true);
+                static_cast<TextW*>(box)->setFill({});
+                QString css;
+                if (c.fore != kNone) css += "color:" + vbColor(c.fore).name() + ";";
+                if (c.back != kNone) css += "background-color:" + vbColor(c.back).name() + ";";
+                if (!c.boxed) css += "border:none;";
+                if (!css.isEmpty()) box->setStyleSheet(css);
+            }
+            return desk.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage now = look(false), before = look(true);
+        EXPECT_EQ(now, before);
+        if (now != before && qEnvironmentVariableIsSet("SB_KEEP_LOOK")) {
+            now.save(QString("%1/%2-now.png").arg(qEnvironmentVariable("SB_KEEP_LOOK"), c.name));
+            before.save(QString("%1/%2-before.png").arg(qEnvironmentVariable("SB_KEEP_LOOK"), c.name));
+        }
+    }
 }
 
 TEST(ComboControl, AnEditableComboKeepsWhatIsTypedAsTyped) {
