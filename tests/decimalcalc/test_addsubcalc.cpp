@@ -5,6 +5,7 @@
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
+#include "tests/decimalcalc/calctest.h"
 #include "tests/support/harness.h"
 
 #include <QApplication>
@@ -33,40 +34,11 @@ TEST(DecimalWork, ColumnsAddAndSubtract) {
 }
 
 namespace {
-class AddSubCalcTest : public sbt::ScreenTest {
+class AddSubCalcTest : public calctest::CalcScreenTest {
 protected:
-    void SetUp() override {
-        sbt::ScreenTest::SetUp();
-        Random::seed(3);
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
-    AddSubCalc* openCalc(const char* name) {
-        s = dynamic_cast<AddSubCalc*>(sbt::open(name));
-        return s;
-    }
-    Ctl c(const QString& n) const { return s->ctl(n); }
-    // Types digits into the panel of type k, box by box, and solves.
-    void solveOwn(int k, const QString& digits) {
-        c("cmbtype").setListIndex(k - 1);
-        ASSERT_TRUE(sbt::click(c(s->variant().myProblem)));
-        const auto& boxes = s->variant().panels[std::size_t(k - 1)].boxes;
-        for (std::size_t i = 0; i < boxes.size() && int(i) < digits.size(); ++i)
-            sbt::type(c(boxes[i].name), digits.mid(int(i), 1));
-        sbt::click(c(s->variant().panels[std::size_t(k - 1)].solve));
-    }
+    AddSubCalcTest() : CalcScreenTest(3) {}
     // The answer row of card k as it reads, with its point after `whole` digits.
-    QString answer(int k, int digits, int whole) const {
-        QString a;
-        for (int j = 1; j <= digits; ++j) {
-            if (j == whole + 1) a += ".";
-            a += c(QString("dp%1a%2").arg(k).arg(j)).caption();
-        }
-        return a;
-    }
-    AddSubCalc* s = nullptr;
+    QString answer(int k, int digits, int whole) const { return row(QString("dp%1a").arg(k), digits, whole); }
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
+#include "tests/decimalcalc/calctest.h"
 #include "tests/support/harness.h"
 
 #include <QApplication>
@@ -92,38 +93,9 @@ TEST(DecimalWork, LongDivisionQuotientsRemaindersAndBorrows) {
 }
 
 namespace {
-class MulDivCalcTest : public sbt::ScreenTest {
+class MulDivCalcTest : public calctest::CalcScreenTest {
 protected:
-    void SetUp() override {
-        sbt::ScreenTest::SetUp();
-        Random::seed(5);
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
-    CalcScreen* openCalc(const char* name) {
-        s = dynamic_cast<CalcScreen*>(sbt::open(name));
-        return s;
-    }
-    Ctl c(const QString& n) const { return s->ctl(n); }
-    void solveOwn(int k, const QString& digits) {
-        c("cmbtype").setListIndex(k - 1);
-        ASSERT_TRUE(sbt::click(c(s->variant().myProblem)));
-        const auto& boxes = s->variant().panels[std::size_t(k - 1)].boxes;
-        for (std::size_t i = 0; i < boxes.size() && int(i) < digits.size(); ++i)
-            sbt::type(c(boxes[i].name), digits.mid(int(i), 1));
-        sbt::click(c(s->variant().panels[std::size_t(k - 1)].solve));
-    }
-    QString row(const QString& prefix, int n, int pointAfter = 0) const {
-        QString r;
-        for (int j = 1; j <= n; ++j) {
-            if (j == pointAfter + 1 && pointAfter) r += ".";
-            r += c(prefix + QString::number(j)).caption();
-        }
-        return r;
-    }
-    CalcScreen* s = nullptr;
+    MulDivCalcTest() : CalcScreenTest(5) {}
 };
 } // namespace
 
