@@ -1,6 +1,7 @@
 // "DO SHOPPING AND CALCULATE": $100 to spend on sixteen things; each click
 // buys one more into a bill of ten rows, and the child works out each row,
 // the total spent and the change, each marked at once.
+#include "facilities/money/moneyart.h"
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
@@ -112,12 +113,7 @@ std::vector<ControlSpec> composeControls() {
 }
 
 std::vector<ArtItem> composeArt() {
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = 5});
-    a.push_back({.kind = ArtKind::Title, .left = 3300, .top = 420, .width = 8055, .height = 900,
-                 .text = "DO SHOPPING AND CALCULATE", .accent = 5});
-    a.push_back({.kind = ArtKind::Emoji, .left = 1900, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\x9B\x92"});
-    a.push_back({.kind = ArtKind::Emoji, .left = 11780, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\x8D\x8E"});
+    std::vector<ArtItem> a = moneyHeading("DO SHOPPING AND CALCULATE", 5, "\xF0\x9F\x9B\x92", "\xF0\x9F\x8D\x8E");
     a.push_back({.kind = ArtKind::Toolbar, .left = 13230, .top = 2340, .width = 1200, .height = 735, .accent = 5});
     a.push_back({.kind = ArtKind::Panel, .left = 420, .top = 3570, .width = 9060, .height = 6630});
     a.push_back({.kind = ArtKind::Panel, .left = 9555, .top = 3540, .width = 4605, .height = 6840});

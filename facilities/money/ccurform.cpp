@@ -1,6 +1,7 @@
 // "COUNT CURRENCY": coins and notes drawn for the level, sorted smallest
 // first; each click counts a picture into the denomination table, and the
 // child types the total as dollars and cents.
+#include "facilities/money/moneyart.h"
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
@@ -100,19 +101,8 @@ std::vector<ControlSpec> composeControls() {
 }
 
 std::vector<ArtItem> composeArt() {
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = 3});
-    a.push_back({.kind = ArtKind::Title, .left = 3300, .top = 420, .width = 8055, .height = 900,
-                 .text = "COUNT CURRENCY", .accent = 3});
-    a.push_back({.kind = ArtKind::Emoji, .left = 1900, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\xAA\x99"});
-    a.push_back({.kind = ArtKind::Emoji, .left = 11780, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\x92\xB5"});
-    const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
-    for (int k = 0; k < 3; ++k) {
-        a.push_back({.kind = ArtKind::Panel, .left = kMarkerLefts[k] - 90, .top = 2520,
-                     .width = kLevelLefts[k] + 1455 - kMarkerLefts[k] + 90, .height = 375});
-        a.push_back({.kind = ArtKind::Text, .left = kLevelLefts[k], .top = 2520, .width = 1455, .height = 375,
-                     .text = levels[k], .size = 14});
-    }
+    std::vector<ArtItem> a = moneyHeading("COUNT CURRENCY", 3, "\xF0\x9F\xAA\x99", "\xF0\x9F\x92\xB5");
+    addLevelCards(a, kMarkerLefts, kLevelLefts, 2520);
     a.push_back({.kind = ArtKind::Toolbar, .left = 12750, .top = 2340, .width = 1620, .height = 735, .accent = 3});
     a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 3600, .width = 14100, .height = 4500});
     a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 8130, .width = 9120, .height = 2460});

@@ -1,6 +1,7 @@
 // "COLLECT CURRENCY": an amount to make up from the strip of coins and notes;
 // each click puts the piece into the next of sixty boxes, extends the sum line
 // and marks whether the sum equals the amount.
+#include "facilities/money/moneyart.h"
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
@@ -71,19 +72,8 @@ std::vector<ControlSpec> composeControls() {
 }
 
 std::vector<ArtItem> composeArt() {
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = 4});
-    a.push_back({.kind = ArtKind::Title, .left = 3300, .top = 420, .width = 8055, .height = 900,
-                 .text = "COLLECT CURRENCY", .accent = 4});
-    a.push_back({.kind = ArtKind::Emoji, .left = 1900, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\x92\xB0"});
-    a.push_back({.kind = ArtKind::Emoji, .left = 11780, .top = 380, .width = 980, .height = 980, .emoji = "\xF0\x9F\xAA\x99"});
-    const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
-    for (int k = 0; k < 3; ++k) {
-        a.push_back({.kind = ArtKind::Panel, .left = kMarkerLefts[k] - 90, .top = 2500,
-                     .width = kLevelLefts[k] + 1455 - kMarkerLefts[k] + 90, .height = 375});
-        a.push_back({.kind = ArtKind::Text, .left = kLevelLefts[k], .top = 2500, .width = 1455, .height = 375,
-                     .text = levels[k], .size = 14});
-    }
+    std::vector<ArtItem> a = moneyHeading("COLLECT CURRENCY", 4, "\xF0\x9F\x92\xB0", "\xF0\x9F\xAA\x99");
+    addLevelCards(a, kMarkerLefts, kLevelLefts, 2500);
     a.push_back({.kind = ArtKind::Toolbar, .left = 13230, .top = 2340, .width = 1200, .height = 735, .accent = 4});
     a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 2940, .width = 14340, .height = 420});
     a.push_back({.kind = ArtKind::Panel, .left = 420, .top = 3480, .width = 13920, .height = 5760});
