@@ -5,9 +5,13 @@
 #include "platform/screen.h"
 #include "platform/twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -152,6 +156,84 @@ void ButtonW::paintEvent(QPaintEvent* e) {
         p.drawText(QRect(face.left(), face.bottom() - captionHeight + 1, face.width(), captionHeight),
                    Qt::AlignCenter | Qt::TextSingleLine, text());
     }
+}
+
+namespace {
+// What the clipboard holds as text; empty when it holds none, also on a
+// platform without a mouse selection.
+QString clipboardText(QClipboard::Mode mode) {
+    QClipboard* cb = QGuiApplication::clipboard();
+    if (!cb || (mode == QClipboard::Selection && !cb->supportsSelection())) return {};
+    return cb->text(mode);
+}
+bool middleButtonPastes(const QMouseEvent* e) {
+    return e->button() == Qt::MiddleButton && QGuiApplication::clipboard() &&
+           QGuiApplication::clipboard()->supportsSelection();
+}
+} // namespace
+
+void TextMW::pasteFrom(QClipboard::Mode mode) { insertPlain(clipboardText(mode)); }
+
+void TextMW::insertPlain(const QString& text) {
+    if (isReadOnly() || text.isEmpty()) return;
+    QTextCursor cur = textCursor();
+    cur.insertText(text);
+    setTextCursor(cur);
+    ensureCursorVisible();
+}
+
+void TextMW::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextMW::mousePressEvent(QMouseEvent* e) {
+    if (middleButtonPastes(e)) { // the paste comes with the release
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void TextMW::mouseReleaseEvent(QMouseEvent* e) {
+    if (middleButtonPastes(e)) {
+        // The selection goes where the button was let go, as everywhere on X11.
+        if (!isReadOnly()) setTextCursor(cursorForPosition(e->position().toPoint()));
+        pasteFrom(QClipboard::Selection);
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(e);
+}
+
+void TextMW::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menu = createStandardContextMenu(e->pos());
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's own Paste is swapped for one that takes our path.
+    for (QAction* own : menu->actions()) {
+        if (own->objectName() != QLatin1String("edit-paste")) continue;
+        auto* paste = new QAction(own->icon(), own->text(), menu);
+        paste->setShortcut(own->shortcut());
+        paste->setObjectName(own->objectName());
+        paste->setEnabled(!isReadOnly() && !clipboardText(QClipboard::Clipboard).isEmpty());
+        QObject::connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        menu->insertAction(own, paste);
+        menu->removeAction(own);
+        break;
+    }
+    menu->popup(e->globalPos());
+    e->accept();
+}
+
+bool TextMW::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
+
+void TextMW::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText()) insertPlain(source->text());
 }
 
 void LineW::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include "platform/control.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -121,9 +122,27 @@ private:
     QColor fill_; // invalid: no back colour of its own
 };
 
+// A multi-line box takes every paste (the paste keys, the middle button, its
+// menu's Paste, a drop) as plain text through its own path: the toolkit's own
+// paste reads a clipboard that holds nothing as if it held something and
+// takes the program down.
 class TextMW : public QPlainTextEdit, public CoreHolder {
 public:
     using QPlainTextEdit::QPlainTextEdit;
+    // The clipboard's (or the mouse selection's) text at the caret; nothing
+    // when it holds no text or the box is locked.
+    void pasteFrom(QClipboard::Mode mode);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void insertPlain(const QString& text);
 };
 
 // A button with a picture is drawn in the graphical style: the picture
