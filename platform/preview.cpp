@@ -331,6 +331,9 @@ void PrintPreview::closeEvent(QCloseEvent* event) {
         m_closed = true;
         forget(this);
         PlayCue("\\Pickup_Coin.wav");
+        // The child goes back to the screen: the frame takes the keyboard
+        // again, its box the caret, even where no window manager hands it on.
+        if (QWidget* f = frameWindow(); f && isActiveWindow()) f->activateWindow();
     }
     event->accept();
 }

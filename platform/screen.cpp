@@ -396,18 +396,48 @@ bool Screen::eventFilter(QObject* obj, QEvent* ev) {
         const bool eaten = handleMouse(w, &mapped);
         return eaten || (filtered && me->button() == Qt::MiddleButton);
     }
-    case QEvent::FocusIn: {
-        EvArgs a;
-        fire(Ctl(w), Ev::GotFocus, a);
+    case QEvent::FocusIn:
+        // While a control has the focus a click on a label or on the background
+        // leaves it there, the caret and the child's next key with it.
+        setFocusPolicy(Qt::NoFocus);
+        focusArrived(w);
         return false;
-    }
     case QEvent::FocusOut: {
-        EvArgs a;
-        fire(Ctl(w), Ev::LostFocus, a);
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        // Gone to a pop-up or another window, the focus comes back to this control.
+        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) setFocusPolicy(Qt::ClickFocus);
+        focusLeft(w);
         return false;
     }
     default: return false;
     }
+}
+
+// GotFocus and LostFocus tell of the focus going from one control to another.
+// The focus that goes to a list's own pop-up, to another window, to the
+// screen itself or to a screen laid over this one and comes back to the same
+// control has never left it: the control is told nothing, so a handler that
+// refills a list on GotFocus does not wipe the pick that just came back.
+void Screen::focusArrived(QWidget* w) {
+    if (w == focusHolder_) return;
+    if (QWidget* before = focusHolder_.data()) {
+        focusHolder_ = nullptr;
+        EvArgs a;
+        fire(Ctl(before), Ev::LostFocus, a);
+    }
+    focusHolder_ = w;
+    EvArgs a;
+    fire(Ctl(w), Ev::GotFocus, a);
+}
+
+void Screen::focusLeft(QWidget* w) {
+    if (w != focusHolder_) return;
+    QWidget* next = QApplication::focusWidget(); // already the one that takes it
+    while (next && !coreOf(next)) next = next->parentWidget();
+    if (!next || next == w) return; // no other control has it (yet)
+    focusHolder_ = nullptr;
+    EvArgs a;
+    fire(Ctl(w), Ev::LostFocus, a);
 }
 
 bool Screen::handleKey(QWidget* w, QKeyEvent* e, bool press) {

@@ -151,6 +151,8 @@ private:
 
     QWidget* createControl(const ControlSpec& spec, QWidget* parent);
     bool handleKey(QWidget* w, QKeyEvent* e, bool press);
+    void focusArrived(QWidget* w);
+    void focusLeft(QWidget* w);
     bool handleMouse(QWidget* w, QMouseEvent* e);
     bool filtersKeys(QWidget* w) const;
     Ctl controlAt(const QPoint& screenPos) const;
@@ -170,6 +172,7 @@ private:
     Ctl dragOverTarget_;
     QLabel* dragGhost_ = nullptr;
     QPointer<QWidget> pressed_;
+    QPointer<QWidget> focusHolder_; // the control that was told GotFocus last
     bool dragStartedOnPress_ = false;
     bool formDblClicked_ = false; // the release after a handled double click is no click
 };

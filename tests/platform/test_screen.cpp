@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QRegularExpression>
+#include <utility>
 #include <stdexcept>
 
 using namespace sb;
@@ -354,6 +356,50 @@ TEST_F(ScreenLayer, ACoveredScreenTakesNoFocusKeysOrClicks) {
     EXPECT_FALSE(sbt::click(s->ctl("lblgo")));
     sbt::type(box, "1");
     EXPECT_EQ(box.text(), "54");
+}
+
+// GotFocus and LostFocus tell of the focus going from one control to another,
+// and of nothing else: not of a click on a label or on the background (the
+// focus stays), a list's own pop-up, or another window that was active.
+TEST_F(ScreenLayer, FocusEventsComeOnlyWhenTheFocusMovesBetweenControls) {
+    QApplication::setActiveWindow(&frame());
+    for (const char* n : {"txtnum", "cmbtype"}) {
+        s->on(n, Ev::GotFocus, [this, n](EvArgs&) { s->log << QString("got:") + n; });
+        s->on(n, Ev::LostFocus, [this, n](EvArgs&) { s->log << QString("lost:") + n; });
+    }
+    const Ctl box = s->ctl("txtnum"), list = s->ctl("cmbtype");
+    auto events = [this] { return std::exchange(s->log, {}).filter(QRegularExpression("^(got|lost):")); };
+    ASSERT_TRUE(sbt::click(box));
+    EXPECT_EQ(events(), QStringList({"got:txtnum"}));
+
+    ASSERT_TRUE(sbt::click(s->ctl("lblgo")));
+    ASSERT_TRUE(sbt::click(s->ctl("imgmark")));
+    sbt::press(s->ctl("picbox"));
+    EXPECT_EQ(events(), QStringList());
+    EXPECT_EQ(QApplication::focusWidget(), box.widget()) << "a click on a label keeps the caret in the box";
+
+    for (sbt::Pick how : {sbt::Pick::ByMouse, sbt::Pick::ByKeys, sbt::Pick::ByMouse}) {
+        ASSERT_TRUE(sbt::pickFromList(list, how == sbt::Pick::ByKeys ? "Type : 1" : "Type : 2", how));
+        EXPECT_EQ(list.text(), how == sbt::Pick::ByKeys ? "Type : 1" : "Type : 2");
+    }
+    EXPECT_EQ(events(), QStringList({"lost:txtnum", "got:cmbtype"})) << "the pop-up is part of its list";
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    sbt::settle();
+    QApplication::setActiveWindow(&frame());
+    sbt::settle();
+    EXPECT_EQ(QApplication::focusWidget(), list.widget());
+    EXPECT_EQ(events(), QStringList());
+
+    QTest::keyClick(list.widget(), Qt::Key_Backtab);
+    sbt::settle();
+    ASSERT_TRUE(sbt::click(box));
+    const QStringList moved = events();
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_EQ(moved.first(), "lost:cmbtype");
+    EXPECT_EQ(moved.last(), "got:txtnum");
 }
 
 // Designed 10800 high in a frame of 11000: the screen beneath must not show under it.

@@ -1,8 +1,14 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "shell/helptexts.h"
+#include "shell/menus.h"
 #include "shell/screenservices.h"
 #include "tests/support/harness.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
 
 using namespace sb;
 
@@ -82,4 +88,68 @@ TEST_F(HelpScreen, FrameButtonsStandOverTheirGlyphsAndMinimiseWithTheCoinCue) {
     EXPECT_TRUE(sbt::click(help()->ctl("lblminimize")));
     EXPECT_EQ(frame().minimizeCount(), 1);
     EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
+}
+
+// On every screen with a help button: the box the child was typing in has
+// the focus again once help is closed, and in the shop the next digit goes on
+// where the caret was.
+TEST_F(HelpScreen, ClosingHelpGivesTheFocusBackToTheBoxThatHadIt) {
+    QApplication::setActiveWindow(&frame());
+    int checked = 0;
+    QSet<QString> seen;
+    for (int level = 1; level <= menuLevelCount(); ++level) {
+        for (const MenuEntry& e : menuLevel(level).entries) {
+            const QString name = QString::fromUtf8(e.screen ? e.screen : "");
+            if (name.isEmpty() || seen.contains(name) || !ScreenRegistry::has(name)) continue;
+            seen.insert(name);
+            SCOPED_TRACE(name.toStdString());
+            Screen* s = sbt::open(name);
+            ASSERT_NE(s, nullptr);
+            Ctl box;
+            for (const auto& w : s->allControls()) {
+                const Ctl c(w.data());
+                auto* line = qobject_cast<QLineEdit*>(c.widget());
+                if (c.kind() == Kind::TextBox && line && !line->isReadOnly() && line->width() > 4 && sbt::reachable(c)) {
+                    box = c;
+                    break;
+                }
+            }
+            if (!box || !sbt::reachable(s->ctl("lblhelp"))) {
+                s->unload();
+                sbt::settle();
+                continue;
+            }
+            ASSERT_TRUE(sbt::click(box));
+            if (QApplication::focusWidget() != box.widget()) { // the screen sends the caret on by itself
+                s->unload();
+                sbt::settle();
+                continue;
+            }
+            ASSERT_TRUE(sbt::click(s->ctl("lblhelp")));
+            ASSERT_EQ(frame().topScreen(), help());
+            ASSERT_TRUE(sbt::click(help()->ctl("lblclose")));
+            EXPECT_EQ(frame().topScreen(), s);
+            EXPECT_EQ(QApplication::focusWidget(), box.widget()) << box.name().toStdString();
+            ++checked;
+            s->unload();
+            sbt::settle();
+        }
+    }
+    EXPECT_GT(checked, 20); // the sweep reached the screens it is about
+
+    Screen* shop = sbt::open("buycalculateform");
+    ASSERT_NE(shop, nullptr);
+    const Ctl amount = shop->ctl("iamt", 0);
+    sbt::type(amount, "1");
+    ASSERT_TRUE(sbt::click(shop->ctl("lblhelp")));
+    ASSERT_TRUE(sbt::click(help()->ctl("lblclose")));
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    QTest::keyClick(f, Qt::Key_2);
+    sbt::settle();
+    // The digit went on from where the caret was, as without help in between.
+    const Ctl other = shop->ctl("iamt", 1);
+    sbt::type(other, "12");
+    EXPECT_EQ(amount.text().toStdString(), other.text().toStdString());
+    EXPECT_TRUE(amount.text().startsWith("12"));
 }

@@ -1,10 +1,15 @@
 // The screens that share one print-panel wiring: the print button and the
 // close mark both sound "\wave\print.wav"; EXERCISE and then SOLUTION print.
 #include "platform/cues.h"
+#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 using namespace sb;
 
@@ -52,5 +57,40 @@ TEST_P(PrintPanelWiring, OpensClosesAndPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, PrintPanelWiring, ::testing::ValuesIn(kWired),
                          [](const auto& info) { return std::string(info.param.screen); });
+
+} // namespace
+
+namespace {
+
+class PreviewOverAScreen : public sbt::ScreenTest {};
+
+// The child closes the preview of a sheet and types on: the box that had the
+// focus has it again, in the active frame, and the digit lands in it.
+TEST_F(PreviewOverAScreen, ClosingItGivesTheFocusBackToTheBoxThatHadIt) {
+    M().resetForTests();
+    QApplication::setActiveWindow(&frame());
+    Screen* s = sbt::open("buycalculateform");
+    ASSERT_NE(s, nullptr);
+    const Ctl amount = s->ctl("iamt", 0);
+    sbt::type(amount, "1");
+    const QString before = amount.text();
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
+    PrintPreview* preview = PreviewLog::last();
+    ASSERT_NE(preview, nullptr);
+    QApplication::setActiveWindow(preview);
+    sbt::settle();
+    QPushButton* close = nullptr;
+    for (QPushButton* b : preview->findChildren<QPushButton*>())
+        if (b->text() == "Close") close = b;
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    sbt::settle();
+    EXPECT_EQ(QApplication::activeWindow(), &frame());
+    EXPECT_EQ(QApplication::focusWidget(), amount.widget());
+    if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_2);
+    sbt::settle();
+    EXPECT_NE(amount.text(), before) << "the digit went nowhere";
+}
 
 } // namespace

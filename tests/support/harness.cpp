@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -225,6 +227,60 @@ bool captionFits(const sb::Ctl& c, int spare) {
     f.setPixelSize(std::max(1, int(std::lround(c.fontSize() * 4.0 / 3.0))));
     f.setBold(c.fontBold());
     return QFontMetrics(f).horizontalAdvance(c.caption()) + 2 * spare <= c.widget()->width();
+}
+
+} // namespace sbt
+
+namespace sbt {
+
+bool pickFromList(const sb::Ctl& list, const QString& entry, Pick how) {
+    if (!reachable(list)) return false;
+    auto* cb = qobject_cast<QComboBox*>(list.widget());
+    if (!cb) return false;
+    QPoint opener; // where the click that opened the pop-up was
+    if (how == Pick::ByMouse) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(cb);
+        opt.editable = cb->isEditable();
+        opt.subControls = QStyle::SC_All;
+        const QRect arrow = cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, cb);
+        opener = cb->mapToGlobal(cb->isEditable() ? arrow.center() : cb->rect().center());
+        QTest::mouseClick(cb, Qt::LeftButton, Qt::NoModifier, cb->mapFromGlobal(opener));
+    } else {
+        cb->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cb, Qt::Key_F4);
+    }
+    settle();
+    QAbstractItemView* view = cb->view();
+    if (!view || !view->isVisible()) return false;
+    const int row = cb->findText(entry, Qt::MatchExactly);
+    if (row < 0) {
+        cb->hidePopup();
+        settle();
+        return false;
+    }
+    const QModelIndex at = cb->model()->index(row, cb->modelColumn(), cb->rootModelIndex());
+    if (how == Pick::ByMouse) {
+        view->scrollTo(at);
+        const QPoint p = view->visualRect(at).center();
+        // The hand moves on from the opening click first: a release right
+        // where the pop-up opened is taken for the end of that click.
+        QWidget* page = view->viewport();
+        const QRect r = page->rect().adjusted(1, 1, -1, -1);
+        QPoint away = r.topLeft();
+        for (const QPoint& q : {r.topRight(), r.bottomLeft(), r.bottomRight()})
+            if ((page->mapToGlobal(q) - opener).manhattanLength() > (page->mapToGlobal(away) - opener).manhattanLength())
+                away = q;
+        QTest::mouseMove(page, away);
+        QTest::mouseMove(page, p);
+        QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, p);
+    } else {
+        for (int steps = 0; steps <= cb->count() && view->currentIndex().row() != row; ++steps)
+            QTest::keyClick(view, view->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    settle();
+    return true;
 }
 
 } // namespace sbt

@@ -57,3 +57,16 @@ bool captionFits(const sb::Ctl& c, int spare = 0);
 bool screenshot(QWidget* w, const QString& path);
 
 } // namespace sbt
+
+namespace sbt {
+
+// Picks an entry of a drop-down list through its real pop-up, as a child
+// does: by mouse (a click on the list, or on its arrow when it also takes
+// typing, opens the pop-up and a click on the entry takes it) or by keys
+// (the focus comes as by Tab, F4 opens the pop-up, Down and Up move to the
+// entry and Enter takes it). False when the list cannot be reached, its
+// pop-up does not open or holds no such entry.
+enum class Pick { ByMouse, ByKeys };
+bool pickFromList(const sb::Ctl& list, const QString& entry, Pick how);
+
+} // namespace sbt
