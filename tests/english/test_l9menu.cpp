@@ -146,7 +146,7 @@ TEST_F(LevelNine, PictureSheetPrintsAtOnceAndLeavesPanelAndChoiceAlone) {
         EXPECT_TRUE(items.first().picture.startsWith("/spelimg/"));
         pictures.insert(items.first().picture);
     }
-    EXPECT_GE(pictures.size(), 5u); // a picture standing twice in the table may meet itself
+    EXPECT_EQ(pictures.size(), 6u);
     // Closed panel stays closed.
     sbt::click(m->ctl("lblbclose"));
     sbt::click(m->ctl("lbl", 10));
