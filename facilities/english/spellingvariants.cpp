@@ -17,9 +17,8 @@ const SpellingVariant kVariants[] = {
      .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -6,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
      .repeatTop = 5400, .repeatWidth = 615, .accent = 3},
-    // Hard asks only the first 132 words of its list.
     {.name = "lspelform", .kind = SpellKind::Listen, .title = "LISTEN AND WRITE SPELLING", .instruction = kListenLine,
-     .sizes = {108, 191, 132}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -4,
+     .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -4,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
      .repeatTop = 5280, .repeatWidth = 615, .accent = 5},
     {.name = "lookspelform", .kind = SpellKind::Look, .title = "LOOK AND WRITE SPELLING", .instruction = kListenLine,

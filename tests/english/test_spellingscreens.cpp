@@ -187,7 +187,7 @@ TEST_F(Spelling, KeyFramesFollowThePointer) {
     EXPECT_TRUE(s->ctl("lblk").boxed());
 }
 
-TEST_F(Spelling, ListenHidesTheWordOnceSpokenAndAsksOnlyTheFirst132HardWords) {
+TEST_F(Spelling, ListenHidesTheWordOnceSpokenAndAsksEveryHardWord) {
     openScreen("lspelform");
     EXPECT_EQ(s->ctl("chkassist").value(), 1);
     start();
@@ -224,12 +224,19 @@ TEST_F(Spelling, ListenHidesTheWordOnceSpokenAndAsksOnlyTheFirst132HardWords) {
     sbt::click(s->ctl("lsound"));
     EXPECT_EQ(SpeechLog::texts(), QStringList{"AB"});
 
+    // Hard asks every one of its 203 words, each once in a round.
     sbt::click(s->ctl("lblhard"));
-    std::set<int> asked;
-    for (int k = 1; k <= 132; ++k)
-        asked.insert(M().shuffledlist[std::size_t(k)]);
-    EXPECT_EQ(M().shuffledlist.size(), 133u);
-    EXPECT_EQ(*asked.rbegin(), 132);
+    M().stepcount = 1;
+    std::multiset<QString> asked, list;
+    for (int k = 1; k <= 203; ++k) {
+        start();
+        asked.insert(answer());
+        list.insert(M().HardWords[std::size_t(k)]);
+    }
+    EXPECT_EQ(asked, list);
+    EXPECT_TRUE(asked.count("STRAWBERRY") && asked.count("THOSE"));
+    start();
+    EXPECT_EQ(M().value[31], 1); // then the round begins again
     // A case button ends the turn: repeat is silent until the next start.
     sbt::click(s->ctl("lblcapital"));
     SpeechLog::clear();
