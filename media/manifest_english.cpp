@@ -419,11 +419,12 @@ void paintOpenDoor(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(0x6b, 0x42, 0x1e), 8));
     p.setBrush(out);
     p.drawRect(way);
-    drawEmoji(p, QString::fromUtf8("\xE2\x98\x80\xEF\xB8\x8F"), QRectF(way.right() - 56, way.top() + 8, 46, 46));
+    drawEmoji(p, QString::fromUtf8("\xE2\x98\x80\xEF\xB8\x8F"),
+              QRectF(way.right() - 56, way.top() + 8, 46, 46));
     // The door leaf swung out towards us on its left hinges.
     QPolygonF leaf;
-    leaf << way.topLeft() << QPointF(way.left() - 70, way.top() - 22) << QPointF(way.left() - 70, way.bottom() + 22)
-         << way.bottomLeft();
+    leaf << way.topLeft() << QPointF(way.left() - 70, way.top() - 22)
+         << QPointF(way.left() - 70, way.bottom() + 22) << way.bottomLeft();
     QLinearGradient wood(leaf[1], leaf[0]);
     wood.setColorAt(0, QColor(0xb0, 0x6a, 0x2c));
     wood.setColorAt(1, QColor(0x86, 0x4e, 0x1e));
@@ -440,17 +441,20 @@ void paintDay(QPainter& p, const QRectF& r) {
     sky.setColorAt(0, QColor(0x5a, 0xb0, 0xf0));
     sky.setColorAt(1, QColor(0xd6, 0xef, 0xff));
     p.fillRect(r, sky);
-    drawEmoji(p, QString::fromUtf8("\xE2\x98\x80\xEF\xB8\x8F"), QRectF(r.left() + 18, r.top() + 14, 110, 110));
+    drawEmoji(p, QString::fromUtf8("\xE2\x98\x80\xEF\xB8\x8F"),
+              QRectF(r.left() + 18, r.top() + 14, 110, 110));
     QPainterPath hills;
     hills.moveTo(r.left(), r.bottom() - 80);
-    hills.cubicTo(r.left() + 110, r.bottom() - 130, r.left() + 220, r.bottom() - 60, r.right(), r.bottom() - 110);
+    hills.cubicTo(r.left() + 110, r.bottom() - 130, r.left() + 220, r.bottom() - 60, r.right(),
+                  r.bottom() - 110);
     hills.lineTo(r.bottomRight());
     hills.lineTo(r.bottomLeft());
     hills.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x6c, 0xc0, 0x4a));
     p.drawPath(hills);
-    drawEmoji(p, QString::fromUtf8("\xF0\x9F\x8F\xA1"), QRectF(r.center().x() - 30, r.bottom() - 200, 150, 150));
+    drawEmoji(p, QString::fromUtf8("\xF0\x9F\x8F\xA1"),
+              QRectF(r.center().x() - 30, r.bottom() - 200, 150, 150));
     drawEmoji(p, QString::fromUtf8("\xF0\x9F\x8C\xB3"), QRectF(r.right() - 120, r.bottom() - 190, 110, 110));
 }
 
@@ -463,8 +467,10 @@ void paintSky(QPainter& p, const QRectF& r) {
     p.fillRect(r, sky);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
-    for (const QRectF& c : {QRectF(r.left() + 30, r.bottom() - 70, 110, 34), QRectF(r.left() + 80, r.bottom() - 88, 70, 40),
-                            QRectF(r.right() - 150, r.bottom() - 50, 120, 30), QRectF(r.right() - 110, r.bottom() - 68, 60, 36)})
+    for (const QRectF& c :
+         {QRectF(r.left() + 30, r.bottom() - 70, 110, 34), QRectF(r.left() + 80, r.bottom() - 88, 70, 40),
+          QRectF(r.right() - 150, r.bottom() - 50, 120, 30),
+          QRectF(r.right() - 110, r.bottom() - 68, 60, 36)})
         p.drawEllipse(c);
     p.setPen(QPen(QColor(0x22, 0x2a, 0x3a), 4, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
