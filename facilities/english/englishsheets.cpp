@@ -29,10 +29,10 @@ C frame(const QString& name, int left, int top, int width, int height, VbColor c
             .borderColor = colour};
 }
 
-// A worksheet page: the page header, one detail band a page tall, the publisher strip.
-ReportDesign sheet(const char* name, const char* caption, int width, HeaderFamily family, const char* title,
-                   bool roomNo = false) {
-    ReportDesign d{.name = name, .caption = caption, .width = width, .section1 = 12500};
+// A worksheet page: the page header, one detail band a page tall, the
+// publisher strip. The preview window carries the sheet's title too.
+ReportDesign sheet(const char* name, int width, HeaderFamily family, const char* title, bool roomNo = false) {
+    ReportDesign d{.name = name, .caption = title, .width = width, .section1 = 12500};
     d.addPageHeader(family, {.title = title, .mark = SolutionMark::None, .roomNo = roomNo});
     return d;
 }
@@ -65,8 +65,7 @@ const char* const kRowLetters = "abcdefg";
 // ---------------------------------------------------------------- DataReport82
 
 ReportDesign threeCopiesLayout() {
-    ReportDesign d =
-        sheet("DataReport82", "WRITE NUMBERS", 10830, HeaderFamily::W, "WRITE SPELLINGS THREE TIMES");
+    ReportDesign d = sheet("DataReport82", 10830, HeaderFamily::W, "TRACE SPELLINGS THREE TIMES");
     d.add("Section1", {frame("Shape28", 30, 0, 10695, 12500), vline("Line1", 3810, 0, 12495, rpt::DarkGrey),
                        vline("Line2", 7410, 0, 12500, rpt::DarkGrey)});
     const int rules[6] = {1845, 3555, 5310, 7080, 8790, 10560};
@@ -102,8 +101,8 @@ ReportDesign threeCopiesLayout() {
 // ---------------------------------------------------------------- upperspel
 
 ReportDesign tenWordsLayout() {
-    ReportDesign d = sheet("upperspel", "WRITE NUMBERS", 10857, HeaderFamily::W,
-                           "WRITE SPELLINGS THREE TIMES IN UPPERCASE", true);
+    ReportDesign d =
+        sheet("upperspel", 10857, HeaderFamily::W, "WRITE SPELLINGS THREE TIMES IN UPPERCASE", true);
     // As wide as the page header above it.
     d.add("Section1", {frame("Shape28", 30, 0, headerWidth(HeaderFamily::W), 12500)});
     const int wordTops[10] = {1005, 2070, 3180, 4290, 5370, 6465, 7575, 8655, 9720, 10845};
@@ -152,8 +151,7 @@ ReportDesign tenWordsLayout() {
 // ---------------------------------------------------------------- DataReport84
 
 ReportDesign sentencesLayout() {
-    ReportDesign d =
-        sheet("DataReport84", "WRITE NUMBERS", 10815, HeaderFamily::W, "COPY AND WRITE SENTENCES");
+    ReportDesign d = sheet("DataReport84", 10815, HeaderFamily::W, "COPY AND WRITE SENTENCES");
     d.add("Section1", {frame("Shape28", 30, 0, 10700, 12500), vline("Line1", 975, 0, 12495, rpt::DarkGrey)});
     struct Row {
         const char* number;
@@ -201,8 +199,8 @@ ReportDesign sentencesLayout() {
 // ---------------------------------------------------------------- DataReport83
 
 ReportDesign picturesLayout() {
-    ReportDesign d = sheet("DataReport83", "Weight and Price Exercise - Report", 10740, HeaderFamily::ANoMark,
-                           "LOOK PICTURE AND WRITE SPELLING");
+    ReportDesign d =
+        sheet("DataReport83", 10740, HeaderFamily::ANoMark, "LOOK AT THE PICTURES AND WRITE THE SPELLINGS");
     d.add("Section1", {frame("Shape28", 30, 0, 10650, 12500)});
     const int lefts[2] = {762, 5640};
     const int tops[3] = {195, 4305, 8450}, heights[3] = {3273, 3285, 3270}, boxTops[3] = {3468, 7590, 11720};
@@ -229,19 +227,22 @@ ReportDesign picturesLayout() {
 
 // ---------------------------------------------------------------- the prints
 
+// Each sheet says what the child does on it: trace the grey copies of seven
+// words, write ten words three times in the boxes, copy six sentences.
 QString worksheetTitle(int worksheet, int level) {
     static const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
-    const QString lv = levels[std::clamp(level, 1, 3) - 1];
+    const QString lv = QString(" - ") + levels[std::clamp(level, 1, 3) - 1] + " LEVEL";
     switch (worksheet) {
     case 1:
-    case 3:
-        return "WRITE SPELLINGS THREE TIMES IN UPPERCASE - " + lv + " LEVEL";
+        return "TRACE SPELLINGS THREE TIMES IN UPPERCASE" + lv;
     case 2:
+        return "TRACE SPELLINGS THREE TIMES IN LOWERCASE" + lv;
+    case 3:
+        return "WRITE SPELLINGS THREE TIMES IN UPPERCASE" + lv;
     case 4:
-        return "WRITE SPELLINGS THREE TIMES IN LOWERCASE - " + lv + " LEVEL";
+        return "WRITE SPELLINGS THREE TIMES IN LOWERCASE" + lv;
     case 6:
-        return QString(level == 3 ? "COPY AND WRITE SENTENCE" : "COPY AND WRITE SPELLING") + " - " + lv +
-               " LEVEL";
+        return "COPY AND WRITE SENTENCES" + lv;
     default:
         return {};
     }
@@ -282,7 +283,12 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
     }
     rs.update();
 
-    Report r(worksheet <= 2 ? threeCopiesLayout() : worksheet <= 4 ? tenWordsLayout() : sentencesLayout());
+    ReportDesign design = worksheet <= 2   ? threeCopiesLayout()
+                          : worksheet <= 4 ? tenWordsLayout()
+                                           : sentencesLayout();
+    const QString title = worksheetTitle(worksheet, level);
+    design.caption = title;
+    Report r(design);
     r.setDataSource(rs);
     if (worksheet <= 2) {
         for (int row = 0; row < 7; ++row)
@@ -294,7 +300,7 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
         for (int k = 1; k <= drawn; ++k)
             r.control("Section1", prefix + num(k)).setDataField(field(k));
     }
-    r.control("Section2", "label6").setCaption(worksheetTitle(worksheet, level));
+    r.control("Section2", "label6").setCaption(title);
     r.refresh();
     return r;
 }
