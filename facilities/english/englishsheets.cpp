@@ -1,9 +1,13 @@
 #include "facilities/english/englishsheets.h"
 
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/recordset.h"
 #include "shell/modulestate.h"
+
+#include <QFont>
+#include <QFontMetricsF>
 
 namespace sb::english {
 
@@ -60,6 +64,35 @@ std::vector<std::int32_t> freshOrder(int n) {
 
 const char* const kRowLetters = "abcdefg";
 
+// Measured as the page paints it: a font pixel is a twip.
+qreal printedWidth(const QString& text, const ReportFont& f) {
+    installFontSubstitutions();
+    QFont font(f.family);
+    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
+    font.setBold(f.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// A box keeps its size: a word too wide for it in the designed type (a long
+// word of the hard list in the largest copy) is printed in a smaller type,
+// so that it stays inside its box and the page rather than run past both.
+// The type is at most `atMost` of the designed one; returns the share kept.
+double fitType(ReportDesign& d, const QString& box, const QString& text, double atMost = 1) {
+    constexpr int kInset = 45;      // twips kept free at each side, inside the border
+    constexpr double kSmallest = 6; // points
+    constexpr double kStep = 0.25;
+    for (ReportControlSpec& c : d.controls) {
+        if (c.name != box) continue;
+        const double designed = c.font.size;
+        c.font.size = std::max(kSmallest, std::floor(designed * atMost / kStep) * kStep);
+        while (c.font.size - kStep >= kSmallest && printedWidth(text, c.font) > c.width - 2 * kInset)
+            c.font.size -= kStep;
+        return c.font.size / designed;
+    }
+    return atMost;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- DataReport82
@@ -68,10 +101,12 @@ ReportDesign threeCopiesLayout() {
     ReportDesign d = sheet("DataReport82", 10830, HeaderFamily::W, "TRACE SPELLINGS THREE TIMES");
     d.add("Section1", {frame("Shape28", 30, 0, 10695, 12500), vline("Line1", 3810, 0, 12495, rpt::DarkGrey),
                        vline("Line2", 7410, 0, 12500, rpt::DarkGrey)});
+    // The row rules end at the frame's right edge, 10725.
     const int rules[6] = {1845, 3555, 5310, 7080, 8790, 10560};
-    for (int i = 0; i < 6; ++i)
-        d.add("Section1",
-              {hline("Line" + num(i + 3), i == 1 || i == 4 ? 60 : 45, rules[i], 10680, rpt::DarkGrey)});
+    for (int i = 0; i < 6; ++i) {
+        const int left = i == 1 || i == 4 ? 60 : 45;
+        d.add("Section1", {hline("Line" + num(i + 3), left, rules[i], 10725 - left, rpt::DarkGrey)});
+    }
     struct Copy {
         int left, width, height;
         double pt;
@@ -188,7 +223,8 @@ ReportDesign sentencesLayout() {
                             .foreColor = rpt::LightGrey,
                             .border = true,
                             .borderColor = rpt::Grey},
-                           hline(r.rule, 975, r.ruleTop, 9765, rpt::DarkGrey),
+                           // ending at the frame's right edge, 10730
+                           hline(r.rule, 975, r.ruleTop, 9755, rpt::DarkGrey),
                            frame("Shape" + num(k + 1), 1215, r.boxTop, 9195, 510, rpt::LightGrey)});
         if (*r.rowRule) d.add("Section1", {hline(r.rowRule, 45, r.rowRuleTop, 10680, rpt::DarkGrey)});
     }
@@ -288,18 +324,31 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
                                            : sentencesLayout();
     const QString title = worksheetTitle(worksheet, level);
     design.caption = title;
-    Report r(design);
-    r.setDataSource(rs);
+    // Each box with the field it shows and the entry in it.
+    struct Binding {
+        QString box, field, text;
+    };
+    QList<Binding> bindings;
     if (worksheet <= 2) {
         for (int row = 0; row < 7; ++row)
             for (int c = 1; c <= 3; ++c)
-                r.control("Section1", QString(QChar(kRowLetters[row])) + "b" + num(c))
-                    .setDataField(field(3 * row + c));
+                bindings.append(
+                    {QString(QChar(kRowLetters[row])) + "b" + num(c), field(3 * row + c), entry(row + 1)});
     } else {
         const QString prefix = worksheet <= 4 ? "Text" : "sen";
         for (int k = 1; k <= drawn; ++k)
-            r.control("Section1", prefix + num(k)).setDataField(field(k));
+            bindings.append({prefix + num(k), field(k), entry(k)});
     }
+    // The three copies of a word keep falling in size when the first one shrinks.
+    double share = 1;
+    for (qsizetype i = 0; i < bindings.size(); ++i) {
+        const bool nextCopy = worksheet <= 2 && i % 3 != 0;
+        share = fitType(design, bindings[i].box, bindings[i].text, nextCopy ? share : 1.0);
+    }
+    Report r(design);
+    r.setDataSource(rs);
+    for (const Binding& b : bindings)
+        r.control("Section1", b.box).setDataField(b.field);
     r.control("Section2", "label6").setCaption(title);
     r.refresh();
     return r;
