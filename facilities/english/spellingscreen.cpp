@@ -8,6 +8,7 @@
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <map>
@@ -316,6 +317,9 @@ void SpellingScreen::Form_Load() {
     }
     ctl("imgslkboard").setPixmap(board, "small letters");
 
+    lineSize_ = ctl("aspl").fontSize();
+    for (const char* line : {"ispl", "aspl"})
+        if (ctl(line)) lineTops_.insert(line, ctl(line).top());
     newspeechvoice();
     M().stepcount = 1;
     M().levelno = 1;
@@ -386,12 +390,12 @@ void SpellingScreen::loadPicture(int place) {
 void SpellingScreen::chooseLevel(int level) {
     ctl("Shape4").move(v_.markerLefts[level - 1], v_.markerTop);
     if (v_.kind == SpellKind::Copy) {
-        ctl("ispl").setCaption({});
+        showLine("ispl", {});
     } else {
         currentword.clear();
         if (v_.kind == SpellKind::Look && level > 1) ctl("imgspel").clearPicture();
     }
-    ctl("aspl").setCaption({});
+    showLine("aspl", {});
     ShufflePermutation(v_.sizes[level - 1]);
     M().levelno = level;
 }
@@ -399,10 +403,10 @@ void SpellingScreen::chooseLevel(int level) {
 void SpellingScreen::chooseCase(bool capital) {
     ctl(capital ? "opcap" : "opsmall").setValue(1);
     if (v_.kind == SpellKind::Copy)
-        ctl("ispl").setCaption({});
+        showLine("ispl", {});
     else
         currentword.clear();
-    ctl("aspl").setCaption({});
+    showLine("aspl", {});
     if (v_.kind == SpellKind::Look) {
         ctl("imgspel").clearPicture();
         showMark(ctl("iresult"), Mark::Empty);
@@ -422,10 +426,10 @@ void SpellingScreen::lblreset_Click() {
     wordDrawn_ = true;
     M().stepcount = M().stepcount == n ? 1 : M().stepcount + 1;
     if (v_.kind == SpellKind::Copy) {
-        ctl("ispl").setCaption(currentword);
+        showLine("ispl", currentword);
         ctl("Timer1").setEnabled(true);
     } else {
-        ctl("aspl").setCaption(currentword);
+        showLine("aspl", currentword);
         ctl("Timer2").setEnabled(true);
     }
     showMark(ctl("iresult"), Mark::Empty);
@@ -480,18 +484,18 @@ void SpellingScreen::Timer2_Timer() {
         }
         sayAtCurrentRate(word);
     }
-    ctl("aspl").setCaption({});
+    showLine("aspl", {});
 }
 
 void SpellingScreen::lblrepeat_Click() {
-    ctl("aspl").setCaption({});
+    showLine("aspl", {});
     const int n = levelSize();
     const int pos = M().value[31];
     const bool known = wordDrawn_ && pos >= 1 && pos <= n && std::size_t(pos) < M().shuffledlist.size();
     const int place = known ? M().shuffledlist[std::size_t(pos)] : 0;
     switch (v_.kind) {
     case SpellKind::Copy:
-        if (known) ctl("ispl").setCaption(inCase(listWord(place)));
+        if (known) showLine("ispl", inCase(listWord(place)));
         showMark(ctl("iresult"), Mark::Empty);
         break;
     case SpellKind::Listen:
@@ -518,7 +522,7 @@ void SpellingScreen::lsound_Click() {
 void SpellingScreen::addletter(const QString& letter) {
     Ctl answer = ctl("aspl");
     if (answer.caption().size() > kAnswerLimit) return;
-    answer.setCaption(answer.caption() + (capitals() ? letter.toUpper() : letter.toLower()));
+    showLine("aspl", answer.caption() + (capitals() ? letter.toUpper() : letter.toLower()));
     specchar(letter.toUpper());
     checkspel();
 }
@@ -526,8 +530,34 @@ void SpellingScreen::addletter(const QString& letter) {
 void SpellingScreen::lblaero_Click() {
     PlayCue("\\wave\\fac3s1.wav");
     Ctl answer = ctl("aspl");
-    if (!answer.caption().isEmpty()) answer.setCaption(answer.caption().chopped(1));
+    if (!answer.caption().isEmpty()) showLine("aspl", answer.caption().chopped(1));
     checkspel();
+}
+
+// The word and the answer keep their places; a long one (the hard lists
+// hold ten letters, an answer takes thirteen) is shown in a smaller type so
+// that the whole of it shows, never cut at both ends. The smaller type
+// stands lower, in the middle of where the designed one stood.
+void SpellingScreen::showLine(const char* name, const QString& text) {
+    Ctl line = ctl(name);
+    if (!line || !line.widget()) return;
+    line.setCaption(text);
+    constexpr int kSpare = 4;        // pixels at each side
+    constexpr double kSmallest = 12; // points
+    auto fontAt = [&](double pt) {
+        QFont f(line.fontName());
+        f.setBold(line.fontBold());
+        f.setPixelSize(std::max(1, int(std::lround(pt * 4.0 / 3.0))));
+        return f;
+    };
+    double size = lineSize_;
+    while (size > kSmallest &&
+           QFontMetrics(fontAt(size)).horizontalAdvance(text) + 2 * kSpare > line.widget()->width())
+        size -= 1;
+    if (line.fontSize() == size) return;
+    line.setFontSize(size);
+    const int drop = QFontMetrics(fontAt(lineSize_)).height() - QFontMetrics(fontAt(size)).height();
+    line.setTop(lineTops_.value(name) + toTwips(drop / 2));
 }
 
 void SpellingScreen::checkspel() {

@@ -6,6 +6,7 @@
 #include "facilities/english/wordlists.h"
 #include "platform/screen.h"
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -59,6 +60,7 @@ class SpellingScreen : public Screen {
     void Timer2_Timer();
     void lblrepeat_Click();
     void lsound_Click();
+    void showLine(const char* name, const QString& text); // ispl or aspl
     void addletter(const QString& letter);
     void lblaero_Click();
     void checkspel();
@@ -68,7 +70,9 @@ class SpellingScreen : public Screen {
 
     const SpellingVariant& v_;
     QString currentword;
-    bool wordDrawn_ = false; // value31 holds a position only after the first start
+    double lineSize_ = 48;         // the designed type of the word and answer lines
+    QHash<QString, int> lineTops_; // and their designed places
+    bool wordDrawn_ = false;       // value31 holds a position only after the first start
 };
 
 } // namespace sb::english
