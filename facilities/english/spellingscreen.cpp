@@ -32,6 +32,15 @@ constexpr int kLevelWidths[3] = {1695, 1575, 1575};
 const char* const kLevelNames[3] = {"lbleasy", "lblmedium", "lblhard"};
 const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
 
+// The texts the artwork paints.
+constexpr const char* kTagline = "FOR LEARNING ENGLISH QUICKLY";
+const char* const kFeatureLines[3] = {"Learn the spellings", "Remember the spellings",
+                                      "Get the result quickly"};
+constexpr const char* kCapitalCase = "UPPER CASE";
+constexpr const char* kSmallCase = "lower case";
+constexpr const char* kAssistance = "WITH ASSISTANCE";
+constexpr const char* kBackspace = "BACKSPACE";
+
 QString keyName(int i) {
     return "lbl" + QString(QChar('a' + i));
 }
@@ -292,11 +301,28 @@ void paintKeyboard(QPainter& p, bool small, bool lookWidth) {
     p.drawRoundedRect(b, 7, 7);
     const QRectF arrow(b.left() + 8, b.top() + 6, 30, b.height() - 12);
     art::paintText(p, arrow.toRect(), QString::fromUtf8("\xE2\x97\x80"), 22, QColor(0xd3, 0x2f, 0x2f));
-    art::paintText(p, b.adjusted(30, 0, 0, 0).toRect(), small ? "backspace" : "BACKSPACE", 12,
-                   QColor(0x30, 0x30, 0x30));
+    art::paintText(p, b.adjusted(30, 0, 0, 0).toRect(),
+                   small ? QString(kBackspace).toLower() : QString(kBackspace), 12, QColor(0x30, 0x30, 0x30));
 }
 
 } // namespace
+
+QStringList spellingArtworkTexts(const SpellingVariant& v) {
+    QStringList texts = {QString("%1 : %2").arg(kProgramName, v.title),
+                         kProgramName,
+                         v.title,
+                         kTagline,
+                         kCapitalCase,
+                         kSmallCase,
+                         kBackspace,
+                         QString(kBackspace).toLower()};
+    for (const char* line : kFeatureLines)
+        texts << line;
+    for (const char* level : kLevelCaptions)
+        texts << level;
+    if (v.kind != SpellKind::Copy) texts << kAssistance;
+    return texts;
+}
 
 SpellingScreen::SpellingScreen(const SpellingVariant& v)
     : Screen(v.name, controlsOf(v), {}, kScreenWidth, kScreenHeight), v_(v) {
@@ -613,18 +639,17 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
     art::paintText(p, tw(300, 600, 1150, 1150).toRect(), "Aa", 34, Qt::white);
     art::paintText(p, tw(1550, 640, 3100, 620).toRect(), kProgramName, 30, accent.darker(160),
                    Qt::AlignLeft | Qt::AlignVCenter);
-    art::paintText(p, tw(1550, 1260, 3200, 400).toRect(), "FOR LEARNING ENGLISH QUICKLY", 12, art::ink(),
+    art::paintText(p, tw(1550, 1260, 3200, 400).toRect(), kTagline, 12, art::ink(),
                    Qt::AlignLeft | Qt::AlignVCenter);
     // The picture spelling screen's read-back spot sits in the header: the title box makes room for it.
     const bool look = v_.kind == SpellKind::Look;
     const int titleW = look ? 4000 : 5100, linesLeft = look ? 8950 : 10100;
     band(p, tw(4800, 780, titleW, 850), accent);
     art::paintText(p, tw(4800, 780, titleW, 850).toRect(), title, look ? 15 : 20, Qt::white);
-    const char* lines[3] = {"Learn the spellings", "Remember the spellings", "Get the result quickly"};
     for (int k = 0; k < 3; ++k) {
         const QRect r = tw(linesLeft, 560 + 400 * k, 2750, 380).toRect();
-        art::paintText(p, r, QString::fromUtf8("\xE2\x9C\x94 ") + lines[k], 12, QColor(0x2e, 0x7d, 0x32),
-                       Qt::AlignLeft | Qt::AlignVCenter);
+        art::paintText(p, r, QString::fromUtf8("\xE2\x9C\x94 ") + kFeatureLines[k], 12,
+                       QColor(0x2e, 0x7d, 0x32), Qt::AlignLeft | Qt::AlignVCenter);
     }
     p.drawPixmap(tw(13050, 700, 760, 760).toRect(),
                  art::emoji(QString::fromUtf8("\xF0\x9F\x93\x9A"), toPx(760)));
@@ -642,8 +667,8 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
         band(p, tw(optionLeft - 30, 2470, 1880, 475), Qt::white);
         art::paintText(p, tw(optionLeft + 230, 2470, 1600, 475).toRect(), text, 14, art::ink());
     };
-    caseButton(v_.capitalOptionLeft, "UPPER CASE");
-    caseButton(v_.smallOptionLeft, "lower case");
+    caseButton(v_.capitalOptionLeft, kCapitalCase);
+    caseButton(v_.smallOptionLeft, kSmallCase);
     const QColor levelColours[3] = {QColor(0x7e, 0xc8, 0xf0), QColor(0x6c, 0xc0, 0x6a),
                                     QColor(0xf5, 0x9e, 0x45)};
     for (int k = 0; k < 3; ++k) {
@@ -658,7 +683,7 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawRoundedRect(tw(10850, 2520, 2700, 400), 8, 8);
-        art::paintText(p, tw(11200, 2520, 2350, 400).toRect(), "WITH ASSISTANCE", 12, art::ink(),
+        art::paintText(p, tw(11200, 2520, 2350, 400).toRect(), kAssistance, 12, art::ink(),
                        Qt::AlignLeft | Qt::AlignVCenter);
     }
     art::paintGlyph(p, art::Glyph::Refresh, tw(13740, 2430, 615, 555).toRect());

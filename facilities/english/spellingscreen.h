@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace sb::english {
@@ -34,6 +35,8 @@ struct SpellingVariant {
 };
 
 const SpellingVariant& spellingVariant(const QString& name);
+// Every text the artwork of a spelling screen paints (strip, header, buttons, keys).
+QStringList spellingArtworkTexts(const SpellingVariant& v);
 
 class SpellingScreen : public Screen {
   public:
