@@ -62,7 +62,7 @@ TEST_F(EnglishShots, LevelNineMenu) {
     lastPdf("DataReport84-hard");
     // The sentence sheet with sentences as the menu stores them.
     const QStringList sample = {" Thank you.",
-                                " Please knock the door.",
+                                " Please knock on the door.",
                                 " I like to play chess.",
                                 " Do you like to speak English?",
                                 " It is raining.",
