@@ -91,6 +91,14 @@ TEST_F(AddSubCalcTest, PanelBoxesWalkOnAndTakeDigitsOnly) {
     }
     EXPECT_FALSE(c("txtbot2type1").text().isEmpty());
     EXPECT_FALSE(c("txttop2type1").text().isEmpty());
+    // Deleting the top number's last digit stays in its box.
+    const QString bottom = c("txtbot1type1").text();
+    ASSERT_TRUE(sbt::click(c("txttop2type1")));
+    sbt::key(c("txttop2type1"), Qt::Key_Backspace);
+    sbt::key(Ctl(QApplication::focusWidget()), Qt::Key_Backspace);
+    EXPECT_EQ(c("txttop2type1").text(), "");
+    EXPECT_TRUE(c("txttop2type1").widget()->hasFocus());
+    EXPECT_EQ(c("txtbot1type1").text(), bottom);
 }
 
 TEST_F(AddSubCalcTest, OwnSubtractionsBorrowAndRefuseASmallerTop) {
