@@ -91,8 +91,13 @@ struct DistanceQuestions {
 };
 DistanceQuestions drawDistance();
 QString distanceSentence(const DistanceQuestions& q, int row);
+// Travel time and litres to two decimals, halves up as taught; the others exact.
 Decimal distanceAnswer(const DistanceQuestions& q, int row);
-// "3 Hrs And 20 Mins" from a two-decimal travel time.
-QString hoursAndMinutes(const Decimal& t);
+// The travel time to the nearest minute: "3 Hrs And 20 Mins", "1 Hr And 7 Mins".
+QString hoursAndMinutes(int distance, int speed);
+
+// Two equation boxes hold the question's two numbers, in either order (a
+// product reads the same both ways).
+bool holdsPair(const std::optional<Decimal>& a, const std::optional<Decimal>& b, const Decimal& x, const Decimal& y);
 
 } // namespace sb::wordproblems
