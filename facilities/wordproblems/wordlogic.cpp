@@ -218,7 +218,7 @@ QString discountSentence(const DiscountQuestions& q, int row) {
     switch (row) {
     case 0:
         return QString("The price for the soccer-ball is $%1. The storekeeper is giving %2% discount then find the "
-                       "discount price?")
+                       "discount in dollars?")
             .arg(a).arg(b);
     case 1:
         return QString("The price for one t-shirt is $%1. The store is giving %2% discount then find the t-shirt's "
