@@ -933,7 +933,7 @@ const Row kRows[] = {
       "Choose the Easy, Medium or Hard level, and choose 5, 8 or 12 Coins / Bills.",
       "Click on each coin and note to count it, it goes into the table below.",
       "The table shows the quantity and the amount of each coin and note and their totals.",
-      "Type your final answer in dollars and cents in the given boxes.",
+      "Type your final answer: the dollars in the first box and the cents in the second box.",
       "You will see at once whether your answer is right or wrong.",
       "Click the Star Button to count all the money by itself.",
       "Click the Refresh Button to get new coins and notes.",

@@ -29,7 +29,6 @@ Decimal dec(int n) { return Decimal::fromInt(n); }
 QString plain(const Decimal& d) { return d.toString(); }
 QString twoPlaces(const Decimal& d) { return d.toString(2, RoundMode::HalfAwayFromZero); }
 Decimal round2Even(const Decimal& d) { return d.rounded(2, RoundMode::HalfEven); }
-Decimal round2Away(const Decimal& d) { return d.rounded(2, RoundMode::HalfAwayFromZero); }
 
 Decimal quotient2(const Decimal& a, const Decimal& b, RoundMode mode) {
     // Forty places leave a tail that can only be an exact half when the

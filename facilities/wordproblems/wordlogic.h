@@ -37,7 +37,6 @@ QString plain(const Decimal& d);
 // Exactly two decimals, halves away from zero: "8.75", "10.00".
 QString twoPlaces(const Decimal& d);
 Decimal round2Even(const Decimal& d);
-Decimal round2Away(const Decimal& d);
 // a / b rounded to two decimals; zero when b is zero.
 Decimal quotient2(const Decimal& a, const Decimal& b, rt::RoundMode mode);
 
