@@ -60,7 +60,7 @@ TEST_F(AbacusScreens, MenuEntriesOpenEveryScreenAndCloseBringsTheMenuBack) {
     }
 }
 
-TEST_F(AbacusScreens, CollectClicksMoveBallsAndJudgeTheClickedOrdinal) {
+TEST_F(AbacusScreens, CollectClicksLeaveTheClickedOrdinalOnTheLeftAndJudgeIt) {
     Screen* s = sbt::open("tballform");
     ASSERT_NE(s, nullptr);
     std::vector<int> targets;
@@ -77,14 +77,14 @@ TEST_F(AbacusScreens, CollectClicksMoveBallsAndJudgeTheClickedOrdinal) {
     EXPECT_EQ(M().value[std::size_t(rod3)], 3);
     EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(rod3))), "/true1.gif");
 
-    // Ball 5 then ball 2: five stay on the left, the rod is judged for 2.
+    // Ball 5 then ball 2: balls 3 to 5 go back, two stay on the left.
     const int other = rod3 == 1 ? 2 : 1;
     sbt::type(s->ctl(QString("tleft%1").arg(other)), ""); // the child may change a target
     s->ctl(QString("tleft%1").arg(other)).setText("07");
     sbt::click(s->ctl(QString("ian%1").arg(other), 4));
     EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(other))), "/false1.gif");
     sbt::click(s->ctl(QString("ian%1").arg(other), 1));
-    EXPECT_EQ(lefts(s, other)[4], 3930);
+    EXPECT_EQ(lefts(s, other), (std::vector<int>{1710, 2265, 8425, 8985, 9545, 10105, 10665, 11225, 11785, 12345}));
     EXPECT_EQ(M().value[std::size_t(other)], 2);
     sbt::click(s->ctl(QString("ian%1").arg(other), 6));
     EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(other))), "/true1.gif");
