@@ -49,7 +49,7 @@ const std::vector<ControlSpec>& controls() {
              .font = {"Verdana", 9, true}, .fore = 0x404040, .align = AlignRight},
             {.kind = Kind::TextBox, .name = "Text39", .left = 7440, .top = 9960, .width = 495, .height = 390,
              .font = {"Verdana", 9.75, true}, .fore = 0x000080, .back = 0xFFFFFF, .align = AlignCenter,
-             .maxLength = 2},
+             .boxed = true, .maxLength = 2},
             {.kind = Kind::Image, .name = "iresult", .index = 1, .left = 8040, .top = 9960, .width = 375,
              .height = 375, .picture = "/que1.gif"},
         };

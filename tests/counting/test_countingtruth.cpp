@@ -149,19 +149,24 @@ TEST_F(CountingTruth, BalloonMarksAndTheStarCountTheBalloonsShown) {
 
 // The answer box must show where to type: a frame round it that stands out
 // from the white strip it lies on.
-TEST_F(CountingTruth, TheBalloonBoxIsDrawnWithAFrame) {
-    s = sbt::open("gballoon");
-    ASSERT_NE(s, nullptr);
-    QWidget* box = s->ctl("txttball").widget();
-    ASSERT_NE(box, nullptr);
-    const QRect g = box->geometry();
-    const QImage shot = s->grab(g).toImage();
-    auto light = [&](int x, int y) { return qGray(shot.pixel(x, y)); };
-    int edge = 0, count = 0;
-    for (int x = 0; x < shot.width(); ++x, count += 2) edge += light(x, 0) + light(x, shot.height() - 1);
-    for (int y = 0; y < shot.height(); ++y, count += 2) edge += light(0, y) + light(shot.width() - 1, y);
-    const int inside = light(4, shot.height() / 2);
-    EXPECT_LT(edge / count, inside - 40) << "edge " << edge / count << ", inside " << inside;
+TEST_F(CountingTruth, TheAnswerBoxesAreDrawnWithAFrame) {
+    for (auto [screen, name] : {std::pair{"gballoon", "txttball"}, std::pair{"canimal", "Text39"}}) {
+        SCOPED_TRACE(screen);
+        s = sbt::open(screen);
+        ASSERT_NE(s, nullptr);
+        QWidget* box = s->ctl(name).widget();
+        ASSERT_NE(box, nullptr);
+        s->ctl(name).setText({});
+        const QImage shot = s->grab(box->geometry()).toImage();
+        auto light = [&](int x, int y) { return qGray(shot.pixel(x, y)); };
+        int edge = 0, count = 0;
+        for (int x = 0; x < shot.width(); ++x, count += 2) edge += light(x, 0) + light(x, shot.height() - 1);
+        for (int y = 0; y < shot.height(); ++y, count += 2) edge += light(0, y) + light(shot.width() - 1, y);
+        const int inside = light(4, shot.height() / 2);
+        EXPECT_LT(edge / count, inside - 40) << "edge " << edge / count << ", inside " << inside;
+        s->unload();
+        sbt::settle();
+    }
 }
 
 TEST_F(CountingTruth, SheetAnswersCountTheirOwnPictures) {
