@@ -165,7 +165,7 @@ const Row kRows[] = {
      {"In this facility you will see an abacus of ten rods with ten balls on each rod.",
       "Click the Collect Button to collect the balls.",
       "You will see a number in the box at the left of each rod.",
-      "Click on the balls to collect them on the left side until the rod has as many balls as the number.",
+      "Click on the balls to collect as many balls on the left side as the number; the balls after a clicked ball go back.",
       "You will see at once whether you have collected the right number of balls.",
       "Click the Count Button to count the balls.",
       "The balls of each rod will be put on both sides of the abacus.",
