@@ -9,6 +9,10 @@
 #include "shell/screenservices.h"
 #include "tests/support/harness.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 using namespace sb;
@@ -35,6 +39,24 @@ protected:
 const QString kQue = markPicture(Mark::Empty), kTrue = markPicture(Mark::Right), kFalse = markPicture(Mark::Wrong);
 const QString kQueI = markPicture(Mark::Empty, true), kTrueI = markPicture(Mark::Right, true),
               kFalseI = markPicture(Mark::Wrong, true);
+
+// Picks an item of a drop-down list the way a child does: opens its list
+// and clicks the item in it.
+bool pickFromList(const Ctl& combo, const QString& item) {
+    auto* cb = qobject_cast<QComboBox*>(combo.widget());
+    if (!cb || !sbt::reachable(combo)) return false;
+    const int i = cb->findText(item, Qt::MatchExactly);
+    if (i < 0) return false;
+    cb->showPopup();
+    QAbstractItemView* view = cb->view();
+    const QModelIndex index = view->model()->index(i, cb->modelColumn());
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    sbt::settle();
+    return !view->isVisible();
+}
 
 // The row picture of a weekday or month by its number, after a deal.
 int rowOf(Screen* s, const char* array, int count, const QString& picture) {
@@ -152,11 +174,7 @@ TEST_F(CalendarScreens, CalendarSheetQuestionsAreMarkedAsTheChildAnswers) {
     EXPECT_EQ(c("cmbyear").text(), "SELECT YEAR");
     EXPECT_EQ(c("tday").text(), "DAY");
 
-    auto pick = [&](const char* list, const QString& item) {
-        Ctl l = c(list);
-        for (int i = 0; i < l.listCount(); ++i)
-            if (l.list(i) == item) l.setListIndex(i);
-    };
+    auto pick = [&](const char* list, const QString& item) { ASSERT_TRUE(pickFromList(c(list), item)) << item.toStdString(); };
     pick("cmbtday", "29");
     EXPECT_EQ(mark("iwq", 3), kTrue);
     pick("cmbtday", "28");
@@ -167,10 +185,10 @@ TEST_F(CalendarScreens, CalendarSheetQuestionsAreMarkedAsTheChildAnswers) {
     EXPECT_EQ(mark("iwq", 1), kTrue);
     EXPECT_EQ(mark("iwq", 2), kTrue);
     EXPECT_EQ(mark("iwq", 4), kTrue);
-    // The weekday before the date boxes hold a date is wrong; the same pick once they do is right.
+    // The weekday is the highlighted day's, also before the date boxes hold it.
     const QString weekday = weekdayCaps(rt::Weekday(QDate(2012, 2, day.toInt())));
     pick("cmbweekday", weekday);
-    EXPECT_EQ(mark("iwq", 5), kFalse);
+    EXPECT_EQ(mark("iwq", 5), kTrue);
     c("tday").setFocus();
     sbt::type(c("tday"), day);
     sbt::type(c("tmonth"), "02");
@@ -251,7 +269,7 @@ namespace {
 CalcScreen* openCalc(const char* name) { return dynamic_cast<CalcScreen*>(sbt::open(name)); }
 } // namespace
 
-TEST_F(CalendarScreens, WeekdaysAreCheckedExactlyAndTheStarWalksTheLine) {
+TEST_F(CalendarScreens, WeekdaysAreReadAsAChildTypesThemAndTheStarWalksTheLine) {
     CalcScreen* w = openCalc("cwpractiseform");
     ASSERT_NE(w, nullptr);
     s = w;
@@ -260,10 +278,13 @@ TEST_F(CalendarScreens, WeekdaysAreCheckedExactlyAndTheStarWalksTheLine) {
     EXPECT_EQ(c("lblque1").caption(), "Today is Thursday. Find the day after 6 days?");
     EXPECT_EQ(c("lnum", 0).caption(), "YOU ARE HERE");
     EXPECT_EQ(c("lwday", 0).caption(), "THU");
-    sbt::type(c("tans1"), "wed");
+    sbt::type(c("tans1"), "tue");
     EXPECT_EQ(mark("ians1"), kFalseI);
     c("tans1").setText("");
     EXPECT_EQ(mark("ians1"), kQueI);
+    sbt::type(c("tans1"), "wed");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    c("tans1").setText("");
     sbt::type(c("tans1"), "WED");
     EXPECT_EQ(mark("ians1"), kTrueI);
     sbt::type(c("tans1"), "X"); // a fourth letter takes the tick away: no weekday is that long
@@ -304,12 +325,12 @@ TEST_F(CalendarScreens, TimeAndDateQuestionsKeepTheMomentTheyWereMadeAt) {
     EXPECT_EQ(c("lblque1").caption(), "The current time is 11:30 PM. Find the time after 2 hours?");
     // The clock moves past midnight while the question is open.
     rt::setClockForTests(QDateTime(QDate(2027, 1, 1), QTime(0, 40)));
-    for (const char* wrong : {"1:30 AM", "01:30 am", "01:30AM"}) {
-        c("tans1").setText(wrong);
-        EXPECT_EQ(mark("ians1"), kFalseI) << wrong;
+    for (const char* right : {"1:30 AM", "01:30 am", "01 : 30 AM", "01:30 AM"}) {
+        c("tans1").setText(right);
+        EXPECT_EQ(mark("ians1"), kTrueI) << right;
     }
-    c("tans1").setText("01:30 AM");
-    EXPECT_EQ(mark("ians1"), kTrueI);
+    c("tans1").setText("02:40 AM"); // two hours after the clock's time now, not the question's
+    EXPECT_EQ(mark("ians1"), kFalseI);
     t->unload();
     sbt::settle();
 
@@ -322,12 +343,10 @@ TEST_F(CalendarScreens, TimeAndDateQuestionsKeepTheMomentTheyWereMadeAt) {
     EXPECT_EQ(mark("ians1"), kTrueI);
     c("tans1").setText("1/03/2028");
     EXPECT_EQ(mark("ians1"), kFalseI);
-    c("tans1").setText("29/02/2028 ");
-    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: wrong, whatever the mark was
-    c("tans1").setText("29/02/2028");
+    c("tans1").setText("29 / 2 / 2028 "); // blanks and a missing zero change nothing
     EXPECT_EQ(mark("ians1"), kTrueI);
-    c("tans1").setText("29/02/2028 ");
-    EXPECT_EQ(mark("ians1"), kFalseI);
+    c("tans1").setText("29/02/20288");
+    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: wrong, whatever the mark was
     // The star on a count of 9 writes over the far end.
     d->setQuestion(1, 9, QDateTime(QDate(2026, 12, 31), QTime(8, 0)));
     ASSERT_TRUE(sbt::click(c("lauto")));
@@ -413,4 +432,41 @@ TEST_F(CalendarScreens, APickedWeekdayCannotBePickedAgainByTheMouse) {
     ASSERT_TRUE(sbt::click(c("lwg", monday)));
     EXPECT_EQ(c("iwd", 2).picture(), weekdayPicture(2));
     EXPECT_EQ(mark("iwq", 2), kTrue);
+}
+
+// Every question of the calendar is drawn whole at its own size: captions
+// unshrunk, the prompts of the lists and date boxes uncut, nothing outside
+// the frame or on top of its neighbour.
+TEST_F(CalendarScreens, CalendarQuestionsAndPromptsShowWhole) {
+    s = sbt::open("calandarform");
+    ASSERT_TRUE(sbt::click(c("lblmt")));
+    QList<Ctl> shown;
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(c(label).fontSize(), 11.25);
+        EXPECT_TRUE(sbt::captionFits(c(label), 2)) << c(label).caption().toStdString();
+        shown << c(label);
+    }
+    for (const char* box : {"cmbyear", "cmbmonth", "cmbtday", "cmbdday", "cmbweekday", "tday", "tmonth", "tyear"}) {
+        SCOPED_TRACE(box);
+        auto* combo = qobject_cast<QComboBox*>(c(box).widget());
+        auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(c(box).widget());
+        ASSERT_NE(edit, nullptr);
+        const QString prompt = edit->text();
+        EXPECT_TRUE(prompt.startsWith("SELECT") || prompt == "DAY" || prompt == "MONTH" || prompt == "YEAR");
+        // The room for text inside the box: its frame and margins off.
+        const int frame = combo ? 0 : 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(prompt) + 4, edit->width() - frame) << prompt.toStdString();
+        shown << c(box);
+    }
+    for (int q = 1; q <= 6; ++q) shown << c("iwq", q);
+    const QRect window = frame().rect();
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect a(shown[i].widget()->mapTo(&frame(), QPoint(0, 0)), shown[i].widget()->size());
+        EXPECT_TRUE(window.contains(a)) << shown[i].name().toStdString();
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect b(shown[j].widget()->mapTo(&frame(), QPoint(0, 0)), shown[j].widget()->size());
+            EXPECT_FALSE(a.intersects(b)) << shown[i].name().toStdString() << " " << shown[j].name().toStdString();
+        }
+    }
 }
