@@ -470,3 +470,53 @@ TEST_F(CalendarScreens, CalendarQuestionsAndPromptsShowWhole) {
         }
     }
 }
+
+// A quick double click is one pick: the day card goes into one slot, the
+// month picture into one slot, and the next slot waits for the next click.
+TEST_F(CalendarScreens, AFastDoubleClickPlacesACardOnce) {
+    s = sbt::open("weekform");
+    ASSERT_TRUE(sbt::click(c("lblmt")));
+    const int card31 = rowOf(s, "idg", 3, dayCardPicture(2));
+    sbt::doubleClick(c("ldg", card31));
+    EXPECT_EQ(c("idd", 1).picture(), dayCardPicture(2));
+    EXPECT_EQ(mark("idq", 1), kTrue);
+    EXPECT_EQ(c("idd", 2).picture(), "");
+    EXPECT_EQ(mark("idq", 2), kQue);
+    // The card stays to be picked again by a click of its own.
+    ASSERT_TRUE(sbt::click(c("ldg", rowOf(s, "idg", 3, dayCardPicture(1)))));
+    EXPECT_EQ(mark("idq", 2), kTrue);
+    sbt::doubleClick(c("lmg", rowOf(s, "img", 12, monthPicture(1))));
+    EXPECT_EQ(mark("imq", 1), kTrue);
+    EXPECT_EQ(mark("imq", 2), kQue);
+    ASSERT_TRUE(sbt::click(c("lmg", rowOf(s, "img", 12, monthPicture(2)))));
+    EXPECT_EQ(mark("imq", 2), kTrue);
+
+    s->unload();
+    s = sbt::open("weekdayform");
+    ASSERT_TRUE(sbt::click(c("lblgexam")));
+    sbt::doubleClick(c("lwg", rowOf(s, "iwg", 7, weekdayPicture(1))));
+    EXPECT_EQ(mark("iwq", 1), kTrue);
+    EXPECT_EQ(mark("iwq", 2), kQue);
+}
+
+// Each day card is right exactly where the real calendar gives the month
+// that many days, in a common year and in a leap year alike.
+TEST_F(CalendarScreens, DayCardsAreMarkedByTheRealLengthOfEachMonth) {
+    struct Card {
+        int number;
+        QList<int> shows; // the days written on the card
+    };
+    const Card cards[] = {{1, {28, 29}}, {2, {31}}, {3, {30}}};
+    s = sbt::open("weekform");
+    for (const Card& card : cards) {
+        SCOPED_TRACE(card.number);
+        ASSERT_TRUE(sbt::click(c("lblmt")));
+        const int row = rowOf(s, "idg", 3, dayCardPicture(card.number));
+        for (int slot = 1; slot <= 12; ++slot) ASSERT_TRUE(sbt::click(c("ldg", row)));
+        for (int month = 1; month <= 12; ++month) {
+            const bool fits = card.shows.contains(QDate(2023, month, 1).daysInMonth()) &&
+                              card.shows.contains(QDate(2024, month, 1).daysInMonth());
+            EXPECT_EQ(mark("idq", month), fits ? kTrue : kFalse) << month;
+        }
+    }
+}
