@@ -520,3 +520,28 @@ TEST_F(CalendarScreens, DayCardsAreMarkedByTheRealLengthOfEachMonth) {
         }
     }
 }
+
+// A card dropped on a blank is right exactly when it shows the time of the
+// clock beside the blank, in every mode; seeded drops of any card anywhere.
+TEST_F(CalendarScreens, ClockMarksFollowTheTimesThePicturesShow) {
+    s = sbt::open("clocktimeform");
+    for (const char* mode : {"opthour", "optqhour", "opthhour", "optqhhour", "opttricky"}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(sbt::click(c(mode)));
+        for (int k = 1; k <= 12; ++k) {
+            const QString face = c("iclock", k).picture().mid(QString("/clock/clock").size());
+            // Every other blank gets its own card while it is still there, the rest any card.
+            QList<int> left;
+            int own = 0;
+            for (int i = 1; i <= 12; ++i) {
+                if (!c("itime", i).enabled()) continue;
+                left << i;
+                if (c("itime", i).picture().endsWith("/time/time" + face)) own = i;
+            }
+            const int card = k % 2 == 0 && own ? own : left[Random::below(int(left.size()))];
+            const QString time = c("itime", card).picture().mid(QString("/time/time").size());
+            sbt::drag(c("itime", card), c("ictime", k));
+            EXPECT_EQ(mark("itresult", k), time == face ? kTrue : kFalse) << time.toStdString() << " on " << face.toStdString();
+        }
+    }
+}
