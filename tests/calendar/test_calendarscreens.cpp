@@ -7,9 +7,9 @@
 #include "platform/runtime.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
+#include "tests/calendar/picklist.h"
 #include "tests/support/harness.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
@@ -39,24 +39,6 @@ protected:
 const QString kQue = markPicture(Mark::Empty), kTrue = markPicture(Mark::Right), kFalse = markPicture(Mark::Wrong);
 const QString kQueI = markPicture(Mark::Empty, true), kTrueI = markPicture(Mark::Right, true),
               kFalseI = markPicture(Mark::Wrong, true);
-
-// Picks an item of a drop-down list the way a child does: opens its list
-// and clicks the item in it.
-bool pickFromList(const Ctl& combo, const QString& item) {
-    auto* cb = qobject_cast<QComboBox*>(combo.widget());
-    if (!cb || !sbt::reachable(combo)) return false;
-    const int i = cb->findText(item, Qt::MatchExactly);
-    if (i < 0) return false;
-    cb->showPopup();
-    QAbstractItemView* view = cb->view();
-    const QModelIndex index = view->model()->index(i, cb->modelColumn());
-    view->scrollTo(index);
-    const QPoint at = view->visualRect(index).center();
-    QTest::mouseMove(view->viewport(), at);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    sbt::settle();
-    return !view->isVisible();
-}
 
 // The row picture of a weekday or month by its number, after a deal.
 int rowOf(Screen* s, const char* array, int count, const QString& picture) {
@@ -174,7 +156,7 @@ TEST_F(CalendarScreens, CalendarSheetQuestionsAreMarkedAsTheChildAnswers) {
     EXPECT_EQ(c("cmbyear").text(), "SELECT YEAR");
     EXPECT_EQ(c("tday").text(), "DAY");
 
-    auto pick = [&](const char* list, const QString& item) { ASSERT_TRUE(pickFromList(c(list), item)) << item.toStdString(); };
+    auto pick = [&](const char* list, const QString& item) { ASSERT_TRUE(sbt::pickFromList(c(list), item)) << item.toStdString(); };
     pick("cmbtday", "29");
     EXPECT_EQ(mark("iwq", 3), kTrue);
     pick("cmbtday", "28");

@@ -7,12 +7,10 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "shell/screenservices.h"
+#include "tests/calendar/picklist.h"
 #include "tests/support/harness.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QSet>
-#include <QTest>
 
 #include <algorithm>
 
@@ -119,24 +117,6 @@ protected:
         sbt::ScreenTest::TearDown();
     }
 };
-
-// Picks an item of a drop-down list the way a child does: opens its list
-// and clicks the item in it.
-bool pickFromList(const Ctl& combo, const QString& item) {
-    auto* cb = qobject_cast<QComboBox*>(combo.widget());
-    if (!cb || !sbt::reachable(combo)) return false;
-    const int i = cb->findText(item, Qt::MatchExactly);
-    if (i < 0) return false;
-    cb->showPopup();
-    QAbstractItemView* view = cb->view();
-    const QModelIndex index = view->model()->index(i, cb->modelColumn());
-    view->scrollTo(index);
-    const QPoint at = view->visualRect(index).center();
-    QTest::mouseMove(view->viewport(), at);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    sbt::settle();
-    return !view->isVisible();
-}
 
 void retype(const Ctl& box, const QString& text) {
     Ctl(box).setText("");
@@ -257,7 +237,7 @@ TEST_F(CalendarTruth, CalendarMarksAndStarAgreeWithTheRealCalendar) {
     const QString right = markPicture(Mark::Right), wrong = markPicture(Mark::Wrong);
     auto mark = [&](int q) { return s->ctl("iwq", q).picture(); };
     auto pick = [&](const char* list, const QString& item, int q, bool shouldBeRight) {
-        ASSERT_TRUE(pickFromList(s->ctl(list), item)) << list << " " << item.toStdString();
+        ASSERT_TRUE(sbt::pickFromList(s->ctl(list), item)) << list << " " << item.toStdString();
         EXPECT_EQ(mark(q), shouldBeRight ? right : wrong) << list << " " << item.toStdString();
     };
     auto typeDate = [&](const QString& d, const QString& m, const QString& y) {
@@ -335,10 +315,10 @@ TEST_F(CalendarTruth, TheWeekdayIsTheHighlightedDaysWhateverTheDateBoxesHold) {
         s->ctl("tday").setText(b.day);
         s->ctl("tmonth").setText(b.month);
         s->ctl("tyear").setText(b.year);
-        ASSERT_TRUE(pickFromList(s->ctl("cmbweekday"), "FRIDAY"));
+        ASSERT_TRUE(sbt::pickFromList(s->ctl("cmbweekday"), "FRIDAY"));
         EXPECT_EQ(s->ctl("iwq", 5).picture(), markPicture(Mark::Right));
         for (const char* other : {"THURSDAY", "SATURDAY"}) {
-            ASSERT_TRUE(pickFromList(s->ctl("cmbweekday"), other));
+            ASSERT_TRUE(sbt::pickFromList(s->ctl("cmbweekday"), other));
             EXPECT_EQ(s->ctl("iwq", 5).picture(), markPicture(Mark::Wrong)) << other;
         }
     }
