@@ -864,7 +864,7 @@ const Row kRows[] = {
      {"Choose the Tenths or Hundreds level, then click the Generate A Decimal Number Button to get a new number.",
       "Click the Make Parts Button to see the number before the decimal and the number after the decimal.",
       "You will see the decimal number written in words, click the Sound Button to listen to it.",
-      "First read the left side number before the decimal, then say point, then read the right side number.",
+      "Read the number before the decimal, say point, then read each digit after it on its own: 54.10 is Fifty Four Point One Zero.",
       "To print the exercise - choose Number To Text or Text To Number, click the Print Button, then the Exercise Button.",
       kPrintSolution}},
 

@@ -59,7 +59,7 @@ const std::vector<ControlSpec>& controls() {
              .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
             {.kind = Kind::Label, .name = "lbltip", .left = 120, .top = 8460, .width = 14640, .height = 255,
              .caption = "First you need to read the left side number before the decimal, then say point for "
-                        "decimal, then read right side of number after the decimal",
+                        "decimal, then read each digit after the decimal on its own",
              .font = {"Verdana", 9, true}, .fore = 0x404000, .align = AlignCenter},
             // A picture, not a background glyph: the speaker shows only while there is something to say.
             {.kind = Kind::Image, .name = "lblsound", .left = 500, .top = 9150, .width = 570, .height = 540,

@@ -140,7 +140,7 @@ QList<DecimalEntry> newDecimalEntries(bool hundreds) {
     QList<DecimalEntry> out;
     for (int j = 1; j <= 8; ++j) {
         const QString text = drawSheetDecimal(hundreds).text();
-        out.append({text, decimalsheet::SpellNumber(text).toUpper()});
+        out.append({text, decimalWords(text).toUpper()});
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "platform/report.h"
 #include "platform/speech.h"
 #include "shell/modulestate.h"
+#include "tests/readnumbers/spoken.h"
 #include "tests/support/harness.h"
 
 using namespace sb;
@@ -20,6 +21,11 @@ protected:
         sbt::ScreenTest::TearDown();
     }
     static QString text(Report* r, const QString& name, int band = 0) { return r->items(name).value(band).text; }
+    // "54.10" as a teacher reads it: Fifty Four Point One Zero.
+    static QString spokenDecimal(const QString& n) {
+        const int point = int(n.indexOf('.'));
+        return spoken::indian(n.left(point).toLongLong()) + " Point " + spoken::digits(n.mid(point + 1));
+    }
 };
 
 } // namespace
@@ -59,7 +65,7 @@ TEST_F(ReadScreens, MakePartsFillsTheBoxesAndTheReadingIsSpoken) {
     CueLog::clear();
     ASSERT_TRUE(sbt::click(s->ctl("lblparts")));
     EXPECT_EQ(CueLog::names().value(0), "\\wave\\icheck.wav");
-    EXPECT_EQ(s->ctl("lresult").caption(), " One Hundred Ten Billion Fifteen");
+    EXPECT_EQ(s->ctl("lresult").caption(), "One Hundred Ten Billion Fifteen");
     EXPECT_EQ(s->ctl("lbno", 11).caption(), "1");
     EXPECT_EQ(s->ctl("lbno", 5).caption(), "0");
     EXPECT_EQ(s->ctl("fnum", 5).picture(), "/numbac.jpg");
@@ -72,7 +78,7 @@ TEST_F(ReadScreens, MakePartsFillsTheBoxesAndTheReadingIsSpoken) {
     EXPECT_TRUE(s->ctl("Timer3").enabled());
     sbt::tick(s->ctl("Timer3"));
     sbt::tick(s->ctl("Timer3")); // stopped after speaking: said once
-    ASSERT_EQ(SpeechLog::texts(), QStringList{" One Hundred Ten Billion Fifteen"});
+    ASSERT_EQ(SpeechLog::texts(), QStringList{"One Hundred Ten Billion Fifteen"});
     EXPECT_EQ(SpeechLog::records().last().rate, -4);
     EXPECT_FALSE(s->ctl("Timer3").enabled());
 
@@ -179,7 +185,7 @@ TEST_F(ReadScreens, DecimalScreenMakesPartsAndSpeaks) {
     EXPECT_FALSE(s->ctl("lblsound").visible());
     ASSERT_TRUE(sbt::click(s->ctl("lblparts")));
     EXPECT_EQ(s->ctl("lblnum1").caption() + "." + s->ctl("lblnum2").caption(), n);
-    EXPECT_TRUE(s->ctl("lresult").caption().contains("  Point "));
+    EXPECT_EQ(s->ctl("lresult").caption(), spokenDecimal(n));
     ASSERT_TRUE(s->ctl("lblsound").visible());
 
     SpeechLog::clear();
@@ -220,7 +226,7 @@ TEST_F(ReadScreens, DecimalSheetsKeepTheirTypeAndWords) {
     Report* same = PreviewLog::lastReport();
     ASSERT_NE(same, nullptr);
     EXPECT_TRUE(same->pageTexts(0).contains("DECIMAL NUMBERS EXERCISE - [TEXT TO NUMBER]"));
-    for (int b = 0; b < 8; ++b) EXPECT_TRUE(text(same, "Text1", b).contains(" POINT ")) << b;
+    for (int b = 0; b < 8; ++b) EXPECT_EQ(text(same, "Text1", b), spokenDecimal(numbers[b]).toUpper()) << b;
 
     s->ctl("cmbptype").setListIndex(0); // changed again before the solution: the sheet's own type holds
     ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
