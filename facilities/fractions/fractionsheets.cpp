@@ -58,7 +58,7 @@ void showPicture(Report& r, int k, int n) {
 } // namespace
 
 ReportDesign readingSheetLayout() {
-    ReportDesign d{.name = "DataReport47", .caption = "DataReport47", .section1 = 12500};
+    ReportDesign d{.name = "DataReport47", .caption = "READ FRACTIONS", .section1 = 12500};
     d.addPageHeader(HeaderFamily::A, {.title = "READ FRACTION EXERCISE"});
     d.add("Section1", {{.kind = ControlKind::Shape, .name = "Shape40", .left = 30, .width = 10650, .height = 12500,
                         .borderColor = rpt::DarkGrey}});
@@ -141,7 +141,7 @@ constexpr int kPicFrameTop[3] = {2040, 5820, 9645};
 int paintingDenominator(int k) { return k >= 1 && k <= 12 ? kCells[k - 1].denominator : 0; }
 
 ReportDesign paintingSheetLayout() {
-    ReportDesign d{.name = "DataReport48", .caption = "DataReport48", .section1 = 12500};
+    ReportDesign d{.name = "DataReport48", .caption = "PAINT AND MAKE FRACTIONS", .section1 = 12500};
     d.addPageHeader(HeaderFamily::ANoMark, {.title = "PAINT AND MAKE FRACTIONS", .mark = SolutionMark::None});
     d.add("Section1", {{.kind = ControlKind::Label, .name = "Label15", .left = 315, .top = 165, .width = 10110,
                         .height = 315, .caption = "Read the fraction and paint the shape as per the fraction",

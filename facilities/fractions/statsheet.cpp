@@ -35,7 +35,7 @@ Report freshSheet() {
 } // namespace
 
 ReportDesign statSheetLayout() {
-    ReportDesign d{.name = "DataReport14", .caption = "DataReport14", .section1 = 12500};
+    ReportDesign d{.name = "DataReport14", .caption = "RANGE / MEAN / MEDIAN / MODE", .section1 = 12500};
     d.addPageHeader(HeaderFamily::B, {.title = "FIND RANGE / MEAN / MEDIAN / MODE FROM THE SERIES"});
     d.add("Section1", {
         {.kind = ControlKind::Shape, .name = "Shape1", .left = 30, .width = 10650, .height = 12500,

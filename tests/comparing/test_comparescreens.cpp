@@ -452,3 +452,37 @@ TEST_F(CompareScreens, RoundingSheetsKeepTheTargetTheyWerePrintedFor) {
     EXPECT_FALSE(s->ctl("lblsolution").enabled());
     EXPECT_FALSE(s->ctl("optsame").enabled());
 }
+
+// Every sheet's preview window (and so its PDF) is titled by what the sheet
+// holds, the exercise and its solution alike.
+TEST_F(CompareScreens, EverySheetIsTitledByWhatItHolds) {
+    const struct {
+        const char* screen;
+        const char* kindButton; // chosen before printing, when the screen has kinds
+        const char* layout;
+        const char* caption;
+    } cases[] = {
+        {"seriesform", nullptr, "DataReport28", "COMPLETE NUMBER SEQUENCES"},
+        {"balanceform", "optexercise1", "DataReport51", "ADD NUMBERS AND FIND THE TOTAL"},
+        {"balanceform", "optexercise2", "DataReport67", "ADD NUMBERS TO MAKE THE TOTAL"},
+        {"oddevenform", nullptr, "DataReport26", "ODD / EVEN NUMBERS"},
+        {"comparenumform", nullptr, "DataReport27", "COMPARE NUMBERS"},
+        {"anumform", nullptr, "DataReport23", "ARRANGE NUMBERS"},
+        {"roundnumform", nullptr, "DataReport5", "ROUND NUMBERS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Screen* s = sbt::open(c.screen);
+        ASSERT_NE(s, nullptr);
+        if (c.kindButton) ASSERT_TRUE(sbt::click(s->ctl(c.kindButton)));
+        for (const char* button : {"lblexercise", "lblsolution"}) {
+            ASSERT_TRUE(print(s, button)) << button;
+            ASSERT_NE(PreviewLog::last(), nullptr);
+            EXPECT_EQ(PreviewLog::lastReport()->name(), c.layout);
+            EXPECT_EQ(PreviewLog::lastReport()->caption(), c.caption);
+            EXPECT_EQ(PreviewLog::last()->windowTitle(), c.caption);
+        }
+        closeAllPreviews();
+        s->unload();
+    }
+}

@@ -194,3 +194,34 @@ TEST_F(FractionSheets, StatisticsPrintsThroughThePanelLeaveTheScreenAlone) {
     EXPECT_EQ(text(print(s, "lblexam", true), "Text1"), drawn); // SAME keeps the drawn order
     EXPECT_EQ(s->ctl("lblrange").caption(), series);
 }
+
+// Every sheet's preview window (and so its PDF) is titled by what the sheet holds.
+TEST_F(FractionSheets, EverySheetIsTitledByWhatItHolds) {
+    const struct {
+        const char* screen;
+        QStringList buttons; // clicked in turn, each ending in a preview
+        const char* layout;
+        const char* caption;
+    } cases[] = {
+        {"fractionform", {"lblexercise", "lblsolution"}, "DataReport47", "READ FRACTIONS"},
+        {"makefractionform", {""}, "DataReport48", "PAINT AND MAKE FRACTIONS"},
+        {"shapeform", {"lblexercise", "lblsolution"}, "DataReport34", "IDENTIFY SHAPES"},
+        {"mmmrform", {"lblexam", "lblsolution"}, "DataReport14", "RANGE / MEAN / MEDIAN / MODE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Screen* s = sbt::open(c.screen);
+        ASSERT_NE(s, nullptr);
+        for (const QString& b : c.buttons) {
+            PreviewLog::clear();
+            // The painting sheet prints at once from the print button.
+            if (b.isEmpty()) ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+            else ASSERT_NE(print(s, b.toUtf8().constData()), nullptr) << b.toStdString();
+            ASSERT_NE(PreviewLog::last(), nullptr);
+            EXPECT_EQ(PreviewLog::lastReport()->name(), c.layout);
+            EXPECT_EQ(PreviewLog::last()->windowTitle(), c.caption);
+        }
+        closeAllPreviews();
+        s->unload();
+    }
+}
