@@ -2,7 +2,6 @@
 
 #include "facilities/fractions/statistics.h"
 #include "platform/random.h"
-#include "platform/runtime.h"
 #include "shell/modulestate.h"
 
 namespace sb::fractions {
@@ -85,7 +84,7 @@ ReportDesign statSheetLayout() {
         text("Label5", 240, 8040, 10200,
              "Look for the repeated numbers -: (a) If one number repeated many times then that number is Mode (b) "
              "If some numbers are repeated same times then those numbers are Mode (c) If there is no repeated "
-             "numbers then Mode is 0",
+             "number then there is no mode: write No mode",
              true, false, 720),
         text("mol1", 600, 8880, 3000, "Range in ascending order :", false),
         text("mol2", 3600, 8880, 6800, "", false, true),
@@ -126,7 +125,7 @@ Report statSolution(const StatSheet& sheet) {
     set("ral8", QString::number(big - small));
     set("mel4", "[ " + joinSeries(v, " + ") + " ] " + kDivide + " " + QString::number(n));
     set("mel5", QString::number(sum) + " " + kDivide + " " + QString::number(n));
-    set("mel6", rt::Format(double(sum) / n, "0.00"));
+    set("mel6", meanTwoPlaces(sum, n));
     // The sheet's own series stays as drawn, so a second print shows the same steps.
     std::vector<int> sorted = v;
     sortseries(sorted);

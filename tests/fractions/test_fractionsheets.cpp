@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/report.h"
 #include "shell/modulestate.h"
+#include "tests/fractions/stattruth.h"
 #include "tests/support/harness.h"
 
 #include <set>
@@ -174,6 +175,35 @@ TEST_F(FractionSheets, StatisticsSolutionWorksEveryStepAndRepeats) {
     EXPECT_EQ(e.items("medl8").value(0).text, QString("(4 + 9) \u00F7 2 = 6.5"));
     EXPECT_EQ(e.items("mol4").value(0).text, "9");
     EXPECT_EQ(e.items("medl5").value(0).text, "Total numbers in the range is 6 and it is even");
+}
+
+// Many new sheets: every worked step agrees with the measures worked out here.
+TEST_F(FractionSheets, StatisticsSolutionsAgreeWithExactArithmetic) {
+    Random::seed(29);
+    StatSheet sheet;
+    bool sawNoMode = false;
+    for (int draw = 0; draw < 150; ++draw) {
+        statExercise(sheet, true);
+        const std::vector<int> drawn = stattruth::parse(M().numlisttext);
+        ASSERT_EQ(drawn, sheet.values);
+        const stattruth::Truth t = stattruth::of(drawn);
+        Report r = statSolution(sheet);
+        r.refresh();
+        const auto at = [&r](const char* n) { return r.items(n).value(0).text; };
+        SCOPED_TRACE(M().numlisttext.toStdString());
+        EXPECT_EQ(at("ral8"), QString::number(t.range));
+        EXPECT_EQ(at("mel5"), QString("%1 \u00F7 %2").arg(t.sum).arg(t.count));
+        EXPECT_EQ(at("mel6"), t.mean2);
+        EXPECT_TRUE(at("medl8").endsWith(t.median)) << at("medl8").toStdString();
+        EXPECT_EQ(at("mol4"), t.mode);
+        sawNoMode = sawNoMode || t.mode == "No mode";
+    }
+    EXPECT_TRUE(sawNoMode);
+    StatSheet small{{0, 1, 0, 1, 1}};
+    Report r = statSolution(small);
+    r.refresh();
+    EXPECT_EQ(r.items("mel6").value(0).text, "0.60");
+    EXPECT_EQ(r.items("mol4").value(0).text, "1");
 }
 
 TEST_F(FractionSheets, StatisticsPrintsThroughThePanelLeaveTheScreenAlone) {
