@@ -89,7 +89,10 @@ TEST_F(FractionShots, Statistics) {
     for (int k = 1; k <= 12; ++k) sbt::click(s->ctl(QString("iauto%1").arg(k)));
     shot("mmmrform-stars");
     sbt::click(s->ctl("imgproblem"));
-    for (int k = 0; k < 6; ++k) sbt::type(s->ctl("tr", k), QString::number(k * 3 + 2));
+    for (int k = 0; k < 3; ++k) sbt::type(s->ctl("tr", k), QString::number(k * 3 + 2));
+    sbt::click(s->ctl("lblque"));
+    shot("mmmrform-refused");
+    for (int k = 3; k < 6; ++k) sbt::type(s->ctl("tr", k), QString::number(k * 3 + 2));
     shot("mmmrform-myproblem");
     sbt::click(s->ctl("lblprint"));
     sbt::click(s->ctl("lblexam"));

@@ -109,6 +109,9 @@ TEST_F(FractionSheets, PaintingSheetDrawsEveryNumeratorAfresh) {
         sheets.insert(all);
         EXPECT_EQ(text(r, "Label10"), "7");
         EXPECT_EQ(text(r, "Label12"), "10");
+        // The sheet asks what the screen asks: the upper number of parts is left blank.
+        EXPECT_TRUE(s->ctl("Label1", 1).caption().contains("blank blocks"));
+        EXPECT_TRUE(text(r, "Label15").contains("upper number tells how many parts stay blank"));
     }
     EXPECT_GT(sheets.size(), 1u);
     closeAllPreviews();
@@ -160,7 +163,7 @@ TEST_F(FractionSheets, StatisticsSolutionWorksEveryStepAndRepeats) {
         EXPECT_EQ(t("medl2"), "3, 3, 9, 12, 27");
         EXPECT_EQ(t("mol2"), "3, 3, 9, 12, 27");
         EXPECT_EQ(t("medl4"), "5");
-        EXPECT_EQ(t("medl5"), "Total numbers in the range is 5 and it is odd");
+        EXPECT_EQ(t("medl5"), "Total numbers in the series is 5 and it is odd");
         EXPECT_EQ(t("medl8"), "9");
         EXPECT_EQ(t("mol4"), "3");
         EXPECT_TRUE(r.items("ral1").value(0).visible);
@@ -174,7 +177,7 @@ TEST_F(FractionSheets, StatisticsSolutionWorksEveryStepAndRepeats) {
     e.refresh();
     EXPECT_EQ(e.items("medl8").value(0).text, QString("(4 + 9) \u00F7 2 = 6.5"));
     EXPECT_EQ(e.items("mol4").value(0).text, "9");
-    EXPECT_EQ(e.items("medl5").value(0).text, "Total numbers in the range is 6 and it is even");
+    EXPECT_EQ(e.items("medl5").value(0).text, "Total numbers in the series is 6 and it is even");
 }
 
 // Many new sheets: every worked step agrees with the measures worked out here.
