@@ -9,6 +9,8 @@
 #include "tests/fractions/stattruth.h"
 #include "tests/support/harness.h"
 
+#include <QRegularExpression>
+
 using namespace sb;
 
 namespace {
@@ -191,6 +193,55 @@ TEST_F(FractionScreens, BarGraphsMarkAnswersAndTheStarFillsRightOnes) {
             // After the star a wrong typed value is marked only by its mark.
             s->ctl("txtque2").setText("0");
             EXPECT_EQ(s->ctl("ians", 2).picture(), "/true1.gif");
+        }
+        EXPECT_EQ(seen.size(), 3);
+        s->unload();
+    }
+}
+
+// Both graphs: the value axis starts at 0 and steps evenly, so every bar, as
+// long as it is drawn, ends at the label of the value the star gives for it.
+TEST_F(FractionScreens, BarGraphAxesStepEvenlyFromZero) {
+    const QRegularExpression leadingNumber("^\\s*(\\d+)");
+    auto number = [&](const QString& t) {
+        const auto m = leadingNumber.match(t);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    for (const char* name : {"graphform", "hgraphform"}) {
+        SCOPED_TRACE(name);
+        Random::seed(17);
+        Screen* s = sbt::open(name);
+        auto* g = dynamic_cast<fractions::BarGraphScreen*>(s);
+        ASSERT_NE(g, nullptr);
+        const bool h = QString(name) == "hgraphform";
+        EXPECT_EQ(s->ctl(h ? "Label21" : "Label20").caption(), "0");
+        if (h) {
+            // Laid out as read: 0 under the start of the bars, value j under the end of column j + 1.
+            const auto centre = [](const Ctl& c) { return c.left() + c.width() / 2; };
+            const Ctl first = s->ctl("lblhval", 1);
+            EXPECT_EQ(centre(s->ctl("Label21")), first.left());
+            for (int j = 0; j < 10; ++j)
+                EXPECT_EQ(centre(s->ctl("lhv", j)), first.left() + (j + 1) * 480) << j;
+        }
+        QSet<int> seen;
+        for (int tries = 0; tries < 60 && seen.size() < 3; ++tries) {
+            ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+            seen.insert(g->scenario());
+            const char* labels = h ? "lhv" : "lvv";
+            const int step = number(s->ctl(labels, 0).caption());
+            ASSERT_GT(step, 0);
+            for (int j = 0; j < 10; ++j)
+                EXPECT_EQ(number(s->ctl(labels, j).caption()), (j + 1) * step) << "scenario " << g->scenario();
+            ASSERT_TRUE(sbt::click(s->ctl("lbltip")));
+            for (int k = 1; k <= 5; ++k) {
+                int drawn = 0; // the cells of bar k that carry a colour, counted on the grid
+                for (int j = 0; j < 10; ++j) {
+                    const int cell = h ? 10 * (2 * k - 1) + j + 1 : 2 * k + 10 * j;
+                    drawn += s->ctl(h ? "lblhval" : "lblval", cell).backColor() != 0x8000000F;
+                }
+                EXPECT_EQ(s->ctl(QString("txtque%1").arg(k + 1)).text(), QString::number(drawn * step))
+                    << "scenario " << g->scenario() << " bar " << k;
+            }
         }
         EXPECT_EQ(seen.size(), 3);
         s->unload();
