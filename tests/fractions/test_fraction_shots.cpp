@@ -68,7 +68,11 @@ TEST_F(FractionShots, Graphs) {
 TEST_F(FractionShots, IdentifyShapes) {
     Screen* s = openShot("shapeform");
     ASSERT_NE(s, nullptr);
-    sbt::click(s->ctl("ishape", 5));
+    for (int k = 1; k <= 24; ++k) {
+        sbt::click(s->ctl("ishape", k));
+        if (s->ctl("lblcap").caption() == "RIGHT ANGLE TRIANGLE") break;
+        sbt::click(s->ctl("lblclose1"));
+    }
     shot("shapeform-info");
     sbt::click(s->ctl("bltest"));
     for (int k = 1; k <= 6; ++k) sbt::drag(s->ctl("idshape", M().value[k]), s->ctl("iishape", k));

@@ -128,7 +128,7 @@ TEST(ShapeTable, NamesAndDefinitionsReadRight) {
     EXPECT_TRUE(QString(shapeInfo(23).definition).contains("one pair of parallel sides"));
     EXPECT_TRUE(QString(shapeInfo(7).definition).startsWith("Half of a sphere"));
     EXPECT_STREQ(shapeInfo(13).definition, "An egg shaped shape.");
-    EXPECT_STREQ(shapeInfo(20).definition, "");
+    EXPECT_TRUE(QString(shapeInfo(20).definition).contains("one right angle"));
     QString name = "kept";
     getshpname(25, name);
     EXPECT_EQ(name, "kept");

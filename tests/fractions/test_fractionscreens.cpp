@@ -318,9 +318,19 @@ TEST_F(FractionScreens, DraggingEveryNameOntoItsShapeMarksAllRight) {
     // The info view: names in the blanks, no tiles; a shape opens its panel.
     EXPECT_FALSE(s->ctl("idshape", 1).exists());
     EXPECT_FALSE(s->ctl("iishape", 1).picture().isEmpty());
-    ASSERT_TRUE(sbt::click(s->ctl("ishape", 1)));
-    EXPECT_TRUE(s->ctl("picinfo").visible());
-    EXPECT_FALSE(s->ctl("lblcap").caption().isEmpty());
+    // Every shape's panel names it and defines it.
+    QSet<QString> named;
+    for (int k = 1; k <= 24; ++k) {
+        ASSERT_TRUE(sbt::click(s->ctl("ishape", k)));
+        EXPECT_TRUE(s->ctl("picinfo").visible());
+        const QString name = s->ctl("lblcap").caption();
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_GT(s->ctl("lblst").caption().size(), 10) << name.toStdString();
+        named.insert(name);
+        ASSERT_TRUE(sbt::click(s->ctl("lblclose1")));
+    }
+    EXPECT_EQ(named.size(), 24);
+    EXPECT_TRUE(named.contains("RIGHT ANGLE TRIANGLE"));
 
     ASSERT_TRUE(sbt::click(s->ctl("bltest")));
     EXPECT_FALSE(s->ctl("picinfo").visible());
