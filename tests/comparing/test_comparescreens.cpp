@@ -486,3 +486,51 @@ TEST_F(CompareScreens, EverySheetIsTitledByWhatItHolds) {
         s->unload();
     }
 }
+
+// Rounding over many numbers of every level and target, against the rule a
+// teacher gives: the nearest multiple, a half going up. The screen's choices
+// and its printed solution both say so.
+TEST_F(CompareScreens, RoundingAgreesWithHalfUpOverManyNumbers) {
+    Random::seed(45);
+    Screen* s = sbt::open("roundnumform");
+    ASSERT_NE(s, nullptr);
+    const auto halfUp = [](int n, int step) { return (2 * n + step) / (2 * step) * step; };
+    const struct {
+        const char* level;
+        const char* target;
+        int step;
+    } cases[] = {{"optnum1", "optnear1", 10},  {"optnum2", "optnear1", 10},  {"optnum2", "optnear2", 100},
+                 {"optnum3", "optnear1", 10},  {"optnum3", "optnear2", 100}, {"optnum3", "optnear3", 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.level, c.target).toStdString());
+        ASSERT_TRUE(sbt::click(s->ctl(c.level)));
+        ASSERT_TRUE(sbt::click(s->ctl(c.target)));
+        for (int draw = 0; draw < 25; ++draw) {
+            ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+            const int n = s->ctl("lblrnum").caption().toInt();
+            const int lower = s->ctl("lblopt", 1).caption().toInt(), upper = s->ctl("lblopt", 2).caption().toInt();
+            SCOPED_TRACE(n);
+            EXPECT_EQ(upper - lower, c.step);
+            EXPECT_EQ(lower % c.step, 0);
+            EXPECT_TRUE(lower <= n && n <= upper);
+            EXPECT_EQ(s->ctl("lblnum", 6).caption().toInt(), lower + c.step / 2);
+            const int right = halfUp(n, c.step);
+            // Every other draw the child picks the wrong end first.
+            const int pick = draw % 2 ? (right == lower ? 2 : 1) : (right == lower ? 1 : 2);
+            ASSERT_TRUE(sbt::click(s->ctl("lblopt", pick)));
+            EXPECT_EQ(s->ctl("ians").picture(), (pick == 1 ? lower : upper) == right ? "/true1.gif" : "/false1.gif");
+        }
+        // The solution sheet of fifteen numbers rounds them the same way.
+        ASSERT_TRUE(print(s, "lblexercise"));
+        ASSERT_TRUE(print(s, "lblsolution"));
+        Report* sol = PreviewLog::lastReport();
+        ASSERT_NE(sol, nullptr);
+        for (int band = 0; band < 5; ++band)
+            for (int col = 1; col <= 3; ++col) {
+                const int n = sol->items(QString("Text%1").arg(col)).value(band).text.toInt();
+                EXPECT_EQ(sol->items(QString("lans%1").arg(col)).value(band).text, QString::number(halfUp(n, c.step)))
+                    << n;
+            }
+        closeAllPreviews();
+    }
+}
