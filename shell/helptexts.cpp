@@ -861,7 +861,7 @@ const Row kRows[] = {
     // ---- Level 7 ----
     {"READ DECIMAL NUMBER", "READ DECIMAL NUMBER",
      "This facility is very useful for the student for learning to read the decimal numbers.",
-     {"Choose the Tenths or Hundreds level, then click the Generate A Decimal Number Button to get a new number.",
+     {"Choose the Tens or Hundreds level, then click the Generate A Decimal Number Button to get a new number.",
       "Click the Make Parts Button to see the number before the decimal and the number after the decimal.",
       "You will see the decimal number written in words, click the Sound Button to listen to it.",
       "Read the number before the decimal, say point, then read each digit after it on its own: 54.10 is Fifty Four Point One Zero.",

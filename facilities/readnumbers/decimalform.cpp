@@ -20,7 +20,7 @@ namespace {
 using numbers::addButtonArt;
 
 constexpr ControlSpec kTens{.kind = Kind::Label, .name = "optenth", .left = 5760, .top = 2520, .width = 1455,
-                            .height = 375, .tip = "TENTHS"};
+                            .height = 375, .tip = "TENS"};
 constexpr ControlSpec kHundreds{.kind = Kind::Label, .name = "ophundred", .left = 7680, .top = 2520, .width = 1575,
                                 .height = 375, .tip = "HUNDREDS"};
 // The two buttons: hot spots over their cards, which carry the captions.
@@ -77,7 +77,7 @@ const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
         std::vector<ArtItem> art =
             numbers::screenHeading("READ DECIMAL NUMBER", 4, "\xF0\x9F\x94\xA2", "\xF0\x9F\x90\xA2", 840);
-        addButtonArt(art, kTens, "TENTHS", 14);
+        addButtonArt(art, kTens, "TENS", 14);
         addButtonArt(art, kHundreds, "HUNDREDS", 14);
         art.push_back({.kind = ArtKind::Text, .left = 9900, .top = 2590, .width = 1560, .height = 330,
                        .text = "SHEET TYPE", .size = 12});
