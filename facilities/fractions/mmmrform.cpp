@@ -75,7 +75,7 @@ std::vector<ControlSpec> makeControls() {
         box("txtrenresult", 5040, 5340),
         starAt("iauto3", 5880, 5320),
         // Mean, right
-        caption("Label4", 7560, 3360, 6840, "Mean (Average) = (Number1 + Number2 + Number3 + ...)  / Total Numbers",
+        caption("Label4", 7560, 3360, 6840, "Mean (Average) = (Number1 + Number2 + Number3 + ...) / Total Numbers",
                 kNavy),
         caption("Label13", 7560, 3840, 2700, "In the series of numbers"),
         caption("lblm1", 10260, 3840, 4140, "", kDarkRed),
