@@ -138,7 +138,9 @@ TEST(ArrangeLogic, SetsAndSheetSectionsKeepToTheirRanges) {
         for (int i = 0; i < 40; ++i) {
             const QList<int> set = dealSet(c.level, c.left);
             ASSERT_EQ(set.size(), 9);
-            if (c.level == 1) EXPECT_EQ(std::set<int>(set.begin(), set.end()).size(), 9u);
+            if (c.level == 1) {
+                EXPECT_EQ(std::set<int>(set.begin(), set.end()).size(), 9u);
+            }
             for (int n : set) {
                 EXPECT_GE(n, c.lo);
                 EXPECT_LE(n, c.hi);
