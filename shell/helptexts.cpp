@@ -553,8 +553,8 @@ const Row kRows[] = {
      {"In this facility you will see twenty-one pictures of the fractions.",
       "Click the View Fractions Button to see the fraction of every picture.",
       "Click the Give Exam Button to test yourself, the boxes under the pictures will be empty.",
-      "Read the picture, then type the top number and the bottom number of its fraction in the boxes.",
-      "You will see at once whether your answer is right or wrong.",
+      "Top number = the blank blocks, bottom number = all the blocks; no blank block: top = the coloured blocks.",
+      "Type the top and the bottom number of each picture in its boxes, you will see at once if it is right.",
       "Click the Refresh Button to get new pictures.",
       "To print the exercise - Click the Print Button, then click the Exercise Button.",
       kPrintSolution}},
@@ -568,7 +568,7 @@ const Row kRows[] = {
       "The bottom number of the fraction tells how many blocks the strip has.",
       "The mark of each strip shows at once whether you have made the fraction right.",
       "Click the Refresh Button to get new fractions.",
-      "Click the Print Button to print a painting exercise of twelve fractions."}},
+      "Click the Print Button to print a painting exercise: leave the top number of parts blank, paint the rest."}},
 
     {"READ VERTICAL GRAPH", "READ VERTICAL GRAPH",
      "This facility is very useful for the student for learning to read the vertical bar graph.",
@@ -861,10 +861,10 @@ const Row kRows[] = {
     // ---- Level 7 ----
     {"READ DECIMAL NUMBER", "READ DECIMAL NUMBER",
      "This facility is very useful for the student for learning to read the decimal numbers.",
-     {"Choose the Tenths or Hundreds level, then click the Generate A Decimal Number Button to get a new number.",
+     {"Choose the Tens or Hundreds level, then click the Generate A Decimal Number Button to get a new number.",
       "Click the Make Parts Button to see the number before the decimal and the number after the decimal.",
       "You will see the decimal number written in words, click the Sound Button to listen to it.",
-      "First read the left side number before the decimal, then say point, then read the right side number.",
+      "Read the number before the decimal, say point, then read each digit after it on its own: 54.10 is Fifty Four Point One Zero.",
       "To print the exercise - choose Number To Text or Text To Number, click the Print Button, then the Exercise Button.",
       kPrintSolution}},
 

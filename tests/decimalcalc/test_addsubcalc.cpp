@@ -167,3 +167,24 @@ TEST_F(AddSubCalcTest, SheetsPrintTheKeptProblemsAndTheirAnswers) {
     EXPECT_EQ(ans->items("la1").value(0).text.indexOf('.'), ans->items("la1").value(0).text.size() - 2);
     EXPECT_TRUE(ans->pageTexts(0).contains("DECIMAL NUMBERS ADDITION  - TYPE : 1 - SOLUTION"));
 }
+
+TEST_F(AddSubCalcTest, EachScreensExerciseSheetIsTitledByItsOwnSum) {
+    const struct {
+        const char* screen;
+        const char* title;
+        const char* sign;
+    } cases[] = {{"decimalcalculate1", "ADDITION OF DECIMAL NUMBERS", "+"},
+                 {"decimalcalculatesub", "SUBTRACTION OF DECIMAL NUMBERS", "-"}};
+    for (const auto& sheet : cases) {
+        SCOPED_TRACE(sheet.screen);
+        ASSERT_NE(openCalc(sheet.screen), nullptr);
+        ASSERT_TRUE(sbt::click(c("lbldrefresh")));
+        ASSERT_TRUE(sbt::click(c("lblexam")));
+        ASSERT_NE(PreviewLog::last(), nullptr);
+        EXPECT_EQ(PreviewLog::last()->windowTitle(), sheet.title);
+        for (int j = 1; j <= 4; ++j)
+            for (const PageItem& it : PreviewLog::lastReport()->items(QString("label%1").arg(j)))
+                if (it.section == "Section1") EXPECT_EQ(it.text, sheet.sign);
+        closeAllPreviews();
+    }
+}
