@@ -34,7 +34,7 @@ const Row kRows[] = {
      "This facility is very useful for the student to learn about the numbers and how to pronounce them.",
      {"In this facility you will see different ranges of the numbers such as 1-10, 11-20 and so on..",
       "Once you will select any range, you will see all the numbers of the selected range in the bottom section.",
-      "Click on any number, so you can see that number and listen its pronunciation.",
+      "Click on any number, so you can see that number and listen to its pronunciation.",
       "Use Left or Right Arrow on the keyboard to identify the numbers automatically.",
       "Click the Print Button to print the exercise."}},
 
@@ -488,7 +488,7 @@ const Row kRows[] = {
      "This facility is very useful for the student for learning to read the big numbers by their place values.",
      {"In this facility you will see a number of the length you choose, from 3 digits to 12 digits.",
       "Click the Make Parts Button to put the digits in the given boxes from right to left with their place values.",
-      "You will see the number written in words, click the Sound Button to listen its pronunciation.",
+      "You will see the number written in words, click the Sound Button to listen to its pronunciation.",
       "Click the Refresh Button to get a new number.",
       "To print the exercise - Click the Print Button, then click the Exercise Button.",
       kPrintSolution}},
