@@ -555,11 +555,18 @@ TEST_F(WeightScale, PressesMoveThePanAndCount) {
     EXPECT_EQ(s->ctl("txtnum").text(), "0 times");
     EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
 
+    // An empty pan has nothing to take off: the scale never reads below zero.
     w->showQuestion(1, 4);
+    CueLog::clear();
     minus();
-    EXPECT_EQ(s->ctl("txtnum").text(), "-1 times");
-    EXPECT_EQ(s->ctl("txtvweight").text(), "-100 Gms");
-    EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\fac3s1.wav");
+    EXPECT_EQ(s->ctl("txtnum").text(), "0 times");
+    EXPECT_EQ(s->ctl("lblweight").caption(), "0.00");
+    EXPECT_EQ(s->ctl("txtvweight").text(), "");
+    EXPECT_EQ(s->ctl("que1").picture(), "/que1.gif");
+    EXPECT_EQ(s->ctl("picright").top(), 3840);
+    plus();
+    EXPECT_EQ(s->ctl("txtvweight").text(), "100 Gms");
 
     // A fast double click is two presses.
     w->showQuestion(4, 2);
@@ -569,7 +576,7 @@ TEST_F(WeightScale, PressesMoveThePanAndCount) {
 
     w->showQuestion(12, 12);
     plus(12);
-    EXPECT_EQ(s->ctl("txtvweight").text(), "7200 ml");
+    EXPECT_EQ(s->ctl("txtvweight").text(), "7200 Gms");
     EXPECT_EQ(s->ctl("que1").picture(), "/true1.gif");
 }
 
@@ -579,13 +586,66 @@ TEST_F(WeightScale, ThePanNeverLeavesTheScale) {
     minus(5);
     EXPECT_EQ(s->ctl("picright").top(), 3840);
     EXPECT_EQ(s->ctl("Shape2").height(), 3780);
+    EXPECT_EQ(s->ctl("txtnum").text(), "0 times");
     plus(45);
-    EXPECT_EQ(s->ctl("txtnum").text(), "40 times");
-    EXPECT_EQ(s->ctl("lblweight").caption(), "1000");
+    EXPECT_EQ(s->ctl("txtnum").text(), "45 times");
+    EXPECT_EQ(s->ctl("lblweight").caption(), "1125");
     EXPECT_GE(s->ctl("Shape2").height(), 60);
     EXPECT_EQ(s->ctl("Shape2").top() + s->ctl("Shape2").height(), 5400 + 3780);
     EXPECT_EQ(s->ctl("picright").top() - 3840, s->ctl("Shape2").top() - 5400);
     EXPECT_LE(s->ctl("picright").top() + 1575, 9180 + 15);
+}
+
+// Over many questions and any run of presses, the scale reads the weight on
+// the pan: the presses that count, times the weight of one, never below zero.
+TEST_F(WeightScale, TheReadingIsAlwaysTheWeightOnThePan) {
+    for (int q = 0; q < 40; ++q) {
+        const int item = 1 + q % 16, asked = 1 + (q * 5) % 12;
+        w->showQuestion(item, asked);
+        const Decimal one = *Decimal::fromText(measurement::weightItem(item)->weight);
+        const QString unit = measurement::weightItem(item)->unit;
+        int onPan = 0;
+        QString mark = "/que1.gif";
+        Random::seed(std::uint64_t(100 + q));
+        for (int press = 0; press < 30; ++press) {
+            const bool add = Random::below(5) < 3;
+            add ? plus() : minus();
+            if (add || onPan > 0) {
+                onPan += add ? 1 : -1;
+                const bool towards = add ? onPan < asked : onPan > asked;
+                mark = onPan == asked ? "/true1.gif" : towards ? "/que1.gif" : "/false1.gif";
+            }
+            SCOPED_TRACE(QString("item %1, %2 on the pan").arg(item).arg(onPan).toStdString());
+            ASSERT_EQ(s->ctl("txtnum").text().toStdString(), QString("%1 times").arg(onPan).toStdString());
+            if (s->ctl("lblweight").caption() != "0.00") {
+                const QString reading = (Decimal::fromInt(onPan) * one).toString();
+                EXPECT_EQ(s->ctl("lblweight").caption().toStdString(), reading.toStdString());
+                EXPECT_EQ(s->ctl("txtvweight").text().toStdString(), (reading + " " + unit).toStdString());
+            } else {
+                EXPECT_EQ(onPan, 0);
+            }
+            EXPECT_EQ(s->ctl("que1").picture().toStdString(), mark.toStdString());
+            EXPECT_EQ(s->ctl("picright").top(), 3840 + 120 * std::min(onPan, 31));
+            EXPECT_EQ(s->ctl("Shape2").top() + s->ctl("Shape2").height(), 5400 + 3780);
+        }
+    }
+}
+
+// Every item is weighed in a unit of weight: grams, kilograms, pounds or ounces.
+TEST_F(WeightScale, EveryItemIsWeighedInAUnitOfWeight) {
+    const QStringList weights = {"gms", "kgs", "pounds", "ounces"};
+    for (int k = 1; k <= 16; ++k) {
+        const measurement::WeightItem* it = measurement::weightItem(k);
+        ASSERT_NE(it, nullptr);
+        const QString question = measurement::weightQuestion(k, 3);
+        const QString word = question.section(QString(it->weight) + " ", 1).section(' ', 0, 0);
+        EXPECT_TRUE(weights.contains(word.toLower())) << question.toStdString();
+        EXPECT_EQ(QString(it->unit).toLower(), word.toLower()) << question.toStdString();
+    }
+    EXPECT_EQ(measurement::weightQuestion(12, 2),
+              "If the weight of milk bottle is 600 gms and you buy it 2 times then find the weight ?");
+    EXPECT_EQ(measurement::weightQuestion(14, 4),
+              "If the weight of olive oil is 1.25 kgs and you buy it 4 times then find the weight ?");
 }
 
 // ---------------------------------------------------------------- shape and circle sizes
