@@ -10,7 +10,8 @@ constexpr int kQuotientPlaces = 60;
 constexpr int kFigures = 6;
 constexpr int kSmallest = -4, kLargest = 8;  // leading places written in full
 
-QString exponentForm(const Decimal& v, int figures) {
+// With `keepZeros` the figure shows all its places, as a rounded row does.
+QString exponentForm(const Decimal& v, int figures, bool keepZeros) {
     int e = leadingPlace(v);
     Decimal m = (v * powerOfTen(-e)).rounded(figures - 1, rt::RoundMode::HalfAwayFromZero);
     if ((m.isNegative() ? -m : m) >= Decimal::fromInt(10)) {
@@ -18,7 +19,7 @@ QString exponentForm(const Decimal& v, int figures) {
         ++e;
     }
     const QString exp = QString::number(std::abs(e)).rightJustified(2, u'0');
-    return m.toString() + (e < 0 ? "E-" : "E+") + exp;
+    return (keepZeros ? m.toString(figures - 1) : m.toString()) + (e < 0 ? "E-" : "E+") + exp;
 }
 
 QString figure(const Decimal& v, std::optional<std::pair<int, int>> least) {
@@ -33,8 +34,9 @@ QString figure(const Decimal& v, std::optional<std::pair<int, int>> least) {
     }
     const Decimal r = v.rounded(std::max(places, 0), rt::RoundMode::HalfAwayFromZero);
     const int shownPlace = r.isZero() ? e : leadingPlace(r);
-    if (shownPlace >= kSmallest && shownPlace <= kLargest && !r.isZero()) return r.toString();
-    return exponentForm(v, figures);
+    if (shownPlace >= kSmallest && shownPlace <= kLargest && !r.isZero())
+        return least ? r.toString(std::max(places, 0)) : r.toString();
+    return exponentForm(v, figures, least.has_value());
 }
 } // namespace
 

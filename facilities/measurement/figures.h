@@ -27,7 +27,8 @@ Decimal roundedQuotient(const Decimal& a, const Decimal& b, int significant);
 // significant figures, the whole part kept, in full from 0.0001 up to below
 // a thousand million and in exponent form outside ("1.5E-07", "2.4E+12").
 // With `leastPlaces` and `leastFigures` (a row whose factor is rounded) the
-// figure keeps no more places than both of them call for.
+// figure keeps no more places than both of them call for, and shows them all
+// (2.2 pounds a kilogram: 5 kilograms are 11.0 pounds).
 QString tableFigure(const Decimal& exact);
 QString tableFigure(const Decimal& exact, int leastPlaces, int leastFigures);
 

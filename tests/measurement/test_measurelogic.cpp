@@ -35,9 +35,10 @@ TEST(MeasureTable, RowsRecompute) {
         // A mile is 1.609344 km, shown to the places of "1.609".
         {7, "1", "1.609 Kilometers"},        {7, "3", "4.828 Kilometers"},
         {7, "4", "6.437 Kilometers"},        {7, "1000", "1609.34 Kilometers"},
-        {12, "3", "6.6 Pounds"},             {12, "10", "22 Pounds"},
+        {12, "3", "6.6 Pounds"},             {12, "10", "22.0 Pounds"},
         {10, "3", "85.05 Grams"},            {11, "10", "4536 Grams"},
         {31, "10", "37.85 Liters"},          {20, "10", "24.71 Acres"},
+        {10, "10", "283.50 Grams"},          {12, "5", "11.0 Pounds"},
         {1, "2", "0.2 Centimeters"},         {1, "10", "1 Centimeter"},
         {1, "1", "0.1 Centimeters"},         {8, "1", "0.001 Grams"},
         {26, "1", "30 Days"},                {9, "0", "0 Milligrams"},

@@ -79,6 +79,12 @@ TEST_F(MeasureShots, Converter) {
     sbt::clickRow(s->ctl("ListView1"), 1);
     sbt::type(s->ctl("txtfrom"), "\b37");
     shot("measureconvertform-temperature");
+    sbt::type(s->ctl("txtfrom"), "\b\b-40");
+    shot("measureconvertform-frost");
+    sbt::click(s->ctl("optnum1"));
+    sbt::clickRow(s->ctl("ListView1"), 26);
+    sbt::type(s->ctl("txtfrom"), "\b7");
+    shot("measureconvertform-years");
 }
 
 TEST_F(MeasureShots, WeighingScale) {
