@@ -101,6 +101,16 @@ QString figureOf(const TableRow& row, const Decimal& value) {
     return tableFigure(value, places, figures);
 }
 
+// x of the row's unit in its target unit, exactly (to 60 places where it repeats).
+Decimal equivalentValue(const TableRow& row, const Decimal& x) {
+    switch (row.rule) {
+    case RowRule::Factor: return times(x, row.factor, row.per);
+    case RowRule::Fahrenheit: return Decimal::fromInt(32) + x * exact(row.factor);
+    case RowRule::Kelvin: return x + exact(row.factor);
+    }
+    return Decimal();
+}
+
 const Decimal& absoluteZero() {
     static const Decimal z = -exact("273.15");
     return z;
@@ -119,15 +129,6 @@ std::optional<Decimal> readNumber(const QString& text) {
     // Exponent forms: through the double, as the run time reads them.
     const auto x = rt::CDbl(text);
     return x ? Decimal::fromDouble(*x) : std::nullopt;
-}
-
-Decimal equivalentValue(const TableRow& row, const Decimal& x) {
-    switch (row.rule) {
-    case RowRule::Factor: return times(x, row.factor, row.per);
-    case RowRule::Fahrenheit: return Decimal::fromInt(32) + x * exact(row.factor);
-    case RowRule::Kelvin: return x + exact(row.factor);
-    }
-    return Decimal();
 }
 
 std::optional<QString> equivalentText(const TableRow& row, const QString& text) {

@@ -42,8 +42,6 @@ std::optional<Decimal> readNumber(const QString& text);
 // The equivalent label after the box changed to `text`; nullopt leaves the
 // label as it was.
 std::optional<QString> equivalentText(const TableRow& row, const QString& text);
-// x of the row's unit in its target unit, exactly (to 60 places where it repeats).
-Decimal equivalentValue(const TableRow& row, const Decimal& x);
 
 // The key filter of a table box: Backspace, the paste key (the box holds
 // pasted text to its characters), or a key after which the box holds a

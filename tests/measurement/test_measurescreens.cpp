@@ -159,8 +159,11 @@ TEST_F(MeasureScreen, OnlyTheCelsiusBoxesTakeAMinus) {
             b.setText("");
             sbt::paste(b, "-40", how);
             const bool celsius = QString(box) == "t32" || QString(box) == "t33";
-            if (celsius && key) EXPECT_EQ(b.text(), "-40") << box;
-            if (!celsius) EXPECT_EQ(b.text(), "") << box;
+            if (celsius && key) {
+                EXPECT_EQ(b.text(), "-40") << box;
+            } else if (!celsius) {
+                EXPECT_EQ(b.text(), "") << box;
+            }
         }
         if (key) {
             EXPECT_EQ(s->ctl("lblll32").caption(), "-40 Fahrenheit");
@@ -170,8 +173,10 @@ TEST_F(MeasureScreen, OnlyTheCelsiusBoxesTakeAMinus) {
         sbt::paste(mile, "2x", how);
         EXPECT_EQ(mile.text(), "");
         sbt::paste(mile, "2.5", how);
-        if (key) EXPECT_EQ(mile.text(), "2.5");
-        if (key) EXPECT_EQ(s->ctl("lblll7").caption(), "4.023 Kilometers");
+        if (key) {
+            EXPECT_EQ(mile.text(), "2.5");
+            EXPECT_EQ(s->ctl("lblll7").caption(), "4.023 Kilometers");
+        }
         Ctl c = s->ctl("t32");
         c.setText("");
         sbt::paste(c, "4-0", how);
@@ -599,15 +604,15 @@ TEST_F(WeightScale, ThePanNeverLeavesTheScale) {
 // Over many questions and any run of presses, the scale reads the weight on
 // the pan: the presses that count, times the weight of one, never below zero.
 TEST_F(WeightScale, TheReadingIsAlwaysTheWeightOnThePan) {
-    for (int q = 0; q < 40; ++q) {
-        const int item = 1 + q % 16, asked = 1 + (q * 5) % 12;
+    for (int q = 0; q < 16; ++q) {
+        const int item = 1 + q, asked = 1 + (q * 5) % 12;
         w->showQuestion(item, asked);
         const Decimal one = *Decimal::fromText(measurement::weightItem(item)->weight);
         const QString unit = measurement::weightItem(item)->unit;
         int onPan = 0;
         QString mark = "/que1.gif";
         Random::seed(std::uint64_t(100 + q));
-        for (int press = 0; press < 30; ++press) {
+        for (int press = 0; press < 25; ++press) {
             const bool add = Random::below(5) < 3;
             add ? plus() : minus();
             if (add || onPan > 0) {

@@ -100,12 +100,15 @@ void expectTrueFigure(const QString& figure, const Ratio& truth, const QString& 
     Figure six = *f;
     six.step = sixFigureStep(truth, f->exponent);
     EXPECT_TRUE(withinHalfStep(six, truth)) << "coarser than six figures";
-    if (const auto e = exactly(truth); e && significantFigures(*e) <= 6 && !f->exponent)
-        EXPECT_EQ(figure, e->toString());
+    if (const auto e = exactly(truth); e && significantFigures(*e) <= 6 && !f->exponent) {
+        EXPECT_EQ(figure.toStdString(), e->toString().toStdString());
+    }
     const Decimal size = f->value.isNegative() ? -f->value : f->value;
     const bool outside = !size.isZero() && (size < dec("0.0001") || size >= dec("1000000000"));
     EXPECT_EQ(f->exponent, tableForm && outside);
-    if (tableForm) EXPECT_TRUE(f->exponent || f->figures <= 6 || size >= n(100000)) << "more than six figures";
+    if (tableForm) {
+        EXPECT_TRUE(f->exponent || f->figures <= 6 || size >= n(100000)) << "more than six figures";
+    }
 }
 
 // The numbers a child may type: small and large, whole and with decimals,
@@ -215,7 +218,9 @@ TEST(MeasureTruth, EverySheetLineForEveryNumber) {
                 const auto f = readFigure(a.captured(3));
                 ASSERT_TRUE(f.has_value());
                 EXPECT_TRUE(withinHalfStep(*f, *truth));
-                if (const auto e = exactly(*truth); e && e->places() <= 2) EXPECT_EQ(f->value, *e);
+                if (const auto e = exactly(*truth); e && e->places() <= 2) {
+                    EXPECT_EQ(f->value, *e);
+                }
             }
         }
     }
@@ -260,8 +265,9 @@ TEST(MeasureTruth, EveryConversionForEveryNumber) {
                 // What the written factor gives exactly is shown in full: 99999 X 0.0254.
                 const qsizetype dot = factor.captured(1).indexOf('.');
                 const int writtenPlaces = dot < 0 ? 0 : int(factor.captured(1).size() - dot - 1);
-                if (const auto e = exactly(truth, writtenPlaces))
+                if (const auto e = exactly(truth, writtenPlaces)) {
                     EXPECT_EQ(result.captured(1).toStdString(), e->toString().toStdString()) << where.toStdString();
+                }
             }
         }
     }
