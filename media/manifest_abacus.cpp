@@ -94,6 +94,40 @@ QImage autoStar() {
     return img;
 }
 
+// A print panel whose entries print at once: the heading, every entry as a
+// button with its caption centred, and a red close button.
+QImage entryPanel(const sb::abacus::EntryPanel& panel, int accent) {
+    QImage img = canvas(QSize(px(panel.width), px(panel.height)));
+    QPainter p(&img);
+    antialias(p);
+    const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(art::accent(accent).darker(130), 2));
+    p.setBrush(art::paper());
+    p.drawRoundedRect(r, 14, 14);
+    const QRectF head(r.left() + 8, r.top() + 8, r.width() - 16, 30);
+    p.setPen(Qt::NoPen);
+    p.setBrush(art::accent(accent).darker(115));
+    p.drawPath(art::buttonShape(head));
+    p.setFont(art::titleFont(15));
+    p.setPen(Qt::white);
+    p.drawText(head, Qt::AlignCenter, panel.heading);
+    for (const sb::abacus::PanelEntry& e : panel.entries) {
+        const QRect b(px(e.left), px(e.top), px(e.width), px(e.height));
+        if (!e.close) {
+            art::paintButton(p, b, e.caption, accent);
+            continue;
+        }
+        const QRectF body = QRectF(b).adjusted(1, 1, -1, -2);
+        p.setPen(QPen(QColor(0xF0443E).darker(140), 1.2));
+        p.setBrush(QColor(0xF0443E));
+        p.drawPath(art::buttonShape(body));
+        p.setFont(art::titleFont(13));
+        p.setPen(Qt::white);
+        p.drawText(body, Qt::AlignCenter, e.caption);
+    }
+    return img;
+}
+
 // ---------------------------------------------------------------- things
 
 QImage emojiOn(QSize size, const QString& e, QColor back = QColor(255, 255, 255)) {
@@ -254,6 +288,8 @@ void fill() {
     addPicture("/abacus/greenbox.png", [] { return numberBox(QColor(150, 225, 140)); });
     addPicture("/abacus/yellowbox.png", [] { return numberBox(QColor(255, 235, 120)); });
     addPicture("/abacus/autostar.png", autoStar);
+    addPicture(sb::abacus::kCollectPanel.picture, [] { return entryPanel(sb::abacus::kCollectPanel, 2); });
+    addPicture(sb::abacus::kAdditionPanel.picture, [] { return entryPanel(sb::abacus::kAdditionPanel, 3); });
 
     const QSize thing(64, 64);
     struct Named {

@@ -23,225 +23,227 @@ struct WordArt {
     const char* file;   // below "/spelimg/", without ".jpg"
     const char* emoji;  // one emoji, or several separated by "|"; empty: drawn by hand below
     const char* second; // one more emoji beside the others, or empty
-    unsigned back;      // 0xRRGGBB behind the picture; 0 for white
 };
 
 // clang-format off
 const WordArt kWords[] = {
-    {"ANGRY", "\xF0\x9F\x98\xA0", "", 0x000000},
-    {"LAUGH", "\xF0\x9F\x98\x82", "", 0x000000},
-    {"ant", "\xF0\x9F\x90\x9C", "", 0x000000},
-    {"apple", "\xF0\x9F\x8D\x8E", "", 0x000000},
-    {"arrow", "\xE2\x9E\xA1\xEF\xB8\x8F", "", 0x000000},
-    {"baby", "\xF0\x9F\x91\xB6", "", 0x000000},
-    {"bag", "\xF0\x9F\x8E\x92", "", 0x000000},
-    {"bake", "\xF0\x9F\xA5\xA7", "\xF0\x9F\x94\xA5", 0x000000},
-    {"ball", "\xE2\x9A\xBD", "", 0x000000},
-    {"balloon", "\xF0\x9F\x8E\x88", "", 0x000000},
-    {"banana", "\xF0\x9F\x8D\x8C", "", 0x000000},
-    {"bat", "\xF0\x9F\xA6\x87", "", 0x000000},
-    {"bath", "\xF0\x9F\x9B\x81", "", 0x000000},
-    {"bear", "\xF0\x9F\x90\xBB", "", 0x000000},
-    {"bell", "\xF0\x9F\x94\x94", "", 0x000000},
-    {"bike", "\xF0\x9F\x9A\xB2", "", 0x000000},
-    {"bird", "\xF0\x9F\x90\xA6", "", 0x000000},
-    {"black", "\xE2\x9A\xAB", "", 0x000000},
-    {"blue", "\xF0\x9F\x94\xB5", "", 0x000000},
-    {"boat", "\xE2\x9B\xB5", "", 0x000000},
-    {"book", "\xF0\x9F\x93\x9A", "", 0x000000},
-    {"bottle", "\xF0\x9F\x8D\xBC", "", 0x000000},
-    {"box", "\xF0\x9F\x93\xA6", "", 0x000000},
-    {"boy", "\xF0\x9F\x91\xA6", "", 0x000000},
-    {"brain", "\xF0\x9F\xA7\xA0", "", 0x000000},
-    {"bread", "\xF0\x9F\x8D\x9E", "", 0x000000},
-    {"brother", "\xF0\x9F\x91\xAC", "", 0x000000},
-    {"bulb", "\xF0\x9F\x92\xA1", "", 0x000000},
-    {"bull", "\xF0\x9F\x90\x82", "", 0x000000},
-    {"bus", "\xF0\x9F\x9A\x8C", "", 0x000000},
-    {"butterfly", "\xF0\x9F\xA6\x8B", "", 0x000000},
-    {"cake", "\xF0\x9F\x8E\x82", "", 0x000000},
-    {"camel", "\xF0\x9F\x90\xAB", "", 0x000000},
-    {"cap", "\xF0\x9F\xA7\xA2", "", 0x000000},
-    {"car", "\xF0\x9F\x9A\x97", "", 0x000000},
-    {"cat", "\xF0\x9F\x90\x88", "", 0x000000},
-    {"chair", "\xF0\x9F\xAA\x91", "", 0x000000},
-    {"cherry", "\xF0\x9F\x8D\x92", "", 0x000000},
-    {"clean", "\xF0\x9F\xA7\xB9", "", 0x000000},
-    {"clock", "\xF0\x9F\x95\xB0\xEF\xB8\x8F", "", 0x000000},
-    {"close", "\xF0\x9F\x93\x96\x7C\xE2\x9E\xA1\xEF\xB8\x8F\x7C\xF0\x9F\x93\x95", "", 0x000000},
-    {"cloud", "\xE2\x98\x81\xEF\xB8\x8F", "", 0x000000},
-    {"coconut", "\xF0\x9F\xA5\xA5", "", 0x000000},
-    {"cold", "\xF0\x9F\xA5\xB6", "", 0x000000},
-    {"compass", "\xF0\x9F\xA7\xAD", "", 0x000000},
-    {"cook", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8D\xB3", "", 0x000000},
-    {"cow", "\xF0\x9F\x90\x84", "", 0x000000},
-    {"crocodile", "\xF0\x9F\x90\x8A", "", 0x000000},
-    {"crown", "\xF0\x9F\x91\x91", "", 0x000000},
-    {"cry", "\xF0\x9F\x98\xAD", "", 0x000000},
-    {"cup", "\xE2\x98\x95", "", 0x000000},
-    {"cupcake", "\xF0\x9F\xA7\x81", "", 0x000000},
-    {"dad", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x8D\xBC", "", 0x000000},
-    {"day", "\xF0\x9F\x8F\x99\xEF\xB8\x8F", "", 0x000000},
-    {"deer", "\xF0\x9F\xA6\x8C", "", 0x000000},
-    {"dig", "\xE2\x9B\x8F\xEF\xB8\x8F", "", 0x000000},
-    {"dinosaur", "\xF0\x9F\xA6\x96", "", 0x000000},
-    {"dog", "\xF0\x9F\x90\x95", "", 0x000000},
-    {"dolphin", "\xF0\x9F\x90\xAC", "", 0x000000},
-    {"donkey", "\xF0\x9F\xAB\x8F", "", 0x000000},
-    {"door", "\xF0\x9F\x9A\xAA", "", 0x000000},
-    {"draw", "\xF0\x9F\x96\x8D\xEF\xB8\x8F", "", 0x000000},
-    {"drink", "\xF0\x9F\xA5\xA4", "", 0x000000},
-    {"drive", "\xF0\x9F\x9A\xA6", "\xF0\x9F\x9A\x97", 0x000000},
-    {"eagle", "\xF0\x9F\xA6\x85", "", 0x000000},
-    {"ear", "\xF0\x9F\x91\x82", "", 0x000000},
-    {"eat", "\xF0\x9F\x98\x8B", "\xF0\x9F\x8D\x94", 0x000000},
-    {"elephant", "\xF0\x9F\x90\x98", "", 0x000000},
-    {"eraser", "", "", 0x000000},
-    {"eye", "\xF0\x9F\x91\x81\xEF\xB8\x8F", "", 0x000000},
-    {"face", "\xF0\x9F\x99\x82", "", 0x000000},
-    {"family", "\xF0\x9F\x91\xA8\x7C\xF0\x9F\x91\xA9\x7C\xF0\x9F\x91\xA7", "", 0x000000},
-    {"find", "\xF0\x9F\x94\x8D", "", 0x000000},
-    {"finger", "\xF0\x9F\x91\x86", "", 0x000000},
-    {"fire", "\xF0\x9F\x94\xA5", "", 0x000000},
-    {"fish", "\xF0\x9F\x90\x9F", "", 0x000000},
-    {"flamingo", "\xF0\x9F\xA6\xA9", "", 0x000000},
-    {"flower", "\xF0\x9F\x8C\xBC", "", 0x000000},
-    {"fork", "\xF0\x9F\x8D\xB4", "", 0x000000},
-    {"fox", "\xF0\x9F\xA6\x8A", "", 0x000000},
-    {"frog", "\xF0\x9F\x90\xB8", "", 0x000000},
-    {"fruit", "\xF0\x9F\x8D\x87", "\xF0\x9F\x8D\x8A", 0x000000},
-    {"fun", "\xF0\x9F\x8E\xA2", "", 0x000000},
-    {"gift", "\xF0\x9F\x8E\x81", "", 0x000000},
-    {"giraffe", "\xF0\x9F\xA6\x92", "", 0x000000},
-    {"girl", "\xF0\x9F\x91\xA7", "", 0x000000},
-    {"go", "\xF0\x9F\x9A\xA6", "\xF0\x9F\x9F\xA2", 0x000000},
-    {"goat", "\xF0\x9F\x90\x90", "", 0x000000},
-    {"green", "\xF0\x9F\x9F\xA2", "", 0x000000},
-    {"group", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\xA4\x9D\xE2\x80\x8D\xF0\x9F\xA7\x91", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\xA4\x9D\xE2\x80\x8D\xF0\x9F\xA7\x91", 0x000000},
-    {"hair", "\xF0\x9F\x92\x87", "", 0x000000},
-    {"hand", "\xE2\x9C\x8B", "", 0x000000},
-    {"hang", "\xF0\x9F\xAA\x9D", "\xF0\x9F\x91\x95", 0x000000},
-    {"happy", "\xF0\x9F\x98\x80", "", 0x000000},
-    {"hat", "\xF0\x9F\x8E\xA9", "", 0x000000},
-    {"help", "\xF0\x9F\x86\x98", "", 0x000000},
-    {"hen", "\xF0\x9F\x90\x94", "", 0x000000},
-    {"hippo", "\xF0\x9F\xA6\x9B", "", 0x000000},
-    {"hold", "\xF0\x9F\xA4\xB2", "\xF0\x9F\x8E\x81", 0x000000},
-    {"home", "\xF0\x9F\x8F\xA0", "", 0x000000},
-    {"honey", "\xF0\x9F\x8D\xAF", "", 0x000000},
-    {"honeybee", "\xF0\x9F\x90\x9D", "", 0x000000},
-    {"horse", "\xF0\x9F\x90\x8E", "", 0x000000},
-    {"hot", "\xF0\x9F\xA5\xB5", "", 0x000000},
-    {"ice", "\xF0\x9F\xA7\x8A", "", 0x000000},
-    {"jump", "\xF0\x9F\xA4\xB8", "", 0x000000},
-    {"kangaroo", "\xF0\x9F\xA6\x98", "", 0x000000},
-    {"key", "\xF0\x9F\x94\x91", "", 0x000000},
-    {"kid", "\xF0\x9F\xA7\x92", "", 0x000000},
-    {"kite", "\xF0\x9F\xAA\x81", "", 0x000000},
-    {"knife", "\xF0\x9F\x94\xAA", "", 0x000000},
-    {"ladybug", "\xF0\x9F\x90\x9E", "", 0x000000},
-    {"leg", "\xF0\x9F\xA6\xB5", "", 0x000000},
-    {"lemon", "\xF0\x9F\x8D\x8B", "", 0x000000},
-    {"leopard", "\xF0\x9F\x90\x86", "", 0x000000},
-    {"lift", "\xF0\x9F\x9B\x97", "", 0x000000},
-    {"lion", "\xF0\x9F\xA6\x81", "", 0x000000},
-    {"listen", "\xF0\x9F\x8E\xA7", "", 0x000000},
-    {"lizard", "\xF0\x9F\xA6\x8E", "", 0x000000},
-    {"lock", "\xF0\x9F\x94\x92", "", 0x000000},
-    {"look", "\xF0\x9F\x91\x80", "", 0x000000},
-    {"man", "\xF0\x9F\x91\xA8", "", 0x000000},
-    {"mask", "\xF0\x9F\x8E\xAD", "", 0x000000},
-    {"mom", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8D\xBC", "", 0x000000},
-    {"monkey", "\xF0\x9F\x90\x92", "", 0x000000},
-    {"mouse", "\xF0\x9F\x90\x81", "", 0x000000},
-    {"mouth", "\xF0\x9F\x91\x84", "", 0x000000},
-    {"mushroom", "\xF0\x9F\x8D\x84", "", 0x000000},
-    {"night", "\xF0\x9F\x8C\x83", "", 0x000000},
-    {"nose", "\xF0\x9F\x91\x83", "", 0x000000},
-    {"octopus", "\xF0\x9F\x90\x99", "", 0x000000},
-    {"open", "\xF0\x9F\x93\x95\x7C\xE2\x9E\xA1\xEF\xB8\x8F\x7C\xF0\x9F\x93\x96", "", 0x000000},
-    {"ostrich", "", "", 0x000000},
-    {"owl", "\xF0\x9F\xA6\x89", "", 0x000000},
-    {"parrot", "\xF0\x9F\xA6\x9C", "", 0x000000},
-    {"peacock", "\xF0\x9F\xA6\x9A", "", 0x000000},
-    {"pear", "\xF0\x9F\x8D\x90", "", 0x000000},
-    {"pen", "\xF0\x9F\x96\x8A\xEF\xB8\x8F", "", 0x000000},
-    {"pencil", "\xE2\x9C\x8F\xEF\xB8\x8F", "", 0x000000},
-    {"penguin", "\xF0\x9F\x90\xA7", "", 0x000000},
-    {"pig", "\xF0\x9F\x90\x96", "", 0x000000},
-    {"pigeon", "\xF0\x9F\x95\x8A\xEF\xB8\x8F", "", 0x000000},
-    {"pink", "\xF0\x9F\xA9\xB7", "", 0x000000},
-    {"pizza", "\xF0\x9F\x8D\x95", "", 0x000000},
-    {"plane", "\xE2\x9C\x88\xEF\xB8\x8F", "", 0x000000},
-    {"plant", "\xF0\x9F\xAA\xB4", "", 0x000000},
-    {"play", "\xF0\x9F\x9B\x9D", "", 0x000000},
-    {"potato", "\xF0\x9F\xA5\x94", "", 0x000000},
-    {"pull", "\xF0\x9F\xA7\x92\x7C\xE2\xAC\x85\xEF\xB8\x8F\x7C\xF0\x9F\x9B\xB7", "", 0x000000},
-    {"purple", "\xF0\x9F\x9F\xA3", "", 0x000000},
-    {"push", "\xF0\x9F\xAB\xB8", "\xF0\x9F\x93\xA6", 0x000000},
-    {"rabbit", "\xF0\x9F\x90\x87", "", 0x000000},
-    {"race", "\xF0\x9F\x8F\x8E\xEF\xB8\x8F", "", 0x000000},
-    {"rain", "\xF0\x9F\x8C\xA7\xEF\xB8\x8F", "", 0x000000},
-    {"rainbow", "\xF0\x9F\x8C\x88", "", 0x000000},
-    {"rat", "\xF0\x9F\x90\x80", "", 0x000000},
-    {"read", "\xF0\x9F\xA7\x92", "\xF0\x9F\x93\x96", 0x000000},
-    {"red", "\xF0\x9F\x94\xB4", "", 0x000000},
-    {"rhino", "\xF0\x9F\xA6\x8F", "", 0x000000},
-    {"road", "\xF0\x9F\x9B\xA3\xEF\xB8\x8F", "", 0x000000},
-    {"rocket", "\xF0\x9F\x9A\x80", "", 0x000000},
-    {"rooster", "\xF0\x9F\x90\x93", "", 0x000000},
-    {"rose", "\xF0\x9F\x8C\xB9", "", 0x000000},
-    {"run", "\xF0\x9F\x8F\x83", "", 0x000000},
-    {"sad", "\xF0\x9F\x98\xA2", "", 0x000000},
-    {"scare", "\xF0\x9F\x98\xB1", "", 0x000000},
-    {"school", "\xF0\x9F\x8F\xAB", "", 0x000000},
-    {"scissors", "\xE2\x9C\x82\xEF\xB8\x8F", "", 0x000000},
-    {"sharpener", "", "", 0x000000},
-    {"sheep", "\xF0\x9F\x90\x91", "", 0x000000},
-    {"show", "\xF0\x9F\x91\x89\x7C\xF0\x9F\x96\xBC\xEF\xB8\x8F", "", 0x000000},
-    {"sister", "\xF0\x9F\x91\xAD", "", 0x000000},
-    {"sit", "\xF0\x9F\xA7\x98", "", 0x000000},
-    {"sky", "\xE2\x98\x81\xEF\xB8\x8F", "", 0x87CEEB},
-    {"sleep", "\xF0\x9F\x98\xB4", "", 0x000000},
-    {"snail", "\xF0\x9F\x90\x8C", "", 0x000000},
-    {"snake", "\xF0\x9F\x90\x8D", "", 0x000000},
-    {"speak", "\xF0\x9F\x97\xA3\xEF\xB8\x8F", "", 0x000000},
-    {"spoon", "\xF0\x9F\xA5\x84", "", 0x000000},
-    {"squirrel", "\xF0\x9F\x90\xBF\xEF\xB8\x8F", "", 0x000000},
-    {"stand", "\xF0\x9F\xA7\x8D", "", 0x000000},
-    {"star", "\xE2\xAD\x90", "", 0x000000},
-    {"stop", "\xF0\x9F\x9B\x91", "", 0x000000},
-    {"strawberry", "\xF0\x9F\x8D\x93", "", 0x000000},
-    {"student", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8E\x93", "", 0x000000},
-    {"sun", "\xE2\x98\x80\xEF\xB8\x8F", "", 0x000000},
-    {"talk", "\xF0\x9F\x91\xA7", "\xF0\x9F\x92\xAC", 0x000000},
-    {"teach", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8F\xAB", "\xF0\x9F\x91\xA7", 0x000000},
-    {"teacher", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8F\xAB", "", 0x000000},
-    {"think", "\xF0\x9F\xA4\x94", "", 0x000000},
-    {"throw", "\xF0\x9F\xA4\xBE", "", 0x000000},
-    {"thumb", "\xF0\x9F\x91\x8D", "", 0x000000},
-    {"tiger", "\xF0\x9F\x90\x85", "", 0x000000},
-    {"tomato", "\xF0\x9F\x8D\x85", "", 0x000000},
-    {"tongue", "\xF0\x9F\x91\x85", "", 0x000000},
-    {"tooth", "\xF0\x9F\xA6\xB7", "", 0x000000},
-    {"tortoise", "\xF0\x9F\x90\xA2", "", 0x000000},
-    {"toy", "\xF0\x9F\xA7\xB8", "", 0x000000},
-    {"tree", "\xF0\x9F\x8C\xB3", "", 0x000000},
-    {"truck", "\xF0\x9F\x9A\x9A", "", 0x000000},
-    {"umbrella", "\xE2\x98\x82\xEF\xB8\x8F", "", 0x000000},
-    {"walk", "\xF0\x9F\x9A\xB6", "", 0x000000},
-    {"wasp", "", "", 0x000000},
-    {"wet", "\xF0\x9F\x92\xA6", "", 0x000000},
-    {"whale", "\xF0\x9F\x90\x8B", "", 0x000000},
-    {"wheel", "\xF0\x9F\x9B\x9E", "", 0x000000},
-    {"win", "\xF0\x9F\x8F\x86", "", 0x000000},
-    {"window", "\xF0\x9F\xAA\x9F", "", 0x000000},
-    {"wolf", "\xF0\x9F\x90\xBA", "", 0x000000},
-    {"woman", "\xF0\x9F\x91\xA9", "", 0x000000},
-    {"work", "\xF0\x9F\x91\xB7", "", 0x000000},
-    {"write", "\xE2\x9C\x8D\xEF\xB8\x8F", "", 0x000000},
-    {"yellow", "\xF0\x9F\x9F\xA1", "", 0x000000},
-    {"zebra", "\xF0\x9F\xA6\x93", "", 0x000000},
+    {"ANGRY", "\xF0\x9F\x98\xA0", ""},
+    {"LAUGH", "\xF0\x9F\x98\x82", ""},
+    {"ant", "\xF0\x9F\x90\x9C", ""},
+    {"apple", "\xF0\x9F\x8D\x8E", ""},
+    {"arrow", "\xE2\x9E\xA1\xEF\xB8\x8F", ""},
+    {"baby", "\xF0\x9F\x91\xB6", ""},
+    {"bag", "\xF0\x9F\x8E\x92", ""},
+    {"bake", "\xF0\x9F\xA5\xA7", "\xF0\x9F\x94\xA5"},
+    {"ball", "\xE2\x9A\xBD", ""},
+    {"balloon", "\xF0\x9F\x8E\x88", ""},
+    {"banana", "\xF0\x9F\x8D\x8C", ""},
+    {"bat", "\xF0\x9F\xA6\x87", ""},
+    {"bath", "\xF0\x9F\x9B\x81", ""},
+    {"bear", "\xF0\x9F\x90\xBB", ""},
+    {"bell", "\xF0\x9F\x94\x94", ""},
+    {"bike", "\xF0\x9F\x9A\xB2", ""},
+    {"bird", "\xF0\x9F\x90\xA6", ""},
+    {"black", "\xE2\x9A\xAB", ""},
+    {"blue", "\xF0\x9F\x94\xB5", ""},
+    {"boat", "\xE2\x9B\xB5", ""},
+    {"book", "\xF0\x9F\x93\x9A", ""},
+    {"bottle", "\xF0\x9F\x8D\xBC", ""},
+    {"box", "\xF0\x9F\x93\xA6", ""},
+    {"boy", "\xF0\x9F\x91\xA6", ""},
+    {"brain", "\xF0\x9F\xA7\xA0", ""},
+    {"bread", "\xF0\x9F\x8D\x9E", ""},
+    {"brother", "\xF0\x9F\x91\xAC", ""},
+    {"bulb", "\xF0\x9F\x92\xA1", ""},
+    {"bull", "\xF0\x9F\x90\x82", ""},
+    {"bus", "\xF0\x9F\x9A\x8C", ""},
+    {"butterfly", "\xF0\x9F\xA6\x8B", ""},
+    {"cake", "\xF0\x9F\x8E\x82", ""},
+    {"camel", "\xF0\x9F\x90\xAB", ""},
+    {"cap", "\xF0\x9F\xA7\xA2", ""},
+    {"car", "\xF0\x9F\x9A\x97", ""},
+    {"cat", "\xF0\x9F\x90\x88", ""},
+    {"chair", "\xF0\x9F\xAA\x91", ""},
+    {"cheese", "\xF0\x9F\xA7\x80", ""},
+    {"cherry", "\xF0\x9F\x8D\x92", ""},
+    {"clean", "\xF0\x9F\xA7\xB9", ""},
+    {"clock", "\xF0\x9F\x95\xB0\xEF\xB8\x8F", ""},
+    {"close", "\xF0\x9F\x93\x96\x7C\xE2\x9E\xA1\xEF\xB8\x8F\x7C\xF0\x9F\x93\x95", ""},
+    {"cloud", "\xE2\x98\x81\xEF\xB8\x8F", ""},
+    {"coconut", "\xF0\x9F\xA5\xA5", ""},
+    {"cold", "\xF0\x9F\xA5\xB6", ""},
+    {"compass", "\xF0\x9F\xA7\xAD", ""},
+    {"cook", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8D\xB3", ""},
+    {"cow", "\xF0\x9F\x90\x84", ""},
+    {"crocodile", "\xF0\x9F\x90\x8A", ""},
+    {"crown", "\xF0\x9F\x91\x91", ""},
+    {"cry", "\xF0\x9F\x98\xAD", ""},
+    {"cup", "\xE2\x98\x95", ""},
+    {"cupcake", "\xF0\x9F\xA7\x81", ""},
+    {"dad", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x8D\xBC", ""},
+    {"day", "", ""},
+    {"deer", "\xF0\x9F\xA6\x8C", ""},
+    {"dig", "\xE2\x9B\x8F\xEF\xB8\x8F", ""},
+    {"dinosaur", "\xF0\x9F\xA6\x96", ""},
+    {"dog", "\xF0\x9F\x90\x95", ""},
+    {"dolphin", "\xF0\x9F\x90\xAC", ""},
+    {"donkey", "\xF0\x9F\xAB\x8F", ""},
+    {"door", "\xF0\x9F\x9A\xAA", ""},
+    {"draw", "\xF0\x9F\x96\x8D\xEF\xB8\x8F", ""},
+    {"drink", "\xF0\x9F\xA5\xA4", ""},
+    {"drive", "\xF0\x9F\x9A\xA6", "\xF0\x9F\x9A\x97"},
+    {"duck", "\xF0\x9F\xA6\x86", ""},
+    {"eagle", "\xF0\x9F\xA6\x85", ""},
+    {"ear", "\xF0\x9F\x91\x82", ""},
+    {"eat", "\xF0\x9F\x98\x8B", "\xF0\x9F\x8D\x94"},
+    {"elephant", "\xF0\x9F\x90\x98", ""},
+    {"eraser", "", ""},
+    {"eye", "\xF0\x9F\x91\x81\xEF\xB8\x8F", ""},
+    {"face", "\xF0\x9F\x99\x82", ""},
+    {"family", "\xF0\x9F\x91\xA8\x7C\xF0\x9F\x91\xA9\x7C\xF0\x9F\x91\xA7", ""},
+    {"find", "\xF0\x9F\x94\x8D", ""},
+    {"finger", "\xF0\x9F\x91\x86", ""},
+    {"fire", "\xF0\x9F\x94\xA5", ""},
+    {"fish", "\xF0\x9F\x90\x9F", ""},
+    {"flamingo", "\xF0\x9F\xA6\xA9", ""},
+    {"flower", "\xF0\x9F\x8C\xBC", ""},
+    {"fork", "\xF0\x9F\x8D\xB4", ""},
+    {"fox", "\xF0\x9F\xA6\x8A", ""},
+    {"frog", "\xF0\x9F\x90\xB8", ""},
+    {"fruit", "\xF0\x9F\x8D\x87", "\xF0\x9F\x8D\x8A"},
+    {"fun", "\xF0\x9F\x8E\xA2", ""},
+    {"gift", "\xF0\x9F\x8E\x81", ""},
+    {"giraffe", "\xF0\x9F\xA6\x92", ""},
+    {"girl", "\xF0\x9F\x91\xA7", ""},
+    {"go", "\xF0\x9F\x9A\xA6", "\xF0\x9F\x9F\xA2"},
+    {"goat", "\xF0\x9F\x90\x90", ""},
+    {"green", "\xF0\x9F\x9F\xA2", ""},
+    {"group", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\xA4\x9D\xE2\x80\x8D\xF0\x9F\xA7\x91", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\xA4\x9D\xE2\x80\x8D\xF0\x9F\xA7\x91"},
+    {"hair", "\xF0\x9F\x92\x87", ""},
+    {"hand", "\xE2\x9C\x8B", ""},
+    {"hang", "\xF0\x9F\xAA\x9D", "\xF0\x9F\x91\x95"},
+    {"happy", "\xF0\x9F\x98\x80", ""},
+    {"hat", "\xF0\x9F\x8E\xA9", ""},
+    {"help", "\xF0\x9F\x86\x98", ""},
+    {"hen", "\xF0\x9F\x90\x94", ""},
+    {"hippo", "\xF0\x9F\xA6\x9B", ""},
+    {"hold", "\xF0\x9F\xA4\xB2", "\xF0\x9F\x8E\x81"},
+    {"home", "\xF0\x9F\x8F\xA0", ""},
+    {"honey", "\xF0\x9F\x8D\xAF", ""},
+    {"honeybee", "\xF0\x9F\x90\x9D", ""},
+    {"horse", "\xF0\x9F\x90\x8E", ""},
+    {"hot", "\xF0\x9F\xA5\xB5", ""},
+    {"ice", "\xF0\x9F\xA7\x8A", ""},
+    {"jump", "\xF0\x9F\xA4\xB8", ""},
+    {"kangaroo", "\xF0\x9F\xA6\x98", ""},
+    {"key", "\xF0\x9F\x94\x91", ""},
+    {"kid", "\xF0\x9F\xA7\x92", "\xF0\x9F\x8E\x88"},
+    {"kite", "\xF0\x9F\xAA\x81", ""},
+    {"knife", "\xF0\x9F\x94\xAA", ""},
+    {"ladybug", "\xF0\x9F\x90\x9E", ""},
+    {"leg", "\xF0\x9F\xA6\xB5", ""},
+    {"lemon", "\xF0\x9F\x8D\x8B", ""},
+    {"leopard", "\xF0\x9F\x90\x86", ""},
+    {"lift", "\xF0\x9F\x9B\x97", ""},
+    {"lion", "\xF0\x9F\xA6\x81", ""},
+    {"listen", "\xF0\x9F\x8E\xA7", ""},
+    {"lizard", "\xF0\x9F\xA6\x8E", ""},
+    {"lock", "\xF0\x9F\x94\x92", ""},
+    {"look", "\xF0\x9F\x91\x80", ""},
+    {"man", "\xF0\x9F\x91\xA8", ""},
+    {"mask", "\xF0\x9F\x8E\xAD", ""},
+    {"mom", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8D\xBC", ""},
+    {"monkey", "\xF0\x9F\x90\x92", ""},
+    {"mouse", "\xF0\x9F\x90\xAD", ""},
+    {"mouth", "\xF0\x9F\x91\x84", ""},
+    {"mushroom", "\xF0\x9F\x8D\x84", ""},
+    {"night", "\xF0\x9F\x8C\x83", ""},
+    {"nose", "\xF0\x9F\x91\x83", ""},
+    {"octopus", "\xF0\x9F\x90\x99", ""},
+    {"open", "", ""},
+    {"ostrich", "", ""},
+    {"owl", "\xF0\x9F\xA6\x89", ""},
+    {"parrot", "\xF0\x9F\xA6\x9C", ""},
+    {"peacock", "\xF0\x9F\xA6\x9A", ""},
+    {"pear", "\xF0\x9F\x8D\x90", ""},
+    {"pen", "\xF0\x9F\x96\x8A\xEF\xB8\x8F", ""},
+    {"pencil", "\xE2\x9C\x8F\xEF\xB8\x8F", ""},
+    {"penguin", "\xF0\x9F\x90\xA7", ""},
+    {"pig", "\xF0\x9F\x90\x96", ""},
+    {"pigeon", "\xF0\x9F\x95\x8A\xEF\xB8\x8F", ""},
+    {"pink", "\xF0\x9F\xA9\xB7", ""},
+    {"pizza", "\xF0\x9F\x8D\x95", ""},
+    {"plane", "\xE2\x9C\x88\xEF\xB8\x8F", ""},
+    {"plant", "\xF0\x9F\xAA\xB4", ""},
+    {"play", "\xF0\x9F\x9B\x9D", ""},
+    {"potato", "\xF0\x9F\xA5\x94", ""},
+    {"pull", "\xF0\x9F\xA7\x92\x7C\xE2\xAC\x85\xEF\xB8\x8F\x7C\xF0\x9F\x9B\xB7", ""},
+    {"purple", "\xF0\x9F\x9F\xA3", ""},
+    {"push", "\xF0\x9F\xAB\xB8", "\xF0\x9F\x93\xA6"},
+    {"rabbit", "\xF0\x9F\x90\x87", ""},
+    {"race", "\xF0\x9F\x8F\x8E\xEF\xB8\x8F", ""},
+    {"rain", "\xF0\x9F\x8C\xA7\xEF\xB8\x8F", ""},
+    {"rainbow", "\xF0\x9F\x8C\x88", ""},
+    {"rat", "\xF0\x9F\x90\x80", ""},
+    {"read", "\xF0\x9F\xA7\x92", "\xF0\x9F\x93\x96"},
+    {"red", "\xF0\x9F\x94\xB4", ""},
+    {"rhino", "\xF0\x9F\xA6\x8F", ""},
+    {"road", "\xF0\x9F\x9B\xA3\xEF\xB8\x8F", ""},
+    {"rocket", "\xF0\x9F\x9A\x80", ""},
+    {"rooster", "\xF0\x9F\x90\x93", ""},
+    {"rose", "\xF0\x9F\x8C\xB9", ""},
+    {"run", "\xF0\x9F\x8F\x83", ""},
+    {"sad", "\xF0\x9F\x98\xA2", ""},
+    {"scare", "\xF0\x9F\x98\xB1", ""},
+    {"school", "\xF0\x9F\x8F\xAB", ""},
+    {"scissors", "\xE2\x9C\x82\xEF\xB8\x8F", ""},
+    {"sharpener", "", ""},
+    {"sheep", "\xF0\x9F\x90\x91", ""},
+    {"show", "\xF0\x9F\x91\x89\x7C\xF0\x9F\x96\xBC\xEF\xB8\x8F", ""},
+    {"sister", "\xF0\x9F\x91\xAD", ""},
+    {"sit", "\xF0\x9F\xA7\x98", ""},
+    {"sky", "", ""},
+    {"sleep", "\xF0\x9F\x98\xB4", ""},
+    {"snail", "\xF0\x9F\x90\x8C", ""},
+    {"snake", "\xF0\x9F\x90\x8D", ""},
+    {"speak", "\xF0\x9F\x97\xA3\xEF\xB8\x8F", ""},
+    {"spoon", "\xF0\x9F\xA5\x84", ""},
+    {"squirrel", "\xF0\x9F\x90\xBF\xEF\xB8\x8F", ""},
+    {"stand", "\xF0\x9F\xA7\x8D", ""},
+    {"star", "\xE2\xAD\x90", ""},
+    {"stop", "\xE2\x9C\x8B", "\xF0\x9F\x9B\x91"},
+    {"strawberry", "\xF0\x9F\x8D\x93", ""},
+    {"student", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8E\x93", ""},
+    {"sun", "\xE2\x98\x80\xEF\xB8\x8F", ""},
+    {"talk", "\xF0\x9F\x91\xA7", "\xF0\x9F\x92\xAC"},
+    {"teach", "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8F\xAB", "\xF0\x9F\x91\xA7"},
+    {"teacher", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8F\xAB", ""},
+    {"think", "\xF0\x9F\xA4\x94", ""},
+    {"throw", "\xF0\x9F\xA4\xBE", ""},
+    {"thumb", "\xF0\x9F\x91\x8D", ""},
+    {"tiger", "\xF0\x9F\x90\x85", ""},
+    {"tomato", "\xF0\x9F\x8D\x85", ""},
+    {"tongue", "\xF0\x9F\x91\x85", ""},
+    {"tooth", "\xF0\x9F\xA6\xB7", ""},
+    {"tortoise", "\xF0\x9F\x90\xA2", ""},
+    {"toy", "\xF0\x9F\xA7\xB8", ""},
+    {"train", "\xF0\x9F\x9A\x82", ""},
+    {"tree", "\xF0\x9F\x8C\xB3", ""},
+    {"truck", "\xF0\x9F\x9A\x9A", ""},
+    {"umbrella", "\xE2\x98\x82\xEF\xB8\x8F", ""},
+    {"walk", "\xF0\x9F\x9A\xB6", ""},
+    {"wasp", "", ""},
+    {"wet", "\xF0\x9F\x92\xA6", ""},
+    {"whale", "\xF0\x9F\x90\x8B", ""},
+    {"wheel", "\xF0\x9F\x9B\x9E", ""},
+    {"win", "\xF0\x9F\x8F\x86", ""},
+    {"window", "\xF0\x9F\xAA\x9F", ""},
+    {"wolf", "\xF0\x9F\x90\xBA", ""},
+    {"woman", "\xF0\x9F\x91\xA9", ""},
+    {"work", "\xF0\x9F\x91\xB7", ""},
+    {"write", "\xE2\x9C\x8D\xEF\xB8\x8F", ""},
+    {"yellow", "\xF0\x9F\x9F\xA1", ""},
+    {"zebra", "\xF0\x9F\xA6\x93", ""},
 };
 // clang-format on
 
@@ -400,8 +402,90 @@ void paintWasp(QPainter& p, const QRectF& r) {
     p.drawImage(box, bee);
 }
 
+// A door standing wide open in its wall, daylight and grass beyond it: the
+// door's own picture is a closed one.
+void paintOpenDoor(QPainter& p, const QRectF& r) {
+    const QRectF wall(r.center().x() - 150, r.top() + 6, 300, r.height() - 12);
+    p.setPen(QPen(QColor(0xb8, 0xa0, 0x80), 2));
+    p.setBrush(QColor(0xf3, 0xe6, 0xd0));
+    p.drawRoundedRect(wall, 10, 10);
+    // The doorway: sky and grass outside.
+    const QRectF way(wall.center().x() - 62, wall.top() + 34, 124, wall.height() - 40);
+    QLinearGradient out(way.topLeft(), way.bottomLeft());
+    out.setColorAt(0, QColor(0x7c, 0xc4, 0xf5));
+    out.setColorAt(0.68, QColor(0xcf, 0xec, 0xff));
+    out.setColorAt(0.69, QColor(0x6c, 0xc0, 0x4a));
+    out.setColorAt(1, QColor(0x4c, 0x9a, 0x30));
+    p.setPen(QPen(QColor(0x6b, 0x42, 0x1e), 8));
+    p.setBrush(out);
+    p.drawRect(way);
+    drawEmoji(p, QString::fromUtf8("\xE2\x98\x80\xEF\xB8\x8F"),
+              QRectF(way.right() - 56, way.top() + 8, 46, 46));
+    // The door leaf swung out towards us on its left hinges.
+    QPolygonF leaf;
+    leaf << way.topLeft() << QPointF(way.left() - 70, way.top() - 22)
+         << QPointF(way.left() - 70, way.bottom() + 22) << way.bottomLeft();
+    QLinearGradient wood(leaf[1], leaf[0]);
+    wood.setColorAt(0, QColor(0xb0, 0x6a, 0x2c));
+    wood.setColorAt(1, QColor(0x86, 0x4e, 0x1e));
+    p.setPen(QPen(QColor(0x5a, 0x34, 0x12), 3));
+    p.setBrush(wood);
+    p.drawPolygon(leaf);
+    p.setBrush(QColor(0xf2, 0xc1, 0x3a));
+    p.drawEllipse(QPointF(way.left() - 56, way.center().y() + 6), 6, 8);
+}
+
+// Daytime: the sun high in a blue sky over green hills, a house and a tree.
+void paintDay(QPainter& p, const QRectF& r) {
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor(0x5a, 0xb0, 0xf0));
+    sky.setColorAt(1, QColor(0xd6, 0xef, 0xff));
+    p.fillRect(r, sky);
+    drawEmoji(p, QString::fromUtf8("\xE2\x98\x80\xEF\xB8\x8F"),
+              QRectF(r.left() + 18, r.top() + 14, 110, 110));
+    QPainterPath hills;
+    hills.moveTo(r.left(), r.bottom() - 80);
+    hills.cubicTo(r.left() + 110, r.bottom() - 130, r.left() + 220, r.bottom() - 60, r.right(),
+                  r.bottom() - 110);
+    hills.lineTo(r.bottomRight());
+    hills.lineTo(r.bottomLeft());
+    hills.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x6c, 0xc0, 0x4a));
+    p.drawPath(hills);
+    drawEmoji(p, QString::fromUtf8("\xF0\x9F\x8F\xA1"),
+              QRectF(r.center().x() - 30, r.bottom() - 200, 150, 150));
+    drawEmoji(p, QString::fromUtf8("\xF0\x9F\x8C\xB3"), QRectF(r.right() - 120, r.bottom() - 190, 110, 110));
+}
+
+// The open sky: blue from the top down to a pale horizon, a few small clouds
+// low down and birds flying; no sun and no ground (those are "sun" and "day").
+void paintSky(QPainter& p, const QRectF& r) {
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor(0x1e, 0x6f, 0xd9));
+    sky.setColorAt(1, QColor(0xbf, 0xe3, 0xff));
+    p.fillRect(r, sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 230));
+    for (const QRectF& c :
+         {QRectF(r.left() + 30, r.bottom() - 70, 110, 34), QRectF(r.left() + 80, r.bottom() - 88, 70, 40),
+          QRectF(r.right() - 150, r.bottom() - 50, 120, 30),
+          QRectF(r.right() - 110, r.bottom() - 68, 60, 36)})
+        p.drawEllipse(c);
+    p.setPen(QPen(QColor(0x22, 0x2a, 0x3a), 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF& b : {QPointF(r.left() + 110, r.top() + 70), QPointF(r.left() + 170, r.top() + 100),
+                             QPointF(r.right() - 120, r.top() + 60)}) {
+        QPainterPath wings;
+        wings.moveTo(b + QPointF(-22, -6));
+        wings.quadTo(b + QPointF(-10, -14), b);
+        wings.quadTo(b + QPointF(10, -14), b + QPointF(22, -6));
+        p.drawPath(wings);
+    }
+}
+
 QImage wordPicture(const WordArt& w) {
-    QImage img = canvas(kPictureSize, w.back ? QColor(QRgb(0xFF000000u | w.back)) : QColor(Qt::white));
+    QImage img = canvas(kPictureSize, Qt::white);
     QPainter p(&img);
     antialias(p);
     const QRectF area = QRectF(img.rect()).adjusted(12, 12, -12, -12);
@@ -415,6 +499,12 @@ QImage wordPicture(const WordArt& w) {
             paintOstrich(p, area);
         else if (file == "wasp")
             paintWasp(p, area);
+        else if (file == "open")
+            paintOpenDoor(p, area);
+        else if (file == "day")
+            paintDay(p, QRectF(img.rect()));
+        else if (file == "sky")
+            paintSky(p, QRectF(img.rect()));
         return img;
     }
     // The emoji side by side, each in an equal share of the width.

@@ -8,9 +8,11 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPainterPath>
 #include <QtMath>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -225,21 +227,203 @@ std::vector<ThingPicture> sheetPictures() {
     };
 }
 
+// Items that no emoji shows as bought: drawn flat, with soft shading and a
+// darker edge, as the emoji of their neighbours are. Each fills the box.
+QPen edge(QColor fill) { return QPen(fill.darker(150), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+QLinearGradient shade(const QRectF& r, QColor light, QColor dark) {
+    QLinearGradient g(r.topLeft(), r.topRight());
+    g.setColorAt(0, light);
+    g.setColorAt(1, dark);
+    return g;
+}
+
+// A bottle: rounded body, shoulders, neck and cap. Returns the body's rectangle.
+QRectF drawBottle(QPainter& p, const QRectF& box, qreal bodyWidth, qreal neckWidth, QColor glass, QColor cap) {
+    const qreal cx = box.center().x();
+    const QRectF body(cx - bodyWidth / 2, box.top() + box.height() * 0.36, bodyWidth, box.height() * 0.62);
+    const QRectF neck(cx - neckWidth / 2, box.top() + box.height() * 0.12, neckWidth, box.height() * 0.16);
+    QPainterPath outline;
+    outline.moveTo(neck.left(), neck.top());
+    outline.lineTo(neck.left(), neck.bottom());
+    outline.cubicTo(neck.left(), body.top() - 2, body.left(), body.top() - 6, body.left(), body.top() + 8);
+    outline.lineTo(body.left(), body.bottom() - 8);
+    outline.quadTo(body.left(), body.bottom(), body.left() + 8, body.bottom());
+    outline.lineTo(body.right() - 8, body.bottom());
+    outline.quadTo(body.right(), body.bottom(), body.right(), body.bottom() - 8);
+    outline.lineTo(body.right(), body.top() + 8);
+    outline.cubicTo(body.right(), body.top() - 6, neck.right(), body.top() - 2, neck.right(), neck.bottom());
+    outline.lineTo(neck.right(), neck.top());
+    outline.closeSubpath();
+    p.setPen(edge(glass));
+    p.setBrush(shade(body, glass.lighter(125), glass.darker(115)));
+    p.drawPath(outline);
+    // A highlight down the glass.
+    p.setPen(QPen(QColor(255, 255, 255, 150), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(body.left() + 7, body.top() + 10), QPointF(body.left() + 7, body.bottom() - 12));
+    const QRectF capBox(cx - neckWidth / 2 - 2, box.top() + box.height() * 0.03, neckWidth + 4, box.height() * 0.11);
+    p.setPen(edge(cap));
+    p.setBrush(shade(capBox, cap.lighter(130), cap));
+    p.drawRoundedRect(capBox, 2.5, 2.5);
+    return body;
+}
+
+// A label across a bottle or bag, with a word on it.
+void drawLabel(QPainter& p, const QRectF& r, QColor paper, QColor ink, const QString& word) {
+    p.setPen(edge(paper));
+    p.setBrush(paper);
+    p.drawRoundedRect(r, 4, 4);
+    QFont f("DejaVu Sans");
+    f.setBold(true);
+    int px = int(r.height() * 0.32);
+    f.setPixelSize(px);
+    while (px > 6 && QFontMetrics(f).horizontalAdvance(word) > r.width() - 4) f.setPixelSize(--px);
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(QRectF(r.left(), r.bottom() - r.height() * 0.42, r.width(), r.height() * 0.38), Qt::AlignCenter, word);
+}
+
+void drawGoldBar(QPainter& p, const QRectF& b) {
+    // An ingot: a narrow top face over a wider, sloping front.
+    const auto at = [&b](qreal x, qreal y) { return QPointF(b.left() + x * b.width(), b.top() + y * b.height()); };
+    const QColor gold(0xF2, 0xB8, 0x22);
+    QPainterPath front;
+    front.moveTo(at(0.2, 0.46));
+    front.lineTo(at(0.8, 0.46));
+    front.lineTo(at(0.96, 0.8));
+    front.lineTo(at(0.04, 0.8));
+    front.closeSubpath();
+    QPainterPath top;
+    top.moveTo(at(0.28, 0.26));
+    top.lineTo(at(0.72, 0.26));
+    top.lineTo(at(0.8, 0.46));
+    top.lineTo(at(0.2, 0.46));
+    top.closeSubpath();
+    p.setPen(edge(gold));
+    QLinearGradient f(at(0, 0.46), at(0, 0.8));
+    f.setColorAt(0, gold);
+    f.setColorAt(1, gold.darker(135));
+    p.setBrush(f);
+    p.drawPath(front);
+    QLinearGradient t(at(0.2, 0.26), at(0.8, 0.46));
+    t.setColorAt(0, QColor(0xFF, 0xEE, 0x9A));
+    t.setColorAt(1, QColor(0xF7, 0xCC, 0x45));
+    p.setBrush(t);
+    p.drawPath(top);
+    // The stamp on its top and a glint.
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(int(b.height() * 0.11));
+    p.setFont(font);
+    p.setPen(gold.darker(160));
+    p.drawText(QRectF(at(0.28, 0.28), at(0.72, 0.44)), Qt::AlignCenter, "999.9");
+    p.setPen(QPen(QColor(255, 255, 255, 190), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at(0.16, 0.56), at(0.3, 0.56));
+}
+
+void drawOliveOil(QPainter& p, const QRectF& b) {
+    const QRectF body = drawBottle(p, b, b.width() * 0.42, b.width() * 0.16, QColor(0xB8, 0xB0, 0x2A),
+                                   QColor(0x2E, 0x6B, 0x2A));
+    const QRectF label(body.left() + 3, body.top() + body.height() * 0.28, body.width() - 6, body.height() * 0.48);
+    drawLabel(p, label, QColor(0xFF, 0xF6, 0xDC), QColor(0x3A, 0x5A, 0x1E), "OIL");
+    // A sprig of two olives and a leaf on the label.
+    const QPointF c(label.center().x(), label.top() + label.height() * 0.32);
+    p.setPen(QPen(QColor(0x3A, 0x6A, 0x2A), 1.2));
+    p.setBrush(QColor(0x5C, 0x9A, 0x3A));
+    p.drawEllipse(QRectF(c.x() + 1, c.y() - 8, 12, 6));
+    p.setBrush(QColor(0x6B, 0x8E, 0x23));
+    p.drawEllipse(QRectF(c.x() - 10, c.y() - 4, 9, 11));
+    p.setBrush(QColor(0x4B, 0x6B, 0x12));
+    p.drawEllipse(QRectF(c.x() - 3, c.y() - 1, 9, 11));
+}
+
+void drawMilkBottle(QPainter& p, const QRectF& b) {
+    const QRectF body = drawBottle(p, b, b.width() * 0.5, b.width() * 0.28, QColor(0xF4, 0xF4, 0xEE),
+                                   QColor(0x2F, 0x6F, 0xC8));
+    const QRectF label(body.left() + 3, body.top() + body.height() * 0.3, body.width() - 6, body.height() * 0.42);
+    drawLabel(p, label, QColor(0x3C, 0x86, 0xD8), Qt::white, "MILK");
+    // A drop of milk above the word.
+    QPainterPath drop;
+    const QPointF c(label.center().x(), label.top() + label.height() * 0.18);
+    drop.moveTo(c);
+    drop.cubicTo(c + QPointF(7, 10), c + QPointF(5, 16), c + QPointF(0, 16));
+    drop.cubicTo(c + QPointF(-5, 16), c + QPointF(-7, 10), c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(drop);
+}
+
+void drawJuiceBottle(QPainter& p, const QRectF& b) {
+    const QRectF body = drawBottle(p, b, b.width() * 0.44, b.width() * 0.2, QColor(0xFF, 0x9A, 0x1A),
+                                   QColor(0x2E, 0x9E, 0x3E));
+    const QRectF label(body.left() + 3, body.top() + body.height() * 0.28, body.width() - 6, body.height() * 0.48);
+    drawLabel(p, label, Qt::white, QColor(0xD8, 0x6A, 0x00), "JUICE");
+    // An orange slice: rind, flesh and segments.
+    const qreal r = label.height() * 0.22;
+    const QPointF c(label.center().x(), label.top() + r + 3);
+    p.setPen(QPen(QColor(0xE0, 0x7A, 0x00), 1.5));
+    p.setBrush(QColor(0xFF, 0xB3, 0x33));
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(QColor(0xFF, 0xF0, 0xC8), 1.2));
+    for (int k = 0; k < 6; ++k) {
+        const qreal a = k * M_PI / 3;
+        p.drawLine(c, c + QPointF(std::cos(a) * r * 0.8, std::sin(a) * r * 0.8));
+    }
+}
+
+void drawFlourBag(QPainter& p, const QRectF& b) {
+    const auto at = [&b](qreal x, qreal y) { return QPointF(b.left() + x * b.width(), b.top() + y * b.height()); };
+    const QColor paper(0xE8, 0xD2, 0xA6);
+    QPainterPath bag;
+    bag.moveTo(at(0.24, 0.16));
+    bag.lineTo(at(0.76, 0.16));
+    bag.lineTo(at(0.82, 0.9));
+    bag.quadTo(at(0.5, 0.96), at(0.18, 0.9));
+    bag.closeSubpath();
+    p.setPen(edge(paper));
+    p.setBrush(shade(b, paper.lighter(108), paper.darker(112)));
+    p.drawPath(bag);
+    // The folded top.
+    p.setBrush(paper.darker(108));
+    p.drawRect(QRectF(at(0.22, 0.1), at(0.78, 0.2)));
+    // Flour spilling over the fold.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(at(0.3, 0.04), at(0.46, 0.14)));
+    p.drawEllipse(QRectF(at(0.42, 0.02), at(0.62, 0.14)));
+    p.drawEllipse(QRectF(at(0.56, 0.05), at(0.7, 0.14)));
+    const QRectF label(at(0.26, 0.36), at(0.74, 0.8));
+    drawLabel(p, label, Qt::white, QColor(0x8A, 0x5A, 0x1E), "FLOUR");
+    // An ear of wheat on the label.
+    const QPointF foot(label.center().x(), label.top() + label.height() * 0.56);
+    p.setPen(QPen(QColor(0xC8, 0x90, 0x30), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(foot, foot - QPointF(0, label.height() * 0.46));
+    p.setPen(QPen(QColor(0xB0, 0x78, 0x20), 1));
+    p.setBrush(QColor(0xE8, 0xB0, 0x40));
+    for (int k = 0; k < 3; ++k) {
+        const qreal y = foot.y() - label.height() * (0.16 + 0.1 * k);
+        p.drawEllipse(QRectF(foot.x() - 7, y - 3, 6, 5));
+        p.drawEllipse(QRectF(foot.x() + 1, y - 3, 6, 5));
+    }
+    p.drawEllipse(QRectF(foot.x() - 2.5, foot.y() - label.height() * 0.52, 5, 6));
+}
+
 // The items of the weighing scale, by pan picture number (/weight/n.jpg).
 struct WeightPicture {
     int number;
-    const char* emoji;
+    const char* emoji;  // or drawn by `draw`
     const char* name;
+    void (*draw)(QPainter&, const QRectF&) = nullptr;
 };
 const WeightPicture kWeights[16] = {
     {1, "\xF0\x9F\x8D\xAB", "CHOCOLATE"}, {5, "\xF0\x9F\x8D\xAA", "BISCUITS"},
     {6, "\xF0\x9F\x8D\xAC", "CANDIES"},   {3, "\xF0\x9F\x8D\x8A", "ORANGES"},
     {2, "\xF0\x9F\x8D\x87", "GRAPES"},    {11, "\xF0\x9F\x8D\x8E", "APPLES"},
     {4, "\xF0\x9F\xA5\x94", "POTATOES"},  {10, "\xF0\x9F\x8D\x85", "TOMATOES"},
-    {8, "\xF0\x9F\xAB\x91", "PEPPERS"},   {9, "\xF0\x9F\x8C\xBE", "FLOUR"},
-    {7, "\xF0\x9F\x8D\x9A", "RICE"},      {15, "\xF0\x9F\xA5\x9B", "MILK"},
-    {12, "\xF0\x9F\xA7\x83", "JUICE"},    {13, "\xF0\x9F\xAB\x92", "OLIVE OIL"},
-    {14, "\xF0\x9F\xAA\x99", "GOLD BAR"}, {16, "\xF0\x9F\x8D\x89", "WATERMELON"},
+    {8, "\xF0\x9F\xAB\x91", "PEPPERS"},   {9, nullptr, "FLOUR", drawFlourBag},
+    {7, "\xF0\x9F\x8D\x9A", "RICE"},      {15, nullptr, "MILK", drawMilkBottle},
+    {12, nullptr, "JUICE", drawJuiceBottle}, {13, nullptr, "OLIVE OIL", drawOliveOil},
+    {14, nullptr, "GOLD BAR", drawGoldBar}, {16, "\xF0\x9F\x8D\x89", "WATERMELON"},
 };
 
 QImage weightPicture(const WeightPicture& w) {
@@ -251,7 +435,8 @@ QImage weightPicture(const WeightPicture& w) {
         g.setColorAt(0, QColor(0xFF, 0xFB, 0xF0));
         g.setColorAt(1, QColor(0xF4, 0xEA, 0xD4));
         p.fillRect(img.rect(), g);
-        p.drawPixmap(28, 12, art::emoji(QString::fromUtf8(w.emoji), 104));
+        if (w.draw) w.draw(p, QRectF(28, 12, 104, 112));
+        else p.drawPixmap(28, 12, art::emoji(QString::fromUtf8(w.emoji), 104));
     }
     drawText(img, QRect(4, 128, 152, 28), w.name, 18, kInk);
     return img;

@@ -355,8 +355,8 @@ namespace {
 // text the program wrote last counts as good, whatever it holds.
 class AcceptedCharsValidator : public QValidator {
 public:
-    AcceptedCharsValidator(const QString& chars, const QString& now, QObject* parent)
-        : QValidator(parent), chars_(chars), good_(now) {}
+    AcceptedCharsValidator(const QString& chars, bool leadingMinus, const QString& now, QObject* parent)
+        : QValidator(parent), chars_(chars), leadingMinus_(leadingMinus), good_(now) {}
     State validate(QString& input, int&) const override {
         if (foreign(input) > foreign(good_)) return Invalid;
         good_ = input;
@@ -366,9 +366,11 @@ public:
 
 private:
     qsizetype foreign(const QString& s) const {
-        return std::count_if(s.begin(), s.end(), [this](QChar ch) { return !chars_.contains(ch); });
+        const qsizetype sign = leadingMinus_ && s.startsWith(u'-') ? 1 : 0;
+        return std::count_if(s.begin() + sign, s.end(), [this](QChar ch) { return !chars_.contains(ch); });
     }
     QString chars_;
+    bool leadingMinus_;
     mutable QString good_;
 };
 } // namespace
@@ -379,7 +381,8 @@ void applyAcceptedChars(QWidget* w) {
     if (!c || !t) return;
     if (auto* old = dynamic_cast<const AcceptedCharsValidator*>(t->validator())) delete old;
     t->setValidator(nullptr);
-    if (!c->acceptedChars.isEmpty()) t->setValidator(new AcceptedCharsValidator(c->acceptedChars, t->text(), t));
+    if (!c->acceptedChars.isEmpty())
+        t->setValidator(new AcceptedCharsValidator(c->acceptedChars, c->acceptsLeadingMinus, t->text(), t));
 }
 
 QWidget* makeControlWidget(const ControlSpec& s, QWidget* parent, Screen* screen) {
@@ -914,9 +917,10 @@ void Ctl::setMaxLength(int n) {
     CORE_OR_VOID;
     if (auto* t = dynamic_cast<TextW*>(w_.data())) t->setMaxLength(n > 0 ? n : 32767);
 }
-void Ctl::setAcceptedChars(const QString& chars) {
+void Ctl::setAcceptedChars(const QString& chars, bool leadingMinus) {
     CORE_OR_VOID;
     c->acceptedChars = chars;
+    c->acceptsLeadingMinus = leadingMinus;
     applyAcceptedChars(w_.data());
 }
 void Ctl::setLocked(bool l) {

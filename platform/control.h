@@ -182,7 +182,8 @@ public:
     // A box that takes only these characters from the user, however the text
     // arrives (typing, paste, drop): an edit that adds any other is undone.
     // The program's own writes are kept as they are. Empty: no restriction.
-    void setAcceptedChars(const QString& chars);
+    // With leadingMinus a minus sign is taken too, in front of the text only.
+    void setAcceptedChars(const QString& chars, bool leadingMinus = false);
     void setLocked(bool l);
     void setFocus();
 

@@ -41,6 +41,7 @@ struct ControlCore {
     bool bold = false, italic = false, underline = false, strikethrough = false;
     art::Glyph glyph = art::Glyph::None;
     QString acceptedChars; // text boxes: see Ctl::setAcceptedChars
+    bool acceptsLeadingMinus = false;
     ControlSpec spec; // the row it was made from (element copies use it)
 };
 

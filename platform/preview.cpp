@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPageRanges>
@@ -234,12 +236,57 @@ bool PrintPreview::printTo(QPrinter& printer) {
     return true;
 }
 
+SheetPrintDialog::SheetPrintDialog(QPrinter* printer, int lastPage, QWidget* parent) : QPrintDialog(printer, parent) {
+    setMinMax(1, std::max(1, lastPage));
+}
+
+QPageRanges SheetPrintDialog::pagesFromText(const QString& text, int lastPage) {
+    QPageRanges pages;
+    if (text.trimmed().isEmpty()) return {};
+    for (const QString& part : text.split(',')) {
+        const QStringList ends = part.split('-');
+        if (ends.size() > 2) return {};
+        bool okFrom = false, okTo = true;
+        const int from = ends[0].trimmed().toInt(&okFrom);
+        int to = from;
+        if (ends.size() == 2) to = ends[1].trimmed().isEmpty() ? lastPage : ends[1].trimmed().toInt(&okTo);
+        if (!okFrom || !okTo || from < 1 || to < from || to > lastPage) return {};
+        pages.addRange(from, to);
+    }
+    return pages;
+}
+
+void SheetPrintDialog::accept() {
+    m_pages = {};
+    auto* pagesChoice = findChild<QRadioButton*>("pagesRadioButton");
+    auto* pagesField = findChild<QLineEdit*>("pagesLineEdit");
+    if (pagesChoice && pagesField && pagesChoice->isChecked()) {
+        const QPageRanges pages = pagesFromText(pagesField->text(), maxPage());
+        if (pages.isEmpty()) {
+            QMessageBox::critical(this, tr("Invalid Pages Definition"),
+                                  tr("\"%1\" names no pages of this sheet. Write page numbers from 1 to %2, "
+                                     "separated by commas, and ranges such as 1-%2.")
+                                      .arg(pagesField->text())
+                                      .arg(maxPage()));
+            return;
+        }
+        // The pages are printed from our list; the dialog sends the whole
+        // job, so the print system does not pick pages out of it again.
+        m_pages = pages;
+        if (auto* all = findChild<QRadioButton*>("printAll")) all->setChecked(true);
+    }
+    QPrintDialog::accept();
+}
+
 void PrintPreview::printPages() {
     QPrinter printer(QPrinter::HighResolution);
     setUpForSheet(printer, windowTitle());
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, std::max(1, m_report->pageCount()));
+    SheetPrintDialog dialog(&printer, m_report->pageCount(), this);
     if (dialog.exec() != QDialog::Accepted) return;
+    if (!dialog.chosenPages().isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(dialog.chosenPages());
+    }
     if (printTo(printer)) return;
     const QString where = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()
                               ? printer.outputFileName()

@@ -6,6 +6,8 @@
 // opens centred over the frame window and fits the screen it opens on, and
 // closing one plays the close cue and destroys its report.
 #include <QList>
+#include <QPageRanges>
+#include <QPrintDialog>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -76,6 +78,25 @@ private:
     bool m_placed = false;
     bool m_firstPageShown = false;
     QWidget* m_pagesViewport = nullptr; // where the pages are painted
+};
+
+// The print dialog of a preview. Its "Pages" field takes the pages of the
+// sheet as a child or teacher writes them: "2", "1,3", "2-4", "3-" (to the
+// last page), blanks allowed; the dialog itself would refuse every entry.
+class SheetPrintDialog : public QPrintDialog {
+    Q_OBJECT
+public:
+    SheetPrintDialog(QPrinter* printer, int lastPage, QWidget* parent = nullptr);
+    // The pages asked for in the "Pages" field; empty when another choice was made.
+    QPageRanges chosenPages() const { return m_pages; }
+    // The pages a list names, or none when it is no list of pages 1..lastPage.
+    static QPageRanges pagesFromText(const QString& text, int lastPage);
+
+public slots:
+    void accept() override;
+
+private:
+    QPageRanges m_pages;
 };
 
 // What tests can see of the previews, without clicking anything.

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <climits>
+#include <tuple>
 #include <cmath>
 #include <optional>
 
@@ -315,6 +317,38 @@ PrintPreview* Report::show() {
     return PrintPreview::open(std::make_unique<Report>(std::move(*this)));
 }
 
+namespace {
+
+// The sheet stands in the middle of the paper: what it draws (frames, rules,
+// boxes and pictures; its texts when it has nothing else) is centred between
+// the paper's edges, whatever left margin its layout was drawn at.
+void centreOnPaper(QList<ReportPage>& pages) {
+    auto extent = [&](bool framesOnly) {
+        int left = INT_MAX, right = INT_MIN;
+        for (const ReportPage& page : pages)
+            for (const PageItem& it : page.items) {
+                if (!it.visible || it.rect.width() <= 0) continue;
+                const bool frame = it.kind == ControlKind::Shape || it.kind == ControlKind::Line ||
+                                   it.kind == ControlKind::Image;
+                if (framesOnly ? !frame : it.text.isEmpty()) continue;
+                left = std::min(left, it.rect.left());
+                right = std::max(right, it.rect.left() + it.rect.width());
+            }
+        return std::pair{left, right};
+    };
+    auto [left, right] = extent(true);
+    if (left > right) std::tie(left, right) = extent(false);
+    if (left > right) return;
+    const int dx = (Report::PaperWidth - (right - left)) / 2 - left;
+    if (dx == 0) return;
+    for (ReportPage& page : pages) {
+        for (PageBand& b : page.bands) b.rect.translate(dx, 0);
+        for (PageItem& it : page.items) it.rect.translate(dx, 0);
+    }
+}
+
+} // namespace
+
 void Report::layout() const {
     if (!d || !d->dirty) return;
     d->dirty = false;
@@ -389,7 +423,9 @@ void Report::layout() const {
     }
     // Page footers last, so each page reads top to bottom.
     for (int p = 0; p < d->pages.size(); ++p) place(p, "Section3", ds.section3, footerTop, -1);
+    centreOnPaper(d->pages);
 }
+
 
 const QList<ReportPage>& Report::pages() const {
     static const QList<ReportPage> none;

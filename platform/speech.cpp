@@ -56,6 +56,7 @@ struct Job {
     quint64 id = 0;
     QByteArray utf8;
     int wpm = espeakRATE_NORMAL;
+    int wordGap = 0;
     bool fail = false;
     std::shared_ptr<std::atomic_bool> cancel;
 };
@@ -70,9 +71,65 @@ LogState& speechLog() {
     return s;
 }
 
-int wordsPerMinute(int rate) {
-    const double wpm = espeakRATE_NORMAL * std::pow(1.12, rate);
-    return std::clamp(int(std::lround(wpm)), espeakRATE_MINIMUM, espeakRATE_MAXIMUM);
+// How fast the engine speaks a rate: each step of the rate about 12% slower
+// than the one above it. eSpeak speaks no slower than about 86 words a
+// minute, however low it is set, so below that the further steps go into
+// pauses between the words (in tens of milliseconds at the normal speed).
+struct EngineSpeed {
+    int wpm;
+    int wordGap;
+};
+EngineSpeed engineSpeed(int rate) {
+    constexpr double kStep = 1.12;
+    constexpr int kSlowest = 88;
+    constexpr int kGapPerStep = 3;
+    // From its maximum on the engine changes its way of speaking and comes
+    // out slower again: the ten steps up end just below it.
+    constexpr double kFastest = espeakRATE_MAXIMUM - 10;
+    if (rate > 0)
+        return {int(std::lround(espeakRATE_NORMAL * std::pow(kFastest / espeakRATE_NORMAL, rate / 10.0))), 0};
+    double wpm = espeakRATE_NORMAL * std::pow(kStep, rate);
+    int stepsBelow = 0;
+    while (wpm < kSlowest) {
+        wpm *= kStep;
+        ++stepsBelow;
+    }
+    return {stepsBelow > 0 ? kSlowest : int(std::lround(wpm)), kGapPerStep * stepsBelow};
+}
+
+// eSpeak reads a word in capitals as letters when it also stands for an
+// abbreviation: "IT" comes out as "I T", "US" as "U S". The program writes
+// many of its texts in capitals, so a word of two letters or more in
+// capitals goes to the engine in small letters; a letter alone is left as
+// it is, to be said as that letter. Every character keeps its place, so the
+// word positions of the engine are those of the text.
+QString engineText(const QString& text) {
+    QString out = text;
+    const qsizetype n = out.size();
+    auto inWord = [&](qsizetype i) {
+        if (out[i].isLetter()) return true;
+        // An apostrophe between letters: "DON'T" is one word.
+        return out[i] == u'\'' && i > 0 && i + 1 < n && out[i - 1].isLetter() && out[i + 1].isLetter();
+    };
+    for (qsizetype i = 0; i < n;) {
+        if (!inWord(i)) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        int letters = 0;
+        bool small = false;
+        for (; end < n && inWord(end); ++end)
+            if (out[end].isLetter()) {
+                ++letters;
+                small = small || !out[end].isUpper();
+            }
+        if (letters >= 2 && !small)
+            for (qsizetype k = i; k < end; ++k)
+                out[k] = out[k].toLower();
+        i = end;
+    }
+    return out;
 }
 
 } // namespace
@@ -206,6 +263,7 @@ private:
 
     void synthesise(const Job& job) {
         espeak_ng_SetParameter(espeakRATE, job.wpm, 0);
+        espeak_ng_SetParameter(espeakWORDGAP, job.wordGap, 0);
         Running r{&job, {}, 0, 0, {}, 20000 + qint64(job.utf8.size()) * 20, false};
         r.pending.job = job.id;
         r.clock.start();
@@ -644,10 +702,12 @@ int Voice::Speak(const QString& text, int flags) {
 
     Job job;
     job.id = stream->job;
-    QString plain = text;
+    QString plain = engineText(text);
     plain.replace(QChar(0), QChar(u' ')); // the engine stops at a NUL
     job.utf8 = plain.toUtf8();
-    job.wpm = wordsPerMinute(d->rate);
+    const EngineSpeed speed = engineSpeed(d->rate);
+    job.wpm = speed.wpm;
+    job.wordGap = speed.wordGap;
     job.cancel = stream->cancel;
     if (speechLog().failNext > 0) {
         --speechLog().failNext;

@@ -7,8 +7,9 @@ BUILD=${1:-build}
 shift || true
 
 PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-      libespeak-ng-dev espeak-ng-data libgtest-dev libgl1-mesa-dev
-      fonts-noto-color-emoji fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils)
+      libespeak-ng-dev espeak-ng-data libxcb1-dev libgtest-dev libgl1-mesa-dev
+      fonts-noto-color-emoji fonts-liberation fonts-dejavu-core xvfb xauth x11-apps poppler-utils
+      wcanadian) # the dictionary the tests check the English level's texts against
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

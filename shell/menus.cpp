@@ -126,13 +126,13 @@ const MenuLevel kMenus[9] = {
         {"lspelform", "Listen and Write Spelling", "\xF0\x9F\x8E\xA7"},
         {"lookspelform", "Look and Write Spelling", "\xF0\x9F\x96\xBC\xEF\xB8\x8F"},
         {"csenform", "Listen and Speak Sentences", "\xF0\x9F\x97\xA3\xEF\xB8\x8F"},
-        {"qansform", "Common Question & Answers", "\xE2\x9D\x93"},
+        {"qansform", "Common Questions and Answers", "\xE2\x9D\x93"},
         {"docreadform", "Write, Listen and Learn To Read", "\xF0\x9F\x93\x96"},
-        {"", "Write Spellings In Upper Case", "\xF0\x9F\x94\xA0"},
-        {"", "Write Spellings In Lower Case", "\xF0\x9F\x94\xA1"},
+        {"", "Trace Spellings In Upper Case", "\xF0\x9F\x94\xA0"},
+        {"", "Trace Spellings In Lower Case", "\xF0\x9F\x94\xA1"},
         {"", "Write Spellings In Upper Case", "\xF0\x9F\x93\x8B"},
         {"", "Write Spellings In Lower Case", "\xF0\x9F\x93\x83"},
-        {"", "Look Picture Write Spelling", "\xF0\x9F\xA6\x81"},
+        {"", "Look at Pictures and Write Spellings", "\xF0\x9F\xA6\x81"},
         {"", "Copy and Write Sentences", "\xE2\x9C\x8D\xEF\xB8\x8F"}}},
 };
 // clang-format on

@@ -1,6 +1,7 @@
 #include "shell/qelform.h"
 
 #include "platform/artwork.h"
+#include "platform/desktopcolormap.h"
 #include "platform/frame.h"
 #include "platform/screen.h"
 
@@ -9,6 +10,7 @@
 namespace sb {
 
 void startProgram() {
+    useDesktopColormap();
     FrameWindow& f = frame();
     // Top 125, Left 250, 14880 x 11000 twips; no title bar, no minimise or
     // maximise box and no resizing: the frame window is frameless and fixed.

@@ -3,6 +3,7 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 
+#include <QLineEdit>
 #include <QSet>
 #include <QTimer>
 
@@ -63,6 +64,17 @@ void attachDigitBox(Screen* s, const QString& name, DigitBox kind) {
     s->on(name, Ev::KeyPress, [kind](EvArgs& a) { digitBoxKeyPress(a, kind); });
     s->on(name, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
     acceptDigits(s, name, kind);
+}
+
+void leadFocusThrough(Screen* s, const QStringList& boxes) {
+    for (qsizetype i = 0; i + 1 < boxes.size(); ++i) {
+        const QString box = boxes[i], next = boxes[i + 1];
+        s->on(box, Ev::Change, [s, box, next](EvArgs&) {
+            const Ctl b = s->ctl(box);
+            const auto* edit = qobject_cast<const QLineEdit*>(b.widget());
+            if (edit && edit->text().size() >= edit->maxLength()) s->ctl(next).setFocus();
+        });
+    }
 }
 
 void chooseTextSoon(const Ctl& box, const QString& only) {

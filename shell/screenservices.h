@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 
@@ -35,6 +36,10 @@ void digitBoxKeyPress(EvArgs& a, DigitBox kind = DigitBox::Digits);
 // Binds the filter and the cues to a box (or every element of a box array).
 // Text that does not come by typing (paste, drop) is held to the same digits.
 void attachDigitBox(Screen* s, const QString& name, DigitBox kind = DigitBox::Digits);
+// A row of digit boxes that leads the child on: a box filled to its length
+// passes the focus to the next one. A deletion stays where it is, so that
+// Backspace never jumps on into the next number and deletes its first digit.
+void leadFocusThrough(Screen* s, const QStringList& boxes);
 // For a box that starts with a number of the program's own ("0", "1"): call
 // from its GotFocus, so the number shows chosen and the child's first digit
 // replaces it instead of joining it. With `only` set, only that text is chosen.

@@ -144,11 +144,11 @@ QStringList basketSheetProblems() {
 }
 
 const std::array<GroupKind, 6> kGroupKinds = {{{"", "", "", ""},
-                                               {" chicks", "Total Chicks :", "Chicks in Each Groups :", "/1.jpg"},
-                                               {" donuts", "Total Donuts :", "Donuts in Each Groups :", "/2.jpg"},
-                                               {" flags", "Total Flags :", "Flags in Each Groups :", "/3.jpg"},
-                                               {" letters", "Total Letters :", "Letters in Each Groups :", "/4.jpg"},
-                                               {" houses", "Total Houses :", "Houses in Each Groups :", "/5.jpg"}}};
+                                               {" chicks", "Total Chicks :", "Chicks in Each Group :", "/1.jpg"},
+                                               {" donuts", "Total Donuts :", "Donuts in Each Group :", "/2.jpg"},
+                                               {" flags", "Total Flags :", "Flags in Each Group :", "/3.jpg"},
+                                               {" letters", "Total Letters :", "Letters in Each Group :", "/4.jpg"},
+                                               {" houses", "Total Houses :", "Houses in Each Group :", "/5.jpg"}}};
 
 DivisionProblem drawDivision() {
     DivisionProblem p;
@@ -335,10 +335,10 @@ std::array<QString, 9> additionSentences(const std::array<int, 9>& v) {
             "and " + n(2) + " new bicycles have arrived in the store.",
             "Jennifer has " + n(3) + " story-books.",
             "and her grand-father has given " + n(4) + " story-books.",
-            "There are " + n(5) + " ducks are in the pond.",
+            "There are " + n(5) + " ducks in the pond.",
             "and " + n(6) + " ducks have come in the pond.",
-            "There are " + n(7) + " chairs are in the office.",
-            "The manager has purchased " + n(8) + " new chairs"};
+            "There are " + n(7) + " chairs in the office.",
+            "The manager has purchased " + n(8) + " new chairs."};
 }
 
 } // namespace sb::abacus

@@ -86,7 +86,7 @@ QStringList basketSheetProblems(); // the juice-box, candle and ball problems
 struct GroupKind {
     const char* plural; // " chicks" ...
     const char* total;  // "Total Chicks :"
-    const char* size;   // "Chicks in Each Groups :"
+    const char* size;   // "Chicks in Each Group :"
     const char* picture;
 };
 extern const std::array<GroupKind, 6> kGroupKinds; // 1..5

@@ -43,18 +43,12 @@ void addAbacusRows(std::vector<ControlSpec>& rows, const AbacusVariant& v) {
     rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
 }
 
-void addEntryPanel(std::vector<ControlSpec>& rows, int left, int top, int width, int height, const char* heading,
-                   std::initializer_list<PanelEntry> entries) {
-    rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = left, .top = top, .width = width,
-                    .height = height, .back = 0xF4EEE6, .visible = false, .boxed = true});
-    rows.push_back({.kind = Kind::Label, .name = "lblheading", .left = 0, .top = 120, .width = width, .height = 420,
-                    .caption = heading, .font = {"Verdana", 10, true}, .fore = 0x5A2F26, .parent = "picpoption",
-                    .align = AlignCenter});
-    for (const PanelEntry& e : entries)
+void addEntryPanel(std::vector<ControlSpec>& rows, int left, int top, const EntryPanel& panel) {
+    rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = left, .top = top, .width = panel.width,
+                    .height = panel.height, .visible = false, .picture = panel.picture});
+    for (const PanelEntry& e : panel.entries)
         rows.push_back({.kind = Kind::Label, .name = e.name, .left = e.left, .top = e.top, .width = e.width,
-                        .height = e.height - 60, .caption = e.caption, .font = {"Verdana", 8.25, true},
-                        .fore = 0xFFFFFF, .back = 0x8B5A2B, .parent = "picpoption", .align = AlignCenter,
-                        .boxed = true});
+                        .height = e.height, .tip = e.caption, .parent = "picpoption"});
 }
 
 std::vector<ArtItem> abacusArt(const AbacusVariant& v) {
@@ -79,8 +73,18 @@ void AbacusScreen::restAll() {
 
 void AbacusScreen::collectClick(int k, int i) {
     PlayCue("\\wave\\icheck.wav");
-    for (int j = 0; j <= i && j < kBalls; ++j) ball(k, j).setLeft(collectLeft(j));
+    for (int j = 0; j < kBalls; ++j) ball(k, j).setLeft(j <= i ? collectLeft(j) : restLeft(variant.restStart, j));
     rodValue(k) = i + 1;
+}
+
+void AbacusScreen::showOnLeft(int k, int n) {
+    for (int i = 0; i < kBalls; ++i) ball(k, i).setLeft(i < n ? kCollectLeft + kPitch * i : restLeft(variant.restStart, i));
+}
+
+int AbacusScreen::ballsOnLeft(int k) const {
+    int n = 0;
+    for (int i = 0; i < kBalls; ++i) n += ball(k, i).left() < variant.restStart;
+    return n;
 }
 
 void AbacusScreen::deal(int leftStart) {

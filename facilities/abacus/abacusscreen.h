@@ -2,6 +2,7 @@
 // The abacus the three abacus screens share: ten rods of ten balls, the
 // answer boxes and marks at its right, the deal timer, the frame buttons and
 // the background with the frame and wires. Each screen is a variant.
+#include "facilities/abacus/abacusart.h"
 #include "facilities/abacus/abacuslogic.h"
 #include "platform/screen.h"
 
@@ -29,15 +30,9 @@ QString rodName(const char* prefix, int k); // "ian3", "tright3"
 // Control tables hold names as plain text: this keeps a built name for good.
 const char* keep(const QString& s);
 
-// A print panel of sheet entries that print at once: a heading, one button
-// per entry and a close spot, every one a label over the panel.
-struct PanelEntry {
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-};
-void addEntryPanel(std::vector<ControlSpec>& rows, int left, int top, int width, int height, const char* heading,
-                   std::initializer_list<PanelEntry> entries);
+// The print panel picpoption at (left, top): its picture and a transparent
+// spot over each of its entries.
+void addEntryPanel(std::vector<ControlSpec>& rows, int left, int top, const EntryPanel& panel);
 
 class AbacusScreen : public Screen {
 public:
@@ -53,8 +48,13 @@ protected:
     static std::int32_t& rodValue(int k);
     // Every ball of every rod to the rest row.
     void restAll();
-    // Balls 0..i of rod k to the left side (1710 + 555 j); "\wave\icheck.wav"; value i + 1.
+    // Balls 0..i of rod k to the left side (1710 + 555 j) and the balls above
+    // them back to the rest row, as on a real abacus; "\wave\icheck.wav"; value i + 1.
     void collectClick(int k, int i);
+    // Exactly n balls of rod k on the left side (1710 + 560 i), the rest in the rest row.
+    void showOnLeft(int k, int n);
+    // How many balls of rod k lie on the left side now.
+    int ballsOnLeft(int k) const;
     // The first v balls of every rod to leftStart + 560 i; stops Timer1.
     void deal(int leftStart);
     // The digit entry box's key filter and cues on tright1..10 (and others).

@@ -23,7 +23,6 @@ const AbacusVariant kVariant{.name = "addabacusform",
                              .accent = 3};
 
 constexpr std::array<int, kRods> kButtonTops = {3720, 4380, 5030, 5660, 6280, 6930, 7570, 8240, 8860, 9490};
-constexpr std::array<int, 10> kEntryTops = {1320, 1920, 2520, 3120, 3720, 4300, 4920, 5520, 6120, 6720};
 
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
@@ -45,19 +44,10 @@ const std::vector<ControlSpec>& controls() {
                             .width = 220, .height = 255, .font = {"Verdana", 8.25, true}, .align = AlignCenter});
         }
         addAbacusRows(rows, kVariant);
-        addEntryPanel(rows, 4560, 1800, 5430, 7875, "PRINT ADDITION EXERCISES",
-                      {{"lblselcircles", "SELECT CIRCLES, ADD THEM AND GIVE ANSWER", 240, 720, 4935, 495}});
-        for (int n = 0; n <= 9; ++n)
-            rows.push_back({.kind = Kind::Label, .name = keep(rodName("lblan", n + 1)), .left = 240,
-                            .top = kEntryTops[std::size_t(n)], .width = 4935, .height = 435,
-                            .caption = keep(QString("ADD %1 IN NUMBERS").arg(n)), .font = {"Verdana", 8.25, true},
-                            .fore = 0xFFFFFF, .back = 0x8B5A2B, .parent = "picpoption", .align = AlignCenter,
-                            .boxed = true});
-        rows.push_back({.kind = Kind::Label, .name = "lblnclose", .left = 2160, .top = 7200, .width = 1095,
-                        .height = 495, .parent = "picpoption"});
-        rows.push_back({.kind = Kind::Label, .name = "lblpclose", .left = 2160, .top = 7440, .width = 1095,
-                        .height = 375, .caption = "CLOSE", .font = {"Verdana", 8.25, true}, .fore = 0xFFFFFF,
-                        .back = 0x8B5A2B, .parent = "picpoption", .align = AlignCenter, .boxed = true});
+        addEntryPanel(rows, 4560, 1800, kAdditionPanel);
+        // A dead spot beside the close button, beneath it where they overlap.
+        rows.insert(rows.end() - 1, {.kind = Kind::Label, .name = "lblnclose", .left = 2160, .top = 7200,
+                                     .width = 1095, .height = 495, .parent = "picpoption"});
         return rows;
     }();
     return c;
@@ -99,8 +89,8 @@ private:
 
     void bindHandlers() {
         for (int k = 1; k <= kRods; ++k) {
-            onClick(rodName("lbl", k), [this, k] { lbl_Click(k, true); });
-            onClick(rodName("lbr", k), [this, k] { lbr_Click(k, true); });
+            onClick(rodName("lbl", k), [this, k] { lbl_Click(k); });
+            onClick(rodName("lbr", k), [this, k] { lbr_Click(k); });
             onClick(rodName("ian", k), [this, k](int i) {
                 collectClick(k, i);
                 box("tright", k).setFocus();
@@ -145,14 +135,14 @@ private:
         }
     }
 
-    void lbl_Click(int k, bool cue) {
-        if (cue) PlayCue("\\wave\\icheck.wav");
+    void lbl_Click(int k) {
+        PlayCue("\\wave\\icheck.wav");
         for (int j = 0; j < first(k); ++j) ball(k, j).setLeft(j == 0 ? kCollectLeft : ball(k, j - 1).left() + kPitch);
     }
 
     // The second number's balls follow ball L - 1 wherever it stands.
-    void lbr_Click(int k, bool cue) {
-        if (cue) PlayCue("\\wave\\icheck.wav");
+    void lbr_Click(int k) {
+        PlayCue("\\wave\\icheck.wav");
         const int l = first(k), r = second(k);
         for (int j = std::max(l, 1); j < l + r && j < kBalls; ++j) ball(k, j).setLeft(ball(k, j - 1).left() + kPitch);
     }
@@ -165,9 +155,9 @@ private:
     void lbltip_Click() {
         PlayCue("\\wave\\icheck.wav");
         M().tipflag = 1;
+        // Each rod shows its sum and nothing more, whatever the child clicked over before.
         for (int k = 1; k <= kRods; ++k) {
-            lbl_Click(k, false);
-            lbr_Click(k, false);
+            showOnLeft(k, first(k) + second(k));
             box("tright", k).setText(QString::number(first(k) + second(k)));
         }
     }

@@ -188,6 +188,12 @@ private:
         for (const char* b : {"txttball", "txtgroup", "txttgroup"}) ctl(b).setText({});
         M().levelno = 1;
         ctl("txttball").setText(QString::number(problem.total));
+        // Buttons a wrong, larger total drew earlier go: the field shows the answer alone.
+        for (int i = kMaxButtons; i > problem.total; --i) {
+            unloadElement("cmdnum", i);
+            unloadElement("ishape", i);
+        }
+        buttons = std::min(buttons, problem.total);
         mdivide();
         ctl("txtgroup").setText(QString::number(problem.size));
         cgroup();

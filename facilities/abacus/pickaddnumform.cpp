@@ -193,8 +193,17 @@ private:
         M().value[40] = 1;
         PlayCue("\\wave\\icheck.wav");
         M().tipflag = 1;
-        for (int k = 1; k <= kEggRows; ++k)
-            for (int i = 1; i <= number(k) && i <= kEggSlots; ++i) slot(k, i).setPicture(eggPicture(k));
+        // Every row shows its number of eggs and nothing more; adding goes on after them.
+        for (int k = 1; k <= kEggRows; ++k) {
+            const int n = std::clamp(number(k), 0, kEggSlots);
+            for (int i = 1; i <= kEggSlots; ++i) {
+                Ctl e = slot(k, i);
+                if (i <= n) e.setPicture(eggPicture(k));
+                else e.clearPicture();
+                e.setEnabled(i >= n);
+            }
+            eggcount[std::size_t(k)] = std::int16_t(n);
+        }
         ctl("txtans").setText(QString::number(total()));
     }
 };

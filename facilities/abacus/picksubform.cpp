@@ -184,18 +184,25 @@ private:
         PlayCue("\\wave\\icheck.wav");
         M().value[13] = 1;
         if (j >= 1 && j <= 6) {
-            const int p = shop.things[std::size_t(j)], b = shop.bought[std::size_t(j)];
-            const QString row = QString("icp%1").arg(j);
-            for (int n = p; n >= p - b + 1 && n >= 1; --n) ctl(row, n).setPicture(bought(j));
-            if (b == p) ctl(row, 0).setPicture(bought(j));
-            ctl("txtans", j - 1).setText(QString::number(p - b));
+            showBought(j);
+            const std::size_t k = std::size_t(j);
+            ctl("txtans", j - 1).setText(QString::number(shop.things[k] - shop.bought[k]));
         } else if (j == 7) {
             ctl("txttans", 0).setText(QString::number(sum(shop.things)));
-        } else if (j == 8) {
-            ctl("txttans", 1).setText(QString::number(sum(shop.bought)));
-        } else if (j == 9) {
-            ctl("txttans", 2).setText(QString::number(sum(shop.things) - sum(shop.bought)));
+        } else if (j == 8 || j == 9) {
+            for (int k = 1; k <= 6; ++k) showBought(k);
+            ctl("txttans", j - 7).setText(QString::number(j == 8 ? sum(shop.bought) : sum(shop.things) - sum(shop.bought)));
         }
+    }
+
+    // Row k shows exactly what was bought: its last b things checked, the
+    // others plain again, whatever the child clicked before; the template
+    // under thing 1 is checked only when the whole row is bought.
+    void showBought(int k) {
+        const int p = shop.things[std::size_t(k)], b = shop.bought[std::size_t(k)];
+        const QString row = QString("icp%1").arg(k);
+        for (int n = 1; n <= p; ++n) ctl(row, n).setPicture(n > p - b ? bought(k) : plain(k));
+        ctl(row, 0).setPicture(b == p ? bought(k) : plain(k));
     }
 };
 SB_REGISTER_SCREEN("picksubform", picksubform)

@@ -44,10 +44,7 @@ const std::vector<ControlSpec>& controls() {
                             .width = 375, .height = 375, .picture = "/que1.gif", .stretch = true});
         }
         addAbacusRows(rows, kVariant);
-        addEntryPanel(rows, 4800, 3900, 5415, 2970, "PRINT NUMBER EXERCISES",
-                      {{"lbldn1", "SEE THE NUMBERS AND SELECT THE CIRCLES", 240, 720, 4935, 615},
-                       {"lbldn2", "SEE THE NUMBERS AND MAKE THE CIRCLES", 240, 1560, 4935, 495},
-                       {"Label3", "CLOSE", 2160, 2400, 1095, 375}});
+        addEntryPanel(rows, 4800, 3900, kCollectPanel);
         return rows;
     }();
     return c;
@@ -150,7 +147,7 @@ private:
     void ian_Click(int k, int i) {
         collectClick(k, i);
         if (M().tipflag == 1) return;
-        showMark(box("qleft", k), judge(box("tleft", k).text(), i + 1));
+        showMark(box("qleft", k), judge(box("tleft", k).text(), ballsOnLeft(k)));
     }
 
     void optcollect_Click() {
@@ -199,8 +196,8 @@ private:
                 box("tright", k).setText(QString::number(kBalls - rodValue(k)));
                 continue;
             }
-            const int t = std::min(boxNumber(box("tleft", k).text()).value_or(0), kBalls);
-            for (int i = 0; i < t; ++i) ball(k, i).setLeft(kCollectLeft + kPitch * i);
+            // The star shows each target and nothing more: balls the child took past it go back.
+            showOnLeft(k, std::min(boxNumber(box("tleft", k).text()).value_or(0), kBalls));
         }
     }
 

@@ -296,9 +296,13 @@ private:
         const Group& g = groups[std::size_t(j - 1)];
         PlayCue("\\wave\\icheck.wav");
         M().value[std::size_t(g.star)] = 1;
+        // The last K things crossed and the others plain again, whatever the
+        // child crossed before: the picture shows the answer the star writes.
+        const QString plain = QString("/subtract/s%1.jpg").arg(g.thingpic);
         const QString crossed = QString("/subtract/ss%1.jpg").arg(g.thingpic);
-        for (int i = 0; i < g.p.taken; ++i) ctl(g.pics, g.p.total - i).setPicture(crossed);
-        if (g.p.taken == g.p.total) ctl(g.pics, 0).setPicture(crossed);
+        const int left = g.p.total - g.p.taken;
+        for (int i = 1; i <= g.p.total; ++i) ctl(g.pics, i).setPicture(i > left ? crossed : plain);
+        ctl(g.pics, 0).setPicture(left == 0 ? crossed : plain);
         ctl(g.box).setText(QString::number(g.p.total - g.p.taken));
     }
 };

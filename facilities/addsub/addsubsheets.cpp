@@ -158,13 +158,14 @@ std::vector<DigitBox> additionGrid(const std::vector<int>& cols, const std::vect
 }
 
 // Subtraction: new values over the struck digits, both numbers, the result.
-std::vector<DigitBox> subtractionGrid(const std::vector<int>& cols, const std::vector<int>& valueLefts,
-                                      const std::vector<int>& topRow, int resultRow) {
+// The top number's digits stand on one line, struck or not.
+std::vector<DigitBox> subtractionGrid(const std::vector<int>& cols, const std::vector<int>& valueLefts, int topRow,
+                                      int resultRow) {
     const int d = int(cols.size());
     std::vector<DigitBox> g;
     int f = 3;
     for (int c = 0; c < d; ++c) g.push_back({f++, valueLefts[std::size_t(c)], kAboveRow, 360});
-    for (int c = 0; c < d; ++c) g.push_back({f++, cols[std::size_t(c)], topRow[std::size_t(c)], 195});
+    for (int c = 0; c < d; ++c) g.push_back({f++, cols[std::size_t(c)], topRow, 195});
     for (int c = 0; c < d; ++c) g.push_back({f++, cols[std::size_t(c)], kBottomRow, 195});
     for (int c = 0; c < d; ++c) g.push_back({f++, cols[std::size_t(c)], resultRow, 195});
     return g;
@@ -173,10 +174,9 @@ std::vector<DigitBox> subtractionGrid(const std::vector<int>& cols, const std::v
 // A strike mark stands 90 twips above the top digit it belongs to, so that
 // its "_", printed at the foot of the box, runs through the middle of the digit.
 constexpr int kStrikeRise = 90;
-std::vector<DigitBox> strikeMarks(const std::vector<int>& cols, const std::vector<int>& digitTops, int firstField) {
+std::vector<DigitBox> strikeMarks(const std::vector<int>& cols, int digitTop, int firstField) {
     std::vector<DigitBox> g;
-    for (std::size_t c = 0; c < cols.size(); ++c)
-        g.push_back({firstField + int(c), cols[c], digitTops[c] - kStrikeRise, 195});
+    for (std::size_t c = 0; c < cols.size(); ++c) g.push_back({firstField + int(c), cols[c], digitTop - kStrikeRise, 195});
     return g;
 }
 
@@ -204,18 +204,18 @@ SolutionLayout solutionLayout(Op op, Level level) {
     case Level::E:
         return {{10680, 2655, 1305, 3285, 390, false, 825, 2850, "Line2", 3210, 1695, 525, 3285, 1815, 1785, 6195, 6570,
                  1695, 810},
-                subtractionGrid({6670, 7140}, {6585, 7050}, {kTopRow, kTopRow}, kResultRow),
-                strikeMarks({6670, 7140}, {kTopRow, kTopRow}, 11)};
+                subtractionGrid({6670, 7140}, {6585, 7050}, kTopRow, kResultRow),
+                strikeMarks({6670, 7140}, kTopRow, 11)};
     case Level::M:
         return {{10770, 2655, 1305, 3285, 525, true, 825, 2850, "Line2", 3195, 1695, 615, 3330, 1830, 2385, 6030, 6555,
                  1695, 1320},
-                subtractionGrid({6640, 7160, 7640}, {6555, 7065, 7545}, {kTopRow, kTopRow, kTopRow}, kResultRow),
-                strikeMarks({6640, 7160, 7640}, {kTopRow, kTopRow, kTopRow}, 15)};
+                subtractionGrid({6640, 7160, 7640}, {6555, 7065, 7545}, kTopRow, kResultRow),
+                strikeMarks({6640, 7160, 7640}, kTopRow, 15)};
     case Level::H:
         return {{10725, 1980, 1980, 2835, 675, false, 795, 2355, "Line2", 2925, 1680, 615, 2985, 1815, 2805, 6030, 6510,
                  1680, 1755},
-                subtractionGrid({6580, 7070, 7520, 7980}, {6510, 6975, 7440, 7890}, {840, kTopRow, kTopRow, 810}, 1800),
-                strikeMarks({6580, 7070, 7520, 7980}, {840, kTopRow, kTopRow, 810}, 19)};
+                subtractionGrid({6580, 7070, 7520, 7980}, {6510, 6975, 7440, 7890}, kTopRow, 1800),
+                strikeMarks({6580, 7070, 7520, 7980}, kTopRow, 19)};
     }
     return {};
 }

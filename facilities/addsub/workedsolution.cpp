@@ -125,15 +125,12 @@ void WorkedSolutionScreen::Form_Load() {
         PlayCue("\\wave\\fac3s1.wav");
         solveMyProblem();
     });
-    const auto& boxes = m_design.myProblem.boxes;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        attachDigitBox(this, boxes[i].name); // txttnum1_KeyPress, txttnum1_MouseDown, ...
-        // txttnum1_Change, ...: every change of a box leads the child on to the next one.
-        if (i + 1 < boxes.size()) {
-            const QString next = boxes[i + 1].name;
-            on(boxes[i].name, Ev::Change, [this, next](EvArgs&) { ctl(next).setFocus(); });
-        }
+    QStringList order;
+    for (const BoxPlace& b : m_design.myProblem.boxes) {
+        attachDigitBox(this, b.name); // txttnum1_KeyPress, txttnum1_MouseDown, ...
+        order << b.name;
     }
+    leadFocusThrough(this, order); // txttnum1_Change, ...
 
     // Form_Load itself.
     M().problemsource = 0;

@@ -1,6 +1,5 @@
-// calandarform: one month sheet of six weeks with a highlighted day and six
-// questions about it, in learn and exam mode.
-#include "facilities/calendar/calendarlogic.h"
+#include "facilities/calendar/calandarform.h"
+
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -21,22 +20,31 @@ constexpr int kPictureTop[] = {4440, 5150, 5850, 6560, 7260, 7965};
 constexpr int kLabelTop[] = {4560, 5280, 6000, 6720, 7360, 8120};
 const char* const kHeadings[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
 
+// The six questions stand in three columns of two, each caption on its own
+// line above its answer and mark, so that every caption and every prompt
+// shows whole at its size.
+constexpr int kColumnLeft[] = {480, 5085, 9690};
+constexpr int kColumnWidth = 4530;
+constexpr int kFrameTop = 8805, kFrameHeight = 1620;
+constexpr int kCaptionTop[] = {8865, 9645}, kAnswerTop[] = {9195, 9975};
+constexpr int kInset = 120, kCaptionWidth = 4290, kAnswerWidth = 2640;
+
 struct Question {
     const char* label;
     const char* caption;
-    int left, top;
     const char* answer;
-    int answerLeft;
     const char* prompt;
-    int markLeft;
+    int column, row;
+    int left() const { return kColumnLeft[column] + kInset; }
+    int markLeft() const { return left() + kAnswerWidth + kInset; }
 };
 const Question kQuestions[] = {
-    {"Label1", "FIND THE YEAR", 840, 9000, "cmbyear", 4080, "SELECT YEAR", 6480},
-    {"Label2", "FIND THE MONTH", 840, 9480, "cmbmonth", 4080, "SELECT MONTH", 6480},
-    {"Label3", "FIND TOTAL DAYS IN THE MONTH", 840, 9960, "cmbtday", 4080, "SELECT TOTAL DAYS", 6480},
-    {"Label4", "FIND THE DAY OF THE DATE", 7320, 9000, "cmbdday", 10560, "SELECT DAY", 13080},
-    {"Label5", "FIND THE WEEKDAY OF THE DATE", 7320, 9480, "cmbweekday", 10560, "SELECT WEEKDAY", 13080},
-    {"Label6", "WHAT IS THE DATE", 7320, 9960, "", 0, "", 13080},
+    {"Label1", "FIND THE YEAR", "cmbyear", "SELECT YEAR", 0, 0},
+    {"Label2", "FIND THE MONTH", "cmbmonth", "SELECT MONTH", 0, 1},
+    {"Label3", "FIND TOTAL DAYS IN THE MONTH", "cmbtday", "SELECT TOTAL DAYS", 1, 0},
+    {"Label4", "FIND THE DAY OF THE DATE", "cmbdday", "SELECT DAY", 1, 1},
+    {"Label5", "FIND THE WEEKDAY OF THE DATE", "cmbweekday", "SELECT WEEKDAY", 2, 0},
+    {"Label6", "WHAT IS THE DATE", "", "", 2, 1},
 };
 
 QString itemsOf(int question) {
@@ -90,32 +98,35 @@ std::vector<ControlSpec> controls() {
                      .width = 615, .height = 495, .font = {"Calibri", 15.75, true}, .fore = 0x80000012,
                      .align = AlignCenter});
     }
-    c.push_back({.kind = Kind::Shape, .name = "Shape1", .left = 730, .top = 8860, .width = 6480, .height = 1620,
-                 .border = 0x808080});
-    c.push_back({.kind = Kind::Shape, .name = "Shape3", .left = 7200, .top = 8860, .width = 6735, .height = 1620,
-                 .border = 0x808080});
+    for (int col = 0; col < 3; ++col)
+        c.push_back({.kind = Kind::Shape, .name = worked::persistentName(QString("Shape%1").arg(col + 1)),
+                     .left = kColumnLeft[col], .top = kFrameTop, .width = kColumnWidth, .height = kFrameHeight,
+                     .border = 0x808080});
     for (int q = 0; q < 6; ++q) {
         const Question& k = kQuestions[q];
-        c.push_back({.kind = Kind::Label, .name = k.label, .left = k.left, .top = k.top, .width = 3200,
-                     .height = 360, .caption = k.caption, .font = {"Calibri", 11.25, true}});
+        const int answerTop = kAnswerTop[k.row];
+        c.push_back({.kind = Kind::Label, .name = k.label, .left = k.left(), .top = kCaptionTop[k.row],
+                     .width = kCaptionWidth, .height = 300, .caption = k.caption, .font = {"Calibri", 11.25, true}});
         if (*k.answer)
-            c.push_back({.kind = Kind::Combo, .name = k.answer, .left = k.answerLeft, .top = k.top - 30,
-                         .width = 2280, .height = 360, .caption = k.prompt, .font = {"Calibri", 9.75, true},
+            c.push_back({.kind = Kind::Combo, .name = k.answer, .left = k.left(), .top = answerTop,
+                         .width = kAnswerWidth, .height = 360, .caption = k.prompt, .font = {"Calibri", 9.75, true},
                          .items = worked::persistentName(itemsOf(q))});
-        c.push_back({.kind = Kind::Image, .name = "iwq", .index = q + 1, .left = k.markLeft, .top = k.top,
+        c.push_back({.kind = Kind::Image, .name = "iwq", .index = q + 1, .left = k.markLeft(), .top = answerTop - 8,
                      .width = 375, .height = 375, .visible = false, .stretch = true});
     }
+    // The date boxes: day \ month \ year.
     const ControlFont boxFont{"Calibri", 9.75, true};
-    c.push_back({.kind = Kind::TextBox, .name = "tday", .left = 10560, .top = 9960, .width = 600, .height = 360,
-                 .caption = "DAY", .font = boxFont, .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "Label7", .left = 11160, .top = 9960, .width = 120, .height = 360,
-                 .caption = "\\", .font = boxFont, .align = AlignCenter});
-    c.push_back({.kind = Kind::TextBox, .name = "tmonth", .left = 11280, .top = 9960, .width = 960, .height = 360,
-                 .caption = "MONTH", .font = boxFont, .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "Label8", .left = 12240, .top = 9960, .width = 120, .height = 360,
-                 .caption = "\\", .font = boxFont, .align = AlignCenter});
-    c.push_back({.kind = Kind::TextBox, .name = "tyear", .left = 12360, .top = 9960, .width = 660, .height = 360,
-                 .caption = "YEAR", .font = boxFont, .align = AlignCenter});
+    const int dateLeft = kQuestions[5].left(), dateTop = kAnswerTop[kQuestions[5].row];
+    c.push_back({.kind = Kind::TextBox, .name = "tday", .left = dateLeft, .top = dateTop, .width = 600,
+                 .height = 360, .caption = "DAY", .font = boxFont, .align = AlignCenter});
+    c.push_back({.kind = Kind::Label, .name = "Label7", .left = dateLeft + 600, .top = dateTop, .width = 120,
+                 .height = 360, .caption = "\\", .font = boxFont, .align = AlignCenter});
+    c.push_back({.kind = Kind::TextBox, .name = "tmonth", .left = dateLeft + 720, .top = dateTop, .width = 960,
+                 .height = 360, .caption = "MONTH", .font = boxFont, .align = AlignCenter});
+    c.push_back({.kind = Kind::Label, .name = "Label8", .left = dateLeft + 1680, .top = dateTop, .width = 120,
+                 .height = 360, .caption = "\\", .font = boxFont, .align = AlignCenter});
+    c.push_back({.kind = Kind::TextBox, .name = "tyear", .left = dateLeft + 1800, .top = dateTop, .width = 660,
+                 .height = 360, .caption = "YEAR", .font = boxFont, .align = AlignCenter});
     c.push_back(kHelpButton);
     c.push_back(kMinimizeButton);
     c.push_back(kCloseButton);
@@ -140,164 +151,146 @@ std::vector<ArtItem> art() {
 
 } // namespace
 
-class calandarform : public Screen {
-public:
-    calandarform() : Screen("calandarform", controls(), art()) {
-        setArtAccent(3);
-        setWindowTitle("LEARN CALENDAR");
-    }
+calandarform::calandarform() : Screen("calandarform", controls(), art()) {
+    setArtAccent(3);
+    setWindowTitle("LEARN CALENDAR");
+}
 
-    void Form_Load() override {
-        attachFrameButtons(this, "LEARN CALENDAR");
-        onClick("lblmr", [this] {
-            PlayCue("\\wave\\rbutton.wav");
-            ctl("shp1").setLeft(4950);
-            generatecalendar();
-            hideMarks();
-            m_exammode = false;
-            m_datecheckpaused = false;
-        });
-        onClick("lblmt", [this] {
-            ctl("shp1").setLeft(7210);
-            m_exammode = true;
-            m_datecheckpaused = false;
-            generatecalendar();
-            examReset();
-        });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\rbutton.wav");
-            generatecalendar();
-            if (m_exammode) {
-                examReset();
-                m_datecheckpaused = false;
-            }
-        });
-        onClick("lbltip", [this] {
-            PlayCue("\\wave\\icheck.wav");
-            m_datecheckpaused = true;
-            fillAnswers();
-        });
-        for (int q = 0; q < 5; ++q) onClick(kQuestions[q].answer, [this, q] { listPicked(q); });
-        for (const char* box : {"tday", "tmonth", "tyear"}) {
-            on(box, Ev::Change, [this](EvArgs&) { dateTest(); });
-            on(box, Ev::GotFocus, [this, box](EvArgs&) { ctl(box).setText(""); });
-        }
-        for (const char* box : {"tday", "tmonth"})
-            on(box, Ev::LostFocus, [this, box](EvArgs&) { ctl(box).setText(padDateBox(ctl(box).text())); });
-
+void calandarform::Form_Load() {
+    attachFrameButtons(this, "LEARN CALENDAR");
+    onClick("lblmr", [this] {
+        PlayCue("\\wave\\rbutton.wav");
+        ctl("shp1").setLeft(4950);
         generatecalendar();
         hideMarks();
-        ctl("shp1").setLeft(4950);
         m_exammode = false;
-        ctl("Text1").setFocus();
-    }
-
-    const MonthSheet& sheet() const { return m_sheet; }
-    int selcell() const { return m_selcell; }
-
-    // A new sheet: sheet k of the ten, then the highlighted day.
-    void generatecalendar() { showSheet(int(Random::below(10)) + 1, -1); }
-
-    // Tests show a chosen sheet and day; day -1 draws one.
-    void showSheet(int k, int day) {
-        for (int i = 1; i <= 7; ++i) ctl("lnum", i).setCaption("");
-        Random::reseedFromClock();
-        m_sheet = monthSheet(std::clamp(k, 1, 10));
-        ctl("lblmyear").setCaption(sheetTitle(m_sheet));
-        for (int i = 1; i <= 42; ++i) {
-            Ctl pic = ctl("ib", i);
-            pic.setPicture("/week/backwh.jpg");
-            const int d = dayInCell(m_sheet, i);
-            pic.setVisible(d == 0);
-            ctl("lnum", i).setCaption(d ? QString::number(d) : QString());
-            ctl("lnum", i).setForeColor(0x80000012);
-        }
-        if (day < 1 || day > m_sheet.monthdays)
-            m_selcell = int(Random::next() * m_sheet.monthdays + m_sheet.firstcell);
-        else
-            m_selcell = m_sheet.firstcell + day - 1;
-        ctl("ib", m_selcell).setPicture("/week/selday.jpg");
-        ctl("ib", m_selcell).setVisible(true);
-        ctl("lnum", m_selcell).setForeColor(0x8000000F);
-        ctl("lnum", m_selcell).bringToFront();
-        m_seldate = m_sheet.first.addDays(m_selcell - m_sheet.firstcell);
-        fillAnswers();
-    }
-
-private:
-    void hideMarks() {
-        for (int q = 1; q <= 6; ++q) ctl("iwq", q).setVisible(false);
-    }
-
-    void setList(const char* name, const QString& text) {
-        // The program's own text never counts as a pick, and a later pick of
-        // any item, the same one too, is marked.
-        ctl(name).setListIndex(-1);
-        ctl(name).setText(text);
-    }
-
-    void fillAnswers() {
-        setList("cmbdday", QString::number(m_seldate.day()));
-        setList("cmbyear", QString::number(m_seldate.year()));
-        setList("cmbmonth", monthCaps(m_seldate.month()));
-        setList("cmbtday", QString::number(m_sheet.monthdays));
-        ctl("tday").setText(ctl("lnum", m_selcell).caption());
-        ctl("tmonth").setText(QString::number(m_seldate.month()));
-        ctl("tyear").setText(QString::number(m_seldate.year()));
-        const auto typed = typedDate(ctl("tday").text(), ctl("tmonth").text(), ctl("tyear").text());
-        setList("cmbweekday", typed ? weekdayCaps(rt::Weekday(*typed)) : QString());
-    }
-
-    void examReset() {
-        for (int q = 1; q <= 6; ++q) {
-            showMark(ctl("iwq", q), Mark::Empty);
-            ctl("iwq", q).setVisible(true);
-        }
-        for (int q = 0; q < 5; ++q) setList(kQuestions[q].answer, kQuestions[q].prompt);
-        // Prompts first, so that the date test stays quiet while they go in.
-        const bool paused = m_datecheckpaused;
+        m_datecheckpaused = false;
+    });
+    onClick("lblmt", [this] {
+        ctl("shp1").setLeft(7210);
+        m_exammode = true;
+        m_datecheckpaused = false;
+        generatecalendar();
+        examReset();
+    });
+    onClick("lblrefresh", [this] { lblrefresh_Click(); });
+    onClick("lbltip", [this] {
+        PlayCue("\\wave\\icheck.wav");
         m_datecheckpaused = true;
-        ctl("tday").setText("DAY");
-        ctl("tmonth").setText("MONTH");
-        ctl("tyear").setText("YEAR");
-        m_datecheckpaused = paused;
+        fillAnswers();
+    });
+    for (int q = 0; q < 5; ++q) onClick(kQuestions[q].answer, [this, q] { listPicked(q); });
+    for (const char* box : {"tday", "tmonth", "tyear"}) {
+        on(box, Ev::Change, [this](EvArgs&) { dateTest(); });
+        on(box, Ev::GotFocus, [this, box](EvArgs&) { ctl(box).setText(""); });
     }
+    for (const char* box : {"tday", "tmonth"})
+        on(box, Ev::LostFocus, [this, box](EvArgs&) { ctl(box).setText(padDateBox(ctl(box).text())); });
 
-    void listPicked(int q) {
-        const QString chosen = ctl(kQuestions[q].answer).text();
-        bool right = false;
-        switch (q) {
-        case 0: right = chosen == QString::number(m_sheet.first.year()); break;
-        case 1: right = chosen == monthCaps(m_sheet.first.month()); break;
-        case 2: right = rt::CLng(chosen) == m_sheet.monthdays; break;
-        case 3: right = chosen == ctl("lnum", m_selcell).caption(); break;
-        case 4: {
-            const auto typed = typedDate(ctl("tday").text(), ctl("tmonth").text(), ctl("tyear").text());
-            right = typed && chosen == weekdayCaps(rt::Weekday(*typed));
-            break;
-        }
-        default: break;
-        }
-        showMark(ctl("iwq", q + 1), right ? Mark::Right : Mark::Wrong);
-        setList(kQuestions[q].answer, chosen);
+    generatecalendar();
+    hideMarks();
+    ctl("shp1").setLeft(4950);
+    m_exammode = false;
+    ctl("Text1").setFocus();
+}
+
+void calandarform::generatecalendar() { showSheet(int(Random::below(10)) + 1, -1); }
+
+void calandarform::lblrefresh_Click(int k, int day) {
+    PlayCue("\\wave\\rbutton.wav");
+    if (k < 1) generatecalendar();
+    else showSheet(k, day);
+    if (m_exammode) {
+        examReset();
+        m_datecheckpaused = false;
     }
+}
 
-    void dateTest() {
-        if (m_datecheckpaused) return;
-        const QString d = ctl("tday").text(), m = ctl("tmonth").text(), y = ctl("tyear").text();
-        if (d == "DAY" || m == "MONTH" || y == "YEAR") return;
-        const auto day = rt::CLng(d), month = rt::CLng(m);
-        const bool right = day && month && *day == m_seldate.day() && *month == m_sheet.first.month() &&
-                           y == QString::number(m_sheet.first.year());
-        showMark(ctl("iwq", 6), right ? Mark::Right : Mark::Wrong);
+void calandarform::showSheet(int k, int day) {
+    for (int i = 1; i <= 7; ++i) ctl("lnum", i).setCaption("");
+    Random::reseedFromClock();
+    m_sheet = monthSheet(std::clamp(k, 1, 10));
+    ctl("lblmyear").setCaption(sheetTitle(m_sheet));
+    for (int i = 1; i <= 42; ++i) {
+        Ctl pic = ctl("ib", i);
+        pic.setPicture("/week/backwh.jpg");
+        const int d = dayInCell(m_sheet, i);
+        pic.setVisible(d == 0);
+        ctl("lnum", i).setCaption(d ? QString::number(d) : QString());
+        ctl("lnum", i).setForeColor(0x80000012);
     }
+    if (day < 1 || day > m_sheet.monthdays)
+        m_selcell = int(Random::next() * m_sheet.monthdays + m_sheet.firstcell);
+    else
+        m_selcell = m_sheet.firstcell + day - 1;
+    ctl("ib", m_selcell).setPicture("/week/selday.jpg");
+    ctl("ib", m_selcell).setVisible(true);
+    ctl("lnum", m_selcell).setForeColor(0x8000000F);
+    ctl("lnum", m_selcell).bringToFront();
+    m_seldate = m_sheet.first.addDays(m_selcell - m_sheet.firstcell);
+    fillAnswers();
+}
 
-    MonthSheet m_sheet;
-    int m_selcell = 1;
-    QDate m_seldate;
-    bool m_exammode = false;
-    bool m_datecheckpaused = false;
-};
+void calandarform::hideMarks() {
+    for (int q = 1; q <= 6; ++q) ctl("iwq", q).setVisible(false);
+}
+
+void calandarform::setList(const char* name, const QString& text) {
+    // The program's own text never counts as a pick, and a later pick of
+    // any item, the same one too, is marked.
+    ctl(name).setListIndex(-1);
+    ctl(name).setText(text);
+}
+
+void calandarform::fillAnswers() {
+    setList("cmbdday", QString::number(m_seldate.day()));
+    setList("cmbyear", QString::number(m_seldate.year()));
+    setList("cmbmonth", monthCaps(m_seldate.month()));
+    setList("cmbtday", QString::number(m_sheet.monthdays));
+    ctl("tday").setText(ctl("lnum", m_selcell).caption());
+    ctl("tmonth").setText(QString::number(m_seldate.month()));
+    ctl("tyear").setText(QString::number(m_seldate.year()));
+    setList("cmbweekday", weekdayCaps(rt::Weekday(m_seldate)));
+}
+
+void calandarform::examReset() {
+    for (int q = 1; q <= 6; ++q) {
+        showMark(ctl("iwq", q), Mark::Empty);
+        ctl("iwq", q).setVisible(true);
+    }
+    for (int q = 0; q < 5; ++q) setList(kQuestions[q].answer, kQuestions[q].prompt);
+    // Prompts first, so that the date test stays quiet while they go in.
+    const bool paused = m_datecheckpaused;
+    m_datecheckpaused = true;
+    ctl("tday").setText("DAY");
+    ctl("tmonth").setText("MONTH");
+    ctl("tyear").setText("YEAR");
+    m_datecheckpaused = paused;
+}
+
+void calandarform::listPicked(int q) {
+    const QString chosen = ctl(kQuestions[q].answer).text();
+    bool right = false;
+    switch (q) {
+    case 0: right = chosen == QString::number(m_sheet.first.year()); break;
+    case 1: right = chosen == monthCaps(m_sheet.first.month()); break;
+    case 2: right = rt::CLng(chosen) == m_sheet.monthdays; break;
+    case 3: right = chosen == ctl("lnum", m_selcell).caption(); break;
+    // The weekday of the highlighted day, whatever the date boxes hold
+    // (a child who answers in order has not typed the date yet).
+    case 4: right = chosen == weekdayCaps(rt::Weekday(m_seldate)); break;
+    default: break;
+    }
+    showMark(ctl("iwq", q + 1), right ? Mark::Right : Mark::Wrong);
+    setList(kQuestions[q].answer, chosen);
+}
+
+void calandarform::dateTest() {
+    if (m_datecheckpaused) return;
+    const QString d = ctl("tday").text(), m = ctl("tmonth").text(), y = ctl("tyear").text();
+    if (d == "DAY" || m == "MONTH" || y == "YEAR") return;
+    showMark(ctl("iwq", 6), typedDate(d, m, y) == m_seldate ? Mark::Right : Mark::Wrong);
+}
 
 SB_REGISTER_SCREEN("calandarform", calandarform)
 

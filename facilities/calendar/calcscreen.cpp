@@ -224,11 +224,11 @@ void CalcScreen::tans1_Change() {
     if (M().tipflag == 1) return;
     PlayCue("\\wave\\fac3s1.wav");
     const QString t = ctl("tans1").text();
-    if (t.isEmpty()) {
+    if (t.trimmed().isEmpty()) {
         showMark(ctl("ians1"), Mark::Empty, true);
         return;
     }
-    if (!lengthChecked(m_v.unit, int(t.size()))) {
+    if (!lengthChecked(m_v.unit, int(readAnswer(m_v.unit, t).size()))) {
         // Never leave an earlier tick beside an answer that has changed: a
         // year still being typed waits with the question mark, anything
         // longer than a right answer can be is wrong.

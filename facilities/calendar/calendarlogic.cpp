@@ -2,6 +2,8 @@
 
 #include "platform/runtime.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace sb::calendar {
@@ -42,10 +44,12 @@ int dayInCell(const MonthSheet& s, int cell) {
 }
 
 std::optional<QDate> typedDate(const QString& day, const QString& month, const QString& year) {
-    const auto d = rt::CLng(day), m = rt::CLng(month), y = rt::CLng(year);
-    if (!d || !m || !y) return std::nullopt;
-    if (!QDate::isValid(*y, *m, *d) || *y < 1) return std::nullopt;
-    return QDate(*y, *m, *d);
+    static const QRegularExpression fourDigits("^\\d{4}$");
+    const QString y = year.trimmed();
+    if (!fourDigits.match(y).hasMatch()) return std::nullopt;
+    const auto d = rt::CLng(day), m = rt::CLng(month);
+    if (!d || !m || !QDate::isValid(y.toInt(), *m, *d)) return std::nullopt;
+    return QDate(y.toInt(), *m, *d);
 }
 
 QString padDateBox(const QString& text) {
@@ -124,8 +128,29 @@ QString startText(Unit u, const QDateTime& start) {
     }
 }
 
+QString readAnswer(Unit u, const QString& typed) {
+    const QString t = typed.trimmed().toUpper();
+    switch (u) {
+    case Unit::Time: {
+        static const QRegularExpression time(R"(^(\d{1,2})\s*:\s*(\d{2})\s*(AM|PM)$)");
+        const auto m = time.match(t);
+        if (!m.hasMatch()) return t;
+        const int hour = m.captured(1).toInt(), minutes = m.captured(2).toInt();
+        if (hour < 1 || hour > 12 || minutes > 59) return t;
+        return twoDigits(hour) + ":" + twoDigits(minutes) + " " + m.captured(3);
+    }
+    case Unit::Date: {
+        static const QRegularExpression date(R"(^(\d{1,2})\s*/\s*(\d{1,2})\s*/\s*(\d{4})$)");
+        const auto m = date.match(t);
+        if (!m.hasMatch()) return t;
+        return twoDigits(m.captured(1).toInt()) + "/" + twoDigits(m.captured(2).toInt()) + "/" + m.captured(3);
+    }
+    default: return t;
+    }
+}
+
 bool answerRight(Unit u, const QString& typed, const QDateTime& start, int signedCount) {
-    if (u != Unit::Year) return typed == valueText(u, start, signedCount);
+    if (u != Unit::Year) return readAnswer(u, typed) == valueText(u, start, signedCount);
     const auto n = rt::CLng(typed);
     return n && qint64(*n) == qint64(start.date().year()) + signedCount;
 }

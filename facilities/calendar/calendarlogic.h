@@ -36,7 +36,8 @@ QString sheetTitle(const MonthSheet& s);
 int dayInCell(const MonthSheet& s, int cell);
 
 // The date of question 6 as the child typed it: day and month read as
-// numbers (leading zeros allowed), the year exactly four digits.
+// numbers (leading zeros allowed), the year exactly four digits; blanks
+// around a box's text change nothing.
 std::optional<QDate> typedDate(const QString& day, const QString& month, const QString& year);
 // A day or month box on losing the focus: "0" before a text that is not a number above 9.
 QString padDateBox(const QString& text);
@@ -70,10 +71,17 @@ QString valueText(Unit u, const QDateTime& start, int count);
 // "11:30 PM", "31/12/2026".
 QString startText(Unit u, const QDateTime& start);
 
-// The answer check: exact text for every unit but the year, which reads the
-// text as a whole number. `start` is the moment the question was made.
+// The value text that a typed answer stands for: case, blanks around it and
+// around ":" and "/", a missing leading zero and a missing blank before AM or
+// PM change nothing ("thu" is THU, " 1 : 30 am" is 01:30 AM, "5/3/2027" is
+// 05/03/2027). A text that reads as no value comes back trimmed, in capitals.
+QString readAnswer(Unit u, const QString& typed);
+// The answer check: the typed answer read as above against the expected value
+// text; the year reads the text as a whole number. `start` is the moment the
+// question was made.
 bool answerRight(Unit u, const QString& typed, const QDateTime& start, int signedCount);
-// Whether the mark is re-evaluated for a text of this length.
+// Whether the mark is re-evaluated for an answer of this length (of the
+// answer as read, so blanks the child adds do not count).
 bool lengthChecked(Unit u, int length);
 
 // The years equation: result right for current year +/- years as typed.

@@ -353,6 +353,9 @@ public:
         });
         onClick("lmg", [this](int k) { lmg_Click(k); });
         onClick("ldg", [this](int k) { ldg_Click(k); });
+        // A card stays to be picked again, so the second press of a quick
+        // double click would put it in the next slot too: it is one pick.
+        on("ldg", Ev::DblClick, [](EvArgs&) {});
         on("lmg", Ev::MouseMove, [this](EvArgs& a) { ctl("lmg", a.index).setBoxed(true); });
         on("ldg", Ev::MouseMove, [this](EvArgs& a) { ctl("ldg", a.index).setBoxed(true); });
         on("Form", Ev::MouseMove, [this](EvArgs&) {

@@ -34,7 +34,7 @@ const CardVariant& oddEvenVariant() {
         .instructionWidth = 12000,
         .rulesName = "Label1",
         .rules = "Any number ends with 1, 3, 5, 7, 9 that is an Odd Number\n"
-                 "Any number ends with 0, 2, 4, 6, 8  that is an Even Number",
+                 "Any number ends with 0, 2, 4, 6, 8 that is an Even Number",
         .rulesTop = 9720,
         .panelCue = "\\Pickup_Coin.wav",
         .panelLeft = 6120,

@@ -93,16 +93,11 @@ QList<int> seriesTerms(int first, int step) {
     return t;
 }
 
-bool seriesRowRight(const QStringList& boxes, int step) {
-    if (boxes.size() != 8) return false;
-    std::optional<int> previous;
-    for (const QString& b : boxes) {
-        const std::optional<int> v = wholeNumber(b);
+bool seriesRowRight(const QStringList& boxes, const QList<int>& terms) {
+    if (boxes.size() != 8 || terms.size() != 8) return false;
+    for (int k = 0; k < 8; ++k)
         // Written plainly: "04" where 4 belongs is not yet right.
-        if (!v || QString::number(*v) != b) return false;
-        if (previous && *v != *previous + step) return false;
-        previous = v;
-    }
+        if (boxes[k] != QString::number(terms[k])) return false;
     return true;
 }
 

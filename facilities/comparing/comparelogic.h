@@ -40,8 +40,9 @@ bool inOrder(const QStringList& captions, const QList<int>& ordered);
 // ------------------------------------------------------------ series
 int seriesStep(int level); // 1..3, 1..8, 1..15
 QList<int> seriesTerms(int first, int step); // eight terms
-// Right only when all eight boxes are numbers, each the one before plus the step.
-bool seriesRowRight(const QStringList& boxes, int step);
+// Right only when the eight boxes hold the series the screen set, term by
+// term and written plainly: another run of the same step is not that series.
+bool seriesRowRight(const QStringList& boxes, const QList<int>& terms);
 QString seriesHint(int step);
 // Blank draws of screen row r (1..10): how many, and the lowest position.
 struct BlankDraws {

@@ -211,7 +211,7 @@ QString choiceSheetTitle(ChoiceKind kind, int level) {
 
 ReportDesign choiceLayout(ChoiceKind kind) {
     const ChoiceDesign& v = design(kind);
-    ReportDesign d = headed(v.name, "ARRANGE NUMBERS", v.title, v.family, 12500);
+    ReportDesign d = headed(v.name, v.title, v.title, v.family, 12500);
     d.add("Section1", {frame(kind == ChoiceKind::OddEven ? "Shape49" : "Shape164", 30, 0, 10650, 12500,
                              rpt::DarkGrey)});
     for (int k = 1; k <= 20; ++k) {
@@ -291,7 +291,7 @@ Report choiceSheet(ChoiceKind kind, const ChoiceSheet& s, bool solution) {
 QString seriesField(int row, int term) { return field(10 * (row - 1) + term); }
 
 ReportDesign seriesLayout() {
-    ReportDesign d = headed("DataReport28", "ARRANGE NUMBERS", "COMPLETE NUMBER SEQUENCES", HeaderFamily::A, 12500);
+    ReportDesign d = headed("DataReport28", "COMPLETE NUMBER SEQUENCES", "COMPLETE NUMBER SEQUENCES", HeaderFamily::A, 12500);
     d.add("Section1", {frame("Shape104", 30, 0, 10650, 12500, rpt::DarkGrey)});
     constexpr int rowTops[10] = {780, 1920, 3045, 4185, 5310, 6450, 7590, 8715, 9855, 10980};
     constexpr int termTops[10] = {900, 2025, 3150, 4290, 5415, 6555, 7680, 8820, 9975, 11100};
@@ -357,7 +357,7 @@ RoundSheet newRoundSheet(int level, int step) {
 
 ReportDesign roundLayout() {
     constexpr int kBand = 2468;
-    ReportDesign d = headed("DataReport5", "ADDITION EXERCISE", "FIND THE NEAREST THOUSAND AND ROUND NUMBERS",
+    ReportDesign d = headed("DataReport5", "ROUND NUMBERS", "FIND THE NEAREST THOUSAND AND ROUND NUMBERS",
                             HeaderFamily::A, kBand);
     d.add("Section1", {band("Shape4", 30, 0, 10650, 375, rpt::SystemMenu, rpt::DarkGrey),
                        frame("Shape1", 30, 0, 10650, kBand, rpt::DarkGrey), vline("Line7", 3330, 0, kBand, rpt::Grey),
@@ -437,8 +437,9 @@ Report roundSheet(const RoundSheet& s, bool solution) {
 
 ReportDesign balanceLayout(int kind) {
     const bool total = kind != 2;
-    ReportDesign d = headed(total ? "DataReport51" : "DataReport67", "ARRANGE NUMBERS", "ADD NUMBERS AND FIND ANSWER",
-                            HeaderFamily::A, 12485);
+    ReportDesign d = headed(total ? "DataReport51" : "DataReport67",
+                            total ? "ADD NUMBERS AND FIND THE TOTAL" : "ADD NUMBERS TO MAKE THE TOTAL",
+                            "ADD NUMBERS AND FIND ANSWER", HeaderFamily::A, 12485);
     d.section3 = 390;
     d.add("Section1", {frame("Shape111", 30, 0, 10650, 12485, rpt::DarkGrey)});
     if (total)

@@ -118,7 +118,8 @@ public:
     }
 
 private:
-    std::array<int, 11> step{}; // step(1..10)
+    std::array<int, 11> step{};          // step(1..10)
+    std::array<QList<int>, 11> terms_{}; // the series each row was set
     int boxcount = 0;
     std::optional<SeriesSheet> sheet_;
 
@@ -157,7 +158,8 @@ private:
         Random::reseedFromClock();
         for (int r = 1; r <= 10; ++r) {
             step[std::size_t(r)] = seriesStep(level());
-            const QList<int> terms = seriesTerms(Random::below(10) + 1, step[std::size_t(r)]);
+            const QList<int>& terms = terms_[std::size_t(r)] =
+                seriesTerms(Random::below(10) + 1, step[std::size_t(r)]);
             for (int k = 1; k <= kTerms; ++k) {
                 Ctl box = loadElement(kBoxArrays[r - 1], k);
                 box.move(120 + 580 * (k - 1), 150);
@@ -177,7 +179,7 @@ private:
             Ctl box = ctl(kBoxArrays[r - 1], k);
             boxes.append(box ? box.text() : QString());
         }
-        showMark(ctl("ians", r), seriesRowRight(boxes, step[std::size_t(r)]) ? Mark::Right : Mark::Wrong);
+        showMark(ctl("ians", r), seriesRowRight(boxes, terms_[std::size_t(r)]) ? Mark::Right : Mark::Wrong);
     }
 
     void level_Click(int lv) {

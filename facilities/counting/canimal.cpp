@@ -49,7 +49,7 @@ const std::vector<ControlSpec>& controls() {
              .font = {"Verdana", 9, true}, .fore = 0x404040, .align = AlignRight},
             {.kind = Kind::TextBox, .name = "Text39", .left = 7440, .top = 9960, .width = 495, .height = 390,
              .font = {"Verdana", 9.75, true}, .fore = 0x000080, .back = 0xFFFFFF, .align = AlignCenter,
-             .maxLength = 2},
+             .boxed = true, .maxLength = 2},
             {.kind = Kind::Image, .name = "iresult", .index = 1, .left = 8040, .top = 9960, .width = 375,
              .height = 375, .picture = "/que1.gif"},
         };
@@ -98,6 +98,7 @@ public:
 
 private:
     bool filling_ = false;
+    bool starred_ = false; // the star wrote the answer: clicks count no more until a new problem
     int clicks_ = 0;
     int n_ = 0, kind_ = 0;
     std::vector<std::int32_t> order_; // the kind order, 1..32
@@ -138,6 +139,7 @@ private:
 
     void cntshape() {
         clicks_ = 0;
+        starred_ = false;
         for (int k = 21; k >= 1; --k) unloadElement("ian1", k);
         ctl("Text39").setText({});
         showMark(ctl("iresult", 1), Mark::Empty);
@@ -164,7 +166,7 @@ private:
 
     void ian1_Click(int index) {
         Ctl pic = ctl("ian1", index);
-        if (!pic || !pic.enabled()) return;
+        if (!pic || !pic.enabled() || starred_) return;
         PlayCue("\\wave\\fac3s1.wav");
         pic.setBoxed(true);
         pic.setEnabled(false);
@@ -175,6 +177,7 @@ private:
     void lbltip_Click() {
         PlayCue("\\wave\\icheck.wav");
         filling_ = true;
+        starred_ = true;
         ctl("Text39").setText(QString::number(n_));
         for (int j = 1; j <= n_; ++j) ctl("ian1", j).setBoxed(true);
         filling_ = false;

@@ -62,7 +62,7 @@ const std::vector<ControlSpec>& controls() {
              .caption = "Total Balloons :", .font = {"Verdana", 9, true}, .fore = 0x404040},
             {.kind = Kind::TextBox, .name = "txttball", .left = 7290, .top = 10040, .width = 855, .height = 315,
              .font = {"Verdana", 9.75, true}, .fore = 0x000080, .back = 0xFFFFFF, .align = AlignCenter,
-             .maxLength = 3},
+             .boxed = true, .maxLength = 3},
             {.kind = Kind::Image, .name = "iresult", .left = 8325, .top = 9990, .width = 375, .height = 375,
              .picture = "/que1.gif"},
         });
@@ -169,6 +169,7 @@ private:
                 b.setVisible(true);
             }
         }
+        ctl("txttball").setFocus(); // ready for the count
     }
 
     void blast(int colour, int index) {

@@ -233,9 +233,12 @@ CalcVariant makeVariant(bool sub) {
 
 // ------------------------------------------------------------------ DataReport7
 
-ReportDesign makeReport7() {
-    ReportDesign d{.name = "DataReport7", .caption = "ADDITION OF DECIMAL NUMBERS", .section1 = 4166};
-    d.addPageHeader(HeaderFamily::B, {.title = "ADDITION OF DECIMAL NUMBERS "});
+// The addition and the subtraction screens print on the same layout, each
+// under its own name.
+ReportDesign makeReport7(bool subtraction) {
+    const QString title = subtraction ? "SUBTRACTION OF DECIMAL NUMBERS" : "ADDITION OF DECIMAL NUMBERS";
+    ReportDesign d{.name = "DataReport7", .caption = title, .section1 = 4166};
+    d.addPageHeader(HeaderFamily::B, {.title = title});
     QList<ReportControlSpec> c;
     c << ReportControlSpec{.kind = ControlKind::Shape, .name = "Shape1", .left = 30, .top = 0, .width = 10650,
                            .height = 4166, .borderColor = rpt::DarkGrey};
@@ -250,8 +253,8 @@ ReportDesign makeReport7() {
                                    .height = 240, .font = verdana(9.75), .align = Align::Right,
                                    .dataField = QString("Field%1").arg(2 * j + 1 + r)};
         c << ReportControlSpec{.kind = ControlKind::Label, .name = QString("label%1").arg(j + 1), .left = signLeft[j],
-                               .top = 480, .width = 315, .height = 240, .caption = "+", .font = arial(11.25),
-                               .align = Align::Centre};
+                               .top = 480, .width = 315, .height = 240, .caption = subtraction ? "-" : "+",
+                               .font = arial(11.25), .align = Align::Centre};
     }
     d.add("Section1", c);
     d.addPublisherBand();
@@ -260,9 +263,9 @@ ReportDesign makeReport7() {
 
 } // namespace
 
-const ReportDesign& dataReport7() {
-    static const ReportDesign d = makeReport7();
-    return d;
+const ReportDesign& dataReport7(bool subtraction) {
+    static const ReportDesign add = makeReport7(false), sub = makeReport7(true);
+    return subtraction ? sub : add;
 }
 
 AddSubCalc::AddSubCalc(bool subtraction) : CalcScreen(makeVariant(subtraction)), m_sub(subtraction) {}
@@ -466,7 +469,7 @@ QStringList AddSubCalc::drawExerciseRow(int type) {
 }
 
 Report AddSubCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
-    Report r = exerciseReport(dataReport7(), rows);
+    Report r = exerciseReport(dataReport7(m_sub), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption(m_sub ? "-" : "+");
     if (type != 0)
         r.control("Section2", "label6")

@@ -3,7 +3,7 @@
 
 namespace sb::decimalcalc {
 
-const ReportDesign& dataReport7();
+const ReportDesign& dataReport7(bool subtraction);
 
 // decimalcalculate1 and decimalcalculatesub.
 class AddSubCalc : public CalcScreen {

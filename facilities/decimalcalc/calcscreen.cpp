@@ -110,13 +110,12 @@ void CalcScreen::Form_Load() {
     attachFrameButtons(this, m_v.helpTitle);
     for (std::size_t k = 0; k < m_v.panels.size(); ++k) {
         const PanelDesign& p = m_v.panels[k];
-        for (std::size_t b = 0; b < p.boxes.size(); ++b) {
-            attachDigitBox(this, p.boxes[b].name);
-            if (b + 1 < p.boxes.size()) {
-                const char* next = p.boxes[b + 1].name;
-                on(p.boxes[b].name, Ev::Change, [this, next](EvArgs&) { ctl(next).setFocus(); });
-            }
+        QStringList order;
+        for (const Spot& b : p.boxes) {
+            attachDigitBox(this, b.name);
+            order << b.name;
         }
+        leadFocusThrough(this, order);
         onClick(p.solve, [this, k] { solvePanel(int(k) + 1); });
         onClick(p.hide, [this, k] {
             PlayCue("\\wave\\fac3s1.wav");

@@ -108,12 +108,22 @@ void DrillScreen::Form_Load() {
     list.lvClearColumns();
     for (const char* c : {"Id", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6"}) list.lvAddColumn(c, c, 800);
     if (v.op == DrillOp::Div) ctl(v.signName).setCaption(QStringLiteral("\u00F7"));
+    // The speed box is read-only: a click on it leaves the focus in the answer box.
+    if (Ctl speed = ctl("txtspeed")) speed.widget()->setFocusPolicy(Qt::NoFocus);
     ctl("Shape4").move(v.markerLefts[0], kMarkerTop);
     setLevel(1);
     resetPrintPanel(this);
     paused = false;
     started = false;
     logcount = 0;
+}
+
+bool DrillScreen::focusNextPrevChild(bool next) {
+    // The answer box is the one box to type in: Tab and Shift+Tab leave the
+    // focus there, so no digit of the race goes astray.
+    const Ctl answer = ctl("txtans");
+    if (answer && answer.widget()->hasFocus()) return true;
+    return Screen::focusNextPrevChild(next);
 }
 
 void DrillScreen::bindHandlers() {

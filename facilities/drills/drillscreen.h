@@ -78,6 +78,9 @@ public:
     int logCount() const { return logcount; }
     bool pausedState() const { return paused; }
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     const DrillVariant& v;
     int logcount = 0;

@@ -18,7 +18,7 @@ namespace sb::english {
 
 namespace {
 
-const QString kGreeting = QStringLiteral("Hello Everyone. Write something, listen it and learn to read.");
+const QString kGreeting = QStringLiteral("Hello everyone. Write something, listen to it and learn to read.");
 constexpr int kLongestListed = 10;
 constexpr int kAccent = 3;
 

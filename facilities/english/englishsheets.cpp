@@ -1,9 +1,13 @@
 #include "facilities/english/englishsheets.h"
 
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/recordset.h"
 #include "shell/modulestate.h"
+
+#include <QFont>
+#include <QFontMetricsF>
 
 namespace sb::english {
 
@@ -29,10 +33,10 @@ C frame(const QString& name, int left, int top, int width, int height, VbColor c
             .borderColor = colour};
 }
 
-// A worksheet page: the page header, one detail band a page tall, the publisher strip.
-ReportDesign sheet(const char* name, const char* caption, int width, HeaderFamily family, const char* title,
-                   bool roomNo = false) {
-    ReportDesign d{.name = name, .caption = caption, .width = width, .section1 = 12500};
+// A worksheet page: the page header, one detail band a page tall, the
+// publisher strip. The preview window carries the sheet's title too.
+ReportDesign sheet(const char* name, int width, HeaderFamily family, const char* title, bool roomNo = false) {
+    ReportDesign d{.name = name, .caption = title, .width = width, .section1 = 12500};
     d.addPageHeader(family, {.title = title, .mark = SolutionMark::None, .roomNo = roomNo});
     return d;
 }
@@ -60,19 +64,49 @@ std::vector<std::int32_t> freshOrder(int n) {
 
 const char* const kRowLetters = "abcdefg";
 
+// Measured as the page paints it: a font pixel is a twip.
+qreal printedWidth(const QString& text, const ReportFont& f) {
+    installFontSubstitutions();
+    QFont font(f.family);
+    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
+    font.setBold(f.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// A box keeps its size: a word too wide for it in the designed type (a long
+// word of the hard list in the largest copy) is printed in a smaller type,
+// so that it stays inside its box and the page rather than run past both.
+// The type is at most `atMost` of the designed one; returns the share kept.
+double fitType(ReportDesign& d, const QString& box, const QString& text, double atMost = 1) {
+    constexpr int kInset = 45;      // twips kept free at each side, inside the border
+    constexpr double kSmallest = 6; // points
+    constexpr double kStep = 0.25;
+    for (ReportControlSpec& c : d.controls) {
+        if (c.name != box) continue;
+        const double designed = c.font.size;
+        c.font.size = std::max(kSmallest, std::floor(designed * atMost / kStep) * kStep);
+        while (c.font.size - kStep >= kSmallest && printedWidth(text, c.font) > c.width - 2 * kInset)
+            c.font.size -= kStep;
+        return c.font.size / designed;
+    }
+    return atMost;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- DataReport82
 
 ReportDesign threeCopiesLayout() {
-    ReportDesign d =
-        sheet("DataReport82", "WRITE NUMBERS", 10830, HeaderFamily::W, "WRITE SPELLINGS THREE TIMES");
+    ReportDesign d = sheet("DataReport82", 10830, HeaderFamily::W, "TRACE SPELLINGS THREE TIMES");
     d.add("Section1", {frame("Shape28", 30, 0, 10695, 12500), vline("Line1", 3810, 0, 12495, rpt::DarkGrey),
                        vline("Line2", 7410, 0, 12500, rpt::DarkGrey)});
+    // The row rules end at the frame's right edge, 10725.
     const int rules[6] = {1845, 3555, 5310, 7080, 8790, 10560};
-    for (int i = 0; i < 6; ++i)
-        d.add("Section1",
-              {hline("Line" + num(i + 3), i == 1 || i == 4 ? 60 : 45, rules[i], 10680, rpt::DarkGrey)});
+    for (int i = 0; i < 6; ++i) {
+        const int left = i == 1 || i == 4 ? 60 : 45;
+        d.add("Section1", {hline("Line" + num(i + 3), left, rules[i], 10725 - left, rpt::DarkGrey)});
+    }
     struct Copy {
         int left, width, height;
         double pt;
@@ -102,8 +136,8 @@ ReportDesign threeCopiesLayout() {
 // ---------------------------------------------------------------- upperspel
 
 ReportDesign tenWordsLayout() {
-    ReportDesign d = sheet("upperspel", "WRITE NUMBERS", 10857, HeaderFamily::W,
-                           "WRITE SPELLINGS THREE TIMES IN UPPERCASE", true);
+    ReportDesign d =
+        sheet("upperspel", 10857, HeaderFamily::W, "WRITE SPELLINGS THREE TIMES IN UPPERCASE", true);
     // As wide as the page header above it.
     d.add("Section1", {frame("Shape28", 30, 0, headerWidth(HeaderFamily::W), 12500)});
     const int wordTops[10] = {1005, 2070, 3180, 4290, 5370, 6465, 7575, 8655, 9720, 10845};
@@ -152,8 +186,7 @@ ReportDesign tenWordsLayout() {
 // ---------------------------------------------------------------- DataReport84
 
 ReportDesign sentencesLayout() {
-    ReportDesign d =
-        sheet("DataReport84", "WRITE NUMBERS", 10815, HeaderFamily::W, "COPY AND WRITE SENTENCES");
+    ReportDesign d = sheet("DataReport84", 10815, HeaderFamily::W, "COPY AND WRITE SENTENCES");
     d.add("Section1", {frame("Shape28", 30, 0, 10700, 12500), vline("Line1", 975, 0, 12495, rpt::DarkGrey)});
     struct Row {
         const char* number;
@@ -190,7 +223,8 @@ ReportDesign sentencesLayout() {
                             .foreColor = rpt::LightGrey,
                             .border = true,
                             .borderColor = rpt::Grey},
-                           hline(r.rule, 975, r.ruleTop, 9765, rpt::DarkGrey),
+                           // ending at the frame's right edge, 10730
+                           hline(r.rule, 975, r.ruleTop, 9755, rpt::DarkGrey),
                            frame("Shape" + num(k + 1), 1215, r.boxTop, 9195, 510, rpt::LightGrey)});
         if (*r.rowRule) d.add("Section1", {hline(r.rowRule, 45, r.rowRuleTop, 10680, rpt::DarkGrey)});
     }
@@ -201,8 +235,8 @@ ReportDesign sentencesLayout() {
 // ---------------------------------------------------------------- DataReport83
 
 ReportDesign picturesLayout() {
-    ReportDesign d = sheet("DataReport83", "Weight and Price Exercise - Report", 10740, HeaderFamily::ANoMark,
-                           "LOOK PICTURE AND WRITE SPELLING");
+    ReportDesign d =
+        sheet("DataReport83", 10740, HeaderFamily::ANoMark, "LOOK AT THE PICTURES AND WRITE THE SPELLINGS");
     d.add("Section1", {frame("Shape28", 30, 0, 10650, 12500)});
     const int lefts[2] = {762, 5640};
     const int tops[3] = {195, 4305, 8450}, heights[3] = {3273, 3285, 3270}, boxTops[3] = {3468, 7590, 11720};
@@ -229,19 +263,22 @@ ReportDesign picturesLayout() {
 
 // ---------------------------------------------------------------- the prints
 
+// Each sheet says what the child does on it: trace the grey copies of seven
+// words, write ten words three times in the boxes, copy six sentences.
 QString worksheetTitle(int worksheet, int level) {
     static const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
-    const QString lv = levels[std::clamp(level, 1, 3) - 1];
+    const QString lv = QString(" - ") + levels[std::clamp(level, 1, 3) - 1] + " LEVEL";
     switch (worksheet) {
     case 1:
-    case 3:
-        return "WRITE SPELLINGS THREE TIMES IN UPPERCASE - " + lv + " LEVEL";
+        return "TRACE SPELLINGS THREE TIMES IN UPPERCASE" + lv;
     case 2:
+        return "TRACE SPELLINGS THREE TIMES IN LOWERCASE" + lv;
+    case 3:
+        return "WRITE SPELLINGS THREE TIMES IN UPPERCASE" + lv;
     case 4:
-        return "WRITE SPELLINGS THREE TIMES IN LOWERCASE - " + lv + " LEVEL";
+        return "WRITE SPELLINGS THREE TIMES IN LOWERCASE" + lv;
     case 6:
-        return QString(level == 3 ? "COPY AND WRITE SENTENCE" : "COPY AND WRITE SPELLING") + " - " + lv +
-               " LEVEL";
+        return "COPY AND WRITE SENTENCES" + lv;
     default:
         return {};
     }
@@ -282,19 +319,37 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
     }
     rs.update();
 
-    Report r(worksheet <= 2 ? threeCopiesLayout() : worksheet <= 4 ? tenWordsLayout() : sentencesLayout());
-    r.setDataSource(rs);
+    ReportDesign design = worksheet <= 2   ? threeCopiesLayout()
+                          : worksheet <= 4 ? tenWordsLayout()
+                                           : sentencesLayout();
+    const QString title = worksheetTitle(worksheet, level);
+    design.caption = title;
+    // Each box with the field it shows and the entry in it.
+    struct Binding {
+        QString box, field, text;
+    };
+    QList<Binding> bindings;
     if (worksheet <= 2) {
         for (int row = 0; row < 7; ++row)
             for (int c = 1; c <= 3; ++c)
-                r.control("Section1", QString(QChar(kRowLetters[row])) + "b" + num(c))
-                    .setDataField(field(3 * row + c));
+                bindings.append(
+                    {QString(QChar(kRowLetters[row])) + "b" + num(c), field(3 * row + c), entry(row + 1)});
     } else {
         const QString prefix = worksheet <= 4 ? "Text" : "sen";
         for (int k = 1; k <= drawn; ++k)
-            r.control("Section1", prefix + num(k)).setDataField(field(k));
+            bindings.append({prefix + num(k), field(k), entry(k)});
     }
-    r.control("Section2", "label6").setCaption(worksheetTitle(worksheet, level));
+    // The three copies of a word keep falling in size when the first one shrinks.
+    double share = 1;
+    for (qsizetype i = 0; i < bindings.size(); ++i) {
+        const bool nextCopy = worksheet <= 2 && i % 3 != 0;
+        share = fitType(design, bindings[i].box, bindings[i].text, nextCopy ? share : 1.0);
+    }
+    Report r(design);
+    r.setDataSource(rs);
+    for (const Binding& b : bindings)
+        r.control("Section1", b.box).setDataField(b.field);
+    r.control("Section2", "label6").setCaption(title);
     r.refresh();
     return r;
 }

@@ -59,6 +59,11 @@ const ControlSpec kPanel[] = {
      .parent = "picbonus"},
 };
 
+// What the panel's picture says.
+const char* const kPanelHeading = "PRINT FACILITY";
+const char* const kPanelLine = "SPELLINGS / SENTENCES";
+const char* const kPanelButtons[4] = {"EASY LEVEL", "MEDIUM LEVEL", "HARD LEVEL", "CLOSE"};
+
 QRectF tw(int l, int t, int w, int h) {
     return QRectF(toPx(l), toPx(t), toPx(w), toPx(h));
 }
@@ -74,19 +79,26 @@ QPixmap bonusPicture() {
     p.setPen(QPen(a.darker(140), 3));
     p.setBrush(QColor(0xff, 0xfb, 0xf0));
     p.drawRoundedRect(QRectF(pm.rect()).adjusted(2, 2, -2, -2), 18, 18);
-    art::paintText(p, tw(0, 150, kPanelW, 420).toRect(), "PRINT FACILITY", 22, a.darker(150));
-    art::paintText(p, tw(0, 540, kPanelW, 330).toRect(), "SPELLINGS / SENTENCES", 14, art::ink());
-    art::paintButton(p, tw(kButtonLeft, kEasyTop, kButtonW, 735).toRect().adjusted(0, 4, 0, -4), "EASY LEVEL",
-                     2);
-    art::paintButton(p, tw(kButtonLeft, kMediumTop, kButtonW, 615).toRect(), "MEDIUM LEVEL", 5);
-    art::paintButton(p, tw(kButtonLeft, kHardTop, kButtonW, 615).toRect(), "HARD LEVEL", 8);
-    art::paintButton(p, tw(kCloseLeft, kCloseTop, kCloseW, kCloseH).toRect(), "CLOSE", 1);
+    art::paintText(p, tw(0, 150, kPanelW, 420).toRect(), kPanelHeading, 22, a.darker(150));
+    art::paintText(p, tw(0, 540, kPanelW, 330).toRect(), kPanelLine, 14, art::ink());
+    art::paintButton(p, tw(kButtonLeft, kEasyTop, kButtonW, 735).toRect().adjusted(0, 4, 0, -4),
+                     kPanelButtons[0], 2);
+    art::paintButton(p, tw(kButtonLeft, kMediumTop, kButtonW, 615).toRect(), kPanelButtons[1], 5);
+    art::paintButton(p, tw(kButtonLeft, kHardTop, kButtonW, 615).toRect(), kPanelButtons[2], 8);
+    art::paintButton(p, tw(kCloseLeft, kCloseTop, kCloseW, kCloseH).toRect(), kPanelButtons[3], 1);
     return pm;
 }
 
 } // namespace
 
 facilityl9form::facilityl9form() : MenuForm(9, kPanel) {}
+
+QStringList facilityl9form::panelTexts() {
+    QStringList texts = {kPanelHeading, kPanelLine};
+    for (const char* b : kPanelButtons)
+        texts << b;
+    return texts;
+}
 
 void facilityl9form::Form_Load() {
     MenuForm::Form_Load();

@@ -13,6 +13,7 @@ class facilityl9form : public MenuForm {
   public:
     facilityl9form();
     void Form_Load() override;
+    static QStringList panelTexts(); // what the bonus panel's picture says
 
     // The menu's own lists, filled when it loads.
     std::array<QStringList, 3> sentences; // EasySentences, MediumSentences, HardSentences

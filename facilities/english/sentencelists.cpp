@@ -7,14 +7,14 @@ namespace {
 // Read aloud and copied by the child, so written as a teacher would write them.
 const QStringList kEasy = {
     "Thank you.", "You are welcome.", "She is my mom.", "She is my sister.", "He is my dad.",
-    "He is my brother.", "I am a student.", "It's ok.", "Take care.", "Nice to meet you.",
+    "He is my brother.", "I am a student.", "It's OK.", "Take care.", "Nice to meet you.",
     "Good job.", "Good luck.", "Good morning.", "Good evening.", "Good night.",
     "Good afternoon.", "Good weekend.", "Happy birthday.", "Be safe.", "Be happy.",
     "Don't be sad.", "Let's go.", "Nice try.", "Try again.", "I am a boy.",
     "Best of luck.", "Please talk to me.", "Close your eyes.", "Be relaxed.", "Be careful.",
     "Please relax.", "Hold my hand.", "Look at me.", "I like cake.", "I want it.",
     "Don't worry.", "Stay here.", "Be a nice boy.", "Be a nice girl.", "Try again.",
-    "Are you ok?", "I am a girl.", "Listen carefully.", "Read it carefully.", "Don't come here.",
+    "Are you OK?", "I am a girl.", "Listen carefully.", "Read it carefully.", "Don't come here.",
     "Please come here.", "Please come in this room.", "Do it again.", "Smile please.", "Please stand up.",
     "Please sit down.", "Please don't cry.", "Please come with me.", "Please follow me.", "Come inside please.",
     "Go outside please.", "Please go there.", "Please give it to me.", "Go and play outside.", "Don't touch it.",

@@ -8,6 +8,7 @@
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <map>
@@ -30,6 +31,15 @@ constexpr int kLevelLefts[3] = {4800, 6600, 8400};
 constexpr int kLevelWidths[3] = {1695, 1575, 1575};
 const char* const kLevelNames[3] = {"lbleasy", "lblmedium", "lblhard"};
 const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
+
+// The texts the artwork paints.
+constexpr const char* kTagline = "FOR LEARNING ENGLISH QUICKLY";
+const char* const kFeatureLines[3] = {"Learn the spellings", "Remember the spellings",
+                                      "Get the result quickly"};
+constexpr const char* kCapitalCase = "UPPER CASE";
+constexpr const char* kSmallCase = "lower case";
+constexpr const char* kAssistance = "WITH ASSISTANCE";
+constexpr const char* kBackspace = "BACKSPACE";
 
 QString keyName(int i) {
     return "lbl" + QString(QChar('a' + i));
@@ -291,11 +301,28 @@ void paintKeyboard(QPainter& p, bool small, bool lookWidth) {
     p.drawRoundedRect(b, 7, 7);
     const QRectF arrow(b.left() + 8, b.top() + 6, 30, b.height() - 12);
     art::paintText(p, arrow.toRect(), QString::fromUtf8("\xE2\x97\x80"), 22, QColor(0xd3, 0x2f, 0x2f));
-    art::paintText(p, b.adjusted(30, 0, 0, 0).toRect(), small ? "backspace" : "BACKSPACE", 12,
-                   QColor(0x30, 0x30, 0x30));
+    art::paintText(p, b.adjusted(30, 0, 0, 0).toRect(),
+                   small ? QString(kBackspace).toLower() : QString(kBackspace), 12, QColor(0x30, 0x30, 0x30));
 }
 
 } // namespace
+
+QStringList spellingArtworkTexts(const SpellingVariant& v) {
+    QStringList texts = {QString("%1 : %2").arg(kProgramName, v.title),
+                         kProgramName,
+                         v.title,
+                         kTagline,
+                         kCapitalCase,
+                         kSmallCase,
+                         kBackspace,
+                         QString(kBackspace).toLower()};
+    for (const char* line : kFeatureLines)
+        texts << line;
+    for (const char* level : kLevelCaptions)
+        texts << level;
+    if (v.kind != SpellKind::Copy) texts << kAssistance;
+    return texts;
+}
 
 SpellingScreen::SpellingScreen(const SpellingVariant& v)
     : Screen(v.name, controlsOf(v), {}, kScreenWidth, kScreenHeight), v_(v) {
@@ -316,6 +343,9 @@ void SpellingScreen::Form_Load() {
     }
     ctl("imgslkboard").setPixmap(board, "small letters");
 
+    lineSize_ = ctl("aspl").fontSize();
+    for (const char* line : {"ispl", "aspl"})
+        if (ctl(line)) lineTops_.insert(line, ctl(line).top());
     newspeechvoice();
     M().stepcount = 1;
     M().levelno = 1;
@@ -386,12 +416,12 @@ void SpellingScreen::loadPicture(int place) {
 void SpellingScreen::chooseLevel(int level) {
     ctl("Shape4").move(v_.markerLefts[level - 1], v_.markerTop);
     if (v_.kind == SpellKind::Copy) {
-        ctl("ispl").setCaption({});
+        showLine("ispl", {});
     } else {
         currentword.clear();
         if (v_.kind == SpellKind::Look && level > 1) ctl("imgspel").clearPicture();
     }
-    ctl("aspl").setCaption({});
+    showLine("aspl", {});
     ShufflePermutation(v_.sizes[level - 1]);
     M().levelno = level;
 }
@@ -399,10 +429,10 @@ void SpellingScreen::chooseLevel(int level) {
 void SpellingScreen::chooseCase(bool capital) {
     ctl(capital ? "opcap" : "opsmall").setValue(1);
     if (v_.kind == SpellKind::Copy)
-        ctl("ispl").setCaption({});
+        showLine("ispl", {});
     else
         currentword.clear();
-    ctl("aspl").setCaption({});
+    showLine("aspl", {});
     if (v_.kind == SpellKind::Look) {
         ctl("imgspel").clearPicture();
         showMark(ctl("iresult"), Mark::Empty);
@@ -422,10 +452,10 @@ void SpellingScreen::lblreset_Click() {
     wordDrawn_ = true;
     M().stepcount = M().stepcount == n ? 1 : M().stepcount + 1;
     if (v_.kind == SpellKind::Copy) {
-        ctl("ispl").setCaption(currentword);
+        showLine("ispl", currentword);
         ctl("Timer1").setEnabled(true);
     } else {
-        ctl("aspl").setCaption(currentword);
+        showLine("aspl", currentword);
         ctl("Timer2").setEnabled(true);
     }
     showMark(ctl("iresult"), Mark::Empty);
@@ -480,18 +510,18 @@ void SpellingScreen::Timer2_Timer() {
         }
         sayAtCurrentRate(word);
     }
-    ctl("aspl").setCaption({});
+    showLine("aspl", {});
 }
 
 void SpellingScreen::lblrepeat_Click() {
-    ctl("aspl").setCaption({});
+    showLine("aspl", {});
     const int n = levelSize();
     const int pos = M().value[31];
     const bool known = wordDrawn_ && pos >= 1 && pos <= n && std::size_t(pos) < M().shuffledlist.size();
     const int place = known ? M().shuffledlist[std::size_t(pos)] : 0;
     switch (v_.kind) {
     case SpellKind::Copy:
-        if (known) ctl("ispl").setCaption(inCase(listWord(place)));
+        if (known) showLine("ispl", inCase(listWord(place)));
         showMark(ctl("iresult"), Mark::Empty);
         break;
     case SpellKind::Listen:
@@ -518,7 +548,7 @@ void SpellingScreen::lsound_Click() {
 void SpellingScreen::addletter(const QString& letter) {
     Ctl answer = ctl("aspl");
     if (answer.caption().size() > kAnswerLimit) return;
-    answer.setCaption(answer.caption() + (capitals() ? letter.toUpper() : letter.toLower()));
+    showLine("aspl", answer.caption() + (capitals() ? letter.toUpper() : letter.toLower()));
     specchar(letter.toUpper());
     checkspel();
 }
@@ -526,8 +556,34 @@ void SpellingScreen::addletter(const QString& letter) {
 void SpellingScreen::lblaero_Click() {
     PlayCue("\\wave\\fac3s1.wav");
     Ctl answer = ctl("aspl");
-    if (!answer.caption().isEmpty()) answer.setCaption(answer.caption().chopped(1));
+    if (!answer.caption().isEmpty()) showLine("aspl", answer.caption().chopped(1));
     checkspel();
+}
+
+// The word and the answer keep their places; a long one (the hard lists
+// hold ten letters, an answer takes thirteen) is shown in a smaller type so
+// that the whole of it shows, never cut at both ends. The smaller type
+// stands lower, in the middle of where the designed one stood.
+void SpellingScreen::showLine(const char* name, const QString& text) {
+    Ctl line = ctl(name);
+    if (!line || !line.widget()) return;
+    line.setCaption(text);
+    constexpr int kSpare = 4;        // pixels at each side
+    constexpr double kSmallest = 12; // points
+    auto fontAt = [&](double pt) {
+        QFont f(line.fontName());
+        f.setBold(line.fontBold());
+        f.setPixelSize(std::max(1, int(std::lround(pt * 4.0 / 3.0))));
+        return f;
+    };
+    double size = lineSize_;
+    while (size > kSmallest &&
+           QFontMetrics(fontAt(size)).horizontalAdvance(text) + 2 * kSpare > line.widget()->width())
+        size -= 1;
+    if (line.fontSize() == size) return;
+    line.setFontSize(size);
+    const int drop = QFontMetrics(fontAt(lineSize_)).height() - QFontMetrics(fontAt(size)).height();
+    line.setTop(lineTops_.value(name) + toTwips(drop / 2));
 }
 
 void SpellingScreen::checkspel() {
@@ -583,18 +639,17 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
     art::paintText(p, tw(300, 600, 1150, 1150).toRect(), "Aa", 34, Qt::white);
     art::paintText(p, tw(1550, 640, 3100, 620).toRect(), kProgramName, 30, accent.darker(160),
                    Qt::AlignLeft | Qt::AlignVCenter);
-    art::paintText(p, tw(1550, 1260, 3200, 400).toRect(), "FOR LEARNING ENGLISH QUICKLY", 12, art::ink(),
+    art::paintText(p, tw(1550, 1260, 3200, 400).toRect(), kTagline, 12, art::ink(),
                    Qt::AlignLeft | Qt::AlignVCenter);
     // The picture spelling screen's read-back spot sits in the header: the title box makes room for it.
     const bool look = v_.kind == SpellKind::Look;
     const int titleW = look ? 4000 : 5100, linesLeft = look ? 8950 : 10100;
     band(p, tw(4800, 780, titleW, 850), accent);
     art::paintText(p, tw(4800, 780, titleW, 850).toRect(), title, look ? 15 : 20, Qt::white);
-    const char* lines[3] = {"Learn the spellings", "Remember the spellings", "Get the result quickly"};
     for (int k = 0; k < 3; ++k) {
         const QRect r = tw(linesLeft, 560 + 400 * k, 2750, 380).toRect();
-        art::paintText(p, r, QString::fromUtf8("\xE2\x9C\x94 ") + lines[k], 12, QColor(0x2e, 0x7d, 0x32),
-                       Qt::AlignLeft | Qt::AlignVCenter);
+        art::paintText(p, r, QString::fromUtf8("\xE2\x9C\x94 ") + kFeatureLines[k], 12,
+                       QColor(0x2e, 0x7d, 0x32), Qt::AlignLeft | Qt::AlignVCenter);
     }
     p.drawPixmap(tw(13050, 700, 760, 760).toRect(),
                  art::emoji(QString::fromUtf8("\xF0\x9F\x93\x9A"), toPx(760)));
@@ -612,8 +667,8 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
         band(p, tw(optionLeft - 30, 2470, 1880, 475), Qt::white);
         art::paintText(p, tw(optionLeft + 230, 2470, 1600, 475).toRect(), text, 14, art::ink());
     };
-    caseButton(v_.capitalOptionLeft, "UPPER CASE");
-    caseButton(v_.smallOptionLeft, "lower case");
+    caseButton(v_.capitalOptionLeft, kCapitalCase);
+    caseButton(v_.smallOptionLeft, kSmallCase);
     const QColor levelColours[3] = {QColor(0x7e, 0xc8, 0xf0), QColor(0x6c, 0xc0, 0x6a),
                                     QColor(0xf5, 0x9e, 0x45)};
     for (int k = 0; k < 3; ++k) {
@@ -628,7 +683,7 @@ void SpellingScreen::paintEvent(QPaintEvent* e) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawRoundedRect(tw(10850, 2520, 2700, 400), 8, 8);
-        art::paintText(p, tw(11200, 2520, 2350, 400).toRect(), "WITH ASSISTANCE", 12, art::ink(),
+        art::paintText(p, tw(11200, 2520, 2350, 400).toRect(), kAssistance, 12, art::ink(),
                        Qt::AlignLeft | Qt::AlignVCenter);
     }
     art::paintGlyph(p, art::Glyph::Refresh, tw(13740, 2430, 615, 555).toRect());

@@ -6,7 +6,9 @@
 #include "facilities/english/wordlists.h"
 #include "platform/screen.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace sb::english {
@@ -33,6 +35,8 @@ struct SpellingVariant {
 };
 
 const SpellingVariant& spellingVariant(const QString& name);
+// Every text the artwork of a spelling screen paints (strip, header, buttons, keys).
+QStringList spellingArtworkTexts(const SpellingVariant& v);
 
 class SpellingScreen : public Screen {
   public:
@@ -59,6 +63,7 @@ class SpellingScreen : public Screen {
     void Timer2_Timer();
     void lblrepeat_Click();
     void lsound_Click();
+    void showLine(const char* name, const QString& text); // ispl or aspl
     void addletter(const QString& letter);
     void lblaero_Click();
     void checkspel();
@@ -68,7 +73,9 @@ class SpellingScreen : public Screen {
 
     const SpellingVariant& v_;
     QString currentword;
-    bool wordDrawn_ = false; // value31 holds a position only after the first start
+    double lineSize_ = 48;         // the designed type of the word and answer lines
+    QHash<QString, int> lineTops_; // and their designed places
+    bool wordDrawn_ = false;       // value31 holds a position only after the first start
 };
 
 } // namespace sb::english

@@ -5,24 +5,25 @@ namespace sb::english {
 
 namespace {
 
-constexpr const char* kListenLine = "Click the Start Button to see and listen spelling. The spelling will "
-                                    "hide immediately after pronounciation. "
-                                    "You need to remember and write spelling.";
+constexpr const char* kListenLine = "Click the Start Button to see and hear the word. It hides as soon as it "
+                                    "has been spoken: remember it and write its spelling.";
+constexpr const char* kLookLine =
+    "Click the Start Button to see a picture and hear its word. The word hides as "
+    "soon as it has been spoken: remember it and write its spelling.";
 
 // clang-format off
 const SpellingVariant kVariants[] = {
     {.name = "cspelform", .kind = SpellKind::Copy, .title = "COPY AND WRITE SPELLING",
-     .instruction = "Click the Start Button to see the spelling. You can change the Keyboard. You can see spellings "
-                    "of different levels. You will get on the spot result.",
+     .instruction = "Click the Start Button to see the spelling. You can change the keyboard and the level. "
+                    "You will see the result at once.",
      .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -6,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
      .repeatTop = 5400, .repeatWidth = 615, .accent = 3},
-    // Hard asks only the first 132 words of its list.
     {.name = "lspelform", .kind = SpellKind::Listen, .title = "LISTEN AND WRITE SPELLING", .instruction = kListenLine,
-     .sizes = {108, 191, 132}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -4,
+     .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -4,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
      .repeatTop = 5280, .repeatWidth = 615, .accent = 5},
-    {.name = "lookspelform", .kind = SpellKind::Look, .title = "LOOK AND WRITE SPELLING", .instruction = kListenLine,
+    {.name = "lookspelform", .kind = SpellKind::Look, .title = "LOOK AND WRITE SPELLING", .instruction = kLookLine,
      .sizes = {57, 63, 95}, .markerLefts = {4890, 6680, 8460}, .markerTop = 2670, .letterRate = -4,
      .capitalLeft = 600, .capitalOptionLeft = 510, .smallOptionLeft = 2540, .optionTop = 2595,
      .repeatTop = 5280, .repeatWidth = 495, .accent = 7},

@@ -57,7 +57,7 @@ const char* const kHardWords[203] = {
     "PEOPLE", "GARDEN", "DOCTOR", "REMIND", "STUDENT", "CLINIC", "LEOPARD", "PICTURE", "DRAWING", "MEASURE",
     "TEACHER", "VEHICLE", "REPLACE", "RECEIVE", "MORNING", "EVENING", "POPULAR", "ADDRESS", "KITCHEN", "CONTACT",
     "BROTHER", "CORRECT", "MESSAGE", "DISCOUNT", "QUESTION", "VACATION", "HOSPITAL", "MEDICINE", "COMPUTER", "SHOULDER",
-    "CELEBRATE", "VEGETABLE", "AEROPLANE", "AMBULANCE", "PINEAPPLE", "AFTERNOON", "STRAWBERRY", "GREEN", "HOUSE", "MONEY",
+    "CELEBRATE", "VEGETABLE", "AIRPLANE", "AMBULANCE", "PINEAPPLE", "AFTERNOON", "STRAWBERRY", "GREEN", "HOUSE", "MONEY",
     "SLEEP", "TABLE", "TASTE", "PAINT", "THINK", "THIGH", "PEACH", "ERASE", "TASTY", "QUEEN",
     "SHOES", "THROW", "STICK", "SOUND", "BIRTH", "HORSE", "CLOUD", "RIGHT", "READY", "BRING",
     "LEARN", "THUMB", "TEACH", "CHALK", "BLACK", "CROSS", "GLASS", "PLATE", "CHICK", "BRAIN",
@@ -71,6 +71,7 @@ const char* const kHardWords[203] = {
 };
 
 // Each word with the name of its picture below "/spelimg/", without ".jpg".
+// No picture stands twice, so a sheet of six never shows one twice.
 const PictureWord kWordPictures[210] = {
     {"BUS", "bus"}, {"BOX", "box"}, {"SUN", "sun"}, {"BOAT", "boat"}, {"EAT", "eat"},
     {"GIFT", "gift"}, {"RUN", "run"}, {"WALK", "walk"}, {"DOG", "dog"}, {"CAT", "cat"},
@@ -95,25 +96,25 @@ const PictureWord kWordPictures[210] = {
     {"CLEAN", "clean"}, {"MASK", "mask"}, {"CLOSE", "close"}, {"OPEN", "open"}, {"CROWN", "crown"},
     {"HOLD", "hold"}, {"WIN", "win"}, {"BAKE", "bake"}, {"DRIVE", "drive"}, {"SIT", "sit"},
     {"STAND", "stand"}, {"GROUP", "group"}, {"SLEEP", "sleep"}, {"TALK", "talk"}, {"HELP", "help"},
-    {"WINDOW", "window"}, {"DOOR", "door"}, {"BATH", "bath"}, {"ICE", "ice"}, {"WHEEL", "wheel"},
+    {"WINDOW", "window"}, {"DOOR", "door"}, {"TRAIN", "train"}, {"ICE", "ice"}, {"WHEEL", "wheel"},
     {"BRAIN", "brain"}, {"TOOTH", "tooth"}, {"BULB", "bulb"}, {"WORK", "work"}, {"THINK", "think"},
     {"COMPASS", "compass"}, {"ARROW", "arrow"}, {"CHAIR", "chair"}, {"DRAW", "draw"}, {"FIND", "find"},
     {"FROG", "frog"}, {"RACE", "race"}, {"SHOW", "show"}, {"BELL", "bell"}, {"TRUCK", "truck"},
     {"PIZZA", "pizza"}, {"TOMATO", "tomato"}, {"POTATO", "potato"}, {"MUSHROOM", "mushroom"}, {"DINOSAUR", "dinosaur"},
     {"CLOCK", "clock"}, {"LEMON", "lemon"}, {"PEAR", "pear"}, {"BREAD", "bread"}, {"HONEY", "honey"},
-    {"CUP", "cup"}, {"KNIFE", "knife"}, {"FORK", "fork"}, {"SPOON", "spoon"}, {"CAKE", "cake"},
+    {"CUP", "cup"}, {"KNIFE", "knife"}, {"FORK", "fork"}, {"SPOON", "spoon"}, {"CHEESE", "cheese"},
     {"CHERRY", "cherry"}, {"STRAWBERRY", "strawberry"}, {"CUPCAKE", "cupcake"}, {"CAP", "cap"}, {"HAT", "hat"},
     {"ERASER", "eraser"}, {"SCISSORS", "scissors"}, {"SHARPENER", "sharpener"}, {"BOTTLE", "bottle"}, {"EAGLE", "eagle"},
     {"WOLF", "wolf"}, {"SQUIRREL", "squirrel"}, {"PEACOCK", "peacock"}, {"HANG", "hang"}, {"LADYBUG", "ladybug"},
     {"MONKEY", "monkey"}, {"RHINO", "rhino"}, {"BULL", "bull"}, {"COCONUT", "coconut"}, {"DEER", "deer"},
     {"ROSE", "rose"}, {"SNAIL", "snail"}, {"LIZARD", "lizard"}, {"PARROT", "parrot"}, {"RAT", "rat"},
-    {"FOX", "fox"}, {"OSTRICH", "ostrich"}, {"WHEEL", "wheel"}, {"GOAT", "goat"}, {"HONEYBEE", "honeybee"},
+    {"FOX", "fox"}, {"OSTRICH", "ostrich"}, {"WHALE", "whale"}, {"GOAT", "goat"}, {"HONEYBEE", "honeybee"},
     {"WASP", "wasp"}, {"ANT", "ant"}, {"MOUSE", "mouse"}, {"HEN", "hen"}, {"CAMEL", "camel"},
     {"OCTOPUS", "octopus"}, {"DONKEY", "donkey"}, {"SHEEP", "sheep"}, {"RABBIT", "rabbit"}, {"CROCODILE", "crocodile"},
     {"SNAKE", "snake"}, {"PENGUIN", "penguin"}, {"FLAMINGO", "flamingo"}, {"BEAR", "bear"}, {"PIG", "pig"},
     {"DOLPHIN", "dolphin"}, {"KANGAROO", "kangaroo"}, {"PIGEON", "pigeon"}, {"TORTOISE", "tortoise"}, {"HIPPO", "hippo"},
-    {"GIRAFFE", "giraffe"}, {"BUTTERFLY", "butterfly"}, {"COW", "cow"}, {"LEOPARD", "leopard"}, {"BAT", "bat"},
-    {"OWL", "owl"}, {"CAT", "cat"}, {"HORSE", "horse"}, {"ZEBRA", "zebra"}, {"ELEPHANT", "elephant"},
+    {"GIRAFFE", "giraffe"}, {"DUCK", "duck"}, {"COW", "cow"}, {"LEOPARD", "leopard"}, {"BAT", "bat"},
+    {"OWL", "owl"}, {"ROOSTER", "rooster"}, {"HORSE", "horse"}, {"ZEBRA", "zebra"}, {"ELEPHANT", "elephant"},
 };
 
 const PictureWord kEasyPictureWords[57] = {

@@ -54,12 +54,14 @@ std::vector<ControlSpec> makeControls(const BarGraphVariant& v) {
          .height = 300, .font = bold9, .align = AlignCenter},
         {.kind = Kind::Label, .name = "lblvert", .left = h ? 480 : 600, .top = h ? 4440 : 4560, .width = 255,
          .height = h ? 4815 : 4335, .font = {"Verdana", 7, true}, .fore = 0x0000FF, .align = AlignCenter},
-        {.kind = Kind::Label, .name = h ? "Label21" : "Label20", .left = h ? 1560 : 1320, .top = h ? 9240 : 9120,
-         .width = 240, .height = 255, .caption = "0", .font = bold825, .align = AlignCenter},
+        // The horizontal graph's origin stands under the start of its bars, like every value under its cell's end.
+        {.kind = Kind::Label, .name = h ? "Label21" : "Label20", .left = h ? cellLeft(true, 1) - 120 : 1320,
+         .top = h ? 9240 : 9120, .width = 240, .height = 255, .caption = "0", .font = bold825,
+         .align = AlignCenter},
         {.kind = Kind::Label, .name = v.cells, .index = h ? 1 : 0, .left = h ? 1920 : 1605, .top = h ? 8610 : 8490,
          .width = 495, .height = 495, .back = kButtonFace, .visible = h},
-        {.kind = Kind::Line, .name = h ? "Line7" : "Line3", .left = h ? 1875 : 1545, .top = h ? 4080 : 3960,
-         .border = 0, .borderWidth = 2, .x2 = h ? 1875 : 1545, .y2 = h ? 9720 : 9600},
+        {.kind = Kind::Line, .name = h ? "Line7" : "Line3", .left = h ? 1905 : 1545, .top = h ? 4080 : 3960,
+         .border = 0, .borderWidth = 2, .x2 = h ? 1905 : 1545, .y2 = h ? 9150 : 9600},
         {.kind = Kind::Line, .name = h ? "Line8" : "Line4", .left = h ? 1200 : 960, .top = h ? 9135 : 9015,
          .border = 0, .borderWidth = 2, .x2 = h ? 6720 : 6480, .y2 = h ? 9135 : 9015},
     };
@@ -87,10 +89,10 @@ std::vector<ControlSpec> makeControls(const BarGraphVariant& v) {
                          .top = legendTops[k], .width = 135, .height = 135, .fill = kBarColours[k],
                          .border = kBarColours[k]});
         }
-        constexpr int lefts[10] = {2280, 2715, 3120, 3600, 4080, 4560, 5040, 5520, 6000, 6480};
+        // Value j stands centred under the right end of column j + 1, evenly one cell apart.
         for (int j = 0; j < 10; ++j)
-            c.push_back({.kind = Kind::Label, .name = v.valueLabels, .index = j, .left = lefts[j] - 90, .top = 9240,
-                         .width = 420, .height = 255, .font = bold825, .align = AlignCenter});
+            c.push_back({.kind = Kind::Label, .name = v.valueLabels, .index = j, .left = cellLeft(true, 1) + 480 * (j + 1) - 210,
+                         .top = 9240, .width = 420, .height = 255, .font = bold825, .align = AlignCenter});
     }
     for (int q = 1; q <= 11; ++q)
         c.push_back({.kind = Kind::Label, .name = name(QString("lblque%1").arg(q)), .left = v.questionLeft,
@@ -216,13 +218,13 @@ void BarGraphScreen::mgraph() {
         hi = std::max(hi, b);
         lo = std::min(lo, b);
     }
-    highvalue_ = hi * s.factor + s.offset;
-    lowvalue_ = lo * s.factor + s.offset;
+    highvalue_ = hi * s.factor;
+    lowvalue_ = lo * s.factor;
 }
 
 int BarGraphScreen::valueOf(int item) const {
     const GraphScenario& s = current();
-    return barheight(item) * s.factor + s.offset;
+    return barheight(item) * s.factor;
 }
 
 Ctl BarGraphScreen::answerControl(int q) const { return q >= 1 && q <= 11 ? ctl(kAnswerNames[q]) : Ctl(); }

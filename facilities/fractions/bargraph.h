@@ -14,7 +14,7 @@ struct GraphScenario {
     std::array<const char*, 10> valueLabels;
     const char *sentence, *title, *itemAxis, *valueAxis;
     std::array<const char*, 11> questions;
-    int factor, offset;                       // value = bar length * factor + offset
+    int factor;                               // value = bar length * factor: the axis starts at 0
     std::array<std::array<int, 2>, 3> pairs;  // questions 9 to 11: items a and b
 };
 

@@ -28,6 +28,10 @@ constexpr int kPictureTop[20] = {405,  405,  405,  405,  405,  3495, 3495, 3495,
 
 QString num(int n) { return QString::number(n); }
 
+const char* const kReadingRule =
+    "Upper number = the blank blocks, lower number = all the blocks. With no blank block, upper number = the "
+    "coloured blocks.";
+
 // Picture number of sheet cell k as the solution reads it.
 std::int16_t& storedPicture(int k) {
     return k <= 10 ? M().optflag[std::size_t(k)] : M().intval[std::size_t(k - 10)];
@@ -58,10 +62,13 @@ void showPicture(Report& r, int k, int n) {
 } // namespace
 
 ReportDesign readingSheetLayout() {
-    ReportDesign d{.name = "DataReport47", .caption = "DataReport47", .section1 = 12500};
+    ReportDesign d{.name = "DataReport47", .caption = "READ FRACTIONS", .section1 = 12500};
     d.addPageHeader(HeaderFamily::A, {.title = "READ FRACTION EXERCISE"});
     d.add("Section1", {{.kind = ControlKind::Shape, .name = "Shape40", .left = 30, .width = 10650, .height = 12500,
-                        .borderColor = rpt::DarkGrey}});
+                        .borderColor = rpt::DarkGrey},
+                       // The rule the screen prints above its pictures, so the sheet is read the same way.
+                       {.kind = ControlKind::Label, .name = "lblrule", .left = 120, .top = 40, .width = 10470,
+                        .height = 200, .caption = kReadingRule, .font = arial(8), .align = Align::Centre}});
     for (int k = 1; k <= 20; ++k) {
         const int row = (k - 1) / 5, col = (k - 1) % 5;
         d.add("Section1", {
@@ -141,11 +148,14 @@ constexpr int kPicFrameTop[3] = {2040, 5820, 9645};
 int paintingDenominator(int k) { return k >= 1 && k <= 12 ? kCells[k - 1].denominator : 0; }
 
 ReportDesign paintingSheetLayout() {
-    ReportDesign d{.name = "DataReport48", .caption = "DataReport48", .section1 = 12500};
+    ReportDesign d{.name = "DataReport48", .caption = "PAINT AND MAKE FRACTIONS", .section1 = 12500};
     d.addPageHeader(HeaderFamily::ANoMark, {.title = "PAINT AND MAKE FRACTIONS", .mark = SolutionMark::None});
-    d.add("Section1", {{.kind = ControlKind::Label, .name = "Label15", .left = 315, .top = 165, .width = 10110,
-                        .height = 315, .caption = "Read the fraction and paint the shape as per the fraction",
-                        .font = verdana(9.75)}});
+    // The making screen's rule: the upper number of parts stays blank.
+    d.add("Section1", {{.kind = ControlKind::Label, .name = "Label15", .left = 315, .top = 120, .width = 10110,
+                        .height = 600,
+                        .caption = "Read the fraction: the upper number tells how many parts stay blank and the "
+                                   "lower number how many parts there are. Paint all the other parts.",
+                        .font = verdana(9.75), .wordWrap = true, .wrapAtBlanks = true}});
     for (int k = 1; k <= 12; ++k) {
         const PaintCell& c = kCells[k - 1];
         const int row = (k - 1) / 4, col = (k - 1) % 4;

@@ -52,7 +52,7 @@ std::vector<ControlSpec> makeControls() {
          .fore = 0x400000, .align = AlignCenter},
         {.kind = Kind::Line, .name = "Line1", .left = 480, .top = 2715, .border = 0, .x2 = 4800, .y2 = 2715},
         {.kind = Kind::Label, .name = "Label2", .index = 1, .left = 480, .top = 2760, .width = 4215, .height = 255,
-         .caption = "Lower Number - Total  blocks in the fraction", .font = {"Arial", 9, true}, .fore = 0x000080,
+         .caption = "Lower Number - Total blocks in the fraction", .font = {"Arial", 9, true}, .fore = 0x000080,
          .align = AlignCenter},
         kTipButton,
         {.kind = Kind::Shape, .name = "shp1", .left = 4940, .top = 2640, .width = 120, .height = 120,

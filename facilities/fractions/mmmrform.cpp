@@ -75,7 +75,7 @@ std::vector<ControlSpec> makeControls() {
         box("txtrenresult", 5040, 5340),
         starAt("iauto3", 5880, 5320),
         // Mean, right
-        caption("Label4", 7560, 3360, 6840, "Mean (Average) = (Number1 + Number2 + Number3 + ...)  / Total Numbers",
+        caption("Label4", 7560, 3360, 6840, "Mean (Average) = (Number1 + Number2 + Number3 + ...) / Total Numbers",
                 kNavy),
         caption("Label13", 7560, 3840, 2700, "In the series of numbers"),
         caption("lblm1", 10260, 3840, 4140, "", kDarkRed),
@@ -129,7 +129,7 @@ std::vector<ControlSpec> makeControls() {
         {.kind = Kind::Label, .name = "Label16", .left = 7560, .top = 7080, .width = 6840, .height = 1080,
          .caption = "Look for the repeated numbers -: (a) If one number repeated many times then that number is "
                     "Mode (b) If some numbers are repeated same times then those numbers are Mode (c) If there is "
-                    "no repeated numbers then Mode is 0",
+                    "no repeated number then there is no mode: write No mode",
          .font = {"Verdana", 8.25, false}, .boxed = true},
         {.kind = Kind::Shape, .name = "Shape5", .left = 7500, .top = 9480, .width = 6900, .height = 520,
          .fill = kBand, .border = kNone},
@@ -139,14 +139,17 @@ std::vector<ControlSpec> makeControls() {
         caption("Label22", 12420, 9585, 1980, "Example : num1, num2", 0, 7.5),
         {.kind = Kind::List, .name = "List1", .left = 0, .top = 0, .width = 100, .height = 100, .visible = false},
         // The child's own series.
-        {.kind = Kind::PictureBox, .name = "picrmmm", .left = 4440, .top = 5040, .width = 6220, .height = 1840,
+        {.kind = Kind::PictureBox, .name = "picrmmm", .left = 4440, .top = 5040, .width = 6220, .height = 2160,
          .back = 0xFFFFFF, .visible = false, .boxed = true},
         {.kind = Kind::Label, .name = "Label28", .left = 240, .top = 180, .width = 5400, .height = 285,
          .caption = "MY PROBLEM : type five to nine numbers", .font = {"Verdana", 9, true}, .fore = kNavy,
          .parent = "picrmmm"},
         {.kind = Kind::Image, .name = "lblcl", .left = 5760, .top = 60, .width = 375, .height = 375, .tip = "CLOSE",
          .parent = "picrmmm", .stretch = true},
-        {.kind = Kind::Label, .name = "lblque", .left = 2160, .top = 1260, .width = 1815, .height = 420,
+        // Says why a series is not taken; empty while the panel waits for numbers.
+        {.kind = Kind::Label, .name = "lblwarn", .left = 120, .top = 1110, .width = 5980, .height = 285,
+         .font = {"Verdana", 8.25, true}, .fore = kDarkRed, .parent = "picrmmm", .align = AlignCenter},
+        {.kind = Kind::Label, .name = "lblque", .left = 2160, .top = 1560, .width = 1815, .height = 420,
          .caption = "FIND", .font = {"Century Gothic", 11.25, true}, .fore = 0xFFFFFF, .back = 0x2E7D32,
          .parent = "picrmmm", .align = AlignCenter},
     };
@@ -208,13 +211,20 @@ public:
             p.bringToFront();
             M().value[13] = 1;
             for (int k = 0; k < 9; ++k) ctl("tr", k).setText("");
+            ctl("lblwarn").setCaption({});
             ctl("tr", 0).setFocus();
         });
         onClick("lblque", [this] {
             PlayCue("\\wave\\fac3s1.wav");
             QStringList boxes;
             for (int k = 0; k < 9; ++k) boxes << ctl("tr", k).text();
-            seriescount = ownSeriesCount(boxes);
+            const std::vector<int> typed = ownSeries(boxes);
+            // The series is the child's own numbers: nothing is made up to reach five.
+            if (typed.size() < 5) {
+                ctl("lblwarn").setCaption("Type at least five numbers to make your series.");
+                return;
+            }
+            ownvalues = typed;
             ctl("picrmmm").setVisible(false);
             generatenum();
         });
@@ -250,23 +260,16 @@ public:
     void generatenum() {
         for (const char* b : kAnswerBoxes) ctl(b).setText("");
         Random::reseedFromClock();
-        const bool own = M().value[13] == 1;
-        if (!own) seriescount = Random::below(4) + 5;
-        seriescount = std::clamp(seriescount, 5, 9);
-        seriesvalues.assign(std::size_t(seriescount), 0);
-        QStringList shown;
-        for (int k = 0; k < seriescount; ++k) {
-            if (own) {
-                const QString t = ctl("tr", k).text();
-                seriesvalues[std::size_t(k)] = rt::CInt(t).value_or(0);
-                shown << t;
-            } else {
-                seriesvalues[std::size_t(k)] = Random::below(30) + 1;
-                shown << QString::number(seriesvalues[std::size_t(k)]);
-            }
+        const bool own = M().value[13] == 1 && ownvalues.size() >= 5;
+        if (own) {
+            seriesvalues = ownvalues;
+        } else {
+            seriesvalues.assign(std::size_t(Random::below(4) + 5), 0);
+            for (int& v : seriesvalues) v = Random::below(30) + 1;
         }
-        ctl("lblrange").setCaption(shown.join(", "));
-        ctl("lblr1").setCaption(shown.join(", "));
+        seriescount = int(seriesvalues.size());
+        ctl("lblrange").setCaption(joinSeries(seriesvalues, ", "));
+        ctl("lblr1").setCaption(joinSeries(seriesvalues, ", "));
         biggestnum = smallestnum = seriesvalues[0];
         long long sum = 0;
         for (int v : seriesvalues) {
@@ -343,6 +346,7 @@ private:
     }
 
     std::vector<int> seriesvalues;
+    std::vector<int> ownvalues; // the last series the child typed and had taken
     int seriescount = 5;
     int biggestnum = 0, smallestnum = 0;
     StatSheet sheet;

@@ -38,7 +38,7 @@ Report freshSheet() {
 int shapeSlot(int k) { return k >= 1 && k <= 24 ? slot(k) : 0; }
 
 ReportDesign shapeSheetLayout() {
-    ReportDesign d{.name = "DataReport34", .caption = "DataReport34", .section1 = 12500};
+    ReportDesign d{.name = "DataReport34", .caption = "IDENTIFY SHAPES", .section1 = 12500};
     d.addPageHeader(HeaderFamily::A, {.title = "IDENTIFY SHAPES EXERCISE"});
     d.add("Section1", {{.kind = ControlKind::Shape, .name = "Shape1", .left = 30, .width = 10650, .height = 12500,
                         .borderColor = rpt::DarkGrey}});

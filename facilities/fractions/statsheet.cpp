@@ -2,7 +2,6 @@
 
 #include "facilities/fractions/statistics.h"
 #include "platform/random.h"
-#include "platform/runtime.h"
 #include "shell/modulestate.h"
 
 namespace sb::fractions {
@@ -35,7 +34,7 @@ Report freshSheet() {
 } // namespace
 
 ReportDesign statSheetLayout() {
-    ReportDesign d{.name = "DataReport14", .caption = "DataReport14", .section1 = 12500};
+    ReportDesign d{.name = "DataReport14", .caption = "RANGE / MEAN / MEDIAN / MODE", .section1 = 12500};
     d.addPageHeader(HeaderFamily::B, {.title = "FIND RANGE / MEAN / MEDIAN / MODE FROM THE SERIES"});
     d.add("Section1", {
         {.kind = ControlKind::Shape, .name = "Shape1", .left = 30, .width = 10650, .height = 12500,
@@ -67,11 +66,12 @@ ReportDesign statSheetLayout() {
         // Median
         text("Label3", 240, 4740, 10200, "Median = Middle number in the ascending numbers list", true, true),
         text("Label8", 240, 5100, 10200,
-             "If total numbers of the range are odd then middle number is Median Number. If total numbers of range "
-             "are even then you need to take two middle numbers then (middle1 + middle2) / 2 = Answer. The answer "
-             "is your Median Number",
+             "If total numbers of the series are odd then middle number is Median Number. If total numbers of the "
+             "series are even then you need to take two middle numbers then (middle1 + middle2) / 2 = Answer. The "
+             "answer is your Median Number",
              true, false, 720),
-        text("medl1", 600, 5940, 2400, "Range :", false),
+        // The numbers in order, not the range: the range is a measure of its own.
+        text("medl1", 600, 5940, 2400, "In order :", false),
         text("medl2", 3000, 5940, 7400, "", false, true),
         text("medl3", 600, 6300, 2400, "Total Numbers :", false),
         text("medl4", 3000, 6300, 7400, "", false, true),
@@ -85,9 +85,9 @@ ReportDesign statSheetLayout() {
         text("Label5", 240, 8040, 10200,
              "Look for the repeated numbers -: (a) If one number repeated many times then that number is Mode (b) "
              "If some numbers are repeated same times then those numbers are Mode (c) If there is no repeated "
-             "numbers then Mode is 0",
+             "number then there is no mode: write No mode",
              true, false, 720),
-        text("mol1", 600, 8880, 3000, "Range in ascending order :", false),
+        text("mol1", 600, 8880, 3000, "Series in ascending order :", false),
         text("mol2", 3600, 8880, 6800, "", false, true),
         text("mol3", 600, 9240, 3000, "Mode :", false),
         text("mol4", 3600, 9240, 6800, "", false, true),
@@ -126,14 +126,14 @@ Report statSolution(const StatSheet& sheet) {
     set("ral8", QString::number(big - small));
     set("mel4", "[ " + joinSeries(v, " + ") + " ] " + kDivide + " " + QString::number(n));
     set("mel5", QString::number(sum) + " " + kDivide + " " + QString::number(n));
-    set("mel6", rt::Format(double(sum) / n, "0.00"));
+    set("mel6", meanTwoPlaces(sum, n));
     // The sheet's own series stays as drawn, so a second print shows the same steps.
     std::vector<int> sorted = v;
     sortseries(sorted);
     const QString sortedText = joinSeries(sorted, ", ");
     set("medl2", sortedText);
     set("medl4", QString::number(n));
-    set("medl5", QString("Total numbers in the range is %1 and it is %2").arg(n).arg(n % 2 ? "odd" : "even"));
+    set("medl5", QString("Total numbers in the series is %1 and it is %2").arg(n).arg(n % 2 ? "odd" : "even"));
     if (n % 2) {
         set("medl8", QString::number(sorted[std::size_t(n / 2)]));
     } else {

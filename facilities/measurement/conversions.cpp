@@ -1,6 +1,6 @@
 #include "facilities/measurement/conversions.h"
 
-#include "platform/runtime.h"
+#include "facilities/measurement/figures.h"
 
 #include <QHash>
 
@@ -46,13 +46,13 @@ const std::vector<Entry> kEntries = {
     {"Week(s)", "Hours", "1 Day = 24 Hours|1 Week = 7 Days|1 Week = 24 Hours X 7 Days|1 Week = 168 Hours", "168", true},
     {"Week(s)", "Days", "1 Week = 7 Days", "7", true},
     {"Week(s)", "Month(s)", "1 Month = 4.34524 Weeks|1 Week = 1 / 4.34524 Month(s)|1 Week = 0.230137 Month", "0.230137", true},
-    {"Week(s)", "Year(s)", "1 Year = 52 Weeks|1 Week = 1 / 52 Year|1 Week = 0.0192308 Year", "0.0192308", true},
+    {"Week(s)", "Year(s)", "1 Year = 365 Days|1 Week = 7 Days|1 Week = 7 / 365 Year|1 Week = 0.0191781 Year", "0.0191781", true},
     {"Month(s)", "Hours", "1 Month = 30.4167 Days|1 Day = 24 Hours|1 Month = 24 Hours X 30.4167 Days|1 Month = 730 Hours", "730"},
     {"Month(s)", "Days", "1 Month = 30.4167 Days", "30.4167"},
     {"Month(s)", "Weeks", "1 Month = 4.34524 Weeks", "4.34524"},
     {"Month(s)", "Year(s)", "1 Year = 12 Months|1 Month(s) = 1 / 12 Year(s)|1 Month(s) = 0.0833333 Year(s)", "0.0833333"},
     {"Year(s)", "Days", "1 Year = 365 Days", "365"},
-    {"Year(s)", "Weeks", "1 Year = 52 Weeks", "52"},
+    {"Year(s)", "Weeks", "1 Year = 365 Days|1 Week = 7 Days|1 Year = 365 / 7 Weeks|1 Year = 52.1429 Weeks", "52.1429"},
     {"Year(s)", "Months", "1 Year = 12 Months", "12"},
     {"Year(s)", "Decade(s)", "1 Decade = 10 Years|1 Year = 1/10 Decades|1 Year = 0.1 Decades", "0.1"},
     {"Year(s)", "Century(s)", "1 Century = 100 Years|1 Year = 1/100 Century|1 Year = 0.01 Century", "0.01"},
@@ -70,7 +70,7 @@ const std::vector<Entry> kEntries = {
     {"Centimeter(s)", "Meter(s)", "1 Meter = 100 Centimeters|1 Centimeter = 1 / 100 Meter|1 Centimeter = 0.01 Meter", "0.01"},
     {"Inch(es)", "Millimeters", "1 Inch = 25.4 Millimeters", "25.4"},
     {"Inch(es)", "Centimeters", "1 Inch = 2.54 Centimeters", "2.54"},
-    {"Inch(es)", "Meter(s)", "1 Meter = 39.3701 Inch|1 Inch = 1 / 39.3701 Meter|1 Inch = 0.0254 Meter", "0.0254"},
+    {"Inch(es)", "Meter(s)", "1 Meter = 39.3701 Inches|1 Inch = 1 / 39.3701 Meter|1 Inch = 0.0254 Meter", "0.0254"},
     {"Meter(s)", "Millimeters", "1 Meter = 1000 Millimeters", "1000"},
     {"Meter(s)", "Centimeters", "1 Meter = 100 Centimeters", "100"},
     {"Meter(s)", "Inches", "1 Meter = 39.3701 Inches", "39.3701"},
@@ -79,8 +79,8 @@ const std::vector<Entry> kEntries = {
     {"Meter(s)", "Yard(s)", "1 Yard = 0.9144 Meter|1 Meter = 1 / 0.9144 Yard|1 Meter = 1.09361 Yard", "1.09361"},
     {"Meter(s)", "Mile(s)", "1 Mile = 1609.34 Meters|1 Meter = 1 / 1609.34 Mile|1 Meter = 0.000621371 Mile", "0.000621371"},
     {"Kilometer(s)", "Centimeters", "1 Kilometer = 100000 Centimeters", "100000"},
-    {"Kilometer(s)", "Meters", "1 Kilometer = 1000 meters", "1000"},
-    {"Kilometer(s)", "Mile(s)", "1 Mile = 1.60934 Kilometer|1 Kilometer = 1 / 1.60934 Mile|1 Kilometer = 0.621371 Mile", "0.621371"},
+    {"Kilometer(s)", "Meters", "1 Kilometer = 1000 Meters", "1000"},
+    {"Kilometer(s)", "Mile(s)", "1 Mile = 1.60934 Kilometers|1 Kilometer = 1 / 1.60934 Mile|1 Kilometer = 0.621371 Mile", "0.621371"},
     {"Mile(s)", "Centimeters", "1 Mile = 160934 Centimeters", "160934"},
     {"Mile(s)", "Meters", "1 Mile = 1609.34 Meters", "1609.34"},
     {"Mile(s)", "Kilometers", "1 Mile = 1.60934 Kilometers", "1.60934"},
@@ -197,24 +197,78 @@ const Entry* findEntry(const QString& key) {
     return byKey.value(key, nullptr);
 }
 
+// Every unit in one base unit of its kind, exactly as the units are defined:
+// a second, a millimetre, a milligram, a millilitre, a square millimetre.
+// A month is a twelfth of a year of 365 days.
+enum class Kind { Time, Length, Weight, Volume, Area };
+struct Unit {
+    const char* name;
+    Kind kind;
+    const char* base;
+};
+// clang-format off
+const Unit kUnits[] = {
+    {"Millisecond", Kind::Time, "0.001"}, {"Second", Kind::Time, "1"}, {"Minute", Kind::Time, "60"},
+    {"Hour", Kind::Time, "3600"}, {"Day", Kind::Time, "86400"}, {"Week", Kind::Time, "604800"},
+    {"Month", Kind::Time, "2628000"}, {"Year", Kind::Time, "31536000"}, {"Decade", Kind::Time, "315360000"},
+    {"Century", Kind::Time, "3153600000"},
+    {"Millimeter", Kind::Length, "1"}, {"Centimeter", Kind::Length, "10"}, {"Inch", Kind::Length, "25.4"},
+    {"Foot", Kind::Length, "304.8"}, {"Yard", Kind::Length, "914.4"}, {"Meter", Kind::Length, "1000"},
+    {"Kilometer", Kind::Length, "1000000"}, {"Mile", Kind::Length, "1609344"},
+    {"Milligram", Kind::Weight, "1"}, {"Gram", Kind::Weight, "1000"}, {"Ounce", Kind::Weight, "28349.523125"},
+    {"Pound", Kind::Weight, "453592.37"}, {"Kilogram", Kind::Weight, "1000000"},
+    {"Metric Ton", Kind::Weight, "1000000000"},
+    {"Millilitre", Kind::Volume, "1"}, {"Litre", Kind::Volume, "1000"}, {"Gallon", Kind::Volume, "3785.411784"},
+    {"Square Inch", Kind::Area, "645.16"}, {"Square Foot", Kind::Area, "92903.04"},
+    {"Square Yard", Kind::Area, "836127.36"}, {"Square Meter", Kind::Area, "1000000"},
+    {"Acre", Kind::Area, "4046856422.4"}, {"Hectare", Kind::Area, "10000000000"},
+    {"Square Km", Kind::Area, "1000000000000"},
+};
+// clang-format on
+
+// A unit as the lists write it: "Second(s)", "Inch(es)", "Feet", "Milliseconds".
+const Unit* unitNamed(QString text) {
+    text.remove("(s)").remove("(es)");
+    text = text.trimmed();
+    if (text.endsWith("Feet")) text = text.chopped(4) + "Foot";
+    else if (text.endsWith("Inches")) text.chop(2);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Unit& u : kUnits)
+            if (text == QLatin1String(u.name)) return &u;
+        if (!text.endsWith(u's')) break;
+        text.chop(1);
+    }
+    return nullptr;
+}
+
 Decimal exact(const char* text) { return Decimal::fromText(QString::fromLatin1(text)).value_or(Decimal()); }
 
-// The general number form; exact products stay within it for five digits.
-QString general(const Decimal& d) { return d.toString(); }
+// n of one unit in the other, worked out exactly from the units themselves.
+// It is shown in full when it needs no more places than the factor written
+// in the working; otherwise (a factor such as 1 / 60) to six figures, so that
+// 60 seconds are 1 minute and 7 years are 365 weeks.
+QString result(const Entry& e, std::int32_t n) {
+    const Unit* from = unitNamed(QString::fromUtf8(e.from));
+    const Unit* to = unitNamed(QString::fromUtf8(e.to));
+    const Decimal written = exact(e.factor);
+    if (!from || !to || from->kind != to->kind) return (Decimal::fromInt(n) * written).toString();
+    const Decimal amount = Decimal::fromInt(n) * exact(from->base), per = exact(to->base);
+    if (const auto q = exactQuotient(amount, per); q && q->places() <= written.places()) return q->toString();
+    return roundedQuotient(amount, per, 6).toString();
+}
 
-void temperatureLines(QStringList& out, const QString& t, const std::optional<std::int32_t>& n) {
+void temperatureLines(QStringList& out, const QString& t) {
     out << "1 Celsius = 33.8 Fahrenheit";
-    if (!n) return;
-    if (*n == 1) {
-        out << "" << t + " Celsius(s) = 33.8 Fahrenheit";
+    const auto x = Decimal::fromText(t);
+    if (!x || !possibleCelsius(t)) return;
+    if (*x == Decimal::fromInt(1)) {
+        out << "" << t + " Celsius = 33.8 Fahrenheit";
         return;
     }
-    // Zero and every other number: (t - 1) x 1.8 + 33.8, which is 1.8 t + 32.
-    const auto x = Decimal::fromText(t);
-    if (!x) return;
+    // (t - 1) x 1.8 + 33.8, which is 1.8 t + 32: every temperature, frost too.
     const Decimal less = *x - Decimal::fromInt(1);
-    out << "" << t + " Celsius(s) = " + general(less) + " X 1.8 + 33.8 Fahrenheit";
-    out << "" << t + " Celsius(s) = " + general(less * exact("1.8") + exact("33.8")) + " Fahrenheit";
+    out << "" << t + " Celsius = " + less.toString() + " X 1.8 + 33.8 Fahrenheit";
+    out << "" << t + " Celsius = " + (less * exact("1.8") + exact("33.8")).toString() + " Fahrenheit";
 }
 
 } // namespace
@@ -224,8 +278,18 @@ const std::vector<ConvertGroup>& convertGroups() { return kGroups; }
 QStringList catalogueKeys() {
     QStringList keys;
     for (const Entry& e : kEntries) keys << QString("%1 To %2").arg(e.from, e.to);
-    keys << "Celsius To Fahrenheit";
+    keys << kTemperatureKey;
     return keys;
+}
+
+bool converterKeyAllowed(const QString& key, const QString& text, int selStart, int selLength, int keyAscii) {
+    if (keyAscii == 8) return true;
+    if (keyAscii <= 0) return false;
+    const bool temperature = key == QLatin1String(kTemperatureKey);
+    // The paste key: the box itself holds pasted text to the same characters.
+    if (keyAscii == 22) return true;
+    const QString after = textAfterKey(text, selStart, selLength, keyAscii);
+    return numberInTheMaking(after, false, temperature) && (!temperature || possibleCelsius(after));
 }
 
 QStringList conversionLines(const QString& key, const QString& t) {
@@ -233,8 +297,8 @@ QStringList conversionLines(const QString& key, const QString& t) {
     QStringList out{"Conversion :", ""};
     // A pasted decimal counts as its nearest whole number.
     const std::optional<std::int32_t> n = rt::CLng(t);
-    if (key == "Celsius To Fahrenheit") {
-        temperatureLines(out, t, n);
+    if (key == kTemperatureKey) {
+        temperatureLines(out, t);
         return out;
     }
     const Entry* e = findEntry(key);
@@ -248,8 +312,7 @@ QStringList conversionLines(const QString& key, const QString& t) {
     if (!e->multiplierIsN) out << t + mul1 + t + mul2;
     else if (n) out << t + mul1 + QString::number(*n) + mul2;
     out << "";
-    // Exact, so no product is ever dropped or rounded away.
-    if (n) out << t + res1 + general(Decimal::fromInt(*n) * exact(e->factor)) + res2;
+    if (n) out << t + res1 + result(*e, *n) + res2;
     return out;
 }
 

@@ -20,6 +20,12 @@ struct ConvertGroup {
 };
 const std::vector<ConvertGroup>& convertGroups(); // optnum1 .. optnum5
 
+// The one conversion of a temperature; its box also takes a minus sign.
+inline constexpr const char* kTemperatureKey = "Celsius To Fahrenheit";
+// The converter's box: digits, and for a temperature a minus sign in front,
+// never colder than absolute zero.
+bool converterKeyAllowed(const QString& key, const QString& text, int selStart, int selLength, int keyAscii);
+
 // getconvert's lines for a key and the typed text; empty for an empty text.
 QStringList conversionLines(const QString& key, const QString& typed);
 // Every key the catalogue knows, for checking the lists against it.

@@ -80,7 +80,8 @@ public:
             chooseTextSoon(ctl("txtfrom"));
         });
         on("txtfrom", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
-        attachDigitBox(this, "txtfrom");
+        on("txtfrom", Ev::KeyPress, [this](EvArgs& a) { txtfrom_KeyPress(a); });
+        acceptFor(QString());
         on("txtfrom", Ev::Change, [this](EvArgs&) {
             if (ctl("txtfrom").text().isEmpty()) ctl("ListView2").clear();
             getconvert();
@@ -140,8 +141,21 @@ private:
             ctl("lblconvert").setCaption(key);
             ctl("lblfrom").setCaption(key + " ?");
         }
+        acceptFor(ctl("lblconvert").caption());
         getconvert();
         ctl("txtfrom").setFocus();
+    }
+
+    // Digits only; a temperature may also be below zero.
+    void txtfrom_KeyPress(EvArgs& a) {
+        Ctl box = ctl("txtfrom");
+        if (!converterKeyAllowed(ctl("lblconvert").caption(), box.text(), box.selStart(), box.selLength(), a.keyAscii))
+            a.keyAscii = 0;
+        PlayCue("\\wave\\fac3s1.wav");
+    }
+    // What the box takes however the text arrives (typed, pasted, dropped).
+    void acceptFor(const QString& key) {
+        ctl("txtfrom").setAcceptedChars("0123456789", key == QLatin1String(kTemperatureKey));
     }
 
     void getconvert() {

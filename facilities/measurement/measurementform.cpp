@@ -42,6 +42,8 @@ const std::vector<GroupPlace> kPlaces = {
 };
 // clang-format on
 
+constexpr int kBandWidth = 4485;  // the framed band behind a row
+
 const char* boxName(int n) { return worked::persistentName(QString("t%1").arg(n)); }
 const char* equivName(int n) { return worked::persistentName(QString("lblll%1").arg(n)); }
 
@@ -66,16 +68,17 @@ std::vector<ControlSpec> controls() {
         for (const TableRow& row : tableRows()) {
             if (row.group != g.group || k >= g.tops.size()) continue;
             const int top = g.tops[k++];
-            c.push_back({.kind = Kind::Shape, .left = g.boxLeft - 75, .top = top - 45, .width = 4485, .height = 375,
+            c.push_back({.kind = Kind::Shape, .left = g.boxLeft - 75, .top = top - 45, .width = kBandWidth, .height = 375,
                          .fill = 0xFFFFFF, .border = g.colour});
             c.push_back({.kind = Kind::Label, .name = row.unitLabel, .left = g.unitLeft, .top = top + 30,
                          .width = g.unitWidth, .height = 255, .caption = row.unit, .font = {"Verdana", 9, true},
                          .fore = g.colour});
             c.push_back({.kind = Kind::Label, .left = g.colonLeft, .top = top + 30, .width = 120, .height = 255,
                          .caption = ":", .font = {"Verdana", 9, true}, .fore = 0});
+            // The equivalent runs on to the end of its band, so that long readings fit.
             c.push_back({.kind = Kind::Label, .name = equivName(row.number), .left = g.equivLeft, .top = top + 30,
-                         .width = g.equivWidth, .height = 255, .caption = row.loadText, .font = {"Verdana", 9, true},
-                         .fore = g.colour});
+                         .width = std::max(g.equivWidth, g.boxLeft + kBandWidth - 135 - g.equivLeft), .height = 255,
+                         .caption = row.loadText, .font = {"Verdana", 9, true}, .fore = g.colour});
             boxes.push_back({row.number, g.boxLeft, top});
         }
     }
@@ -115,12 +118,17 @@ public:
         for (const TableRow& row : tableRows()) {
             const int n = row.number;
             on(boxName(n), Ev::Change, [this, n](EvArgs&) { boxChanged(n); });
-            if (!row.filtered) continue;
-            on(boxName(n), Ev::KeyPress, [this, n](EvArgs& a) {
-                if (!tableKeyAllowed(ctl(boxName(n)).text(), a.keyAscii)) a.keyAscii = 0;
-                PlayCue("\\wave\\fac3s1.wav");
+            // Typed, pasted or dropped, a box holds only what makes its number.
+            ctl(boxName(n)).setAcceptedChars(tableBoxChars(), takesMinus(row));
+            const bool sounds = row.sounds;
+            on(boxName(n), Ev::KeyPress, [this, n, sounds](EvArgs& a) {
+                Ctl box = ctl(boxName(n));
+                if (const TableRow* r = tableRow(n);
+                    r && !tableKeyAllowed(*r, box.text(), box.selStart(), box.selLength(), a.keyAscii))
+                    a.keyAscii = 0;
+                if (sounds) PlayCue("\\wave\\fac3s1.wav");
             });
-            on(boxName(n), Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+            if (sounds) on(boxName(n), Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
         }
         for (int flag = 1; flag <= 4; ++flag)
             onClick(worked::persistentName(QString("lblprint%1").arg(flag)), [this, flag] { openPanel(flag); });

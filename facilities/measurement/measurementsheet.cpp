@@ -69,7 +69,7 @@ Report measurementExercise(int flag, bool drawNew) {
 Report measurementSolution(int flag) {
     const SheetGroup* g = sheetGroup(flag);
     if (!g) return Report(dataReport45());
-    Report r = sheet(*g, [g](const SheetRow& row, int n) { return answerLine(*g, row, n); });
+    Report r = sheet(*g, [](const SheetRow& row, int n) { return answerLine(row, n); });
     r.applySolutionMode();
     return r;
 }

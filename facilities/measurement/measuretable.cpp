@@ -1,67 +1,120 @@
 #include "facilities/measurement/measuretable.h"
 
+#include "facilities/measurement/figures.h"
+
 namespace sb::measurement {
 
 namespace {
 using G = TableGroup;
 using R = RowRule;
+// A mile, an ounce, a pound and a gallon are given as they are defined; the
+// table shows them to the places of its load text.
 // clang-format off
 const std::vector<TableRow> kRows = {
-    {1, G::Length, "Label7", "Millimeter", "0.10 Centimeter", R::Factor, "0.1", " Centimeter", true},
-    {2, G::Length, "Label10", "Centimeter", "10 Millimeters", R::Factor, "10", " Millimeters", true},
-    {3, G::Length, "Label13", "Inch", "25.4 Millimeters", R::Factor, "25.4", " Millimeters", true},
-    {4, G::Length, "Label18", "Foot", "12 Inches", R::Factor, "12", " Inches", true},
-    {5, G::Length, "Label19", "Meter", "100 Centimeters", R::Factor, "100", " Centimeters", true},
-    {6, G::Length, "Label25", "Kilometer", "1000 Meters", R::Factor, "1000", " Meters", true},
-    {7, G::Length, "Label29", "Mile", "1.6 Kilometers", R::Factor, "1.6", " Kilometers", true},
-    {8, G::SolidWeight, "Label3", "Milligram", "0.001 Gram", R::Factor, "0.001", " Grams", true},
-    {9, G::SolidWeight, "Label6", "Gram", "1000 Milligrams", R::Factor, "1000", " Milligrams", true},
-    {10, G::SolidWeight, "Label9", "Ounce", "28.35 Grams", R::Factor, "28.35", " Grams", true},
-    {11, G::SolidWeight, "Label12", "Pound", "454 Grams", R::Factor, "454", " Grams", true},
-    {12, G::SolidWeight, "Label15", "Kilogram", "2.2 Pounds", R::Factor, "2.2", " Pounds", true},
-    {13, G::SolidWeight, "Label21", "Kilogram", "1000 Grams", R::Factor, "1000", " Grams", true},
-    {14, G::SolidWeight, "Label32", "Metric Ton", "1000 Kilograms", R::Factor, "1000", " Kilograms", true},
-    {15, G::Area, "Label24", "Foot", "12 Inches", R::Factor, "12", " Inches", true},
-    {16, G::Area, "Label26", "Square Foot", "144 Square Inches", R::Factor, "144", " Square Inches", true},
-    {17, G::Area, "Label28", "Yard", "3 Feet", R::Factor, "3", " Feet", true},
-    {18, G::Area, "Label31", "Square Yard", "9 Square Feet", R::Factor, "9", " Square Feet", true},
-    {19, G::Area, "Label34", "Acre", "4840 Square Yards", R::Factor, "4840", " Square Yards", true},
-    {20, G::Area, "Label35", "Hectare", "2.47 Acres", R::Factor, "2.47", " Acres", true},
-    {21, G::Time, "Label37", "Second", "1000 Milliseconds", R::Factor, "1000", " Milliseconds", true},
-    {22, G::Time, "Label38", "Minute", "60 Seconds", R::Factor, "60", " Seconds", true},
-    {23, G::Time, "Label40", "Hour", "60 Minutes", R::Factor, "60", " Minutes", true},
-    {24, G::Time, "Label41", "Day", "24 Hours", R::Factor, "24", " Hours", true},
-    {25, G::Time, "Label43", "Week", "7 Days", R::Factor, "7", " Days", true},
-    {26, G::Time, "Label45", "Month", "28, 29 30 to 31 Days", R::Factor, "30", " Days", false},
-    {27, G::Time, "Label46", "Year", "365 Days", R::Factor, "365", " Days", true},
-    {28, G::Time, "Label49", "Year", "12 Months", R::Factor, "12", " Months", true},
-    {29, G::Time, "Label50", "Century", "100 Years", R::Factor, "100", " Years", true},
-    {30, G::LiquidWeight, "Label51", "Liter", "1000 Milliliters", R::Factor, "1000", " Milliliters", true},
-    {31, G::LiquidWeight, "Label52", "Gallon", "3.79 Liters", R::Factor, "3.79", " Liters", true},
-    {32, G::Temperature, "Label47", "Celsius", "33.8 Fahrenheit", R::Fahrenheit, "1.8", " Fahrenheit", true},
-    {33, G::Temperature, "Label55", "Celsius", "274.15 Kelvin", R::Kelvin, "273.15", " Kelvin", false},
+    {1, G::Length, "Label7", "Millimeter", "0.10 Centimeters", R::Factor, "0.1", "1", "Centimeter", false, true},
+    {2, G::Length, "Label10", "Centimeter", "10 Millimeters", R::Factor, "10", "1", "Millimeter", false, true},
+    {3, G::Length, "Label13", "Inch", "25.4 Millimeters", R::Factor, "25.4", "1", "Millimeter", false, true},
+    {4, G::Length, "Label18", "Foot", "12 Inches", R::Factor, "12", "1", "Inch", false, true},
+    {5, G::Length, "Label19", "Meter", "100 Centimeters", R::Factor, "100", "1", "Centimeter", false, true},
+    {6, G::Length, "Label25", "Kilometer", "1000 Meters", R::Factor, "1000", "1", "Meter", false, true},
+    {7, G::Length, "Label29", "Mile", "1.609 Kilometers", R::Factor, "1.609344", "1", "Kilometer", true, true},
+    {8, G::SolidWeight, "Label3", "Milligram", "0.001 Grams", R::Factor, "0.001", "1", "Gram", false, true},
+    {9, G::SolidWeight, "Label6", "Gram", "1000 Milligrams", R::Factor, "1000", "1", "Milligram", false, true},
+    {10, G::SolidWeight, "Label9", "Ounce", "28.35 Grams", R::Factor, "28.349523125", "1", "Gram", true, true},
+    {11, G::SolidWeight, "Label12", "Pound", "454 Grams", R::Factor, "453.59237", "1", "Gram", true, true},
+    {12, G::SolidWeight, "Label15", "Kilogram", "2.2 Pounds", R::Factor, "1", "0.45359237", "Pound", true, true},
+    {13, G::SolidWeight, "Label21", "Kilogram", "1000 Grams", R::Factor, "1000", "1", "Gram", false, true},
+    {14, G::SolidWeight, "Label32", "Metric Ton", "1000 Kilograms", R::Factor, "1000", "1", "Kilogram", false, true},
+    {15, G::Area, "Label24", "Foot", "12 Inches", R::Factor, "12", "1", "Inch", false, true},
+    {16, G::Area, "Label26", "Square Foot", "144 Square Inches", R::Factor, "144", "1", "Square Inch", false, true},
+    {17, G::Area, "Label28", "Yard", "3 Feet", R::Factor, "3", "1", "Foot", false, true},
+    {18, G::Area, "Label31", "Square Yard", "9 Square Feet", R::Factor, "9", "1", "Square Foot", false, true},
+    {19, G::Area, "Label34", "Acre", "4840 Square Yards", R::Factor, "4840", "1", "Square Yard", false, true},
+    {20, G::Area, "Label35", "Hectare", "2.47 Acres", R::Factor, "10000", "4046.8564224", "Acre", true, true},
+    {21, G::Time, "Label37", "Second", "1000 Milliseconds", R::Factor, "1000", "1", "Millisecond", false, true},
+    {22, G::Time, "Label38", "Minute", "60 Seconds", R::Factor, "60", "1", "Second", false, true},
+    {23, G::Time, "Label40", "Hour", "60 Minutes", R::Factor, "60", "1", "Minute", false, true},
+    {24, G::Time, "Label41", "Day", "24 Hours", R::Factor, "24", "1", "Hour", false, true},
+    {25, G::Time, "Label43", "Week", "7 Days", R::Factor, "7", "1", "Day", false, true},
+    // Sums of months are worked with months of 30 days.
+    {26, G::Time, "Label45", "Month", "28, 29, 30 or 31 Days", R::Factor, "30", "1", "Day", false, false},
+    {27, G::Time, "Label46", "Year", "365 Days", R::Factor, "365", "1", "Day", false, true},
+    {28, G::Time, "Label49", "Year", "12 Months", R::Factor, "12", "1", "Month", false, true},
+    {29, G::Time, "Label50", "Century", "100 Years", R::Factor, "100", "1", "Year", false, true},
+    {30, G::LiquidWeight, "Label51", "Liter", "1000 Milliliters", R::Factor, "1000", "1", "Milliliter", false, true},
+    {31, G::LiquidWeight, "Label52", "Gallon", "3.79 Liters", R::Factor, "3.785411784", "1", "Liter", true, true},
+    {32, G::Temperature, "Label47", "Celsius", "33.8 Fahrenheit", R::Fahrenheit, "1.8", "1", "Fahrenheit", false, true},
+    {33, G::Temperature, "Label55", "Celsius", "274.15 Kelvin", R::Kelvin, "273.15", "1", "Kelvin", false, false},
 };
 
+// Rows without a factor of their own take their table row's unit, factor and rounding.
 const std::vector<SheetGroup> kGroups = {
-    {1, "MEASUREMENT - LENGTH", false, {
-        {1, "Centimeters", "0.1", true}, {2, "Millimeters", "10", false}, {3, "Millimeters", "25.4", true},
-        {4, "Centimeters", "30.48", true}, {5, "Centimeters", "100", false}, {6, "Meters", "1000", false},
-        {7, "Kilometers", "1.6", true}}},
-    {2, "MEASUREMENT - WEIGHT", false, {
-        {8, "Grams", "0.001", false}, {9, "Milligrams", "1000", false}, {10, "Grams", "28.35", false},
-        {11, "Grams", "454", false}, {12, "Pounds", "2.2", false}, {13, "Grams", "1000", false},
-        {14, "Kilograms", "1000", false}, {30, "Milliliters", "1000", false}, {31, "Liters", "3.79", false}}},
-    {3, "MEASUREMENT - AREA", true, {
-        {15, "Inches", "12", false}, {16, "Square Inches", "144", false}, {17, "Feet", "3", false},
-        {18, "Square Feet", "9", false}, {19, "Square Yards", "4840", false}, {20, "Acres", "2.47", false}}},
-    {4, "MEASUREMENT - TIME", true, {
-        {21, "Milliseconds", "1000", false}, {22, "Seconds", "60", false}, {23, "Minutes", "60", false},
-        {24, "Hours", "24", false}, {25, "Days", "7", false}, {26, "Days", "30", false},
-        {27, "Days", "365", false}, {28, "Months", "12", false}, {29, "Years", "100", false}}},
+    {1, "MEASUREMENT - LENGTH", {
+        {1, nullptr, nullptr, nullptr, true}, {2, nullptr, nullptr, nullptr, false},
+        {3, nullptr, nullptr, nullptr, true}, {4, "Centimeter", "30.48", "1", true},
+        {5, nullptr, nullptr, nullptr, false}, {6, nullptr, nullptr, nullptr, false},
+        {7, nullptr, nullptr, nullptr, true}}},
+    {2, "MEASUREMENT - WEIGHT", {
+        {8, nullptr, nullptr, nullptr, false}, {9, nullptr, nullptr, nullptr, false},
+        {10, nullptr, nullptr, nullptr, false}, {11, nullptr, nullptr, nullptr, false},
+        {12, nullptr, nullptr, nullptr, false}, {13, nullptr, nullptr, nullptr, false},
+        {14, nullptr, nullptr, nullptr, false}, {30, nullptr, nullptr, nullptr, false},
+        {31, nullptr, nullptr, nullptr, false}}},
+    {3, "MEASUREMENT - AREA", {
+        {15, nullptr, nullptr, nullptr, false}, {16, nullptr, nullptr, nullptr, false},
+        {17, nullptr, nullptr, nullptr, false}, {18, nullptr, nullptr, nullptr, false},
+        {19, nullptr, nullptr, nullptr, false}, {20, nullptr, nullptr, nullptr, false}}},
+    {4, "MEASUREMENT - TIME", {
+        {21, nullptr, nullptr, nullptr, false}, {22, nullptr, nullptr, nullptr, false},
+        {23, nullptr, nullptr, nullptr, false}, {24, nullptr, nullptr, nullptr, false},
+        {25, nullptr, nullptr, nullptr, false}, {26, nullptr, nullptr, nullptr, false},
+        {27, nullptr, nullptr, nullptr, false}, {28, nullptr, nullptr, nullptr, false},
+        {29, nullptr, nullptr, nullptr, false}}},
 };
 // clang-format on
 
 Decimal exact(const char* text) { return Decimal::fromText(QString::fromLatin1(text)).value_or(Decimal()); }
+
+// Enough places that every figure shown rounds the true value, not a rounding of it.
+constexpr int kPlaces = 60;
+Decimal times(const Decimal& x, const char* factor, const char* per) {
+    const Decimal product = x * exact(factor);
+    if (QLatin1String(per) == QLatin1String("1")) return product;
+    return Decimal::divide(product, exact(per), kPlaces, rt::RoundMode::Truncate).value_or(Decimal());
+}
+
+// The places and figures of the load text's number ("1.609": 3 places, 4 figures).
+std::pair<int, int> shownPrecision(const TableRow& row) {
+    const QString figure = QString::fromLatin1(row.loadText).section(u' ', 0, 0);
+    const auto d = Decimal::fromText(figure);
+    if (!d) return {0, 1};
+    QString digits = figure;
+    digits.remove(u'.');
+    while (digits.startsWith(u'0')) digits.remove(0, 1);
+    const qsizetype dot = figure.indexOf(u'.');
+    return {dot < 0 ? 0 : int(figure.size() - dot - 1), int(digits.size())};
+}
+
+QString figureOf(const TableRow& row, const Decimal& value) {
+    if (!row.rounded) return tableFigure(value);
+    const auto [places, figures] = shownPrecision(row);
+    return tableFigure(value, places, figures);
+}
+
+// x of the row's unit in its target unit, exactly (to 60 places where it repeats).
+Decimal equivalentValue(const TableRow& row, const Decimal& x) {
+    switch (row.rule) {
+    case RowRule::Factor: return times(x, row.factor, row.per);
+    case RowRule::Fahrenheit: return Decimal::fromInt(32) + x * exact(row.factor);
+    case RowRule::Kelvin: return x + exact(row.factor);
+    }
+    return Decimal();
+}
+
+const Decimal& absoluteZero() {
+    static const Decimal z = -exact("273.15");
+    return z;
+}
 } // namespace
 
 const std::vector<TableRow>& tableRows() { return kRows; }
@@ -78,39 +131,30 @@ std::optional<Decimal> readNumber(const QString& text) {
     return x ? Decimal::fromDouble(*x) : std::nullopt;
 }
 
-QString general(const Decimal& d) {
-    const QString s = d.toString();
-    int significant = 0;
-    bool started = false;
-    for (QChar c : s) {
-        if (!c.isDigit()) continue;
-        if (c != '0') started = true;
-        if (started) ++significant;
-    }
-    return significant <= 15 ? s : rt::CStr(d.toDouble());
-}
-
 std::optional<QString> equivalentText(const TableRow& row, const QString& text) {
     const auto x = readNumber(text);
-    switch (row.rule) {
-    case RowRule::Factor:
+    const QString target = QString::fromLatin1(row.target);
+    if (row.rule == RowRule::Factor) {
         if (!x) return std::nullopt;
-        return general(*x * exact(row.factor)) + row.tail;
-    // Any temperature converts, zero and below freezing included.
-    case RowRule::Fahrenheit:
-        if (!x) return QString::fromLatin1(row.loadText);
-        return general(Decimal::fromInt(32) + *x * exact(row.factor)) + row.tail;
-    case RowRule::Kelvin:
-        if (!x) return QString::fromLatin1(row.loadText);
-        return general(*x + exact(row.factor)) + row.tail;
+        const QString figure = figureOf(row, equivalentValue(row, *x));
+        return figure + " " + unitAfter(figure, target);
     }
-    return std::nullopt;
+    // Any temperature converts, zero and frost too; none is colder than absolute zero.
+    if (!x) return QString::fromLatin1(row.loadText);
+    if (*x < absoluteZero()) return std::nullopt;
+    return tableFigure(equivalentValue(row, *x)) + " " + target;
 }
 
-bool tableKeyAllowed(const QString& boxText, int keyAscii) {
-    if (keyAscii == 8) return true;
+bool takesMinus(const TableRow& row) { return row.group == TableGroup::Temperature; }
+
+QString tableBoxChars() { return "0123456789."; }
+
+bool tableKeyAllowed(const TableRow& row, const QString& boxText, int selStart, int selLength, int keyAscii) {
+    if (keyAscii == 8 || keyAscii == 22) return true;
     if (keyAscii <= 0) return false;
-    return rt::isNumeric(boxText + QChar(keyAscii));
+    const QString after = textAfterKey(boxText, selStart, selLength, keyAscii);
+    if (!numberInTheMaking(after, true, takesMinus(row))) return false;
+    return !takesMinus(row) || possibleCelsius(after);
 }
 
 QString plural(const QString& unit) {
@@ -119,6 +163,8 @@ QString plural(const QString& unit) {
     if (unit.endsWith("Century")) return unit.chopped(1) + "ies";
     return unit + "s";
 }
+
+QString unitAfter(const QString& figure, const QString& unit) { return figure == "1" ? unit : plural(unit); }
 
 const SheetGroup* sheetGroup(int flag) {
     return flag >= 1 && flag <= int(kGroups.size()) ? &kGroups[std::size_t(flag - 1)] : nullptr;
@@ -136,16 +182,21 @@ QString referenceLine(const SheetRow& r) {
 QString questionLine(const SheetRow& r, int n) {
     const TableRow* t = tableRow(r.tableRow);
     if (!t) return {};
-    return QString("%1 %2 = ________________ %3").arg(n).arg(plural(t->unit), r.target);
+    const QString target = QString::fromLatin1(r.target ? r.target : t->target);
+    return QString("%1 %2 = ________________ %3").arg(n).arg(unitAfter(QString::number(n), t->unit), plural(target));
 }
 
-QString answerLine(const SheetGroup& g, const SheetRow& r, int n) {
+QString answerLine(const SheetRow& r, int n) {
     const TableRow* t = tableRow(r.tableRow);
     if (!t) return {};
-    const Decimal answer = Decimal::fromInt(n) * exact(r.factor);
-    const QString value = r.twoPlaces ? answer.toString(2) : general(answer);
-    const QString unit = g.pluralAnswer ? plural(t->unit) : QString::fromLatin1(t->unit);
-    return QString("%1 %2 = %3 %4").arg(n).arg(unit, value, r.target);
+    const bool own = r.factor != nullptr;
+    const Decimal answer = times(Decimal::fromInt(n), own ? r.factor : t->factor, own ? r.per : t->per);
+    QString value;
+    if (r.twoPlaces) value = answer.toString(2);
+    else value = own ? tableFigure(answer) : figureOf(*t, answer);
+    const QString target = QString::fromLatin1(r.target ? r.target : t->target);
+    const QString unit = unitAfter(QString::number(n), t->unit);
+    return QString("%1 %2 = %3 %4").arg(QString::number(n), unit, value, unitAfter(value, target));
 }
 
 } // namespace sb::measurement

@@ -20,11 +20,16 @@ struct TableRow {
     TableGroup group;
     const char* unitLabel;   // Label7 ...
     const char* unit;        // "Millimeter"
-    const char* loadText;    // the equivalent at load, "0.10 Centimeter"
+    const char* loadText;    // the equivalent at load, "0.10 Centimeters"
     RowRule rule;
-    const char* factor;      // exact, as written
-    const char* tail;        // " Centimeter", after the product
-    bool filtered;           // its box refuses keys that leave no number
+    // One unit is factor / per of the target, exactly (a kilogram is 1 / 0.45359237 pounds).
+    const char* factor;
+    const char* per;
+    const char* target;      // "Centimeter", written in the plural where English takes it
+    // The load text's figure is rounded (1.609 for a mile): products are
+    // given to its places and figures, never more exactly than the truth.
+    bool rounded;
+    bool sounds;             // its keys and clicks play the key cue
 };
 
 const std::vector<TableRow>& tableRows();   // in box order, 33 rows
@@ -33,38 +38,42 @@ const TableRow* tableRow(int number);       // nullptr outside 1..33
 // A text as the run time reads a number: the whole text, blanks around it
 // ignored, a sign, digits with one point, an exponent. Exact where the text is.
 std::optional<Decimal> readNumber(const QString& text);
-// The shortest form with at most 15 significant digits; longer products go to
-// the general number format of the run time.
-QString general(const Decimal& d);
 
 // The equivalent label after the box changed to `text`; nullopt leaves the
 // label as it was.
 std::optional<QString> equivalentText(const TableRow& row, const QString& text);
 
-// The key filter of a table box: Backspace, or a key after which the text
-// (the key appended) still reads as a number.
-bool tableKeyAllowed(const QString& boxText, int keyAscii);
+// The key filter of a table box: Backspace, the paste key (the box holds
+// pasted text to its characters), or a key after which the box holds a
+// number on its way; a minus sign in front only in the Celsius boxes, and
+// never colder than absolute zero.
+bool tableKeyAllowed(const TableRow& row, const QString& boxText, int selStart, int selLength, int keyAscii);
+// The characters a box takes however the text arrives.
+QString tableBoxChars();
+bool takesMinus(const TableRow& row);
 
 // "Foot" -> "Feet", "Inch" -> "Inches", "Century" -> "Centuries", "Meter" -> "Meters".
 QString plural(const QString& unit);
+// The unit after a figure: singular only for exactly one.
+QString unitAfter(const QString& figure, const QString& unit);
 
 // The printable groups: 1 length, 2 weight, 3 area, 4 time.
 struct SheetRow {
     int tableRow;            // the box whose unit and load text it uses
-    const char* target;      // the unit asked for, "Centimeters"
-    const char* factor;
+    const char* target;      // the unit asked for, "Centimeter"
+    const char* factor;      // as in TableRow: one unit is factor / per of the target
+    const char* per;
     bool twoPlaces;          // the answer shows two decimals
 };
 struct SheetGroup {
     int flag;                // 1..4
     const char* title;       // "MEASUREMENT - LENGTH"
-    bool pluralAnswer;       // "5 Yards = ..." rather than "5 Millimeter = ..."
     std::vector<SheetRow> rows;
 };
 const SheetGroup* sheetGroup(int flag); // nullptr outside 1..4
 
 QString referenceLine(const SheetRow& r);
 QString questionLine(const SheetRow& r, int n);
-QString answerLine(const SheetGroup& g, const SheetRow& r, int n);
+QString answerLine(const SheetRow& r, int n);
 
 } // namespace sb::measurement

@@ -26,9 +26,9 @@ const WeightItem kItems[16] = {
     {"i9", "If the weight of green peppers is ", "0.8", " pounds and you buy it ", "Pounds", "/weight/8.jpg"},
     {"i11", "If the weight of wheat flour is ", "1.2", " kgs and you buy it ", "Kgs", "/weight/9.jpg"},
     {"i12", "If the weight of rice is ", "1.5", " kgs and you buy it ", "Kgs", "/weight/7.jpg"},
-    {"i13", "If the weight of milk bottle is ", "600", " ml and you buy it ", "ml", "/weight/15.jpg"},
-    {"i14", "If the weight of juice bottle is ", "200", " ml and you buy it ", "ml", "/weight/12.jpg"},
-    {"i15", "If the weight of olive oil is ", "1.25", " litre and you buy it ", "litre", "/weight/13.jpg"},
+    {"i13", "If the weight of milk bottle is ", "600", " gms and you buy it ", "Gms", "/weight/15.jpg"},
+    {"i14", "If the weight of juice bottle is ", "200", " gms and you buy it ", "Gms", "/weight/12.jpg"},
+    {"i15", "If the weight of olive oil is ", "1.25", " kgs and you buy it ", "Kgs", "/weight/13.jpg"},
     {"i16", "If the weight of gold bar is ", "25", " ounces and you buy it ", "ounces", "/weight/14.jpg"},
     {"i7", "If the weight of the watermelon is ", "2", " Kgs and you buy it ", "Kgs", "/weight/16.jpg"},
 };
@@ -203,6 +203,8 @@ void wexerciseform::press(int direction) {
     if (!it) return;
     PlayCue("\\wave\\fac3s1.wav");
     ModuleState& m = M();
+    // An empty pan weighs nothing: there is nothing to take off it.
+    if (direction < 0 && m.stepcount <= 0) return;
     m.stepcount += direction;
     const int steps = std::clamp(m.stepcount, 0, kMostSteps);
     ctl("picright").setTop(kPanTop + kStep * steps);

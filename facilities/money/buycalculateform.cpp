@@ -253,9 +253,9 @@ public:
         }
         if (m == PriceMode::Other) return;
         Verdict v = Verdict::Wrong;
-        if (k < kRows) v = checkRow(m, billRow(k));
-        else if (k == 10) v = checkTotal(m, billRows(), box.text());
-        else v = checkChange(m, ctl("iamt", 10).text(), box.text());
+        if (k < kRows) v = checkRow(billRow(k));
+        else if (k == 10) v = checkTotal(billRows(), box.text());
+        else v = checkChange(ctl("iamt", 10).text(), box.text());
         showMark(ctl("iauto", k), markOf(v));
     }
 

@@ -132,6 +132,7 @@ public:
         ModuleState& m = M();
         m.value[1] = 1;
         m.coinsum = m.targetamount = m.coinworth = 0;
+        collected_ = Decimal();
         m.centtext.clear();
         for (int i = 1; i <= kStripPieces; ++i) {
             const QString path = QString("/collect/%1.jpg").arg(i);
@@ -156,8 +157,9 @@ public:
         if (i < 1 || i > kStripPieces) return;
         ModuleState& m = M();
         PlayCue("\\wave\\icheck.wav");
+        collected_ = collected_ + stripWorth(i);
         m.coinworth = stripWorth(i).toDouble();
-        m.coinsum += m.coinworth;
+        m.coinsum = collected_.toDouble();
         if (m.value[1] >= 1 && m.value[1] <= kBoxes) ctl("icur", m.value[1]).setPicture(ctl("iget", i).tag());
         if (i <= 4) m.centtext = (stripWorth(i) * Decimal::fromInt(100)).toString();
         Ctl sum = ctl("lblsum");
@@ -167,9 +169,11 @@ public:
         } else {
             sum.setCaption(sum.caption() + sumLineTerm(i, false));
         }
-        m.targetamount = rt::Val(ctl("lblamt").caption().mid(2).trimmed());
-        ctl("txtans").setText(rt::CStr(m.coinsum));
-        ctl("txtans1").setText(rt::CStr(m.targetamount));
+        // The sum and the amount in exact decimals: a hundred pennies make a dollar.
+        const Decimal target = Decimal::fromText(ctl("lblamt").caption().mid(2).trimmed()).value_or(Decimal());
+        m.targetamount = target.toDouble();
+        ctl("txtans").setText(collected_.toString());
+        ctl("txtans1").setText(target.toString());
         showMark(ctl("ians"), ctl("txtans").text() == ctl("txtans1").text() ? Mark::Right : Mark::Wrong);
         if (m.value[1] < 1'000'000) m.value[1] += 1;
     }
@@ -217,6 +221,7 @@ private:
     }
 
     std::array<CoinList, 3> problems_{};
+    Decimal collected_;
 };
 SB_REGISTER_SCREEN("currencyform", currencyform)
 

@@ -70,6 +70,9 @@ QString SpellNumber(double amount) {
         if (!w.isEmpty()) dollars = w + (group < 6 ? kPlaces[group] : "") + dollars;
         text = text.size() > 3 ? text.left(text.size() - 3) : QString();
     }
+    // The pieces carry their own blanks; the words stand one blank apart.
+    dollars = dollars.simplified();
+    cents = cents.simplified();
     const QString dollarPart = dollars.isEmpty() ? "No Dollars" : dollars == "One" ? "One Dollar" : dollars + " Dollars";
     const QString centPart = cents.isEmpty() ? " and No Cents" : cents == "One" ? " and One Cent" : " and " + cents + " Cents";
     return dollarPart + centPart;
@@ -102,20 +105,36 @@ Decimal pictureTotal(const QList<int>& numbers) {
     return t;
 }
 
+namespace {
+QString counted(std::int64_t n, const char* one, const char* many) {
+    return QString::number(n) + (n == 1 ? one : many);
+}
+// A box of the final answer as a whole number: figures only, leading zeros allowed.
+std::optional<Decimal> wholeNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return Decimal();
+    for (QChar c : t)
+        if (c < '0' || c > '9') return std::nullopt;
+    return Decimal::fromText(t);
+}
+} // namespace
+
 QString coinSubtotalText(int cents) {
-    const QString c = QString::number(cents);
-    if (cents < 100) return c + " Cents";
-    return c.left(1) + " Dollar " + c.mid(1) + " Cents";
+    const int c = std::max(cents, 0);
+    if (c < 100) return counted(c, " Cent", " Cents");
+    const QString dollars = counted(c / 100, " Dollar", " Dollars");
+    return c % 100 ? dollars + " " + counted(c % 100, " Cent", " Cents") : dollars;
 }
 
 FinalAnswer starAnswer(int coinCents, int dollars) {
     const int c = std::max(coinCents, 0);
-    return {QString::number(std::int64_t(dollars) + c / 100), QString::number(c % 100).rightJustified(2, '0')};
+    return {QString::number(std::int64_t(dollars) + c / 100), QString::number(c % 100)};
 }
 
 bool finalAnswerRight(const QString& dollars, const QString& cents, const Decimal& total) {
-    const auto answer = Decimal::fromText(dollars + "." + cents);
-    return answer && answer->toString(2) == total.toString(2);
+    const auto d = wholeNumber(dollars), c = wholeNumber(cents);
+    if (!d || !c || *c > Decimal::fromInt(99)) return false;
+    return *d * Decimal::fromInt(100) + *c == total * Decimal::fromInt(100);
 }
 
 // ---------------------------------------------------------------------------
@@ -269,33 +288,27 @@ Decimal billCost(const QList<BillRow>& rows) {
 }
 
 namespace {
-Verdict compare(PriceMode mode, const std::optional<Decimal>& typed, const std::optional<Decimal>& expected) {
-    if (!typed || !expected) return Verdict::Wrong;
-    if (mode == PriceMode::Easy)
-        return typed->rounded(0, rt::RoundMode::HalfEven) == expected->rounded(0, rt::RoundMode::HalfEven)
-                   ? Verdict::Right
-                   : Verdict::Wrong;
-    return *typed == *expected ? Verdict::Right : Verdict::Wrong;
+// Money is right to the cent, on either list: 4.01 is not 4.
+Verdict compare(const std::optional<Decimal>& typed, const std::optional<Decimal>& expected) {
+    return typed && expected && *typed == *expected ? Verdict::Right : Verdict::Wrong;
 }
 } // namespace
 
-Verdict checkRow(PriceMode mode, const BillRow& row) {
+Verdict checkRow(const BillRow& row) {
     if (row.amount.isEmpty()) return Verdict::Empty;
-    return compare(mode, readAmount(row.amount), rowCost(row));
+    return compare(readAmount(row.amount), rowCost(row));
 }
 
-Verdict checkTotal(PriceMode mode, const QList<BillRow>& rows, const QString& typedTotal) {
+Verdict checkTotal(const QList<BillRow>& rows, const QString& typedTotal) {
     if (typedTotal.isEmpty()) return Verdict::Empty;
-    return compare(mode, readAmount(typedTotal), billCost(rows));
+    return compare(readAmount(typedTotal), billCost(rows));
 }
 
-Verdict checkChange(PriceMode mode, const QString& typedTotal, const QString& typedChange) {
+Verdict checkChange(const QString& typedTotal, const QString& typedChange) {
     if (typedChange.isEmpty()) return Verdict::Empty;
     const auto total = readAmount(typedTotal);
     if (!total) return Verdict::Wrong;
-    // Easy rounds both typed values before the subtraction.
-    const Decimal spent = mode == PriceMode::Easy ? total->rounded(0, rt::RoundMode::HalfEven) : *total;
-    return compare(mode, readAmount(typedChange), Decimal::fromInt(kBudget) - spent);
+    return compare(readAmount(typedChange), Decimal::fromInt(kBudget) - *total);
 }
 
 } // namespace sb::money

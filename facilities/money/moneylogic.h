@@ -15,8 +15,7 @@ namespace sb::money {
 using rt::Decimal;
 
 // ---------------------------------------------------------------------------
-// Amounts in words: "Two Dollars and Forty Five Cents". The pieces carry their
-// own blanks, so "Twenty " before " Dollars" leaves two blanks, as written.
+// Amounts in words: "Two Dollars and Forty Five Cents", one blank between words.
 QString GetDigit(const QString& text);
 QString GetTens(const QString& text);
 QString GetHundreds(const QString& text);
@@ -40,15 +39,17 @@ int subtotalGroup(int row);
 int denominationsOfLevel(int level);
 // The pictures' total in dollars.
 Decimal pictureTotal(const QList<int>& numbers);
-// txttcent: 85 -> "85 Cents", 125 -> "1 Dollar 25 Cents", 205 -> "2 Dollar 05 Cents".
+// txttcent: 85 -> "85 Cents", 125 -> "1 Dollar 25 Cents", 205 -> "2 Dollars 5 Cents",
+// 100 -> "1 Dollar".
 QString coinSubtotalText(int cents);
-// The final answer the star writes: dollars, and the cents always as two
-// figures ("05": the check reads the cents box as the figures after the point).
+// The final answer the star writes: the dollars, and the cents as a number of
+// cents (5 for five cents).
 struct FinalAnswer {
     QString dollars, cents;
 };
 FinalAnswer starAnswer(int coinCents, int dollars);
-// The final-answer check: dollars "." cents against the total, both with two decimals.
+// The final-answer check: whole dollars and a number of cents 0..99 ("5" and
+// "05" are five cents, an empty box none) against the total, to the cent.
 bool finalAnswerRight(const QString& dollars, const QString& cents, const Decimal& total);
 
 // ---------------------------------------------------------------------------
@@ -112,9 +113,11 @@ struct BillRow {
 std::optional<Decimal> rowCost(const BillRow& row);
 // What the ten rows cost, leaving out rows that cannot be read.
 Decimal billCost(const QList<BillRow>& rows);
-Verdict checkRow(PriceMode mode, const BillRow& row);
-Verdict checkTotal(PriceMode mode, const QList<BillRow>& rows, const QString& typedTotal);
-Verdict checkChange(PriceMode mode, const QString& typedTotal, const QString& typedChange);
+// Each compared to the cent. The change is judged against the typed total, so
+// a child whose total is wrong is not marked wrong twice.
+Verdict checkRow(const BillRow& row);
+Verdict checkTotal(const QList<BillRow>& rows, const QString& typedTotal);
+Verdict checkChange(const QString& typedTotal, const QString& typedChange);
 
 // The shopping sheet: fourteen rows with their own prices, a $500 budget.
 struct SheetThing {

@@ -20,6 +20,42 @@ constexpr std::int64_t kDarkRed = 192;         // C0 in the red byte
 constexpr std::int64_t kGreen = 32768;         // 008000
 constexpr std::int64_t kQuotient = 0x404040;
 constexpr std::int64_t kHighlight = 0x8000000D;
+constexpr int kRemainderWidth = 375; // room for a remainder of two digits
+
+// The quotient of one step frame: its quotient cells left to right and the
+// dividend's digits it stands over.
+struct QuotientRow {
+    const char* frame;
+    std::vector<const char*> quotient;
+    std::vector<const char*> dividend;
+};
+
+// Each quotient digit stands over the dividend digit its step brought in:
+// the last step ends on the units, so with S steps shown the first quotient
+// digit stands over the S-th digit from the right. The "R" follows the units
+// a column's width on, the remainder after it; the last frame widens when the
+// remainder would run past its edge, and every other frame keeps its design.
+void placeQuotients(Screen& s, const std::vector<QuotientRow>& rows, QHash<QString, int>& designedWidths) {
+    int steps = 0;
+    for (const QuotientRow& r : rows) steps += s.ctl(r.frame).visible() ? 1 : 0;
+    for (int j = 0; j < int(rows.size()); ++j) {
+        const QuotientRow& row = rows[std::size_t(j)];
+        Ctl frame = s.ctl(row.frame);
+        auto w = designedWidths.find(row.frame);
+        if (w == designedWidths.end()) w = designedWidths.insert(row.frame, frame.width());
+        frame.setWidth(*w);
+        if (j >= steps) continue;
+        const int first = int(row.dividend.size()) - steps;
+        for (int k = 0; k <= j && first + k >= 0; ++k)
+            s.ctl(row.quotient[std::size_t(k)]).setLeft(s.ctl(row.dividend[std::size_t(first + k)]).left());
+        if (j + 1 < steps) continue;
+        const Ctl units = s.ctl(row.dividend.back());
+        Ctl mark = s.ctl(remainderMark(row.frame)), value = s.ctl(remainderCell(row.frame));
+        mark.setLeft(units.left() + 285);
+        value.setLeft(mark.left() + 375);
+        frame.setWidth(std::max(*w, value.left() + value.width() + 45));
+    }
+}
 
 // The cells of one step frame, in frame coordinates.
 class FrameCells {
@@ -32,12 +68,26 @@ public:
         s.visible = false;
         c_.push_back(s);
     }
-    void quotient(const char* n, int l, int width = 255) {
-        ControlSpec s = digitCell(n, l, 240, frame_, width, 255, 9);
+    // A quotient digit; the screen sets it over its dividend column once the
+    // number of steps is known (placeQuotients).
+    void quotient(const char* n, int l) {
+        ControlSpec s = digitCell(n, l, 240, frame_, 255, 255, 9);
         s.fore = kQuotient;
         s.back = kWhite;
-        if (width > 255) s.align = AlignLeft;
         c_.push_back(s);
+    }
+    // The "R" and the remainder after the quotient, shown in the last step frame.
+    void remainder() {
+        const QString frame(frame_);
+        ControlSpec r = digitCell(nm(remainderMark(frame)), 0, 240, frame_, 255, 255, 9);
+        r.fore = kQuotient;
+        r.visible = false;
+        c_.push_back(r);
+        ControlSpec v = digitCell(nm(remainderCell(frame)), 0, 240, frame_, kRemainderWidth, 255, 9);
+        v.fore = kQuotient;
+        v.align = AlignLeft;
+        v.visible = false;
+        c_.push_back(v);
     }
     // The divisor stands left of the bracket, level with the dividend.
     void divisor(const char* n, int top = 1080) {
@@ -166,7 +216,8 @@ std::vector<ControlSpec> easySteps() {
 
     c.push_back(stepFrame("Frame14", 6000, 5400, 1695, 2445));
     FrameCells s1(c, "Frame14");
-    s1.quotient("etop1", 840, 735);
+    s1.quotient("etop1", 840);
+    s1.remainder();
     s1.divisor("enum1");
     s1.borrow("emin1", 840, 720);
     s1.borrow("emin2", 1170, 720);
@@ -182,7 +233,8 @@ std::vector<ControlSpec> easySteps() {
     c.push_back(stepFrame("Frame2", 8160, 5040, 2055, 3180, false));
     FrameCells s2(c, "Frame2");
     s2.quotient("etop2", 840);
-    s2.quotient("etop3", 1170, 735);
+    s2.quotient("etop3", 1170);
+    s2.remainder();
     s2.divisor("enum2", 720);
     s2.bracket("Line23", "Line24", 1500, 600, 1440);
     s2.row({"etn3", "etn4"}, {840, 1170}, 720);
@@ -207,7 +259,11 @@ public:
     divisionfrm() : MulDivScreen(Topic::Div2, easyDesign(), easySteps(), areas(3360, 5040, 8220)) {}
 
 protected:
-    void work() { apply(workEasyDivision(ctl("lblen1").caption(), ctl("ediv").caption())); }
+    void work() {
+        apply(workEasyDivision(ctl("lblen1").caption(), ctl("ediv").caption()));
+        placeQuotients(*this, {{"Frame14", {"etop1"}, {"etn1", "etn2"}}, {"Frame2", {"etop2", "etop3"}, {"etn3", "etn4"}}},
+                       m_widths);
+    }
     void generateProblem() override {
         const Operands o = drawEasyDivision();
         ctl("lblen1").setCaption(o.first);
@@ -225,6 +281,9 @@ protected:
         work();
         addSolutionRow(easyDivisionRow(*this));
     }
+
+private:
+    QHash<QString, int> m_widths; // of the step frames, as designed
 };
 
 // ------------------------------------------------------------ mdivisionfrm
@@ -265,7 +324,8 @@ std::vector<ControlSpec> mediumSteps() {
     c.push_back(stepFrame("Frame3", 6840, 4800, 2055, 3765));
     FrameCells p2(c, "Frame3");
     p2.quotient("mtop2", 840);
-    p2.quotient("mtop3", 1200, 735);
+    p2.quotient("mtop3", 1155);
+    p2.remainder();
     p2.divisor("mnum2");
     p2.borrow("mmin3", 840, 720);
     p2.borrow("mmin4", 1170, 720);
@@ -291,8 +351,9 @@ std::vector<ControlSpec> mediumSteps() {
     c.push_back(stepFrame("Frame4", 9360, 4320, 2535, 4605, false));
     FrameCells p3(c, "Frame4");
     p3.quotient("mtop4", 840);
-    p3.quotient("mtop5", 1200);
-    p3.quotient("mtop6", 1560, 735);
+    p3.quotient("mtop5", 1155);
+    p3.quotient("mtop6", 1485);
+    p3.remainder();
     p3.divisor("mnum3");
     p3.borrow("mmin7", 840, 720);
     p3.borrow("mmin8", 1170, 720);
@@ -325,6 +386,7 @@ std::vector<ControlSpec> mediumSteps() {
 // their draws, their solver and the row they keep.
 struct LongDivisionVariant {
     Working (*work)(const QString& dividend, const QString& divisor);
+    std::vector<QuotientRow> quotients;
     QString (*drawDividend)();
     QString (*drawDivisor)();
     SolutionRow (*row)(const CellSource& c);
@@ -337,7 +399,10 @@ public:
         : MulDivScreen(t, design, steps, art), v_(v) {}
 
 protected:
-    void work() { apply(v_.work(ctl("lblmn1").caption(), ctl("mdiv").caption())); }
+    void work() {
+        apply(v_.work(ctl("lblmn1").caption(), ctl("mdiv").caption()));
+        placeQuotients(*this, v_.quotients, m_widths);
+    }
     void generateProblem() override {
         // A dividend is drawn on every call, a divisor only for a problem of its own.
         const QString dividend = v_.drawDividend();
@@ -361,13 +426,18 @@ protected:
 
 private:
     LongDivisionVariant v_;
+    QHash<QString, int> m_widths; // of the step frames, as designed
 };
 
 class mdivisionfrm : public LongDivisionScreen {
 public:
     mdivisionfrm()
         : LongDivisionScreen(Topic::Div3, mediumDesign(), mediumSteps(), areas(3360, 4320, 8925),
-                             {workMediumDivision, drawMediumDividend, drawMediumDivisor, mediumDivisionRow}) {}
+                             {workMediumDivision,
+                              {{"Frame2", {"mtop1"}, {"mtn1", "mtn2", "mtn3"}},
+                               {"Frame3", {"mtop2", "mtop3"}, {"mtn4", "mtn5", "mtn6"}},
+                               {"Frame4", {"mtop4", "mtop5", "mtop6"}, {"mtn7", "mtn8", "mtn9"}}},
+                              drawMediumDividend, drawMediumDivisor, mediumDivisionRow}) {}
 };
 
 // ------------------------------------------------------------ hdivisionfrm
@@ -411,7 +481,8 @@ std::vector<ControlSpec> hardSteps() {
     c.push_back(stepFrame("Frame3", 5520, 5040, 2295, 3525));
     FrameCells p2(c, "Frame3");
     p2.quotient("mtop2", 840);
-    p2.quotient("mtop3", 1200, 975);
+    p2.quotient("mtop3", 1155);
+    p2.remainder();
     p2.divisor("mnum2");
     p2.borrow("mmin3", 840, 720);
     p2.borrow("mmin4", 1170, 720);
@@ -441,13 +512,14 @@ std::vector<ControlSpec> hardSteps() {
     c.push_back(stepFrame("Frame4", 8280, 4320, 2535, 4605));
     FrameCells p3(c, "Frame4");
     p3.quotient("mtop4", 840);
-    p3.quotient("mtop5", 1200);
-    p3.quotient("mtop6", 1560, 735);
+    p3.quotient("mtop5", 1155);
+    p3.quotient("mtop6", 1485);
+    p3.remainder();
     p3.divisor("mnum3");
     p3.borrow("mmin7", 840, 720);
     p3.borrow("mmin8", 1170, 720);
     p3.bracket("Line21", "Line24", 2160);
-    p3.row({"mtn7", "mtn8", "mtn9", "mtnn9"}, {840, 1155, 1485, 1830}, 1080);
+    p3.row({"mtn7", "mtn8", "mtn9", "mtnn9"}, cols, 1080);
     p3.minus("lblminus3", 1440);
     p3.row({"mdn5", "mdn6"}, cols, 1440);
     p3.arrowTo("md6", 1170, kSecondRow);
@@ -475,9 +547,10 @@ std::vector<ControlSpec> hardSteps() {
     c.push_back(stepFrame("Frame6", 11280, 3960, 2655, 5610, false));
     FrameCells p4(c, "Frame6");
     p4.quotient("mtop7", 840);
-    p4.quotient("mtop8", 1200);
-    p4.quotient("mtop9", 1560);
-    p4.quotient("mtop10", 1920, 735);
+    p4.quotient("mtop8", 1155);
+    p4.quotient("mtop9", 1485);
+    p4.quotient("mtop10", 1800);
+    p4.remainder();
     p4.divisor("mnum4");
     p4.borrow("mmin13", 840, 720);
     p4.borrow("mmin14", 1170, 720);
@@ -517,7 +590,12 @@ class hdivisionfrm : public LongDivisionScreen {
 public:
     hdivisionfrm()
         : LongDivisionScreen(Topic::Div4, hardDesign(), hardSteps(), areas(3360, 3960, 9570),
-                             {workHardDivision, drawHardDividend, drawHardDivisor, hardDivisionRow}) {}
+                             {workHardDivision,
+                              {{"Frame2", {"mtop1"}, {"mtn1", "mtn2", "mtn3", "mtnn3"}},
+                               {"Frame3", {"mtop2", "mtop3"}, {"mtn4", "mtn5", "mtn6", "mtnn6"}},
+                               {"Frame4", {"mtop4", "mtop5", "mtop6"}, {"mtn7", "mtn8", "mtn9", "mtnn9"}},
+                               {"Frame6", {"mtop7", "mtop8", "mtop9", "mtop10"}, {"mtn10", "mtn11", "mtn12", "mtnn12"}}},
+                              drawHardDividend, drawHardDivisor, hardDivisionRow}) {}
 };
 
 } // namespace

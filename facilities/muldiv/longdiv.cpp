@@ -6,6 +6,9 @@ namespace sb::muldiv {
 
 QString divisionSign() { return QString(QChar(0x00F7)); }
 
+QString remainderMark(const QString& frame) { return frame + "R"; }
+QString remainderCell(const QString& frame) { return frame + "rem"; }
+
 int quotientDigit(int x, int divisor) {
     if (divisor <= 0 || x < 0) return 0;
     int k = 1;
@@ -17,9 +20,6 @@ namespace {
 
 const QString kShortBar = QStringLiteral("|");
 const QString kLongBar = QString(10, QChar('|'));
-// The last quotient cell holds its remainder too: wider gaps keep "5 R 5"
-// from reading as one word next to the spaced digits.
-const QString kRemainderMark = QStringLiteral("\u2007R\u2007");
 
 QString n(const char* stem, int i) { return QString(stem) + QString::number(i); }
 
@@ -30,6 +30,21 @@ void write(Working& w, const QString& name, const QString& text) {
 }
 void write(Working& w, const QString& name, int v) { write(w, name, QString::number(v)); }
 void copyCell(Working& w, const QString& to, const QString& from) { write(w, to, w.text(from)); }
+
+// The remainder follows the quotient in the last step frame only: an "R" of
+// its own, then the remainder, each in a cell of its own.
+void writeRemainder(Working& w, std::initializer_list<const char*> frames, const QString& last, int remainder) {
+    for (const char* f : frames) {
+        const QString frame(f);
+        if (frame == last) {
+            write(w, remainderMark(frame), "R");
+            write(w, remainderCell(frame), remainder);
+        } else {
+            w.hide(remainderMark(frame));
+            w.hide(remainderCell(frame));
+        }
+    }
+}
 
 // A later panel repeats a borrow of an earlier one: the label with its value
 // exactly when the earlier one is shown, the digit under it struck likewise.
@@ -106,6 +121,14 @@ QString ifStruck(const CellSource& c, const QString& label, const QString& digit
 QString bar(const CellSource& c, const QString& digit) { return c.struck(digit) ? QStringLiteral("_") : QString(); }
 QString shownText(const CellSource& c, const QString& name) { return c.shown(name) ? c.text(name) : QString(); }
 
+// The quotient line of a row: the quotient digits of the last frame one
+// blank apart, " R " and the remainder (1 4 R 1).
+QString quotientLine(const CellSource& c, std::initializer_list<const char*> digits, const QString& frame) {
+    QStringList d;
+    for (const char* q : digits) d << c.text(q);
+    return d.join(' ') + " R " + c.text(remainderCell(frame));
+}
+
 } // namespace
 
 Working workEasyDivision(const QString& dividend, const QString& divisor) {
@@ -148,7 +171,8 @@ Working workEasyDivision(const QString& dividend, const QString& divisor) {
         w.put("leq2", divisor);
         w.put("leq3", w.text("etop2") + QString::number(s2.quotient));
         w.put("lblrem", "Remainder = " + w.text("erm2"));
-        w.put("etop3", QString::number(s2.quotient) + kRemainderMark + w.text("erm2"));
+        w.put("etop3", s2.quotient);
+        writeRemainder(w, {"Frame14", "Frame2"}, "Frame2", s2.remainder);
     } else {
         // One step: the whole dividend at once.
         w.hide("id1");
@@ -160,7 +184,8 @@ Working workEasyDivision(const QString& dividend, const QString& divisor) {
         w.put("leq2", divisor);
         w.put("leq3", s.quotient);
         w.put("lblrem", "Remainder = " + w.text("ern2"));
-        w.put("etop1", QString::number(s.quotient) + kRemainderMark + w.text("ern2"));
+        w.put("etop1", s.quotient);
+        writeRemainder(w, {"Frame14", "Frame2"}, "Frame14", s.remainder);
     }
     return w;
 }
@@ -234,7 +259,8 @@ Working workMediumDivision(const QString& dividend, const QString& divisor) {
         for (int i = 1; i <= 3; ++i) w.put(n("mrrrn", i + 3), w.text(n("mrrrn", i)));
         const Step s3 = workStep(w, v, {"mrrrn5", "mrrrn6"}, {"mrrrrn1", "mrrrrn2", "mrrrrn3"}, {"mmin11", "mmin12"},
                                  {"mrrrrrn1", "mrrrrrn2", "mrrrrrn3"});
-        w.put("mtop6", QString::number(s3.quotient) + kRemainderMark + QString::number(s3.remainder));
+        w.put("mtop6", s3.quotient);
+        writeRemainder(w, {"Frame3", "Frame4"}, "Frame4", s3.remainder);
         quotient = QString::number(s1.quotient) + QString::number(s2.quotient) + QString::number(s3.quotient);
         w.put("lblrem", "Remainder = " + QString::number(s3.remainder));
     } else {
@@ -283,7 +309,8 @@ Working workMediumDivision(const QString& dividend, const QString& divisor) {
             w.show("md5");
             r = d3.toInt();
         }
-        w.put("mtop3", QString::number(q2) + kRemainderMark + QString::number(r));
+        w.put("mtop3", q2);
+        writeRemainder(w, {"Frame3", "Frame4"}, "Frame3", r);
         w.setLineEnd("Line6", 1680);
         w.hide("Frame4");
         w.hide("Label5");
@@ -428,7 +455,8 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
         const Step s4 = workStep(w, v, {"mrrrrrn7", "mrrrrrn8"}, {"btm1", "btm2", "btm3", "btm4"},
                                  {"mmin19", "mmin20"}, {"last1", "last2", "last3", "last4"});
         r = s4.remainder;
-        write(w, "mtop10", QString::number(s4.quotient) + kRemainderMark + QString::number(r));
+        write(w, "mtop10", s4.quotient);
+        writeRemainder(w, {"Frame3", "Frame4", "Frame6"}, "Frame6", r);
         quotient = QString::number(s1.quotient) + QString::number(s2.quotient) + QString::number(s3.quotient) +
                    QString::number(s4.quotient);
     } else if ((d[0] + d[1]).toInt() >= v) {
@@ -485,7 +513,8 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
                 ? workStep(w, v, {"mrrrn6", "mrrrn7"}, prod3, {"mmin11", "mmin12"}, diff3)
                 : workStep(w, v, {"mrrrn5", "mrrrn6", "mrrrn7"}, prod3, {"mmin11a", "mmin11", "mmin12"}, diff3);
         r = s3.remainder;
-        write(w, "mtop6", QString::number(s3.quotient) + kRemainderMark + QString::number(r));
+        write(w, "mtop6", s3.quotient);
+        writeRemainder(w, {"Frame3", "Frame4", "Frame6"}, "Frame4", r);
         w.setLineEnd("Line25", 2040);
         w.hide("Frame6");
         w.hide("Label5");
@@ -512,7 +541,8 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
         const Step s2 = workStep(w, v, {"mrn5", "mrn6", "mdn4b"}, {"mrrn1", "mrrn2", "mrrn3", "mrrn3a"},
                                  {"mmin6", "mmin6a", "mmin6b"}, {"mrrrn1", "mrrrn2", "mrrrn3", "mrrrn3a"});
         r = s2.remainder;
-        write(w, "mtop3", QString::number(s2.quotient) + kRemainderMark + QString::number(r));
+        write(w, "mtop3", s2.quotient);
+        writeRemainder(w, {"Frame3", "Frame4", "Frame6"}, "Frame3", r);
         w.setLineEnd("Line6", 2040);
         w.hide("Frame4");
         w.hide("Frame6");
@@ -534,7 +564,7 @@ SolutionRow easyDivisionRow(const CellSource& c) {
     r[20] = "-";
     if (!c.shown("Frame2")) {
         r[2] = c.text("enum1");
-        r[3] = c.text("etop1");
+        r[3] = quotientLine(c, {"etop1"}, "Frame14");
         r[4] = ifStruck(c, "emin1", "etn1");
         r[5] = ifStruck(c, "emin2", "etn2");
         r[6] = c.text("etn1");
@@ -548,7 +578,7 @@ SolutionRow easyDivisionRow(const CellSource& c) {
         r[23] = bar(c, "etn2");
     } else {
         r[2] = c.text("enum2");
-        r[3] = c.text("etop2") + " " + c.text("etop3");
+        r[3] = quotientLine(c, {"etop2", "etop3"}, "Frame2");
         r[6] = c.text("etn3");
         r[7] = c.text("etn4");
         r[8] = c.text("edn3");
@@ -581,7 +611,7 @@ SolutionRow mediumDivisionRow(const CellSource& c) {
     set(34, "-");
     if (c.shown("Frame4")) {
         set(3, c.text("mnum3"));
-        set(4, c.text("mtop4") + " " + c.text("mtop5") + " " + c.text("mtop6"));
+        set(4, quotientLine(c, {"mtop4", "mtop5", "mtop6"}, "Frame4"));
         set(5, ifStruck(c, "mmin7", "mtn7"));
         set(6, ifStruck(c, "mmin8", "mtn8"));
         set(7, c.text("mtn7"));
@@ -613,7 +643,7 @@ SolutionRow mediumDivisionRow(const CellSource& c) {
         set(41, bar(c, "mrrrn6"));
     } else {
         set(3, c.text("mnum2"));
-        set(4, c.text("mtop2") + " " + c.text("mtop3"));
+        set(4, quotientLine(c, {"mtop2", "mtop3"}, "Frame3"));
         set(5, ifStruck(c, "mmin3", "mtn4"));
         set(6, ifStruck(c, "mmin4", "mtn5"));
         set(7, c.text("mtn4"));
@@ -664,7 +694,7 @@ SolutionRow hardDivisionRow(const CellSource& c) {
     set(54, "-");
     if (steps == 2) {
         text(3, "mnum3");
-        set(4, c.text("mtop2") + " " + c.text("mtop3"));
+        set(4, quotientLine(c, {"mtop2", "mtop3"}, "Frame3"));
         set(5, ifStruck(c, "mmin3", "mtn4"));
         set(6, ifStruck(c, "mmin4", "mtn5"));
         text(7, "mtn4");
@@ -698,7 +728,7 @@ SolutionRow hardDivisionRow(const CellSource& c) {
         set(74, bar(c, "mtn6"));
     } else if (steps == 3) {
         text(3, "mnum2");
-        set(4, c.text("mtop4") + " " + c.text("mtop5") + " " + c.text("mtop6"));
+        set(4, quotientLine(c, {"mtop4", "mtop5", "mtop6"}, "Frame4"));
         set(5, ifStruck(c, "mmin7", "mtn7"));
         set(6, ifStruck(c, "mmin8", "mtn8"));
         text(7, "mtn7");
@@ -734,7 +764,7 @@ SolutionRow hardDivisionRow(const CellSource& c) {
         set(58, bar(c, "mtn8"));
     } else {
         text(3, "mnum4");
-        set(4, c.text("mtop7") + " " + c.text("mtop8") + " " + c.text("mtop9") + " " + c.text("mtop10"));
+        set(4, quotientLine(c, {"mtop7", "mtop8", "mtop9", "mtop10"}, "Frame6"));
         set(5, ifStruck(c, "mmin13", "mtn10"));
         set(6, ifStruck(c, "mmin14", "mtn11"));
         text(7, "mtn10");

@@ -22,6 +22,10 @@ constexpr int arrowHeightTo(int row, int top = kArrowTop) { return row + 45 - to
 // The division sign as the screens and sheets write it.
 QString divisionSign();
 
+// The cells that follow the quotient in a step frame: "R" and the remainder.
+QString remainderMark(const QString& frame);
+QString remainderCell(const QString& frame);
+
 // The largest k with k x divisor <= x, found by counting up as a child does.
 // A divisor of 0 or less never reaches the count: it gives 0.
 int quotientDigit(int x, int divisor);

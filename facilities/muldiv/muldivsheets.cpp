@@ -92,6 +92,36 @@ const VbColor kShadeA = 0xE0E0E0, kShadeB = 0x404040, kShadeC = 0xC0C0C0;
 
 // Division sheets: the problem under a bracket on the left, the long
 // division on the right.
+
+// The quotient above the bracket: a box over each dividend column, then the
+// "R" about a column on and the remainder after it. quotientCells fills them.
+QList<ReportControlSpec> quotientRow(const std::vector<int>& columns, int top) {
+    QList<ReportControlSpec> row;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        row << textBox("q" + QString::number(i + 1), columns[i], top);
+    const int pitch = columns.size() > 1 ? columns.back() - columns[columns.size() - 2] : 330;
+    const int mark = columns.back() + pitch - 15;
+    row << textBox("qR", mark, top) << textBox("qrem", mark + 330, top, 390, 240, Align::Left);
+    return row;
+}
+
+// The cells of quotientRow for one row of the solution list, whose field 2
+// is the dividend and field 4 the quotient line ("1 4 R 1"): each quotient
+// digit over the dividend digit its step brought in (the last step ends on
+// the units), "" over the columns before the first, then "R" and the remainder.
+QStringList quotientCells(const QStringList& row) {
+    const int columns = int(row.value(1).size());
+    const QString line = row.value(3);
+    const qsizetype cut = line.indexOf(" R ");
+    QStringList cells(columns);
+    if (cut < 0) return cells << QString() << QString();
+    const QStringList digits = line.left(cut).split(' ', Qt::SkipEmptyParts);
+    const int first = columns - int(digits.size());
+    for (int k = 0; k < digits.size(); ++k)
+        if (first + k >= 0) cells[first + k] = digits[k];
+    return cells << "R" << line.mid(cut + 3);
+}
+
 void divisionBracket(ReportDesign& d, const QString& vertical, int x, int y, int height, const QString& horizontal,
                      int hx, int hy, int width) {
     d.add("Section1", {vline(vertical, x, y, height), hline(horizontal, hx, hy, width)});
@@ -279,8 +309,9 @@ ReportDesign dataReport61() {
                        textBox("n1", 3420, 1710, 195, 240, Align::Right),
                        textBox("n2", 3840, 1710, 390, 240, Align::Right), hline("Line4", 3735, 2340, 525),
                        questionPicture(3780, 2520), filledBar("Shape2", 4485, 1905, 490, 300),
-                       frame("Shape4", 4980, 420, 2115, 3690, rpt::Grey),
-                       textBox("n4", 5865, 555, 990, 240, Align::Left), textBox("n3", 5160, 990)});
+                       frame("Shape4", 4980, 420, 2175, 3690, rpt::Grey),
+                       textBox("n3", 5160, 1305)}); // level with the dividend
+    d.add("Section1", quotientRow({5865, 6240}, 555));
     divisionBracket(d, "Line1", 3735, 1590, 600, "Line2", 3750, 1590, 525);
     divisionBracket(d, "Line8", 5445, 870, 960, "Line7", 5460, 870, 1380);
     d.add("Section1", {textBox("n5", 5790, 975, 345), textBox("n6", 6180, 975, 345), textBox("ts1", 5865, 1230),
@@ -301,8 +332,8 @@ ReportDesign dataReport62() {
                        textBox("n1", 3165, 2490, 195, 240, Align::Right),
                        textBox("n2", 3600, 2490, 495, 240, Align::Right), hline("Line4", 3600, 3120, 525),
                        questionPicture(3645, 3300), filledBar("Shape2", 4485, 2820, 480, 300),
-                       frame("Shape4", 4965, 690, 2115, 5325, rpt::Grey),
-                       textBox("n4", 5865, 825, 990, 240, Align::Left), textBox("n3", 5145, 1575)});
+                       frame("Shape4", 4965, 690, 2475, 5325, rpt::Grey), textBox("n3", 5145, 1575)});
+    d.add("Section1", quotientRow({5865, 6225, 6555}, 825));
     divisionBracket(d, "Line1", 3480, 2385, 600, "Line2", 3480, 2370, 660);
     divisionBracket(d, "Line8", 5445, 1140, 960, "Line7", 5460, 1140, 1380);
     const int c1 = 5865, c2 = 6225, c3 = 6555;
@@ -334,11 +365,11 @@ ReportDesign dataReport63() {
                        textBox("n1", 2940, 2487, 405, 240, Align::Right),
                        textBox("n2", 3585, 2487, 645, 240, Align::Right), hline("Line4", 3585, 3117, 525),
                        questionPicture(3630, 3297), filledBar("Shape2", 4470, 2817, 480, 300),
-                       frame("Shape4", 4950, 165, 2730, 6315, rpt::Grey),
-                       textBox("n4", 6030, 255, 1410, 240, Align::Left), textBox("n3", 5175, 1005, 330)});
+                       frame("Shape4", 4950, 165, 3180, 6315, rpt::Grey), textBox("n3", 5175, 1005, 330)});
     divisionBracket(d, "Line1", 3465, 2382, 600, "Line2", 3465, 2367, 810);
     divisionBracket(d, "Line8", 5610, 570, 960, "Line7", 5625, 570, 1815);
     const int col[4] = {6030, 6420, 6760, 7110};
+    d.add("Section1", quotientRow({col[0], col[1], col[2], col[3]}, 255));
     auto row = [&d, &col](std::initializer_list<const char*> names, int top, int firstCol = 0) {
         int i = firstCol;
         for (const char* n : names) {
@@ -357,7 +388,7 @@ ReportDesign dataReport63() {
     d.add("Section1", {textBox("s1", 5730, 1350), stem3, stem4});
     row({"n11", "n12", "n67"}, 1350);
     d.add("Section1", {wide("n15", 5985, 1640, 975, Align::Left), wide("n16", 5925, 1950, 345),
-                       wide("n17", 6320, 1950, 345), wide("n18", 6720, 1950, 345), wide("n68", 7080, 1970, 345)});
+                       wide("n17", 6320, 1950, 345), wide("n18", 6720, 1950, 345), wide("n68", 7080, 1950, 345)});
     row({"ts3", "ts4", "ts5", "n69"}, 2240);
     row({"n19", "n20", "n21", "n70"}, 2360);
     d.add("Section1", {textBox("s2", 5730, 2700)});
@@ -405,18 +436,29 @@ Report fillExerciseSheet(Topic t, const QList<QStringList>& list) {
 
 Report fillSolutionSheet(Topic t, const QList<QStringList>& rows) {
     const int k = facts(t).solutionColumns;
+    // A division record carries its quotient cells after the row's own fields.
+    const int columns = t == Topic::Div2 ? 2 : t == Topic::Div3 ? 3 : t == Topic::Div4 ? 4 : 0;
+    const int extra = columns > 0 ? columns + 2 : 0;
     RecordSet rs;
-    for (int i = 1; i <= k; ++i) rs.appendField("Field" + QString::number(i));
+    for (int i = 1; i <= k + extra; ++i) rs.appendField("Field" + QString::number(i));
     rs.open();
     for (const QStringList& row : rows) {
         rs.addNew();
         for (int i = 1; i <= k; ++i) rs.setField("Field" + QString::number(i), row.value(i - 1));
+        if (extra > 0) {
+            const QStringList cells = quotientCells(row);
+            for (int i = 0; i < extra; ++i) rs.setField("Field" + QString::number(k + 1 + i), cells.value(i));
+        }
         rs.update();
     }
     Report r(solutionDesign(t));
     r.setDataSource(rs);
     for (const auto& [box, field] : solutionBinding(t))
         r.control("Section1", box).setDataField("Field" + QString::number(field));
+    for (int i = 0; i < extra; ++i) {
+        const QString box = i < columns ? "q" + QString::number(i + 1) : i == columns ? "qR" : "qrem";
+        r.control("Section1", box).setDataField("Field" + QString::number(k + 1 + i));
+    }
     r.control("Section2", "label6").setCaption(facts(t).solutionTitle);
     r.refresh();
     return r;

@@ -254,10 +254,12 @@ void EasyMixCal::Form_Load() {
                 onClick(name(d.columns[std::size_t(col)], k), [this, p, col, k] { digitClicked(p, col, k); });
         onClick(d.mark, [this, p] { markClicked(p); });
         const int boxes = 5 * d.digits;
+        QStringList order;
         for (int b = 1; b <= boxes; ++b) {
             attachDigitBox(this, panelBox(d, b));
-            if (b < boxes) on(panelBox(d, b), Ev::Change, [this, &d, b](EvArgs&) { ctl(panelBox(d, b + 1)).setFocus(); });
+            order << panelBox(d, b);
         }
+        leadFocusThrough(this, order);
         onClick(d.solve, [this, p] { solvePanel(p); });
         onClick(d.hide, [this, p] { hidePanel(p); });
     }

@@ -20,7 +20,7 @@ namespace {
 using numbers::addButtonArt;
 
 constexpr ControlSpec kTens{.kind = Kind::Label, .name = "optenth", .left = 5760, .top = 2520, .width = 1455,
-                            .height = 375, .tip = "TENTHS"};
+                            .height = 375, .tip = "TENS"};
 constexpr ControlSpec kHundreds{.kind = Kind::Label, .name = "ophundred", .left = 7680, .top = 2520, .width = 1575,
                                 .height = 375, .tip = "HUNDREDS"};
 // The two buttons: hot spots over their cards, which carry the captions.
@@ -59,7 +59,7 @@ const std::vector<ControlSpec>& controls() {
              .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
             {.kind = Kind::Label, .name = "lbltip", .left = 120, .top = 8460, .width = 14640, .height = 255,
              .caption = "First you need to read the left side number before the decimal, then say point for "
-                        "decimal, then read right side of number after the decimal",
+                        "decimal, then read each digit after the decimal on its own",
              .font = {"Verdana", 9, true}, .fore = 0x404000, .align = AlignCenter},
             // A picture, not a background glyph: the speaker shows only while there is something to say.
             {.kind = Kind::Image, .name = "lblsound", .left = 500, .top = 9150, .width = 570, .height = 540,
@@ -77,7 +77,7 @@ const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
         std::vector<ArtItem> art =
             numbers::screenHeading("READ DECIMAL NUMBER", 4, "\xF0\x9F\x94\xA2", "\xF0\x9F\x90\xA2", 840);
-        addButtonArt(art, kTens, "TENTHS", 14);
+        addButtonArt(art, kTens, "TENS", 14);
         addButtonArt(art, kHundreds, "HUNDREDS", 14);
         art.push_back({.kind = ArtKind::Text, .left = 9900, .top = 2590, .width = 1560, .height = 330,
                        .text = "SHEET TYPE", .size = 12});

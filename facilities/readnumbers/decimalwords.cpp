@@ -1,6 +1,5 @@
 #include "facilities/readnumbers/decimalwords.h"
 
-#include "facilities/readnumbers/numberreading.h"
 #include "facilities/numbers/numberwords.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -101,9 +100,10 @@ void NumberToWordsIndian() {
     m.TwoDigitWords();
     text += m.pairwords;
 
-    if (!text.isEmpty() && !paise.isEmpty()) M().wordsresult = text + " AND Paise " + paise;
-    else if (!text.isEmpty()) M().wordsresult = text;
-    else if (!paise.isEmpty()) M().wordsresult = "Paise: " + paise;
+    // The words carry their blanks at the ends; the reading has one between words.
+    if (!text.isEmpty() && !paise.isEmpty()) M().wordsresult = (text + " AND Paise " + paise).simplified();
+    else if (!text.isEmpty()) M().wordsresult = text.simplified();
+    else if (!paise.isEmpty()) M().wordsresult = ("Paise: " + paise).simplified();
 }
 
 QString indianWords(const QString& numberText) {
@@ -112,38 +112,24 @@ QString indianWords(const QString& numberText) {
     return M().wordsresult;
 }
 
-namespace decimalsheet {
-
-QString SpellNumber(const QString& number) {
-    static const char* const kPlaceWords[6] = {"", "", " Thousand ", " Lacs ", " Crores ", " Trillion "};
-    QString text = number.trimmed();
-    if (rt::Val(text) > 999999999.99) return "Digit excced Maximum limit";
-    QString decimals;
+QString decimalWords(const QString& number) {
+    const QString text = number.trimmed();
     const int point = text.indexOf('.');
-    if (point >= 0) {
-        decimals = GetTens((text.mid(point + 1) + "00").left(2));
-        text = text.left(point).trimmed();
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString after = point < 0 ? QString() : text.mid(point + 1);
+    for (QChar c : whole + after)
+        if (!c.isDigit() || c.unicode() > '9') return {};
+    QString words = indianWords((whole.isEmpty() ? "0" : whole) + ".00");
+    if (words.isEmpty()) {
+        if (whole.size() > 9) return {}; // beyond the crores
+        words = "Zero";
     }
-    QString words;
-    for (int count = 1; !text.isEmpty() && count <= 5; ++count) {
-        const QString group = count == 1 ? (text.size() <= 2 ? text : text.right(3)) : text.right(2);
-        const int v = int(rt::Val(group));
-        QString groupWords;
-        if (v > 99) groupWords = GetHundreds(QString::number(int(rt::Val(text.right(3)))));
-        else if (v >= 10) groupWords = GetTens(QString::number(int(rt::Val(text.right(2)))));
-        else groupWords = GetDigit(QString::number(int(rt::Val(text.right(2)))));
-        if (!groupWords.isEmpty()) words = groupWords + kPlaceWords[count] + words;
-        switch (count) {
-        case 1: text = text.size() > 3 ? text.left(text.size() - 3) : QString(); break;
-        case 2:
-        case 3: text = text.size() > 2 ? text.left(text.size() - 2) : QString(); break;
-        default: text.clear();
-        }
-    }
-    return words + " point " + decimals;
+    if (point < 0) return words;
+    // After the point every digit is said on its own: .10 is one zero, not ten.
+    words += " Point";
+    for (QChar c : after) words += ' ' + (c == '0' ? QString("Zero") : numbers::numberName(c.digitValue(), kWords));
+    return words;
 }
-
-} // namespace decimalsheet
 
 QString DecimalNumber::text() const {
     return QString::number(wholepart) + '.' + QString::number(decimalpart).rightJustified(2, '0');
@@ -172,9 +158,6 @@ DecimalNumber drawSheetDecimal(bool hundreds) {
     return n;
 }
 
-QString decimalReading(const DecimalNumber& n) {
-    return indianWords(QString::number(n.wholepart) + ".00") + " Point " +
-           indianWords(QString::number(n.decimalpart) + ".00");
-}
+QString decimalReading(const DecimalNumber& n) { return decimalWords(n.text()); }
 
 } // namespace sb::readnumbers

@@ -1,24 +1,23 @@
 #pragma once
-// The decimal screen's words. Two routines on purpose: NumberToWordsIndian
-// reads the screen's number (crores, lakhs, "And " before the last two
-// digits, every word with a trailing blank), the sheets' SpellNumber reads
-// the printed numbers (groups of three then two, " point " before the
-// decimals). Both name digits with the same words as the big numbers.
+// The decimal numbers in words, one reading for the screen, its speech and
+// its sheets: the whole part in crores, lakhs and thousands with "And"
+// before the last two digits, then "Point", then every digit after the point
+// on its own. Digits are named with the same words as the big numbers.
 #include <QString>
 
 namespace sb::readnumbers {
 
 // Module2: reads M().wordsinput (a number text ending in two decimals, such
 // as "45.00") and leaves the words in M().wordsresult: "105.00" gives
-// "One Hundred And Five ", "0.50" gives "Paise: Fifty ".
+// "One Hundred And Five", "0.50" gives "Paise: Fifty".
 void NumberToWordsIndian();
 // The same through the hand-over pair, for callers that want a value.
 QString indianWords(const QString& numberText);
 
-namespace decimalsheet {
-// The words of a sheet number: "45.37" gives "Forty Five point Thirty Seven".
-QString SpellNumber(const QString& number);
-} // namespace decimalsheet
+// A decimal number text in words: "54.10" gives "Fifty Four Point One Zero",
+// "105" gives "One Hundred And Five". Empty for a text that is no number or
+// whose whole part passes the crores.
+QString decimalWords(const QString& number);
 
 // A decimal number of the screen or a sheet: whole part and the two digits
 // after the point (10 to 99).
@@ -33,7 +32,7 @@ DecimalNumber openingDecimal();
 DecimalNumber drawDecimal(bool hundreds);
 // A sheet number: tens (10 to 91) or hundreds (100 to 901), decimals 10 to 91.
 DecimalNumber drawSheetDecimal(bool hundreds);
-// Make Parts: the words of the whole part, " Point ", the words of the decimals.
+// Make Parts: the words of the number shown.
 QString decimalReading(const DecimalNumber& n);
 
 } // namespace sb::readnumbers

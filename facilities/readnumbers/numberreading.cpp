@@ -5,6 +5,8 @@
 #include "platform/runtime.h"
 #include "shell/modulestate.h"
 
+#include <QStringList>
+
 namespace sb::readnumbers {
 
 namespace {
@@ -12,6 +14,14 @@ namespace {
 constexpr numbers::NameStyle kWords{numbers::Letters::Title, numbers::Joint::Space};
 
 QString word(int n) { return numbers::numberName(n, kWords); }
+
+// The words that are there, one blank between them.
+QString joinWords(const QStringList& words) {
+    QStringList kept;
+    for (const QString& w : words)
+        if (!w.isEmpty()) kept << w;
+    return kept.join(' ');
+}
 
 // The number its leading digits make (blanks before them skipped); 0 when
 // the text does not begin with a digit. Read as far as 18 digits.
@@ -93,7 +103,7 @@ QString partsReading(const PlaceColumns& c) {
     }
     // A tens 1 followed by a unit of the same group is a teen.
     for (int d = 1; d <= 9; ++d) r.replace("Ten " + word(d), word(10 + d));
-    return r;
+    return r.trimmed();
 }
 
 QString GetDigit(const QString& digit) {
@@ -107,31 +117,28 @@ QString GetTens(const QString& pair) {
         return v >= 10 && v <= 19 ? word(int(v)) : QString();
     }
     const std::int64_t t = leadingValue(pair.left(1));
-    const QString tens = t >= 2 && t <= 9 ? word(int(10 * t)) + ' ' : QString();
-    return tens + GetDigit(pair.right(1));
+    return joinWords({t >= 2 && t <= 9 ? word(int(10 * t)) : QString(), GetDigit(pair.right(1))});
 }
 
 QString GetHundreds(const QString& group) {
     if (leadingValue(group) == 0) return {};
     const QString s = ("000" + group).right(3);
-    QString r;
-    if (s[0] != '0') r = GetDigit(s.left(1)) + " Hundred ";
-    if (s[1] != '0') r += GetTens(s.right(2));
-    else r += GetDigit(s.right(1));
-    return r;
+    const QString hundreds = s[0] != '0' ? GetDigit(s.left(1)) + " Hundred" : QString();
+    return joinWords({hundreds, s[1] != '0' ? GetTens(s.right(2)) : GetDigit(s.right(1))});
 }
 
 QString SpellNumber(const QString& digits) {
-    static const char* const kGroups[6] = {"", "", " Thousand ", " Million ", " Billion ", " Trillion "};
+    static const char* const kGroups[6] = {"", "", " Thousand", " Million", " Billion", " Trillion"};
     QString text = digits;
     text.remove(' ');
     QString words;
     for (int count = 1; !text.isEmpty(); ++count) {
         const QString part = GetHundreds(text.right(3));
         // Beyond the trillions (more than 15 digits) a group has no word of its own.
-        if (!part.isEmpty()) words = part + (count <= 5 ? kGroups[count] : "") + words;
+        if (!part.isEmpty()) words = joinWords({part + (count <= 5 ? kGroups[count] : ""), words});
         text = text.size() > 3 ? text.left(text.size() - 3) : QString();
     }
+    if (words.isEmpty() && !digits.trimmed().isEmpty() && leadingValue(digits) == 0) words = "Zero";
     M().textval[22] = words;
     return words;
 }

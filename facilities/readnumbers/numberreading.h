@@ -33,18 +33,19 @@ struct PlaceColumns {
 PlaceColumns placeColumns(const QString& digits);
 
 // MAKE PARTS: the reading composed from the place words, the group words
-// after each group that holds a digit, teens joined. Begins with a blank:
-// 11000 reads " Eleven Thousand".
+// after each group that holds a digit, teens joined: 11000 reads
+// "Eleven Thousand".
 QString partsReading(const PlaceColumns& columns);
 
-// The group readers: one digit, two digits, up to three digits.
+// The group readers: one digit, two digits, up to three digits; words with
+// one blank between them and none at the ends ("Nine Hundred", "Twenty").
 QString GetDigit(const QString& digit);
 QString GetTens(const QString& pair);
 QString GetHundreds(const QString& group);
 
 // The number (up to 15 digits, as digit text) in words by groups of three
 // with Thousand, Million, Billion, Trillion; the words are also left in
-// textval22. 40705 gives "Forty  Thousand Seven Hundred Five".
+// textval22. 40705 gives "Forty Thousand Seven Hundred Five", 0 "Zero".
 QString SpellNumber(const QString& digits);
 QString SpellNumber(std::int64_t number);
 

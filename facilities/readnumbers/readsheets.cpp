@@ -63,7 +63,7 @@ constexpr int kBand = 3125;
 } // namespace
 
 ReportDesign bigNumberLayout() {
-    ReportDesign d{.name = "DataReport4", .caption = "DataReport4", .width = 10710, .section1 = kBand};
+    ReportDesign d{.name = "DataReport4", .caption = "READ BIG NUMBERS", .width = 10710, .section1 = kBand};
     d.addPageHeader(HeaderFamily::A, {.title = "READ NUMBERS EXERCISE", .titleName = "Label17"});
     d.add("Section1", {
                           vrule("Line12", 30, 0, kBand, rpt::DarkGrey),
@@ -97,7 +97,8 @@ ReportDesign bigNumberLayout() {
                           label("Label1", 8340, 2080, 1710, 240, "Ones", verdana(8.25)),
                           label("Label18", 120, 2385, 1440, 240, "Your Answer", verdana(8.25), Align::Left),
                           box("Shape5", 120, 2640, 10440, 420),
-                          textBox("lnumtext", 210, 2730, 10275, 270, arial(8.25, false)),
+                          // The reading of twelve digits takes the whole line at this size.
+                          textBox("lnumtext", 150, 2730, 10380, 270, arial(7.5, false)),
                       });
     d.addPublisherBand("Section3", "Shape42", "Label19");
     return d;
@@ -140,14 +141,14 @@ QList<DecimalEntry> newDecimalEntries(bool hundreds) {
     QList<DecimalEntry> out;
     for (int j = 1; j <= 8; ++j) {
         const QString text = drawSheetDecimal(hundreds).text();
-        out.append({text, decimalsheet::SpellNumber(text).toUpper()});
+        out.append({text, decimalWords(text).toUpper()});
     }
     return out;
 }
 
 ReportDesign decimalNumbersLayout() {
     constexpr int band = 1506;
-    ReportDesign d{.name = "DataReport6", .caption = "DataReport4", .width = 10710, .section1 = band};
+    ReportDesign d{.name = "DataReport6", .caption = "READ DECIMAL NUMBERS", .width = 10710, .section1 = band};
     d.addPageHeader(HeaderFamily::A, {.title = "DECIMAL NUMBERS EXERCISE", .titleName = "Label17"});
     d.add("Section1", {
                           vrule("Line3", 30, 0, band, rpt::DarkGrey),

@@ -26,7 +26,7 @@ QString decimalSheetTypeText(DecimalSheetType t); // "NUMBER TO TEXT", "TEXT TO 
 
 struct DecimalEntry {
     QString number; // "45.37"
-    QString words;  // "FORTY FIVE POINT THIRTY SEVEN"
+    QString words;  // "FORTY FIVE POINT THREE SEVEN"
 };
 // Eight new entries of the level (tens or hundreds), each with its words.
 QList<DecimalEntry> newDecimalEntries(bool hundreds);

@@ -74,7 +74,7 @@ WordDesign discountDesign() {
     c.push_back(box("txtq1s7", 9600, t, 900));
     const int t2 = 5700;
     c.push_back(caption("", 3240, t2 - 90, 2800, "The Sales Price"));
-    c.push_back(caption("", 3240, t2 + 180, 2800, "=  Sales Price - Discount"));
+    c.push_back(caption("", 3240, t2 + 180, 2800, "=  Price - Discount"));
     c.push_back(sign("=", 6180, t2));
     c.push_back(box("txtsales", 6420, t2, 900));
     c.push_back(sign("-", 7350, t2));
@@ -222,7 +222,7 @@ void DiscountForm::setQuestions(const DiscountQuestions& q) {
     ctl("lblq1s2").setCaption(QString("The discount : %1 %").arg(m_q.second[1]));
     ctl("lblq3s1").setCaption("The shoe's price : $ " + money(m_q.first[2]));
     ctl("lblq3s2").setCaption("The sales price : $ " + money(m_q.second[2]));
-    ctl("lblq4s1").setCaption("The video game's price : $ " + money(m_q.first[3]));
+    ctl("lblq4s1").setCaption("The sales price : $ " + money(m_q.first[3]));
     ctl("lblq4s2").setCaption(QString("The discount : %1 %").arg(m_q.second[3]));
     ctl("lblq4s4").setCaption("100");
 }

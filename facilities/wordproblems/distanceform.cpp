@@ -8,8 +8,6 @@ namespace sb::wordproblems {
 
 namespace {
 
-using rt::RoundMode;
-
 constexpr int kQuestionTop[5] = {2570, 4130, 5700, 7280, 8940};
 
 void fraction(std::vector<ControlSpec>& c, int left, int top, int width, const char* upper, const char* lower) {
@@ -173,20 +171,18 @@ bool DistanceForm::rowRight(int r) {
     const auto answer = number(design().rows[std::size_t(r)].answer);
     if (!answer) return false;
     if (r < 4) return *answer == distanceAnswer(m_q, r);
-    const auto a = number("txtpara7"), b = number("txtpara8");
-    return a && b && round2Even(*answer) == round2Even(*a * *b);
+    return *answer == distanceAnswer(m_q, 4) &&
+           holdsPair(number("txtpara7"), number("txtpara8"), dec(m_q.litres), m_q.gasPrice);
 }
 
 void DistanceForm::fillRow(int r) {
     switch (r) {
-    case 0: {
+    case 0:
         setText("txtpara1", QString::number(m_q.distance));
         setText("txtpara2", QString::number(m_q.speed));
-        const Decimal t = distanceAnswer(m_q, 0);
-        setText("txtresult", twoPlaces(t));
-        ctl("lblhour").setCaption(hoursAndMinutes(t));
+        setText("txtresult", twoPlaces(distanceAnswer(m_q, 0)));
+        ctl("lblhour").setCaption(hoursAndMinutes(m_q.distance, m_q.speed));
         break;
-    }
     case 1:
         setText("txtpara3", QString::number(m_q.kilometres));
         setText("txtresult2", twoPlaces(distanceAnswer(m_q, 1)));
@@ -195,13 +191,11 @@ void DistanceForm::fillRow(int r) {
         setText("txtpara4", QString::number(m_q.miles));
         setText("txtresult3", twoPlaces(distanceAnswer(m_q, 2)));
         break;
-    case 3: {
+    case 3:
         setText("txtpara5", QString::number(m_q.tripKm));
         setText("txtpara6", QString::number(m_q.mileage));
-        const auto a = number("txtpara5"), b = number("txtpara6");
-        setText("txtresult4", a && b ? twoPlaces(quotient2(*a, *b, RoundMode::HalfEven)) : QString());
+        setText("txtresult4", twoPlaces(distanceAnswer(m_q, 3)));
         break;
-    }
     default:
         setText("txtpara7", QString::number(m_q.litres));
         setText("txtpara8", plain(m_q.gasPrice));
@@ -212,33 +206,21 @@ void DistanceForm::fillRow(int r) {
 }
 
 void DistanceForm::markClicked(int r) {
+    // The whole row: its boxes hold the question's numbers and the answer is the true one.
     const WordRow& row = design().rows[std::size_t(r)];
     if (text(row.answer).isEmpty()) {
         show(row.mark, Mark::Empty);
         return;
     }
     const auto answer = number(row.answer);
-    bool right = false;
-    if (answer) {
-        switch (r) {
-        case 1:
-            if (const auto k = number("txtpara3")) right = *answer == *k * dec("0.62");
-            break;
-        case 2:
-            if (const auto m = number("txtpara4")) right = *answer == round2Away(*m * dec("1.6"));
-            break;
-        case 3: {
-            // An empty, unreadable or zero mileage has no quotient to match.
-            const auto e = number("txtpara5"), g = number("txtpara6");
-            right = e && g && !g->isZero() && round2Even(*answer) == quotient2(*e, *g, RoundMode::HalfEven);
-            break;
-        }
-        default: {
-            const auto l = number("txtpara7"), c = number("txtpara8");
-            right = l && c && round2Even(*answer) == round2Even(*l * *c);
-            break;
-        }
-        }
+    bool right = answer && *answer == distanceAnswer(m_q, r);
+    switch (r) {
+    case 1: right = right && number("txtpara3") == dec(m_q.kilometres); break;
+    case 2: right = right && number("txtpara4") == dec(m_q.miles); break;
+    case 3: right = right && number("txtpara5") == dec(m_q.tripKm) && number("txtpara6") == dec(m_q.mileage); break;
+    default:
+        right = right && holdsPair(number("txtpara7"), number("txtpara8"), dec(m_q.litres), m_q.gasPrice);
+        break;
     }
     show(row.mark, right ? Mark::Right : Mark::Wrong);
 }
@@ -249,11 +231,10 @@ Report DistanceForm::sheet(bool solved) {
     sheet::bindQuestions(r, {1, 2, 3, 4, 5});
     if (solved) {
         auto set = [&](int k, const QString& v) { r.control("Section1", QString("ld%1").arg(k)).setCaption(v); };
-        const Decimal t = distanceAnswer(m_q, 0);
         set(1, QString::number(m_q.distance));
         set(2, QString::number(m_q.speed));
-        set(3, plain(t));
-        set(4, hoursAndMinutes(t));
+        set(3, plain(distanceAnswer(m_q, 0)));
+        set(4, hoursAndMinutes(m_q.distance, m_q.speed));
         set(5, QString::number(m_q.kilometres));
         set(6, plain(distanceAnswer(m_q, 1)));
         set(7, QString::number(m_q.miles));

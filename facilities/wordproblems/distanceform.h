@@ -16,6 +16,7 @@ protected:
     void drawQuestions() override;
     bool rowRight(int r) override;
     Mark rowMark(int r) override;
+    bool rowReadsBoxes(int r) const override { return r == 4; }
     void fillRow(int r) override;
     Report sheet(bool solved) override;
 

@@ -105,9 +105,11 @@ void RatePriceScreen::setQuestions(const RateQuestions& q) {
 }
 
 bool RatePriceScreen::rowRight(int r) {
+    // The question's own rate and quantity, in either order, and their true product.
     const WordRow& row = design().rows[std::size_t(r)];
-    const auto answer = number(row.answer), rate = number(row.boxes[0]), quantity = number(row.boxes[1]);
-    return answer && rate && quantity && *answer == *rate * *quantity;
+    const Decimal rate = dec(m_q.rate[std::size_t(r)]), quantity = dec(m_q.quantity[std::size_t(r)]);
+    const auto answer = number(row.answer);
+    return answer && *answer == rate * quantity && holdsPair(number(row.boxes[0]), number(row.boxes[1]), rate, quantity);
 }
 
 void RatePriceScreen::fillRow(int r) {

@@ -1,6 +1,7 @@
 #pragma once
-// Time and price, area and price: rate times quantity on four rows, checked
-// against the child's own equation boxes, printed through one layout.
+// Time and price, area and price: rate times quantity on four rows; a row is
+// right when its boxes hold the question's numbers and the answer their
+// product. Printed through one layout.
 #include "facilities/wordproblems/wordscreen.h"
 
 namespace sb::wordproblems {
@@ -33,6 +34,7 @@ public:
 protected:
     void drawQuestions() override;
     bool rowRight(int r) override;
+    bool rowReadsBoxes(int) const override { return true; }
     void fillRow(int r) override;
     Report sheet(bool solved) override;
 

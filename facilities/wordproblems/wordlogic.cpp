@@ -29,7 +29,6 @@ Decimal dec(int n) { return Decimal::fromInt(n); }
 QString plain(const Decimal& d) { return d.toString(); }
 QString twoPlaces(const Decimal& d) { return d.toString(2, RoundMode::HalfAwayFromZero); }
 Decimal round2Even(const Decimal& d) { return d.rounded(2, RoundMode::HalfEven); }
-Decimal round2Away(const Decimal& d) { return d.rounded(2, RoundMode::HalfAwayFromZero); }
 
 Decimal quotient2(const Decimal& a, const Decimal& b, RoundMode mode) {
     // Forty places leave a tail that can only be an exact half when the
@@ -154,8 +153,8 @@ QString timeSentence(const RateQuestions& q, int row) {
                        "find the total fee.")
             .arg(r).arg(n);
     default:
-        return QString("The yearly subscription price for the NEWS paper is $%1. What will be the price for %2 "
-                       "subscription?")
+        return QString("The yearly subscription price for the NEWS paper is $%1. What will be the price of the "
+                       "subscription for %2 years?")
             .arg(r).arg(n);
     }
 }
@@ -164,15 +163,15 @@ QString areaSentence(const RateQuestions& q, int row) {
     const int r = q.rate[std::size_t(row)], n = q.quantity[std::size_t(row)];
     switch (row) {
     case 0:
-        return QString("The rate for 5 by 7 inch advertisement is $%1. What will be the total cost for %2 advertisement "
-                       "in  NEWS paper?")
+        return QString("The rate for 5 by 7 inch advertisement is $%1. What will be the total cost for %2 "
+                       "advertisements in NEWS paper?")
             .arg(r).arg(n);
     case 1:
         return QString("The Condominium price per square feet is $%1. What will be the price for %2 Square Feet "
                        "Condominium?")
             .arg(r).arg(n);
     case 2:
-        return QString("The land price per acre is $%1.  If you buy  %2 acres land, then what will be the total cost of "
+        return QString("The land price per acre is $%1.  If you buy %2 acres land, then what will be the total cost of "
                        "the land?")
             .arg(r).arg(n);
     default:
@@ -218,7 +217,7 @@ QString discountSentence(const DiscountQuestions& q, int row) {
     switch (row) {
     case 0:
         return QString("The price for the soccer-ball is $%1. The storekeeper is giving %2% discount then find the "
-                       "discount price?")
+                       "discount in dollars?")
             .arg(a).arg(b);
     case 1:
         return QString("The price for one t-shirt is $%1. The store is giving %2% discount then find the t-shirt's "
@@ -298,18 +297,27 @@ QString distanceSentence(const DistanceQuestions& q, int row) {
 
 Decimal distanceAnswer(const DistanceQuestions& q, int row) {
     switch (row) {
-    case 0: return quotient2(dec(q.distance), dec(q.speed), RoundMode::HalfEven);
-    case 1: return round2Even(dec(q.kilometres) * dec("0.62"));
-    case 2: return round2Even(dec(q.miles) * dec("1.6"));
-    case 3: return quotient2(dec(q.tripKm), dec(q.mileage), RoundMode::HalfEven);
-    default: return round2Even(dec(q.litres) * q.gasPrice);
+    case 0: return quotient2(dec(q.distance), dec(q.speed), RoundMode::HalfAwayFromZero);
+    case 1: return dec(q.kilometres) * dec("0.62");
+    case 2: return dec(q.miles) * dec("1.6");
+    case 3: return quotient2(dec(q.tripKm), dec(q.mileage), RoundMode::HalfAwayFromZero);
+    default: return dec(q.litres) * q.gasPrice;
     }
 }
 
-QString hoursAndMinutes(const Decimal& t) {
-    const Decimal whole = t.rounded(0, RoundMode::Truncate);
-    const Decimal minutes = ((t - whole) * dec(60)).rounded(0, RoundMode::HalfAwayFromZero);
-    return QString("%1 Hrs And %2 Mins").arg(plain(whole), plain(minutes));
+QString hoursAndMinutes(int distance, int speed) {
+    // From the exact time, not from its two-decimal rounding: 93 km at 35 km/h
+    // is 159.43 minutes, so 2 hours and 39 minutes.
+    const auto minutes = speed > 0 ? Decimal::divide(dec(distance) * dec(60), dec(speed), 0,
+                                                     RoundMode::HalfAwayFromZero)
+                                   : std::nullopt;
+    const std::int64_t total = minutes ? std::int64_t(minutes->toDouble()) : 0;
+    const std::int64_t h = total / 60, m = total % 60;
+    return QString("%1 %2 And %3 %4").arg(h).arg(h == 1 ? "Hr" : "Hrs").arg(m).arg(m == 1 ? "Min" : "Mins");
+}
+
+bool holdsPair(const std::optional<Decimal>& a, const std::optional<Decimal>& b, const Decimal& x, const Decimal& y) {
+    return a && b && ((*a == x && *b == y) || (*a == y && *b == x));
 }
 
 } // namespace sb::wordproblems

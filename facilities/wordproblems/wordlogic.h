@@ -37,7 +37,6 @@ QString plain(const Decimal& d);
 // Exactly two decimals, halves away from zero: "8.75", "10.00".
 QString twoPlaces(const Decimal& d);
 Decimal round2Even(const Decimal& d);
-Decimal round2Away(const Decimal& d);
 // a / b rounded to two decimals; zero when b is zero.
 Decimal quotient2(const Decimal& a, const Decimal& b, rt::RoundMode mode);
 
@@ -91,8 +90,13 @@ struct DistanceQuestions {
 };
 DistanceQuestions drawDistance();
 QString distanceSentence(const DistanceQuestions& q, int row);
+// Travel time and litres to two decimals, halves up as taught; the others exact.
 Decimal distanceAnswer(const DistanceQuestions& q, int row);
-// "3 Hrs And 20 Mins" from a two-decimal travel time.
-QString hoursAndMinutes(const Decimal& t);
+// The travel time to the nearest minute: "3 Hrs And 20 Mins", "1 Hr And 7 Mins".
+QString hoursAndMinutes(int distance, int speed);
+
+// Two equation boxes hold the question's two numbers, in either order (a
+// product reads the same both ways).
+bool holdsPair(const std::optional<Decimal>& a, const std::optional<Decimal>& b, const Decimal& x, const Decimal& y);
 
 } // namespace sb::wordproblems

@@ -105,6 +105,12 @@ void WordProblemScreen::Form_Load() {
         on(row.answer, Ev::Change, [this, r](EvArgs&) {
             if (M().tipflag == 0 && !m_drawing) markRow(int(r));
         });
+        for (const char* b : row.boxes)
+            on(b, Ev::Change, [this, r](EvArgs&) {
+                const WordRow& changed = m_d.rows[r];
+                if (M().tipflag == 0 && !m_drawing && rowReadsBoxes(int(r)) && !ctl(changed.answer).text().isEmpty())
+                    markRow(int(r));
+            });
         onClick(row.star, [this, r] { starClicked(int(r)); });
     }
     onClick("lblrefresh", [this] { refresh(); });

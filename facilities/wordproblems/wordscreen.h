@@ -64,6 +64,9 @@ protected:
     virtual void fillRow(int r) = 0;
     // The screen's sheet of the questions on screen, with or without the working.
     virtual Report sheet(bool solved) = 0;
+    // Whether row r's verdict reads its equation boxes; such a row is marked
+    // again when one of them changes, so that its mark tells the truth.
+    virtual bool rowReadsBoxes(int) const { return false; }
     // Extra step on an empty answer box (a screen may override).
     virtual void emptyAnswer(int r);
     // The first box of the sheet's tab order, where the focus goes.

@@ -14,7 +14,7 @@ namespace {
 constexpr int kQuestionTop[4] = {2565, 4560, 6540, 8480};
 constexpr int kRowTop[4] = {3360, 5535, 7455, 9480};
 const char* const kLeftCaption[4] = {"lblchoc", "lblfruit", "lblvegi", "lbloil"};
-const char* const kEquation[4] = {"Price Per Gram  X", "Price Per Pound  X  Pounds", "Price Per Kilogram  X  Kilograms",
+const char* const kEquation[4] = {"Price Per 100 Grams  X", "Price Per Pound  X  Pounds", "Price Per Kilogram  X  Kilograms",
                                   "Price Per Litre  X  Litres"};
 
 WordDesign weightDesign() {
@@ -26,7 +26,7 @@ WordDesign weightDesign() {
         c.push_back(questionLabel(nameOf("lblque", r + 1), kQuestionTop[r]));
         c.push_back(caption(kLeftCaption[r], 360, t + 30, 2760, r == 0 ? "To find the price of chocolate" : ""));
         c.push_back(divider(3180, t - 90, 780));
-        c.push_back(caption("", 3300, t + 30, r == 0 ? 1700 : 2900, kEquation[r]));
+        c.push_back(caption("", 3300, t + 30, r == 0 ? 2200 : 2900, kEquation[r]));
         c.push_back(divider(6300, t - 90, 780));
         c.push_back(sign("=", 6360, t));
         c.push_back(sign("=", 11520, t));
@@ -37,9 +37,9 @@ WordDesign weightDesign() {
     }
     // Chocolate: price X grams over 100 = price X hundreds of grams.
     const int t = kRowTop[0];
-    c.push_back(caption("", 5000, t + 30, 700, "Grams", AlignCenter));
-    c.push_back(fractionLine(5000, t + 300, 700));
-    c.push_back(caption("", 5000, t + 330, 700, "100", AlignCenter));
+    c.push_back(caption("", 5520, t + 30, 700, "Grams", AlignCenter));
+    c.push_back(fractionLine(5520, t + 300, 700));
+    c.push_back(caption("", 5520, t + 330, 700, "100", AlignCenter));
     c.push_back(box("txtapara1", 6660, t, 780));
     c.push_back(sign("X", 7470, t));
     c.push_back(box("txtapara2", 7740, t, 780));
@@ -121,8 +121,19 @@ void WPriceForm::setQuestions(const WeightQuestions& q) {
 }
 
 bool WPriceForm::rowRight(int r) {
+    // To the cent: 8.7501 is not $8.75.
     const auto answer = number(design().rows[std::size_t(r)].answer);
-    return answer && round2Even(*answer) == weightAnswer(m_q, r);
+    return answer && *answer == weightAnswer(m_q, r);
+}
+
+bool WPriceForm::workingRight(int r) const {
+    const auto& boxes = design().rows[std::size_t(r)].boxes;
+    const Decimal price = m_q.price[std::size_t(r)], qty = dec(m_q.quantity[std::size_t(r)]);
+    auto box = [&](std::size_t k) { return number(boxes[k]); };
+    if (r > 0) return holdsPair(box(0), box(1), price, qty);
+    // Price X grams over 100, then price X hundreds of grams.
+    const Decimal hundreds = *Decimal::divide(qty, dec(100), 2);
+    return holdsPair(box(0), box(1), price, qty) && holdsPair(box(2), box(3), price, hundreds);
 }
 
 void WPriceForm::fillRow(int r) {
@@ -148,9 +159,8 @@ void WPriceForm::markClicked(int r) {
     for (const char* b : row.boxes)
         if (text(b).isEmpty()) setText(b, "0");
     if (!answered) setText(row.answer, "0");
-    const auto a = number(row.boxes[row.boxes.size() - 2]), b = number(row.boxes.back()), answer = number(row.answer);
-    // A row the child never answered is not right because its zeros multiply to zero.
-    const bool right = answered && a && b && answer && round2Even(*answer) == round2Even(*a * *b);
+    // The child's working must be the question's: 2 x 3 = 6 is true, but not the answer to 2.5 x 4.
+    const bool right = answered && rowRight(r) && workingRight(r);
     show(row.mark, right ? Mark::Right : Mark::Wrong);
 }
 

@@ -20,6 +20,8 @@ protected:
     Report sheet(bool solved) override;
 
 private:
+    // The row's equation boxes hold the question's numbers.
+    bool workingRight(int r) const;
     void markClicked(int r);
     WeightQuestions m_q;
 };

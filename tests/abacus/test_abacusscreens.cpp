@@ -60,7 +60,7 @@ TEST_F(AbacusScreens, MenuEntriesOpenEveryScreenAndCloseBringsTheMenuBack) {
     }
 }
 
-TEST_F(AbacusScreens, CollectClicksMoveBallsAndJudgeTheClickedOrdinal) {
+TEST_F(AbacusScreens, CollectClicksLeaveTheClickedOrdinalOnTheLeftAndJudgeIt) {
     Screen* s = sbt::open("tballform");
     ASSERT_NE(s, nullptr);
     std::vector<int> targets;
@@ -77,14 +77,14 @@ TEST_F(AbacusScreens, CollectClicksMoveBallsAndJudgeTheClickedOrdinal) {
     EXPECT_EQ(M().value[std::size_t(rod3)], 3);
     EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(rod3))), "/true1.gif");
 
-    // Ball 5 then ball 2: five stay on the left, the rod is judged for 2.
+    // Ball 5 then ball 2: balls 3 to 5 go back, two stay on the left.
     const int other = rod3 == 1 ? 2 : 1;
     sbt::type(s->ctl(QString("tleft%1").arg(other)), ""); // the child may change a target
     s->ctl(QString("tleft%1").arg(other)).setText("07");
     sbt::click(s->ctl(QString("ian%1").arg(other), 4));
     EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(other))), "/false1.gif");
     sbt::click(s->ctl(QString("ian%1").arg(other), 1));
-    EXPECT_EQ(lefts(s, other)[4], 3930);
+    EXPECT_EQ(lefts(s, other), (std::vector<int>{1710, 2265, 8425, 8985, 9545, 10105, 10665, 11225, 11785, 12345}));
     EXPECT_EQ(M().value[std::size_t(other)], 2);
     sbt::click(s->ctl(QString("ian%1").arg(other), 6));
     EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(other))), "/true1.gif");
@@ -271,4 +271,52 @@ TEST_F(AbacusScreens, TheFocusHolderDrawsNothingButKeepsTheFocus) {
     sbt::type(holder, "7");
     EXPECT_TRUE(w->hasFocus());
     EXPECT_EQ(holder.text(), "7");
+}
+
+// The print panels' captions stand in the middle of their buttons: the rows
+// of caption pixels are found in the drawn panel and their middle compared
+// with the middle of the spot the child clicks.
+TEST_F(AbacusScreens, PrintPanelCaptionsAreCentredOnTheirButtons) {
+    struct Panel {
+        const char* screen;
+        std::vector<const char*> entries;
+    };
+    const Panel panels[] = {{"tballform", {"lbldn1", "lbldn2", "Label3"}},
+                            {"addabacusform", {"lblselcircles", "lblan1", "lblan6", "lblan10", "lblpclose"}}};
+    for (const Panel& p : panels) {
+        Screen* s = sbt::open(p.screen);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+        QWidget* panel = s->ctl("picpoption").widget();
+        const QImage img = panel->grab().toImage();
+        for (const char* name : p.entries) {
+            SCOPED_TRACE(testing::Message() << p.screen << " " << name);
+            const QRect spot = s->ctl(name).widget()->geometry();
+            int first = -1, last = -1;
+            for (int y = spot.top(); y <= spot.bottom(); ++y) {
+                // A caption row holds pixels far from the row's own middle colour.
+                std::vector<QRgb> row;
+                for (int x = spot.left() + spot.width() / 5; x < spot.right() - spot.width() / 5; ++x)
+                    row.push_back(img.pixel(x, y));
+                std::vector<int> grey;
+                for (QRgb c : row) grey.push_back(qGray(c));
+                std::vector<int> sorted = grey;
+                std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+                const int median = sorted[sorted.size() / 2];
+                int far = 0;
+                for (int g : grey) far += std::abs(g - median) > 60;
+                if (far >= 2) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+            }
+            ASSERT_GE(first, 0) << "no caption drawn";
+            const double captionMiddle = (first + last) / 2.0, spotMiddle = spot.top() + (spot.height() - 1) / 2.0;
+            EXPECT_NEAR(captionMiddle, spotMiddle, 3.0) << "caption rows " << first << ".." << last;
+        }
+        ASSERT_TRUE(sbt::click(s->ctl(p.entries.back())));
+        EXPECT_FALSE(s->ctl("picpoption").visible());
+        s->unload();
+        sbt::settle();
+    }
 }

@@ -27,6 +27,9 @@ TEST_F(AbacusShots, AbacusScreens) {
     sbt::click(s->ctl("ian1", 2));
     sbt::click(s->ctl("ian2", 6));
     shot("tballform");
+    sbt::click(s->ctl("ian3", 9)); // all ten over, then the star shows the target alone
+    sbt::click(s->ctl("lbltip"));
+    shot("tballform-star");
     sbt::click(s->ctl("optcount"));
     sbt::tick(s->ctl("Timer1"));
     sbt::type(s->ctl("tleft1"), "3");
@@ -74,6 +77,7 @@ TEST_F(AbacusShots, PictureScreens) {
     s = sbt::open("picksubform");
     ASSERT_NE(s, nullptr);
     sbt::click(s->ctl("icp1", 1));
+    for (int i = 1; i <= 10; ++i) sbt::click(s->ctl("icp2", i));
     sbt::click(s->ctl("iauto", 2));
     sbt::type(s->ctl("txtans", 0), "3");
     shot("picksubform");
@@ -87,6 +91,8 @@ TEST_F(AbacusShots, PictureScreens) {
 
     s = sbt::open("divnumform");
     ASSERT_NE(s, nullptr);
+    sbt::type(s->ctl("txttball"), "100"); // a wrong total drawn first
+    sbt::key(s->ctl("txttball"), Qt::Key_Return);
     sbt::click(s->ctl("lbltip"));
     shot("divnumform");
     s->unload();
@@ -94,6 +100,7 @@ TEST_F(AbacusShots, PictureScreens) {
     s = sbt::open("subthingform");
     ASSERT_NE(s, nullptr);
     sbt::click(s->ctl("opt10"));
+    for (int i = 1; i <= 20; ++i) sbt::click(s->ctl("icake2", i));
     sbt::click(s->ctl("icake1", 2));
     sbt::click(s->ctl("iauto", 2));
     shot("subthingform");

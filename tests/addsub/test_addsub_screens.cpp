@@ -234,7 +234,7 @@ TEST_F(AddSubScreens, RefusedEntriesSayWhyAndChangeNothing) {
     EXPECT_TRUE(a->ctl("lblrule").visible());
 }
 
-TEST_F(AddSubScreens, BoxesTakeDigitsOnlyAndEveryChangeMovesTheFocusOn) {
+TEST_F(AddSubScreens, BoxesTakeDigitsOnlyAndOnlyAFilledBoxMovesTheFocusOn) {
     Screen* s = sbt::open("madditionform");
     sbt::click(s->ctl("imgproblem"));
     CueLog::clear();
@@ -242,18 +242,80 @@ TEST_F(AddSubScreens, BoxesTakeDigitsOnlyAndEveryChangeMovesTheFocusOn) {
     EXPECT_EQ(s->ctl("txttnum1").text(), "");
     EXPECT_EQ(CueLog::names(), QStringList({"\\wave\\fac3s1.wav"}));
     EXPECT_EQ(focusName(s), "txttnum1");
-    typeHere(s, "12");
-    EXPECT_EQ(focusName(s), "txttnum3");
-    sbt::key(s->ctl("txttnum2"), Qt::Key_Backspace); // deleting moves on too
-    EXPECT_EQ(s->ctl("txttnum2").text(), "");
-    EXPECT_EQ(focusName(s), "txttnum3");
-    sbt::type(s->ctl("txtbnum3"), "9");
-    sbt::key(s->ctl("txtbnum3"), Qt::Key_Backspace);
-    EXPECT_EQ(focusName(s), "txtbnum3"); // the last box has no successor
     // Opening an open panel empties the boxes and starts at the first one.
+    typeHere(s, "12");
     sbt::click(s->ctl("imgproblem"));
     EXPECT_EQ(s->ctl("txttnum1").text(), "");
     EXPECT_EQ(focusName(s), "txttnum1");
+}
+
+// Every worked-solution screen, its boxes in the order a child fills them and
+// the box that ends the first number.
+TEST_F(AddSubScreens, BackspaceStaysInItsBoxOnEveryMyProblemPanel) {
+    struct Panel {
+        const char* screen;
+        QStringList boxes;
+        const char* firstNumberEnds;
+    };
+    const QStringList t2{"txttnum1", "txttnum2", "txtbnum1", "txtbnum2"};
+    const QStringList t3{"txttnum1", "txttnum2", "txttnum3", "txtbnum1", "txtbnum2", "txtbnum3"};
+    const QStringList t4{"txttnum1", "txttnum2", "txttnum3", "txttnum4",
+                         "txtbnum1", "txtbnum2", "txtbnum3", "txtbnum4"};
+    const Panel panels[] = {
+        {"additionform", t2, "txttnum2"},
+        {"madditionform", t3, "txttnum3"},
+        {"hadditionform", t4, "txttnum4"},
+        {"subtractfrm", t2, "txttnum2"},
+        {"msubtractfrm", t3, "txttnum3"},
+        {"hsubtractfrm", t4, "txttnum4"},
+        {"multiplyfrm", {"txttnum1", "txttnum2", "txtbnum1"}, "txttnum2"},
+        {"mmultiplyfrm", t2, "txttnum2"},
+        {"hmultiplyfrm", t3, "txttnum3"},
+        {"divisionfrm", {"txtlnum1", "txtrnum1", "txtrnum2"}, "txtlnum1"},
+        {"mdivisionfrm", {"txtlnum1", "txtrnum1", "txtrnum2", "txtrnum3"}, "txtlnum1"},
+        {"hdivisionfrm", {"txtlnum1", "txtlnum2", "txtrnum1", "txtrnum2", "txtrnum3", "txtrnum4"}, "txtlnum2"},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.screen);
+        Screen* s = sbt::open(p.screen);
+        ASSERT_TRUE(sbt::click(s->ctl("imgproblem")));
+        // Digits typed in reading order walk through every box.
+        QStringList held;
+        for (int i = 0; i < p.boxes.size(); ++i) {
+            EXPECT_EQ(focusName(s), p.boxes[i]);
+            held << QString::number(i + 1);
+            typeHere(s, held.last());
+        }
+        EXPECT_EQ(focusName(s), p.boxes.last()); // the last box has no successor
+        auto texts = [&] {
+            QStringList t;
+            for (const QString& b : p.boxes) t << s->ctl(b).text();
+            return t;
+        };
+        EXPECT_EQ(texts(), held);
+
+        // Backspace in the last box of the first number deletes its digit and
+        // stays; a second one finds nothing to delete and leaves the next number alone.
+        const int k = int(p.boxes.indexOf(p.firstNumberEnds));
+        ASSERT_TRUE(sbt::click(s->ctl(p.firstNumberEnds)));
+        typeHere(s, "\b\b");
+        held[k] = "";
+        EXPECT_EQ(texts(), held);
+        EXPECT_EQ(focusName(s), p.firstNumberEnds);
+        // The new digit fills the box and leads on.
+        typeHere(s, "7");
+        held[k] = "7";
+        EXPECT_EQ(texts(), held);
+        EXPECT_EQ(focusName(s), p.boxes[k + 1]);
+        // Backspace in the last box stays there too.
+        ASSERT_TRUE(sbt::click(s->ctl(p.boxes.last())));
+        typeHere(s, "\b\b");
+        held.last() = "";
+        EXPECT_EQ(texts(), held);
+        EXPECT_EQ(focusName(s), p.boxes.last());
+        s->unload();
+        sbt::settle();
+    }
 }
 
 TEST_F(AddSubScreens, ANewProblemLeavesOwnRowsPanelsAndPrintStatesAlone) {

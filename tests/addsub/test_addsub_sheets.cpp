@@ -9,7 +9,10 @@
 #include "platform/report.h"
 #include "tests/support/harness.h"
 
+#include <QFontMetricsF>
 #include <QTest>
+
+#include <optional>
 
 using namespace sb;
 using namespace sb::addsub;
@@ -270,4 +273,134 @@ TEST_F(AddSubSheets, TwentyOwnProblemsBreakOverPagesWithNothingCut) {
     for (int i = 0; i < 20; ++i) expected << i;
     EXPECT_EQ(records, expected);
     EXPECT_EQ(text(r, "n1", 19), QString::number(9000 - 7 * 19));
+}
+
+namespace {
+
+// Column subtraction as it is done on paper, from the units leftwards: a top
+// digit short of the digit under it takes ten from its left neighbour. A
+// struck digit shows its new value over it; the difference digit by digit.
+struct PaperSubtraction {
+    QStringList over;     // the new value over each top digit, "" when it stands as it is
+    QList<bool> struck;
+    QString difference;   // as many digits as the numbers, leading zeros kept
+};
+
+PaperSubtraction onPaper(const QString& top, const QString& bottom) {
+    const int d = int(top.size());
+    PaperSubtraction p{QStringList(d), QList<bool>(d), QString(d, '0')};
+    bool lent = false;
+    for (int c = d - 1; c >= 0; --c) {
+        const int below = bottom[c].digitValue();
+        int value = top[c].digitValue() - (lent ? 1 : 0);
+        const bool shortOf = value < below;
+        if (shortOf) value += 10;
+        p.struck[c] = lent || shortOf;
+        if (p.struck[c]) p.over[c] = QString::number(value);
+        p.difference[c] = QChar('0' + value - below);
+        lent = shortOf;
+    }
+    return p;
+}
+
+// Where a printed text's baseline lies: the top of its box and its font's ascent.
+int baseline(Report& r, const PageItem& it) {
+    const ReportFont f = r.control(it.section, it.name).spec().font;
+    QFont font(f.family);
+    font.setPixelSize(int(std::lround(f.size * 20)));
+    font.setBold(f.bold);
+    return it.rect.top() + int(std::lround(QFontMetricsF(font).ascent()));
+}
+
+std::optional<PageItem> itemOf(const Report& r, const QString& name, int record) {
+    for (const PageItem& it : r.items(name))
+        if (it.record == record) return it;
+    return std::nullopt;
+}
+
+} // namespace
+
+// Many own subtractions, the borrow chains a child meets among them: the
+// screen's last panel and the printed band show the paper working, the
+// difference is the true one, and the top number stands on one line with
+// each strike mark across its own digit.
+TEST_F(AddSubSheets, SubtractionWorkingIsTheTrueOneAndEachRowKeepsOneBaseline) {
+    struct Level3 {
+        const char* screen;
+        Level level;
+        QStringList fixed; // top and bottom digits
+    };
+    const Level3 levels[] = {
+        {"subtractfrm", Level::E, {"5217", "5048", "1009", "4141", "9900", "1918"}},
+        {"msubtractfrm", Level::M, {"503278", "100001", "100099", "325152", "999000", "400399"}},
+        {"hsubtractfrm", Level::H, {"50001234", "80000999", "12001199", "86172861", "10000001", "41414141",
+                                    "90090909", "20001999", "30100299"}},
+    };
+    Random::seed(4711);
+    for (const Level3& l : levels) {
+        SCOPED_TRACE(l.screen);
+        const int d = digitsOf(l.level);
+        QStringList problems = l.fixed;
+        int limit = 1;
+        for (int i = 0; i < d; ++i) limit *= 10;
+        while (problems.size() < 30) {
+            const int a = Random::below(limit), b = Random::below(limit);
+            problems << QString::number(std::max(a, b)).rightJustified(d, '0') +
+                            QString::number(std::min(a, b)).rightJustified(d, '0');
+        }
+        Screen* s = sbt::open(l.screen);
+        const PanelNames& last = columnNames(Op::Sub, l.level).panels.back();
+        QList<PaperSubtraction> truth;
+        for (const QString& p : problems) {
+            const QString top = p.left(d), bottom = p.mid(d);
+            SCOPED_TRACE((top + " - " + bottom).toStdString());
+            solveOwn(s, p);
+            truth << onPaper(top, bottom);
+            const PaperSubtraction& t = truth.last();
+            EXPECT_EQ(t.difference.toInt(), top.toInt() - bottom.toInt());
+            EXPECT_EQ(s->ctl("lblans").caption(), top + " - " + bottom + " = " + t.difference);
+            const Ctl units = s->ctl(last.top[std::size_t(d - 1)]);
+            for (int c = 0; c < d; ++c) {
+                const Ctl digit = s->ctl(last.top[std::size_t(c)]);
+                EXPECT_EQ(digit.fontStrikethru(), t.struck[c]) << "column " << c;
+                const Ctl over = s->ctl(last.above[std::size_t(c)]);
+                EXPECT_EQ(over.visible(), t.struck[c]) << "column " << c;
+                if (t.struck[c]) EXPECT_EQ(over.caption(), t.over[c]) << "column " << c;
+                EXPECT_EQ(s->ctl(last.result[std::size_t(c)]).caption(), QString(t.difference[c]));
+                // One row, one line: the same top, height and type as the units digit.
+                EXPECT_EQ(digit.top(), units.top());
+                EXPECT_EQ(digit.height(), units.height());
+                EXPECT_EQ(digit.fontSize(), units.fontSize());
+            }
+        }
+        ASSERT_TRUE(sbt::click(s->ctl("lblprintsol")));
+        Report& r = *PreviewLog::lastReport();
+        ASSERT_EQ(r.dataSource()->recordCount(), problems.size());
+        for (int rec = 0; rec < problems.size(); ++rec) {
+            SCOPED_TRACE(problems[rec].toStdString());
+            const PaperSubtraction& t = truth[rec];
+            const std::optional<PageItem> units = itemOf(r, QString("n%1").arg(3 + 2 * d - 1), rec);
+            ASSERT_TRUE(units);
+            std::optional<PageItem> firstMark;
+            for (int c = 0; c < d; ++c) {
+                EXPECT_EQ(text(r, QString("n%1").arg(3 + c), rec), t.over[c]) << "column " << c;
+                EXPECT_EQ(text(r, QString("n%1").arg(3 + 3 * d + c), rec), QString(t.difference[c]));
+                const std::optional<PageItem> digit = itemOf(r, QString("n%1").arg(3 + d + c), rec);
+                const std::optional<PageItem> mark = itemOf(r, QString("ts%1").arg(1 + c), rec);
+                ASSERT_TRUE(digit && mark);
+                EXPECT_EQ(baseline(r, *digit), baseline(r, *units)) << "column " << c;
+                EXPECT_EQ(mark->text, t.struck[c] ? "_" : "") << "column " << c;
+                if (!t.struck[c]) continue;
+                // The mark lies over its own digit, level with the other marks of the row.
+                EXPECT_TRUE(mark->rect.intersects(digit->rect)) << "column " << c;
+                EXPECT_GE(mark->rect.center().x(), digit->rect.left());
+                EXPECT_LE(mark->rect.center().x(), digit->rect.right());
+                if (!firstMark) firstMark = mark;
+                EXPECT_EQ(mark->rect.top(), firstMark->rect.top());
+            }
+        }
+        closeAllPreviews();
+        s->unload();
+        sbt::settle();
+    }
 }

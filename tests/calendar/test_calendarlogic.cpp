@@ -37,6 +37,9 @@ TEST(MonthSheets, TheTenSheetsStartOnTheirWeekdayWithTheirLength) {
 TEST(MonthSheets, TypedDatesReadDayAndMonthAsNumbersAndRefuseDaysThatDoNotExist) {
     EXPECT_EQ(typedDate("05", "03", "2013"), QDate(2013, 3, 5));
     EXPECT_EQ(typedDate("29", "2", "2012"), QDate(2012, 2, 29));
+    EXPECT_EQ(typedDate(" 5", "03 ", " 2013 "), QDate(2013, 3, 5)); // blanks the child cannot see
+    EXPECT_FALSE(typedDate("5", "3", "02013"));
+    EXPECT_FALSE(typedDate("5", "3", "13"));
     EXPECT_FALSE(typedDate("29", "2", "2013"));
     EXPECT_FALSE(typedDate("31", "4", "2014"));
     EXPECT_FALSE(typedDate("1", "13", "2014"));
@@ -123,7 +126,7 @@ TEST(NumberLines, ValuesMoveAcrossWeekMonthYearAndDayEnds) {
     EXPECT_EQ(startText(Unit::Date, lateThursday), "31/12/2026");
 }
 
-TEST(NumberLines, AnswersCompareExactlyButYearsReadAsNumbers) {
+TEST(NumberLines, AnswersAreReadAsAChildWritesThemAndYearsAsNumbers) {
     const QDateTime t(QDate(2026, 12, 31), QTime(23, 30));
     struct Case {
         Unit unit;
@@ -132,18 +135,33 @@ TEST(NumberLines, AnswersCompareExactlyButYearsReadAsNumbers) {
         bool right;
     };
     const Case cases[] = {
-        {Unit::Weekday, "SUN", 3, true},      {Unit::Weekday, "sun", 3, false},    {Unit::Weekday, "SUN ", 3, false},
-        {Unit::Month, "JAN", 1, true},        {Unit::Month, "Jan", 1, false},
-        {Unit::Time, "01:30 AM", 2, true},    {Unit::Time, "1:30 AM", 2, false},   {Unit::Time, "01:30 am", 2, false},
-        {Unit::Time, "01:30AM", 2, false},    {Unit::Date, "01/01/2027", 1, true}, {Unit::Date, "1/1/2027", 1, false},
-        {Unit::Year, "2031", 5, true},        {Unit::Year, " 2031 ", 5, true},     {Unit::Year, "2031.4", 5, true},
-        {Unit::Year, "2021", -5, true},       {Unit::Year, "abcd", 5, false},
+        // Case and blanks around a name change nothing; another day is wrong.
+        {Unit::Weekday, "SUN", 3, true},       {Unit::Weekday, "sun", 3, true},       {Unit::Weekday, " Sun ", 3, true},
+        {Unit::Weekday, "SAT", 3, false},      {Unit::Weekday, "MON", 3, false},      {Unit::Weekday, "SUNDAY", 3, false},
+        {Unit::Month, "JAN", 1, true},         {Unit::Month, "jan", 1, true},         {Unit::Month, "Feb", 1, false},
+        // A leading zero, the case of AM and PM and blanks around ":" change nothing.
+        {Unit::Time, "01:30 AM", 2, true},     {Unit::Time, "1:30 AM", 2, true},      {Unit::Time, "01:30 am", 2, true},
+        {Unit::Time, "01 : 30 AM", 2, true},   {Unit::Time, " 1:30am ", 2, true},     {Unit::Time, "01:30 PM", 2, false},
+        {Unit::Time, "02:30 AM", 2, false},    {Unit::Time, "01:31 AM", 2, false},    {Unit::Time, "1:30", 2, false},
+        {Unit::Time, "13:30", 2, false},       {Unit::Time, "01:3 AM", 2, false},     {Unit::Time, "13:30 AM", 2, false},
+        {Unit::Time, "0130 AM", 2, false},     {Unit::Time, "11:30 PM", 0, true},     {Unit::Time, "12:30 AM", 1, true},
+        {Unit::Time, "00:30 AM", 1, false},
+        // A leading zero and blanks around "/" change nothing; the year keeps its four digits.
+        {Unit::Date, "01/01/2027", 1, true},   {Unit::Date, "1/1/2027", 1, true},     {Unit::Date, "1 / 01 / 2027", 1, true},
+        {Unit::Date, "01/01/27", 1, false},    {Unit::Date, "02/01/2027", 1, false},  {Unit::Date, "01/01/2026", 1, false},
+        {Unit::Date, "01-01-2027", 1, false},  {Unit::Date, "001/01/2027", 1, false},
+        {Unit::Year, "2031", 5, true},         {Unit::Year, " 2031 ", 5, true},       {Unit::Year, "2031.4", 5, true},
+        {Unit::Year, "2021", -5, true},        {Unit::Year, "2030", 5, false},        {Unit::Year, "abcd", 5, false},
         {Unit::Year, "99999999999999999999", 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(answerRight(c.unit, c.typed, t, c.count), c.right);
     }
+    // The length rule counts the answer as read, not the blanks around it.
+    EXPECT_EQ(readAnswer(Unit::Weekday, "Thu "), "THU");
+    EXPECT_EQ(readAnswer(Unit::Date, "5 / 3 / 2027"), "05/03/2027");
+    EXPECT_EQ(readAnswer(Unit::Time, "1 :05 pm"), "01:05 PM");
     EXPECT_TRUE(lengthChecked(Unit::Weekday, 3));
     EXPECT_FALSE(lengthChecked(Unit::Weekday, 4));
     EXPECT_FALSE(lengthChecked(Unit::Year, 3));

@@ -7,8 +7,12 @@
 #include "platform/runtime.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
+#include "tests/calendar/picklist.h"
 #include "tests/support/harness.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 using namespace sb;
@@ -152,11 +156,7 @@ TEST_F(CalendarScreens, CalendarSheetQuestionsAreMarkedAsTheChildAnswers) {
     EXPECT_EQ(c("cmbyear").text(), "SELECT YEAR");
     EXPECT_EQ(c("tday").text(), "DAY");
 
-    auto pick = [&](const char* list, const QString& item) {
-        Ctl l = c(list);
-        for (int i = 0; i < l.listCount(); ++i)
-            if (l.list(i) == item) l.setListIndex(i);
-    };
+    auto pick = [&](const char* list, const QString& item) { ASSERT_TRUE(sbt::pickFromList(c(list), item)) << item.toStdString(); };
     pick("cmbtday", "29");
     EXPECT_EQ(mark("iwq", 3), kTrue);
     pick("cmbtday", "28");
@@ -167,10 +167,10 @@ TEST_F(CalendarScreens, CalendarSheetQuestionsAreMarkedAsTheChildAnswers) {
     EXPECT_EQ(mark("iwq", 1), kTrue);
     EXPECT_EQ(mark("iwq", 2), kTrue);
     EXPECT_EQ(mark("iwq", 4), kTrue);
-    // The weekday before the date boxes hold a date is wrong; the same pick once they do is right.
+    // The weekday is the highlighted day's, also before the date boxes hold it.
     const QString weekday = weekdayCaps(rt::Weekday(QDate(2012, 2, day.toInt())));
     pick("cmbweekday", weekday);
-    EXPECT_EQ(mark("iwq", 5), kFalse);
+    EXPECT_EQ(mark("iwq", 5), kTrue);
     c("tday").setFocus();
     sbt::type(c("tday"), day);
     sbt::type(c("tmonth"), "02");
@@ -251,7 +251,7 @@ namespace {
 CalcScreen* openCalc(const char* name) { return dynamic_cast<CalcScreen*>(sbt::open(name)); }
 } // namespace
 
-TEST_F(CalendarScreens, WeekdaysAreCheckedExactlyAndTheStarWalksTheLine) {
+TEST_F(CalendarScreens, WeekdaysAreReadAsAChildTypesThemAndTheStarWalksTheLine) {
     CalcScreen* w = openCalc("cwpractiseform");
     ASSERT_NE(w, nullptr);
     s = w;
@@ -260,10 +260,13 @@ TEST_F(CalendarScreens, WeekdaysAreCheckedExactlyAndTheStarWalksTheLine) {
     EXPECT_EQ(c("lblque1").caption(), "Today is Thursday. Find the day after 6 days?");
     EXPECT_EQ(c("lnum", 0).caption(), "YOU ARE HERE");
     EXPECT_EQ(c("lwday", 0).caption(), "THU");
-    sbt::type(c("tans1"), "wed");
+    sbt::type(c("tans1"), "tue");
     EXPECT_EQ(mark("ians1"), kFalseI);
     c("tans1").setText("");
     EXPECT_EQ(mark("ians1"), kQueI);
+    sbt::type(c("tans1"), "wed");
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    c("tans1").setText("");
     sbt::type(c("tans1"), "WED");
     EXPECT_EQ(mark("ians1"), kTrueI);
     sbt::type(c("tans1"), "X"); // a fourth letter takes the tick away: no weekday is that long
@@ -304,12 +307,12 @@ TEST_F(CalendarScreens, TimeAndDateQuestionsKeepTheMomentTheyWereMadeAt) {
     EXPECT_EQ(c("lblque1").caption(), "The current time is 11:30 PM. Find the time after 2 hours?");
     // The clock moves past midnight while the question is open.
     rt::setClockForTests(QDateTime(QDate(2027, 1, 1), QTime(0, 40)));
-    for (const char* wrong : {"1:30 AM", "01:30 am", "01:30AM"}) {
-        c("tans1").setText(wrong);
-        EXPECT_EQ(mark("ians1"), kFalseI) << wrong;
+    for (const char* right : {"1:30 AM", "01:30 am", "01 : 30 AM", "01:30 AM"}) {
+        c("tans1").setText(right);
+        EXPECT_EQ(mark("ians1"), kTrueI) << right;
     }
-    c("tans1").setText("01:30 AM");
-    EXPECT_EQ(mark("ians1"), kTrueI);
+    c("tans1").setText("02:40 AM"); // two hours after the clock's time now, not the question's
+    EXPECT_EQ(mark("ians1"), kFalseI);
     t->unload();
     sbt::settle();
 
@@ -322,12 +325,10 @@ TEST_F(CalendarScreens, TimeAndDateQuestionsKeepTheMomentTheyWereMadeAt) {
     EXPECT_EQ(mark("ians1"), kTrueI);
     c("tans1").setText("1/03/2028");
     EXPECT_EQ(mark("ians1"), kFalseI);
-    c("tans1").setText("29/02/2028 ");
-    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: wrong, whatever the mark was
-    c("tans1").setText("29/02/2028");
+    c("tans1").setText("29 / 2 / 2028 "); // blanks and a missing zero change nothing
     EXPECT_EQ(mark("ians1"), kTrueI);
-    c("tans1").setText("29/02/2028 ");
-    EXPECT_EQ(mark("ians1"), kFalseI);
+    c("tans1").setText("29/02/20288");
+    EXPECT_EQ(mark("ians1"), kFalseI); // eleven characters: wrong, whatever the mark was
     // The star on a count of 9 writes over the far end.
     d->setQuestion(1, 9, QDateTime(QDate(2026, 12, 31), QTime(8, 0)));
     ASSERT_TRUE(sbt::click(c("lauto")));
@@ -413,4 +414,116 @@ TEST_F(CalendarScreens, APickedWeekdayCannotBePickedAgainByTheMouse) {
     ASSERT_TRUE(sbt::click(c("lwg", monday)));
     EXPECT_EQ(c("iwd", 2).picture(), weekdayPicture(2));
     EXPECT_EQ(mark("iwq", 2), kTrue);
+}
+
+// Every question of the calendar is drawn whole at its own size: captions
+// unshrunk, the prompts of the lists and date boxes uncut, nothing outside
+// the frame or on top of its neighbour.
+TEST_F(CalendarScreens, CalendarQuestionsAndPromptsShowWhole) {
+    s = sbt::open("calandarform");
+    ASSERT_TRUE(sbt::click(c("lblmt")));
+    QList<Ctl> shown;
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(c(label).fontSize(), 11.25);
+        EXPECT_TRUE(sbt::captionFits(c(label), 2)) << c(label).caption().toStdString();
+        shown << c(label);
+    }
+    for (const char* box : {"cmbyear", "cmbmonth", "cmbtday", "cmbdday", "cmbweekday", "tday", "tmonth", "tyear"}) {
+        SCOPED_TRACE(box);
+        auto* combo = qobject_cast<QComboBox*>(c(box).widget());
+        auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(c(box).widget());
+        ASSERT_NE(edit, nullptr);
+        const QString prompt = edit->text();
+        EXPECT_TRUE(prompt.startsWith("SELECT") || prompt == "DAY" || prompt == "MONTH" || prompt == "YEAR");
+        // The room for text inside the box: its frame and margins off.
+        const int frame = combo ? 0 : 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(prompt) + 4, edit->width() - frame) << prompt.toStdString();
+        shown << c(box);
+    }
+    for (int q = 1; q <= 6; ++q) shown << c("iwq", q);
+    const QRect window = frame().rect();
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect a(shown[i].widget()->mapTo(&frame(), QPoint(0, 0)), shown[i].widget()->size());
+        EXPECT_TRUE(window.contains(a)) << shown[i].name().toStdString();
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect b(shown[j].widget()->mapTo(&frame(), QPoint(0, 0)), shown[j].widget()->size());
+            EXPECT_FALSE(a.intersects(b)) << shown[i].name().toStdString() << " " << shown[j].name().toStdString();
+        }
+    }
+}
+
+// A quick double click is one pick: the day card goes into one slot, the
+// month picture into one slot, and the next slot waits for the next click.
+TEST_F(CalendarScreens, AFastDoubleClickPlacesACardOnce) {
+    s = sbt::open("weekform");
+    ASSERT_TRUE(sbt::click(c("lblmt")));
+    const int card31 = rowOf(s, "idg", 3, dayCardPicture(2));
+    sbt::doubleClick(c("ldg", card31));
+    EXPECT_EQ(c("idd", 1).picture(), dayCardPicture(2));
+    EXPECT_EQ(mark("idq", 1), kTrue);
+    EXPECT_EQ(c("idd", 2).picture(), "");
+    EXPECT_EQ(mark("idq", 2), kQue);
+    // The card stays to be picked again by a click of its own.
+    ASSERT_TRUE(sbt::click(c("ldg", rowOf(s, "idg", 3, dayCardPicture(1)))));
+    EXPECT_EQ(mark("idq", 2), kTrue);
+    sbt::doubleClick(c("lmg", rowOf(s, "img", 12, monthPicture(1))));
+    EXPECT_EQ(mark("imq", 1), kTrue);
+    EXPECT_EQ(mark("imq", 2), kQue);
+    ASSERT_TRUE(sbt::click(c("lmg", rowOf(s, "img", 12, monthPicture(2)))));
+    EXPECT_EQ(mark("imq", 2), kTrue);
+
+    s->unload();
+    s = sbt::open("weekdayform");
+    ASSERT_TRUE(sbt::click(c("lblgexam")));
+    sbt::doubleClick(c("lwg", rowOf(s, "iwg", 7, weekdayPicture(1))));
+    EXPECT_EQ(mark("iwq", 1), kTrue);
+    EXPECT_EQ(mark("iwq", 2), kQue);
+}
+
+// Each day card is right exactly where the real calendar gives the month
+// that many days, in a common year and in a leap year alike.
+TEST_F(CalendarScreens, DayCardsAreMarkedByTheRealLengthOfEachMonth) {
+    struct Card {
+        int number;
+        QList<int> shows; // the days written on the card
+    };
+    const Card cards[] = {{1, {28, 29}}, {2, {31}}, {3, {30}}};
+    s = sbt::open("weekform");
+    for (const Card& card : cards) {
+        SCOPED_TRACE(card.number);
+        ASSERT_TRUE(sbt::click(c("lblmt")));
+        const int row = rowOf(s, "idg", 3, dayCardPicture(card.number));
+        for (int slot = 1; slot <= 12; ++slot) ASSERT_TRUE(sbt::click(c("ldg", row)));
+        for (int month = 1; month <= 12; ++month) {
+            const bool fits = card.shows.contains(QDate(2023, month, 1).daysInMonth()) &&
+                              card.shows.contains(QDate(2024, month, 1).daysInMonth());
+            EXPECT_EQ(mark("idq", month), fits ? kTrue : kFalse) << month;
+        }
+    }
+}
+
+// A card dropped on a blank is right exactly when it shows the time of the
+// clock beside the blank, in every mode; seeded drops of any card anywhere.
+TEST_F(CalendarScreens, ClockMarksFollowTheTimesThePicturesShow) {
+    s = sbt::open("clocktimeform");
+    for (const char* mode : {"opthour", "optqhour", "opthhour", "optqhhour", "opttricky"}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(sbt::click(c(mode)));
+        for (int k = 1; k <= 12; ++k) {
+            const QString face = c("iclock", k).picture().mid(QString("/clock/clock").size());
+            // Every other blank gets its own card while it is still there, the rest any card.
+            QList<int> left;
+            int own = 0;
+            for (int i = 1; i <= 12; ++i) {
+                if (!c("itime", i).enabled()) continue;
+                left << i;
+                if (c("itime", i).picture().endsWith("/time/time" + face)) own = i;
+            }
+            const int card = k % 2 == 0 && own ? own : left[Random::below(int(left.size()))];
+            const QString time = c("itime", card).picture().mid(QString("/time/time").size());
+            sbt::drag(c("itime", card), c("ictime", k));
+            EXPECT_EQ(mark("itresult", k), time == face ? kTrue : kFalse) << time.toStdString() << " on " << face.toStdString();
+        }
+    }
 }

@@ -8,6 +8,9 @@
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
+#include <QLocale>
+#include <QSet>
+
 using namespace sb;
 using namespace sb::calendar;
 
@@ -184,4 +187,74 @@ TEST_F(CalendarSheets, CalculationSheetsAskThreeNewQuestionsInCapitals) {
     const CalcScreen& w = *dynamic_cast<CalcScreen*>(sbt::open("cwpractiseform"));
     EXPECT_EQ(w.questionText(w.design().sheet, "Tuesday", 1, 7).toUpper(), "TODAY IS TUESDAY. FIND THE DAY AFTER 7 DAYS?");
     EXPECT_EQ(w.questionText(w.design().sheet, "Tuesday", 2, 1).toUpper(), "TODAY IS TUESDAY. FIND THE DAY BEFORE 1 DAYS?");
+}
+
+// The solution sheet against the real calendar: the week from Sunday, the
+// year from January, each month with its real length in a common and a leap
+// year; the given names are the real names in some order.
+TEST_F(CalendarSheets, WeekdayAndMonthSolutionIsTheRealWeekAndYear) {
+    const QLocale english(QLocale::English);
+    Screen* s = sbt::open("weekdayform");
+    Report* ex = print(s, "lblexercise");
+    ASSERT_NE(ex, nullptr);
+    QStringList days, months;
+    const QDate sunday(2023, 1, 1);
+    ASSERT_EQ(sunday.dayOfWeek(), Qt::Sunday);
+    for (int k = 1; k <= 7; ++k) days << english.dayName(sunday.addDays(k - 1).dayOfWeek());
+    for (int m = 1; m <= 12; ++m) months << english.monthName(m);
+    QStringList given = givenNames(ex, "w", 7), givenMonths = givenNames(ex, "m", 12);
+    EXPECT_NE(given, days); // a shuffled order (one in 5040 would be in order)
+    given.sort();
+    givenMonths.sort();
+    QStringList sortedDays = days, sortedMonths = months;
+    sortedDays.sort();
+    sortedMonths.sort();
+    EXPECT_EQ(given, sortedDays);
+    EXPECT_EQ(givenMonths, sortedMonths);
+
+    Report* sol = print(s, "lblsolution");
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(text(sol, QString("lw%1").arg(k)), days[k - 1].toUpper()) << k;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(text(sol, QString("lm%1").arg(m)), months[m - 1].toUpper());
+        const int common = QDate(2023, m, 1).daysInMonth(), leap = QDate(2024, m, 1).daysInMonth();
+        const QString written = text(sol, QString("ld%1").arg(m));
+        if (common == leap)
+            EXPECT_EQ(written, QString::number(common));
+        else
+            EXPECT_EQ(written, QString("%1 / %2").arg(common).arg(leap));
+    }
+}
+
+// The clock solution writes the time each printed face shows: the hour of
+// the face and the minutes of its mode, for every place of the sheet.
+TEST_F(CalendarSheets, ClockSolutionReadsEveryFaceOfEveryMode) {
+    struct Mode {
+        const char* button;
+        const char* suffix;
+        int minutes;
+    };
+    const Mode modes[] = {{"opthour", "", 0}, {"optqhour", "15", 15}, {"opthhour", "30", 30}, {"optqhhour", "45", 45}};
+    Screen* s = sbt::open("clocktimeform");
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.button);
+        ASSERT_TRUE(sbt::click(s->ctl(m.button)));
+        Report* ex = print(s, "lblexercise");
+        ASSERT_NE(ex, nullptr);
+        Report* sol = print(s, "lblsolution");
+        QSet<int> hours;
+        for (int k = 1; k <= 12; ++k) {
+            const QString face = picture(ex, QString("Image%1").arg(k));
+            ASSERT_TRUE(face.endsWith(QString(m.suffix) + ".jpg")) << face.toStdString();
+            const int hour = face.mid(QString("/clock/clock").size(), 2).toInt();
+            hours << hour;
+            EXPECT_EQ(picture(sol, QString("Image%1").arg(k)), face);
+            const QTime shown(hour % 12, m.minutes);
+            EXPECT_EQ(text(sol, QString("lc%1").arg(k)),
+                      QString("%1 : %2").arg(shown.hour() == 0 ? 12 : shown.hour()).arg(shown.minute(), 2, 10, QChar('0')))
+                << k;
+        }
+        EXPECT_EQ(hours.size(), 12);
+        closeAllPreviews();
+    }
 }

@@ -10,26 +10,27 @@
 using namespace sb;
 using namespace sb::comparing;
 
-TEST(SeriesLogic, ARowIsRightOnlyWhenEveryBoxHoldsTheRun) {
+TEST(SeriesLogic, ARowIsRightOnlyWhenItHoldsTheSeriesThatWasSet) {
+    const QList<int> set{5, 7, 9, 11, 13, 15, 17, 19};
     const struct {
         QStringList boxes;
-        int step;
         bool right;
     } cases[] = {
-        {{"5", "7", "9", "11", "13", "15", "17", "19"}, 2, true},
-        {{"5", "", "7", "9", "11", "13", "15", "17"}, 2, false},  // joined as text this read as a run
-        {{"5", "7", "9", "11", "13", "15", "17", ""}, 2, false},  // the last box still empty
-        {{"1", "4", "7", "10", "13", "16", "19", "22"}, 3, true},
-        {{"1", "4", "07", "10", "13", "16", "19", "22"}, 3, false}, // a leading zero is not the term
-        {{"4", "6", "8", "10", "12", "14", "16", "18"}, 2, true},   // given terms overwritten as a run
-        {{"3", "5", "7", "9", "11", "13", "15", "18"}, 2, false},
-        {{"3", "5", "7", "9", "11", "13", "15", "1x"}, 2, false},
-        {{"3", "5", "7", "9", "11", "13", "15"}, 2, false},          // seven boxes
-        {{"99999999999", "5", "7", "9", "11", "13", "15", "17"}, 2, false},
+        {{"5", "7", "9", "11", "13", "15", "17", "19"}, true},
+        {{"5", "", "7", "9", "11", "13", "15", "17"}, false},   // joined as text this read as a run
+        {{"5", "7", "9", "11", "13", "15", "17", ""}, false},   // the last box still empty
+        {{"5", "7", "09", "11", "13", "15", "17", "19"}, false}, // a leading zero is not the term
+        {{"4", "6", "8", "10", "12", "14", "16", "18"}, false},  // given terms typed over with another run
+        {{"7", "9", "11", "13", "15", "17", "19", "21"}, false}, // the same step, started one term late
+        {{"5", "8", "11", "14", "17", "20", "23", "26"}, false}, // the first term kept, another step
+        {{"5", "7", "9", "11", "13", "15", "17", "18"}, false},
+        {{"5", "7", "9", "11", "13", "15", "17", "1x"}, false},
+        {{"5", "7", "9", "11", "13", "15", "17"}, false},        // seven boxes
+        {{"99999999999", "7", "9", "11", "13", "15", "17", "19"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.boxes.join(",").toStdString());
-        EXPECT_EQ(seriesRowRight(c.boxes, c.step), c.right);
+        EXPECT_EQ(seriesRowRight(c.boxes, set), c.right);
     }
     EXPECT_EQ(seriesHint(3), "To solve this series add 3 in each number of the series from left to right");
 }
@@ -137,7 +138,9 @@ TEST(ArrangeLogic, SetsAndSheetSectionsKeepToTheirRanges) {
         for (int i = 0; i < 40; ++i) {
             const QList<int> set = dealSet(c.level, c.left);
             ASSERT_EQ(set.size(), 9);
-            if (c.level == 1) EXPECT_EQ(std::set<int>(set.begin(), set.end()).size(), 9u);
+            if (c.level == 1) {
+                EXPECT_EQ(std::set<int>(set.begin(), set.end()).size(), 9u);
+            }
             for (int n : set) {
                 EXPECT_GE(n, c.lo);
                 EXPECT_LE(n, c.hi);

@@ -8,6 +8,8 @@
 #include "platform/report.h"
 #include "tests/support/harness.h"
 
+#include <QRegularExpression>
+
 using namespace sb;
 
 namespace {
@@ -87,24 +89,60 @@ TEST_F(CompareScreens, SeriesRowsAreMarkedOnEveryChangeAndTheStarNamesTheStep) {
     }
     ASSERT_TRUE(sawStep3);
 
-    // Row 1 now goes up by 3: 5, _, 8, 11, ... with the gap read as nothing is
-    // not a finished series; only the whole run is.
-    const QStringList gap = {"5", "", "8", "11", "14", "17", "20", "23"};
-    for (int k = 1; k <= 8; ++k) s->ctl("txtseries1", k).setText(gap[k - 1]);
-    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif");
-    s->ctl("txtseries1", 2).setText("8");
-    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif");
-    for (int k = 1; k <= 8; ++k) s->ctl("txtseries1", k).setText(QString::number(5 + 3 * (k - 1)));
-    EXPECT_EQ(s->ctl("ians", 1).picture(), "/true1.gif");
-    s->ctl("txtseries1", 2).setText({});
-    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif");
     CueLog::clear();
     ASSERT_TRUE(sbt::click(s->ctl("ians", 1)));
     EXPECT_EQ(CueLog::names().value(0), "\\wave\\que.wav");
-    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif");
-    sbt::type(s->ctl("txtseries1", 2), "a");
-    EXPECT_EQ(s->ctl("txtseries1", 2).text(), "");
+    EXPECT_EQ(s->ctl("ians", 1).picture(), "/false1.gif"); // blanks left: not yet right
+    EXPECT_TRUE(row(s, 1).contains(QString()));
+    const int blank = int(row(s, 1).indexOf(QString())) + 1;
+    sbt::type(s->ctl("txtseries1", blank), "a");
+    EXPECT_EQ(s->ctl("txtseries1", blank).text(), "");
     EXPECT_EQ(CueLog::last(), "\\wave\\fac3s1.wav");
+}
+
+// Every row is marked against the series it was set, worked out here from its
+// first term and the step its star names; near misses a child makes stay wrong.
+TEST_F(CompareScreens, SeriesRowIsRightOnlyWithTheSeriesItWasSet) {
+    Random::seed(41);
+    Screen* s = sbt::open("seriesform");
+    ASSERT_NE(s, nullptr);
+    const QRegularExpression stepWord("add (\\d+) in each");
+    auto retype = [](const Ctl& box, const QString& t) { sbt::type(box, "\b\b\b\b" + t); };
+    auto mark = [s](int r) { return s->ctl("ians", r).picture(); };
+    for (const char* level : {"opt5", "opt10", "opt30"}) {
+        ASSERT_TRUE(sbt::click(s->ctl(level)));
+        for (int r = 1; r <= 10; ++r) {
+            SCOPED_TRACE(QString("%1 row %2").arg(level).arg(r).toStdString());
+            const QString box = "txtseries" + QString::number(r);
+            ASSERT_TRUE(sbt::click(s->ctl("iauto", r)));
+            const auto m = stepWord.match(s->ctl("lblhint", r).caption());
+            ASSERT_TRUE(m.hasMatch());
+            const int step = m.captured(1).toInt(), first = s->ctl(box, 1).text().toInt();
+            QStringList truth, blanks;
+            for (int k = 0; k < 8; ++k) truth << QString::number(first + k * step);
+            QList<int> empty;
+            for (int k = 1; k <= 8; ++k) {
+                const QString given = s->ctl(box, k).text();
+                if (given.isEmpty()) empty << k;
+                else EXPECT_EQ(given, truth[k - 1]) << k;
+            }
+            ASSERT_FALSE(empty.isEmpty());
+            // Every blank filled, the last one a term off: wrong until it is mended.
+            for (int k : empty) sbt::type(s->ctl(box, k), truth[k - 1]);
+            retype(s->ctl(box, empty.last()), QString::number(first + (empty.last() - 1) * step + 1));
+            EXPECT_EQ(mark(r), "/false1.gif");
+            retype(s->ctl(box, empty.last()), truth[empty.last() - 1]);
+            EXPECT_EQ(mark(r), "/true1.gif");
+            EXPECT_EQ(row(s, r), truth);
+            // The whole row typed over with another series of the same step.
+            for (int k = 1; k <= 8; ++k) retype(s->ctl(box, k), QString::number(first + 1 + (k - 1) * step));
+            EXPECT_EQ(mark(r), "/false1.gif");
+            for (int k = 1; k <= 8; ++k) retype(s->ctl(box, k), truth[k - 1]);
+            EXPECT_EQ(mark(r), "/true1.gif");
+            retype(s->ctl(box, 2), "0" + truth[1]); // 07 where 7 belongs
+            EXPECT_EQ(mark(r), "/false1.gif");
+        }
+    }
 }
 
 TEST_F(CompareScreens, SeriesSheetsKeepTheirLevelAndSolutionWaitsForAnExercise) {
@@ -413,4 +451,86 @@ TEST_F(CompareScreens, RoundingSheetsKeepTheTargetTheyWerePrintedFor) {
     ASSERT_TRUE(sbt::click(s->ctl("optnum3")));
     EXPECT_FALSE(s->ctl("lblsolution").enabled());
     EXPECT_FALSE(s->ctl("optsame").enabled());
+}
+
+// Every sheet's preview window (and so its PDF) is titled by what the sheet
+// holds, the exercise and its solution alike.
+TEST_F(CompareScreens, EverySheetIsTitledByWhatItHolds) {
+    const struct {
+        const char* screen;
+        const char* kindButton; // chosen before printing, when the screen has kinds
+        const char* layout;
+        const char* caption;
+    } cases[] = {
+        {"seriesform", nullptr, "DataReport28", "COMPLETE NUMBER SEQUENCES"},
+        {"balanceform", "optexercise1", "DataReport51", "ADD NUMBERS AND FIND THE TOTAL"},
+        {"balanceform", "optexercise2", "DataReport67", "ADD NUMBERS TO MAKE THE TOTAL"},
+        {"oddevenform", nullptr, "DataReport26", "ODD / EVEN NUMBERS"},
+        {"comparenumform", nullptr, "DataReport27", "COMPARE NUMBERS"},
+        {"anumform", nullptr, "DataReport23", "ARRANGE NUMBERS"},
+        {"roundnumform", nullptr, "DataReport5", "ROUND NUMBERS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Screen* s = sbt::open(c.screen);
+        ASSERT_NE(s, nullptr);
+        if (c.kindButton) ASSERT_TRUE(sbt::click(s->ctl(c.kindButton)));
+        for (const char* button : {"lblexercise", "lblsolution"}) {
+            ASSERT_TRUE(print(s, button)) << button;
+            ASSERT_NE(PreviewLog::last(), nullptr);
+            EXPECT_EQ(PreviewLog::lastReport()->name(), c.layout);
+            EXPECT_EQ(PreviewLog::lastReport()->caption(), c.caption);
+            EXPECT_EQ(PreviewLog::last()->windowTitle(), c.caption);
+        }
+        closeAllPreviews();
+        s->unload();
+    }
+}
+
+// Rounding over many numbers of every level and target, against the rule a
+// teacher gives: the nearest multiple, a half going up. The screen's choices
+// and its printed solution both say so.
+TEST_F(CompareScreens, RoundingAgreesWithHalfUpOverManyNumbers) {
+    Random::seed(45);
+    Screen* s = sbt::open("roundnumform");
+    ASSERT_NE(s, nullptr);
+    const auto halfUp = [](int n, int step) { return (2 * n + step) / (2 * step) * step; };
+    const struct {
+        const char* level;
+        const char* target;
+        int step;
+    } cases[] = {{"optnum1", "optnear1", 10},  {"optnum2", "optnear1", 10},  {"optnum2", "optnear2", 100},
+                 {"optnum3", "optnear1", 10},  {"optnum3", "optnear2", 100}, {"optnum3", "optnear3", 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.level, c.target).toStdString());
+        ASSERT_TRUE(sbt::click(s->ctl(c.level)));
+        ASSERT_TRUE(sbt::click(s->ctl(c.target)));
+        for (int draw = 0; draw < 25; ++draw) {
+            ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+            const int n = s->ctl("lblrnum").caption().toInt();
+            const int lower = s->ctl("lblopt", 1).caption().toInt(), upper = s->ctl("lblopt", 2).caption().toInt();
+            SCOPED_TRACE(n);
+            EXPECT_EQ(upper - lower, c.step);
+            EXPECT_EQ(lower % c.step, 0);
+            EXPECT_TRUE(lower <= n && n <= upper);
+            EXPECT_EQ(s->ctl("lblnum", 6).caption().toInt(), lower + c.step / 2);
+            const int right = halfUp(n, c.step);
+            // Every other draw the child picks the wrong end first.
+            const int pick = draw % 2 ? (right == lower ? 2 : 1) : (right == lower ? 1 : 2);
+            ASSERT_TRUE(sbt::click(s->ctl("lblopt", pick)));
+            EXPECT_EQ(s->ctl("ians").picture(), (pick == 1 ? lower : upper) == right ? "/true1.gif" : "/false1.gif");
+        }
+        // The solution sheet of fifteen numbers rounds them the same way.
+        ASSERT_TRUE(print(s, "lblexercise"));
+        ASSERT_TRUE(print(s, "lblsolution"));
+        Report* sol = PreviewLog::lastReport();
+        ASSERT_NE(sol, nullptr);
+        for (int band = 0; band < 5; ++band)
+            for (int col = 1; col <= 3; ++col) {
+                const int n = sol->items(QString("Text%1").arg(col)).value(band).text.toInt();
+                EXPECT_EQ(sol->items(QString("lans%1").arg(col)).value(band).text, QString::number(halfUp(n, c.step)))
+                    << n;
+            }
+        closeAllPreviews();
+    }
 }

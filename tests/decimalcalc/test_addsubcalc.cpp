@@ -91,6 +91,14 @@ TEST_F(AddSubCalcTest, PanelBoxesWalkOnAndTakeDigitsOnly) {
     }
     EXPECT_FALSE(c("txtbot2type1").text().isEmpty());
     EXPECT_FALSE(c("txttop2type1").text().isEmpty());
+    // Deleting the top number's last digit stays in its box.
+    const QString bottom = c("txtbot1type1").text();
+    ASSERT_TRUE(sbt::click(c("txttop2type1")));
+    sbt::key(c("txttop2type1"), Qt::Key_Backspace);
+    sbt::key(Ctl(QApplication::focusWidget()), Qt::Key_Backspace);
+    EXPECT_EQ(c("txttop2type1").text(), "");
+    EXPECT_TRUE(c("txttop2type1").widget()->hasFocus());
+    EXPECT_EQ(c("txtbot1type1").text(), bottom);
 }
 
 TEST_F(AddSubCalcTest, OwnSubtractionsBorrowAndRefuseASmallerTop) {
@@ -158,4 +166,25 @@ TEST_F(AddSubCalcTest, SheetsPrintTheKeptProblemsAndTheirAnswers) {
     EXPECT_TRUE(ans->items("lq1").value(0).text.startsWith(first + " + "));
     EXPECT_EQ(ans->items("la1").value(0).text.indexOf('.'), ans->items("la1").value(0).text.size() - 2);
     EXPECT_TRUE(ans->pageTexts(0).contains("DECIMAL NUMBERS ADDITION  - TYPE : 1 - SOLUTION"));
+}
+
+TEST_F(AddSubCalcTest, EachScreensExerciseSheetIsTitledByItsOwnSum) {
+    const struct {
+        const char* screen;
+        const char* title;
+        const char* sign;
+    } cases[] = {{"decimalcalculate1", "ADDITION OF DECIMAL NUMBERS", "+"},
+                 {"decimalcalculatesub", "SUBTRACTION OF DECIMAL NUMBERS", "-"}};
+    for (const auto& sheet : cases) {
+        SCOPED_TRACE(sheet.screen);
+        ASSERT_NE(openCalc(sheet.screen), nullptr);
+        ASSERT_TRUE(sbt::click(c("lbldrefresh")));
+        ASSERT_TRUE(sbt::click(c("lblexam")));
+        ASSERT_NE(PreviewLog::last(), nullptr);
+        EXPECT_EQ(PreviewLog::last()->windowTitle(), sheet.title);
+        for (int j = 1; j <= 4; ++j)
+            for (const PageItem& it : PreviewLog::lastReport()->items(QString("label%1").arg(j)))
+                if (it.section == "Section1") EXPECT_EQ(it.text, sheet.sign);
+        closeAllPreviews();
+    }
 }

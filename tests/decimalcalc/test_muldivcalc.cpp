@@ -217,6 +217,16 @@ TEST_F(MulDivCalcTest, DivisionBoxesWalkFromTheDivisorToTheDividend) {
         sbt::type(Ctl(focus), d);
     }
     EXPECT_EQ(c("txtrnum3t2").text(), "7");
+    // Backspace in the divisor's last box stays there: a second one never
+    // reaches the dividend's first digit.
+    ASSERT_TRUE(sbt::click(c("txtlnum2t2")));
+    sbt::key(c("txtlnum2t2"), Qt::Key_Backspace);
+    sbt::key(Ctl(QApplication::focusWidget()), Qt::Key_Backspace);
+    EXPECT_EQ(c("txtlnum2t2").text(), "");
+    EXPECT_TRUE(c("txtlnum2t2").widget()->hasFocus());
+    EXPECT_EQ(c("txtrnum1t2").text(), "4");
+    sbt::type(Ctl(QApplication::focusWidget()), "2");
+    EXPECT_TRUE(c("txtrnum1t2").widget()->hasFocus());
     sbt::click(c("lblsolve1"));
     EXPECT_EQ(c("lblresult2").caption(), QString("4.57 \u00F7 1.2 = 3.8 R 0.01"));
     EXPECT_FALSE(c("picproblem2").visible());

@@ -11,6 +11,7 @@
 #include "tests/support/harness.h"
 
 #include <QApplication>
+#include <QTest>
 
 using namespace sb;
 using namespace sb::drills;
@@ -441,6 +442,44 @@ TEST_F(DrillScreens, HelpAndMinimiseLeaveTheRaceRunning) {
         EXPECT_EQ(logged(), 2);
         EXPECT_EQ(s->ctl("lblcount", 2).caption(), "2");
         help->unload();
+        s->unload();
+        sbt::settle();
+    }
+}
+
+// The child types the whole race into the answer box: Tab, Shift+Tab and a
+// click on the speed box leave the focus there, and what is typed next is
+// the answer that is judged.
+TEST_F(DrillScreens, TheAnswerBoxKeepsTheFocusForTheWholeRace) {
+    struct Case {
+        const char* name;
+        const char *first, *second, *answer;
+    } cases[] = {{"additiontimeform", "3", "4", "7"},
+                 {"subtracttimeform", "9", "4", "5"},
+                 {"multiplytimeform", "3", "4", "12"},
+                 {"divisiontimeform", "12", "4", "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openDrill(c.name), nullptr);
+        start();
+        QWidget* answer = s->ctl("txtans").widget();
+        ASSERT_EQ(QApplication::focusWidget(), answer);
+        setProblem(c.first, c.second);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), answer);
+        QTest::keyClicks(QApplication::focusWidget(), QString(c.answer).left(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), answer);
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(s->ctl("txtspeed")));
+        EXPECT_EQ(CueLog::names(), QStringList{"\\wave\\fac3s1.wav"});
+        EXPECT_EQ(QApplication::focusWidget(), answer);
+        QTest::keyClicks(QApplication::focusWidget(), QString(c.answer).mid(1));
+        sbt::settle();
+        EXPECT_EQ(s->ctl("txtspeed").text(), "25");
+        ticksToArrival();
+        EXPECT_EQ(s->ctl("lblgans", 1).caption(), c.answer);
+        EXPECT_EQ(s->ctl("iresult", 1).picture(), "/true1.gif");
         s->unload();
         sbt::settle();
     }

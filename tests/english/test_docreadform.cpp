@@ -14,7 +14,13 @@ using namespace sbt::reading;
 
 namespace {
 
-const QString kGreeting = "Hello Everyone. Write something, listen it and learn to read.";
+const QString kGreeting = "Hello everyone. Write something, listen to it and learn to read.";
+// Its words in reading order, each once.
+QStringList greetingWordsOnce() {
+    QStringList words = wordsOf(kGreeting);
+    words.removeDuplicates();
+    return words;
+}
 
 class ReadingScreen : public sbt::ScreenTest {
   protected:
@@ -89,14 +95,15 @@ TEST_F(ReadingScreen, TheGreetingIsReadWordByWordAndItsWordsListedOnce) {
     EXPECT_TRUE(box().widget()->hasFocus());
     ASSERT_TRUE(rec.waitForEnds(1));
     EXPECT_EQ(rec.selected, wordsOf(kGreeting));
-    EXPECT_EQ(listed(), wordsOf(kGreeting)) << "the whole greeting is too long to be listed";
+    // "to" is read twice and listed once; the whole greeting is too long to be listed.
+    EXPECT_EQ(listed(), greetingWordsOnce());
     EXPECT_EQ(box().selText(), kGreeting);
     expectLook(true, false, false, true);
 
     // Read again: nothing new.
     ASSERT_TRUE(sbt::click(s->ctl("lblplay")));
     ASSERT_TRUE(rec.waitForEnds(2));
-    EXPECT_EQ(listed(), wordsOf(kGreeting));
+    EXPECT_EQ(listed(), greetingWordsOnce());
 }
 
 TEST_F(ReadingScreen, ListedAreWordsOfAtMostTenCharactersThatAreNoNumbers) {
@@ -146,7 +153,7 @@ TEST_F(ReadingScreen, PausePlaysItsCueAndPlayResumesTheSameReading) {
     EXPECT_EQ(SpeechLog::records().size(), 1) << "resumed, not read afresh";
     EXPECT_EQ(SpeechLog::records()[0].rate, -4) << "at the speed it had";
     ASSERT_TRUE(rec.waitForEnds(1));
-    EXPECT_EQ(listed(), wordsOf(kGreeting));
+    EXPECT_EQ(listed(), greetingWordsOnce());
     expectLook(true, false, false, true);
 
     // The next fresh reading takes the new speed.

@@ -134,8 +134,8 @@ TEST_F(LevelNine, PictureSheetPrintsAtOnceAndLeavesPanelAndChoiceAlone) {
     EXPECT_EQ(M().value[1], 3);
     ASSERT_EQ(PreviewLog::shown(), QStringList{"DataReport83"});
     Report* r = PreviewLog::lastReport();
-    EXPECT_EQ(r->caption(), "Weight and Price Exercise - Report");
-    EXPECT_EQ(r->items("label6").first().text, "LOOK PICTURE AND WRITE SPELLING");
+    EXPECT_EQ(r->caption(), "LOOK AT THE PICTURES AND WRITE THE SPELLINGS");
+    EXPECT_EQ(r->items("label6").first().text, r->caption());
     for (const char* l : {"Name :", "Score :", "Test Date :", "Examiner :"})
         EXPECT_TRUE(r->pageTexts(0).contains(l)) << l;
     std::set<QString> pictures;
@@ -146,7 +146,7 @@ TEST_F(LevelNine, PictureSheetPrintsAtOnceAndLeavesPanelAndChoiceAlone) {
         EXPECT_TRUE(items.first().picture.startsWith("/spelimg/"));
         pictures.insert(items.first().picture);
     }
-    EXPECT_GE(pictures.size(), 5u); // a picture standing twice in the table may meet itself
+    EXPECT_EQ(pictures.size(), 6u);
     // Closed panel stays closed.
     sbt::click(m->ctl("lblbclose"));
     sbt::click(m->ctl("lbl", 10));
@@ -159,8 +159,7 @@ TEST_F(LevelNine, ThreeCopiesSheetFillsEveryRowWithOneWord) {
     Report* r = PreviewLog::lastReport();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->name(), "DataReport82");
-    EXPECT_EQ(r->caption(), "WRITE NUMBERS");
-    EXPECT_EQ(r->items("label6").first().text, "WRITE SPELLINGS THREE TIMES IN UPPERCASE - HARD LEVEL");
+    EXPECT_EQ(r->caption(), "TRACE SPELLINGS THREE TIMES IN UPPERCASE - HARD LEVEL");
     std::set<QString> words;
     for (const char* row : {"a", "b", "c", "d", "e", "f", "g"}) {
         const QString w = r->items(QString(row) + "b1").first().text;
@@ -201,7 +200,7 @@ TEST_F(LevelNine, SentenceSheetPrintsTheLevelsSentencesAsStored) {
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->name(), "DataReport84");
     EXPECT_EQ(r->pageCount(), 1);
-    EXPECT_EQ(r->items("label6").first().text, "COPY AND WRITE SENTENCE - HARD LEVEL");
+    EXPECT_EQ(r->items("label6").first().text, "COPY AND WRITE SENTENCES - HARD LEVEL");
     std::set<QString> seen;
     for (int k = 1; k <= 6; ++k) {
         const QString t = r->items("sen" + QString::number(k)).first().text;
@@ -209,12 +208,63 @@ TEST_F(LevelNine, SentenceSheetPrintsTheLevelsSentencesAsStored) {
         seen.insert(t);
     }
     EXPECT_EQ(seen.size(), 6u);
-    EXPECT_EQ(english::worksheetTitle(6, 1), "COPY AND WRITE SPELLING - EASY LEVEL");
-    EXPECT_EQ(english::worksheetTitle(6, 2), "COPY AND WRITE SPELLING - MEDIUM LEVEL");
-    EXPECT_EQ(english::worksheetTitle(3, 2), "WRITE SPELLINGS THREE TIMES IN UPPERCASE - MEDIUM LEVEL");
     // Worksheet 5 is not used, nor any other number.
     EXPECT_FALSE(english::panelWorksheet(5, 1, hard).has_value());
     EXPECT_FALSE(english::panelWorksheet(0, 1, hard).has_value());
+}
+
+// Every sheet, printed from the menu, is titled by what it holds, in its
+// preview and on its page: what the child does, the letter case of its words
+// and the level of the list they come from. No two kinds share a title.
+TEST_F(LevelNine, EverySheetIsTitledByWhatItHolds) {
+    struct Sheet {
+        int entry;
+        const char* layout;
+        const char* does; // what the title tells the child to do
+    } sheets[] = {{6, "DataReport82", "TRACE SPELLINGS THREE TIMES"},
+                  {7, "DataReport82", "TRACE SPELLINGS THREE TIMES"},
+                  {8, "upperspel", "WRITE SPELLINGS THREE TIMES"},
+                  {9, "upperspel", "WRITE SPELLINGS THREE TIMES"},
+                  {11, "DataReport84", "COPY AND WRITE SENTENCES"}};
+    const char* const buttons[3] = {"lblelevel", "lblmlevel", "lblhlevel"};
+    const char* const levels[3] = {" - EASY LEVEL", " - MEDIUM LEVEL", " - HARD LEVEL"};
+    // The words of each level are 2 or 3, 4, and 5 to 10 letters long.
+    const int shortest[3] = {2, 4, 5}, longest[3] = {3, 4, 10};
+    auto* menu = dynamic_cast<english::facilityl9form*>(m);
+    ASSERT_NE(menu, nullptr);
+    std::set<QString> titles;
+    for (const Sheet& sh : sheets)
+        for (int level = 0; level < 3; ++level) {
+            SCOPED_TRACE(QString("entry %1 level %2").arg(sh.entry).arg(level + 1).toStdString());
+            ASSERT_TRUE(sbt::click(m->ctl("lbl", sh.entry)));
+            ASSERT_TRUE(sbt::click(m->ctl(buttons[level])));
+            Report* r = PreviewLog::lastReport();
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->name(), sh.layout);
+            const QString title = r->caption();
+            EXPECT_EQ(r->items("label6").first().text, title);
+            EXPECT_TRUE(title.startsWith(sh.does)) << title.toStdString();
+            EXPECT_TRUE(title.endsWith(levels[level])) << title.toStdString();
+            titles.insert(title);
+            if (sh.entry == 11) {
+                for (int k = 1; k <= 6; ++k)
+                    EXPECT_TRUE(menu->sentences[std::size_t(level)].contains(
+                        r->items("sen" + QString::number(k)).first().text));
+                continue;
+            }
+            const QString word = r->items(sh.entry <= 7 ? "ab1" : "Text1").first().text;
+            EXPECT_GE(word.size(), shortest[level]);
+            EXPECT_LE(word.size(), longest[level]);
+            const bool capitals = sh.entry == 6 || sh.entry == 8;
+            EXPECT_EQ(word, capitals ? word.toUpper() : word.toLower());
+            EXPECT_TRUE(title.contains(capitals ? "IN UPPERCASE" : "IN LOWERCASE")) << title.toStdString();
+        }
+    ASSERT_TRUE(sbt::click(m->ctl("lbl", 10)));
+    titles.insert(PreviewLog::lastReport()->caption());
+    EXPECT_EQ(titles.size(), 16u);
+    for (const QString& t : titles)
+        for (const char* name : {"DataReport82", "upperspel", "DataReport84", "DataReport83", "WRITE NUMBERS"})
+            EXPECT_FALSE(t.contains(name)) << t.toStdString();
 }
 
 TEST_F(LevelNine, CloseEndsTheProgram) {

@@ -1,5 +1,6 @@
 // The three spelling screens: words drawn in order, spelled aloud, typed on
 // the letter keys or the keyboard, and marked after every key.
+#include "facilities/english/spellingscreen.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/random.h"
@@ -187,7 +188,7 @@ TEST_F(Spelling, KeyFramesFollowThePointer) {
     EXPECT_TRUE(s->ctl("lblk").boxed());
 }
 
-TEST_F(Spelling, ListenHidesTheWordOnceSpokenAndAsksOnlyTheFirst132HardWords) {
+TEST_F(Spelling, ListenHidesTheWordOnceSpokenAndAsksEveryHardWord) {
     openScreen("lspelform");
     EXPECT_EQ(s->ctl("chkassist").value(), 1);
     start();
@@ -224,12 +225,19 @@ TEST_F(Spelling, ListenHidesTheWordOnceSpokenAndAsksOnlyTheFirst132HardWords) {
     sbt::click(s->ctl("lsound"));
     EXPECT_EQ(SpeechLog::texts(), QStringList{"AB"});
 
+    // Hard asks every one of its 203 words, each once in a round.
     sbt::click(s->ctl("lblhard"));
-    std::set<int> asked;
-    for (int k = 1; k <= 132; ++k)
-        asked.insert(M().shuffledlist[std::size_t(k)]);
-    EXPECT_EQ(M().shuffledlist.size(), 133u);
-    EXPECT_EQ(*asked.rbegin(), 132);
+    M().stepcount = 1;
+    std::multiset<QString> asked, list;
+    for (int k = 1; k <= 203; ++k) {
+        start();
+        asked.insert(answer());
+        list.insert(M().HardWords[std::size_t(k)]);
+    }
+    EXPECT_EQ(asked, list);
+    EXPECT_TRUE(asked.count("STRAWBERRY") && asked.count("THOSE"));
+    start();
+    EXPECT_EQ(M().value[31], 1); // then the round begins again
     // A case button ends the turn: repeat is silent until the next start.
     sbt::click(s->ctl("lblcapital"));
     SpeechLog::clear();
@@ -278,6 +286,63 @@ TEST_F(Spelling, LookShowsThePictureAndTheOrderComesRoundAgain) {
     speakStep("Timer2");
     EXPECT_FALSE(SpeechLog::texts().isEmpty());
     EXPECT_EQ(SpeechLog::texts().last(), SpeechLog::texts().last().toLower());
+}
+
+// The widest word of every list, in capitals and in small letters, shows
+// whole in the word line and, typed on the letter keys, in the answer line;
+// so do thirteen of the widest letter, the most an answer takes.
+TEST_F(Spelling, TheWholeWordShowsForTheWidestWordOfEveryList) {
+    for (const char* name : {"cspelform", "lspelform", "lookspelform"}) {
+        openScreen(name);
+        auto* screen = dynamic_cast<english::SpellingScreen*>(s);
+        ASSERT_NE(screen, nullptr);
+        const bool copy = QString(name) == "cspelform";
+        const char* shown = copy ? "ispl" : "aspl";
+        QFont design(s->ctl(shown).fontName());
+        design.setPixelSize(int(std::lround(s->ctl(shown).fontSize() * 4.0 / 3.0)));
+        design.setBold(true);
+        const QFontMetrics fm(design);
+        const char* const levels[3] = {"lbleasy", "lblmedium", "lblhard"};
+        QString widestOfAll;
+        for (int level = 1; level <= 3; ++level)
+            for (bool small : {false, true}) {
+                sbt::click(s->ctl(small ? "lblsmall" : "lblcapital"));
+                sbt::click(s->ctl(levels[level - 1]));
+                int widestAt = 1;
+                QString widest;
+                for (int pos = 1; pos <= screen->levelSize(); ++pos) {
+                    QString w = screen->listWord(M().shuffledlist[std::size_t(pos)]);
+                    if (small) w = w.toLower();
+                    if (fm.horizontalAdvance(w) > fm.horizontalAdvance(widest)) widest = w, widestAt = pos;
+                }
+                if (fm.horizontalAdvance(widest) > fm.horizontalAdvance(widestOfAll)) widestOfAll = widest;
+                M().stepcount = widestAt;
+                start();
+                ASSERT_EQ(s->ctl(shown).caption(), widest) << name;
+                EXPECT_TRUE(sbt::captionFits(s->ctl(shown))) << name << " " << widest.toStdString();
+            }
+        // Typed on the letter keys, in the letter case it was shown in.
+        sbt::click(s->ctl(widestOfAll == widestOfAll.toLower() ? "lblsmall" : "lblcapital"));
+        if (!copy) speakStep("Timer2");
+        keys(widestOfAll);
+        ASSERT_EQ(answer(), widestOfAll);
+        EXPECT_TRUE(sbt::captionFits(s->ctl("aspl"))) << name << " " << widestOfAll.toStdString();
+        for (int k = 0; k < 13; ++k)
+            sbt::click(s->ctl("lblaero"));
+        sbt::click(s->ctl("lblcapital"));
+        if (copy) { // the narrowest answer line in the largest type
+            keys("WWWWWWWWWWWWW");
+            EXPECT_EQ(answer().size(), 13);
+            EXPECT_TRUE(sbt::captionFits(s->ctl("aspl")));
+            for (int k = 0; k < 12; ++k)
+                sbt::click(s->ctl("lblaero"));
+        } else {
+            keys("W");
+        }
+        // A short word is back in the designed type.
+        EXPECT_EQ(s->ctl("aspl").fontSize(), design.pixelSize() * 3.0 / 4.0) << name;
+        sbt::click(s->ctl("lblclose"));
+    }
 }
 
 TEST_F(Spelling, AFailedSpeakSkipsOneUtteranceOnly) {

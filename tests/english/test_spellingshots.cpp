@@ -48,6 +48,13 @@ TEST_F(EnglishShots, LevelNineMenu) {
     sbt::click(m->ctl("lbl", 8));
     sbt::click(m->ctl("lblmlevel"));
     lastPdf("upperspel-upper-medium");
+    // The hard lists hold the longest words.
+    sbt::click(m->ctl("lbl", 6));
+    sbt::click(m->ctl("lblhlevel"));
+    lastPdf("DataReport82-upper-hard");
+    sbt::click(m->ctl("lbl", 9));
+    sbt::click(m->ctl("lblhlevel"));
+    lastPdf("upperspel-lower-hard");
     sbt::click(m->ctl("lbl", 10));
     lastPdf("DataReport83");
     sbt::click(m->ctl("lbl", 11));
@@ -55,7 +62,7 @@ TEST_F(EnglishShots, LevelNineMenu) {
     lastPdf("DataReport84-hard");
     // The sentence sheet with sentences as the menu stores them.
     const QStringList sample = {" Thank you.",
-                                " Please knock the door.",
+                                " Please knock on the door.",
                                 " I like to play chess.",
                                 " Do you like to speak English?",
                                 " It is raining.",

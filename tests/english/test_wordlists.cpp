@@ -116,14 +116,13 @@ TEST(WordLists, WordPicturesOfTheMenu) {
     EXPECT_EQ(picturePath(wp[203]), "/spelimg/leopard.jpg");
     EXPECT_EQ(picturePath(wp[126]), "/spelimg/arrow.jpg");
     EXPECT_EQ(picturePath(wp[156]), "/spelimg/scissors.jpg");
-    // Five pictures stand twice; every other picture once.
-    std::multiset<QString> names;
+    // Every picture once: the places that held a second cat, cake, bath,
+    // butterfly and wheel have pictures of their own.
+    std::set<QString> distinct;
     for (const PictureWord& p : wp)
-        names.insert(picturePath(p));
-    std::set<QString> distinct(names.begin(), names.end());
-    EXPECT_EQ(distinct.size(), 205u);
-    for (const char* twice : {"cat", "cake", "bath", "butterfly", "wheel"})
-        EXPECT_EQ(names.count(QString("/spelimg/%1.jpg").arg(twice)), 2u) << twice;
+        distinct.insert(picturePath(p));
+    EXPECT_EQ(distinct.size(), 210u);
+    EXPECT_EQ(picturePath(wp[206]), "/spelimg/rooster.jpg");
 }
 
 // One picture file for every name the lists use, under exactly that name,
@@ -135,7 +134,7 @@ TEST(WordLists, EveryPictureIsThereUnderItsName) {
     for (int level = 1; level <= 3; ++level)
         for (const PictureWord& p : pictureWords(level))
             names.insert(picturePath(p));
-    EXPECT_EQ(names.size(), 214u);
+    EXPECT_EQ(names.size(), 217u);
     const QString folder = programFolder();
     for (const QString& n : names) {
         EXPECT_TRUE(QFileInfo::exists(folder + n)) << n.toStdString();
@@ -143,7 +142,7 @@ TEST(WordLists, EveryPictureIsThereUnderItsName) {
         EXPECT_EQ(pm.size(), QSize(364, 288)) << n.toStdString(); // the picture panel's own size
     }
     const QStringList files = QDir(folder + "/spelimg").entryList({"*.jpg"}, QDir::Files);
-    EXPECT_EQ(files.size(), 214);
+    EXPECT_EQ(files.size(), 217);
     for (const char* wrong : {"leapord.jpg", "shaepener.jpg", "pegion.jpg", "aerrow.jpg", "scissor.jpg"})
         EXPECT_FALSE(files.contains(wrong)) << wrong;
 }

@@ -68,7 +68,11 @@ TEST_F(FractionShots, Graphs) {
 TEST_F(FractionShots, IdentifyShapes) {
     Screen* s = openShot("shapeform");
     ASSERT_NE(s, nullptr);
-    sbt::click(s->ctl("ishape", 5));
+    for (int k = 1; k <= 24; ++k) {
+        sbt::click(s->ctl("ishape", k));
+        if (s->ctl("lblcap").caption() == "RIGHT ANGLE TRIANGLE") break;
+        sbt::click(s->ctl("lblclose1"));
+    }
     shot("shapeform-info");
     sbt::click(s->ctl("bltest"));
     for (int k = 1; k <= 6; ++k) sbt::drag(s->ctl("idshape", M().value[k]), s->ctl("iishape", k));
@@ -89,7 +93,10 @@ TEST_F(FractionShots, Statistics) {
     for (int k = 1; k <= 12; ++k) sbt::click(s->ctl(QString("iauto%1").arg(k)));
     shot("mmmrform-stars");
     sbt::click(s->ctl("imgproblem"));
-    for (int k = 0; k < 6; ++k) sbt::type(s->ctl("tr", k), QString::number(k * 3 + 2));
+    for (int k = 0; k < 3; ++k) sbt::type(s->ctl("tr", k), QString::number(k * 3 + 2));
+    sbt::click(s->ctl("lblque"));
+    shot("mmmrform-refused");
+    for (int k = 3; k < 6; ++k) sbt::type(s->ctl("tr", k), QString::number(k * 3 + 2));
     shot("mmmrform-myproblem");
     sbt::click(s->ctl("lblprint"));
     sbt::click(s->ctl("lblexam"));

@@ -90,21 +90,33 @@ TEST(Statistics, ModeMeanMedianAndOwnCount) {
     };
     const Mode modes[] = {
         {{1, 4, 4, 9, 9, 9}, "9"}, {{2, 3, 3, 5, 5, 5}, "5"}, {{3, 3, 5, 5, 8}, "3, 5"},
-        {{1, 2, 3, 4, 5}, "0"},    {{3, 3, 9, 12, 27}, "3"},
+        {{1, 2, 3, 4, 5}, "No mode"}, {{3, 3, 9, 12, 27}, "3"},
     };
     for (const Mode& m : modes) EXPECT_EQ(modeListing(m.sorted), m.listing);
-    EXPECT_EQ(meanText(36, 6), "6");
-    EXPECT_EQ(meanText(18, 8), "2.3");
-    EXPECT_EQ(meanText(54, 5), "10.8");
-    EXPECT_EQ(meanText(0, 5), "0");
+    const struct {
+        long long sum;
+        int count;
+        const char* shortest;
+        const char* twoPlaces;
+    } means[] = {
+        {36, 6, "6", "6.00"},   {18, 8, "2.3", "2.25"}, {54, 5, "10.8", "10.80"}, {0, 5, "0", "0.00"},
+        {3, 5, "0.6", "0.60"},  {1, 20, "0.1", "0.05"}, {81, 8, "10.1", "10.13"}, {2, 3, "0.7", "0.67"},
+        {19, 8, "2.4", "2.38"}, {1, 3, "0.3", "0.33"},  {200, 7, "28.6", "28.57"},
+    };
+    for (const auto& m : means) {
+        EXPECT_EQ(meanText(m.sum, m.count), m.shortest) << m.sum << "/" << m.count;
+        EXPECT_EQ(meanTwoPlaces(m.sum, m.count), m.twoPlaces) << m.sum << "/" << m.count;
+    }
     EXPECT_EQ(halfSum(4, 9), "6.5");
     EXPECT_EQ(halfSum(10, 12), "11");
     std::vector<int> v{4, 9, 4, 1, 9, 9};
     sortseries(v);
     EXPECT_EQ(joinSeries(v, ", "), "1, 4, 4, 9, 9, 9");
-    EXPECT_EQ(ownSeriesCount({"1", "2", "3", "4", "5", "", "", "", ""}), 5);
-    EXPECT_EQ(ownSeriesCount({"1", "2", "3", "4", "5", "", "", "", "7"}), 9);
-    EXPECT_EQ(ownSeriesCount({"4", "9", "4", "1", "9", "9", "", "", ""}), 6);
+    // Only what was typed: no zero stands in for an empty box.
+    EXPECT_EQ(ownSeries({"1", "2", "3", "4", "5", "", "", "", ""}), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ownSeries({"1", "2", "3", "4", "5", "", "", "", "7"}), (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(ownSeries({"5", "1", "3", "", "", "", "", "", ""}), (std::vector<int>{5, 1, 3}));
+    EXPECT_EQ(ownSeries({"0", "", "07", ".", "4"}), (std::vector<int>{0, 7, 4}));
 }
 
 TEST(ShapeTable, NamesAndDefinitionsReadRight) {
@@ -116,7 +128,7 @@ TEST(ShapeTable, NamesAndDefinitionsReadRight) {
     EXPECT_TRUE(QString(shapeInfo(23).definition).contains("one pair of parallel sides"));
     EXPECT_TRUE(QString(shapeInfo(7).definition).startsWith("Half of a sphere"));
     EXPECT_STREQ(shapeInfo(13).definition, "An egg shaped shape.");
-    EXPECT_STREQ(shapeInfo(20).definition, "");
+    EXPECT_TRUE(QString(shapeInfo(20).definition).contains("one right angle"));
     QString name = "kept";
     getshpname(25, name);
     EXPECT_EQ(name, "kept");

@@ -6,7 +6,10 @@
 #include "platform/frame.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
+#include "tests/fractions/stattruth.h"
 #include "tests/support/harness.h"
+
+#include <QRegularExpression>
 
 using namespace sb;
 
@@ -196,6 +199,55 @@ TEST_F(FractionScreens, BarGraphsMarkAnswersAndTheStarFillsRightOnes) {
     }
 }
 
+// Both graphs: the value axis starts at 0 and steps evenly, so every bar, as
+// long as it is drawn, ends at the label of the value the star gives for it.
+TEST_F(FractionScreens, BarGraphAxesStepEvenlyFromZero) {
+    const QRegularExpression leadingNumber("^\\s*(\\d+)");
+    auto number = [&](const QString& t) {
+        const auto m = leadingNumber.match(t);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    for (const char* name : {"graphform", "hgraphform"}) {
+        SCOPED_TRACE(name);
+        Random::seed(17);
+        Screen* s = sbt::open(name);
+        auto* g = dynamic_cast<fractions::BarGraphScreen*>(s);
+        ASSERT_NE(g, nullptr);
+        const bool h = QString(name) == "hgraphform";
+        EXPECT_EQ(s->ctl(h ? "Label21" : "Label20").caption(), "0");
+        if (h) {
+            // Laid out as read: 0 under the start of the bars, value j under the end of column j + 1.
+            const auto centre = [](const Ctl& c) { return c.left() + c.width() / 2; };
+            const Ctl first = s->ctl("lblhval", 1);
+            EXPECT_EQ(centre(s->ctl("Label21")), first.left());
+            for (int j = 0; j < 10; ++j)
+                EXPECT_EQ(centre(s->ctl("lhv", j)), first.left() + (j + 1) * 480) << j;
+        }
+        QSet<int> seen;
+        for (int tries = 0; tries < 60 && seen.size() < 3; ++tries) {
+            ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+            seen.insert(g->scenario());
+            const char* labels = h ? "lhv" : "lvv";
+            const int step = number(s->ctl(labels, 0).caption());
+            ASSERT_GT(step, 0);
+            for (int j = 0; j < 10; ++j)
+                EXPECT_EQ(number(s->ctl(labels, j).caption()), (j + 1) * step) << "scenario " << g->scenario();
+            ASSERT_TRUE(sbt::click(s->ctl("lbltip")));
+            for (int k = 1; k <= 5; ++k) {
+                int drawn = 0; // the cells of bar k that carry a colour, counted on the grid
+                for (int j = 0; j < 10; ++j) {
+                    const int cell = h ? 10 * (2 * k - 1) + j + 1 : 2 * k + 10 * j;
+                    drawn += s->ctl(h ? "lblhval" : "lblval", cell).backColor() != 0x8000000F;
+                }
+                EXPECT_EQ(s->ctl(QString("txtque%1").arg(k + 1)).text(), QString::number(drawn * step))
+                    << "scenario " << g->scenario() << " bar " << k;
+            }
+        }
+        EXPECT_EQ(seen.size(), 3);
+        s->unload();
+    }
+}
+
 TEST_F(FractionScreens, DiscountOfFiveCellsIsTwentyFive) {
     Screen* s = sbt::open("graphform");
     auto* g = dynamic_cast<fractions::BarGraphScreen*>(s);
@@ -266,9 +318,19 @@ TEST_F(FractionScreens, DraggingEveryNameOntoItsShapeMarksAllRight) {
     // The info view: names in the blanks, no tiles; a shape opens its panel.
     EXPECT_FALSE(s->ctl("idshape", 1).exists());
     EXPECT_FALSE(s->ctl("iishape", 1).picture().isEmpty());
-    ASSERT_TRUE(sbt::click(s->ctl("ishape", 1)));
-    EXPECT_TRUE(s->ctl("picinfo").visible());
-    EXPECT_FALSE(s->ctl("lblcap").caption().isEmpty());
+    // Every shape's panel names it and defines it.
+    QSet<QString> named;
+    for (int k = 1; k <= 24; ++k) {
+        ASSERT_TRUE(sbt::click(s->ctl("ishape", k)));
+        EXPECT_TRUE(s->ctl("picinfo").visible());
+        const QString name = s->ctl("lblcap").caption();
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_GT(s->ctl("lblst").caption().size(), 10) << name.toStdString();
+        named.insert(name);
+        ASSERT_TRUE(sbt::click(s->ctl("lblclose1")));
+    }
+    EXPECT_EQ(named.size(), 24);
+    EXPECT_TRUE(named.contains("RIGHT ANGLE TRIANGLE"));
 
     ASSERT_TRUE(sbt::click(s->ctl("bltest")));
     EXPECT_FALSE(s->ctl("picinfo").visible());
@@ -324,4 +386,84 @@ TEST_F(FractionScreens, StatisticsStepsForTheChildsOwnSeries) {
         EXPECT_EQ(s->ctl("lmiddle2").visible(), n % 2 == 0) << n;
         EXPECT_TRUE(s->ctl("txtbig").text().isEmpty());
     }
+}
+
+namespace {
+// Every star of the statistics screen, in the order a child goes down the steps.
+void clickEveryStar(Screen* s) {
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12}) {
+        const Ctl star = s->ctl(QString("iauto%1").arg(k));
+        if (star.visible()) ASSERT_TRUE(sbt::click(star)) << k;
+    }
+}
+void expectStarsShow(Screen* s, const stattruth::Truth& t) {
+    const auto box = [s](const char* n) { return s->ctl(n).text(); };
+    EXPECT_EQ(box("txtbig"), QString::number(t.biggest));
+    EXPECT_EQ(box("txtsmall"), QString::number(t.smallest));
+    EXPECT_EQ(box("txtrenresult"), QString::number(t.range));
+    EXPECT_EQ(box("txtsnum"), QString::number(t.sum));
+    EXPECT_EQ(box("txttnum"), QString::number(t.count));
+    EXPECT_EQ(box("txtmean3"), t.mean1);
+    EXPECT_EQ(box("txtmiddle1"), QString::number(t.middle1));
+    if (t.count % 2 == 0) EXPECT_EQ(box("txtmiddle2"), QString::number(t.middle2));
+    EXPECT_EQ(box("txtmedian"), t.median);
+    EXPECT_EQ(box("txtnum"), t.mode);
+}
+} // namespace
+
+// The stars of many random series agree with the measures worked out here.
+TEST_F(FractionScreens, StatisticsStarsAgreeWithExactArithmetic) {
+    Random::seed(23);
+    Screen* s = sbt::open("mmmrform");
+    ASSERT_NE(s, nullptr);
+    bool sawNoMode = false, sawEven = false;
+    for (int draw = 0; draw < 60; ++draw) {
+        ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+        const QString shown = s->ctl("lblrange").caption();
+        SCOPED_TRACE(shown.toStdString());
+        const std::vector<int> v = stattruth::parse(shown);
+        ASSERT_GE(v.size(), 5u);
+        ASSERT_LE(v.size(), 8u);
+        const stattruth::Truth t = stattruth::of(v);
+        clickEveryStar(s);
+        expectStarsShow(s, t);
+        sawNoMode = sawNoMode || t.mode == "No mode";
+        sawEven = sawEven || t.count % 2 == 0;
+    }
+    EXPECT_TRUE(sawNoMode && sawEven);
+}
+
+// My Problem takes exactly the numbers the child typed, five to nine of them.
+TEST_F(FractionScreens, StatisticsOwnSeriesIsTheChildsNumbersAlone) {
+    Screen* s = sbt::open("mmmrform");
+    ASSERT_NE(s, nullptr);
+    const QString before = s->ctl("lblrange").caption();
+    ASSERT_TRUE(sbt::click(s->ctl("imgproblem")));
+    for (int k = 0; k < 3; ++k) sbt::type(s->ctl("tr", k), QStringList{"5", "1", "3"}[k]);
+    ASSERT_TRUE(sbt::click(s->ctl("lblque")));
+    // Three numbers are refused with a word on the panel; nothing is added to them.
+    EXPECT_TRUE(s->ctl("picrmmm").visible());
+    EXPECT_TRUE(s->ctl("lblwarn").caption().contains("five")) << s->ctl("lblwarn").caption().toStdString();
+    EXPECT_EQ(s->ctl("lblrange").caption(), before);
+    // Two more after a gap: the gap is no number.
+    sbt::type(s->ctl("tr", 5), "4");
+    sbt::type(s->ctl("tr", 7), "2");
+    ASSERT_TRUE(sbt::click(s->ctl("lblque")));
+    EXPECT_FALSE(s->ctl("picrmmm").visible());
+    EXPECT_EQ(s->ctl("lblrange").caption(), "5, 1, 3, 4, 2");
+    clickEveryStar(s);
+    expectStarsShow(s, stattruth::of({5, 1, 3, 4, 2}));
+    EXPECT_EQ(s->ctl("txtmean3").text(), "3");
+    EXPECT_EQ(s->ctl("txtnum").text(), "No mode");
+
+    // A mean below one keeps its leading zero; nine numbers are all taken.
+    const QStringList nine{"0", "0", "1", "2", "0", "0", "0", "0", "2"};
+    ASSERT_TRUE(sbt::click(s->ctl("imgproblem")));
+    EXPECT_EQ(s->ctl("lblwarn").caption(), "");
+    for (int k = 0; k < 9; ++k) sbt::type(s->ctl("tr", k), nine[k]);
+    ASSERT_TRUE(sbt::click(s->ctl("lblque")));
+    EXPECT_EQ(s->ctl("lblrange").caption(), nine.join(", "));
+    clickEveryStar(s);
+    expectStarsShow(s, stattruth::of({0, 0, 1, 2, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(s->ctl("txtmean3").text(), "0.6"); // 5 / 9
 }

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/report.h"
 #include "shell/modulestate.h"
+#include "tests/fractions/stattruth.h"
 #include "tests/support/harness.h"
 
 #include <set>
@@ -108,6 +109,9 @@ TEST_F(FractionSheets, PaintingSheetDrawsEveryNumeratorAfresh) {
         sheets.insert(all);
         EXPECT_EQ(text(r, "Label10"), "7");
         EXPECT_EQ(text(r, "Label12"), "10");
+        // The sheet asks what the screen asks: the upper number of parts is left blank.
+        EXPECT_TRUE(s->ctl("Label1", 1).caption().contains("blank blocks"));
+        EXPECT_TRUE(text(r, "Label15").contains("upper number tells how many parts stay blank"));
     }
     EXPECT_GT(sheets.size(), 1u);
     closeAllPreviews();
@@ -159,7 +163,7 @@ TEST_F(FractionSheets, StatisticsSolutionWorksEveryStepAndRepeats) {
         EXPECT_EQ(t("medl2"), "3, 3, 9, 12, 27");
         EXPECT_EQ(t("mol2"), "3, 3, 9, 12, 27");
         EXPECT_EQ(t("medl4"), "5");
-        EXPECT_EQ(t("medl5"), "Total numbers in the range is 5 and it is odd");
+        EXPECT_EQ(t("medl5"), "Total numbers in the series is 5 and it is odd");
         EXPECT_EQ(t("medl8"), "9");
         EXPECT_EQ(t("mol4"), "3");
         EXPECT_TRUE(r.items("ral1").value(0).visible);
@@ -173,7 +177,36 @@ TEST_F(FractionSheets, StatisticsSolutionWorksEveryStepAndRepeats) {
     e.refresh();
     EXPECT_EQ(e.items("medl8").value(0).text, QString("(4 + 9) \u00F7 2 = 6.5"));
     EXPECT_EQ(e.items("mol4").value(0).text, "9");
-    EXPECT_EQ(e.items("medl5").value(0).text, "Total numbers in the range is 6 and it is even");
+    EXPECT_EQ(e.items("medl5").value(0).text, "Total numbers in the series is 6 and it is even");
+}
+
+// Many new sheets: every worked step agrees with the measures worked out here.
+TEST_F(FractionSheets, StatisticsSolutionsAgreeWithExactArithmetic) {
+    Random::seed(29);
+    StatSheet sheet;
+    bool sawNoMode = false;
+    for (int draw = 0; draw < 150; ++draw) {
+        statExercise(sheet, true);
+        const std::vector<int> drawn = stattruth::parse(M().numlisttext);
+        ASSERT_EQ(drawn, sheet.values);
+        const stattruth::Truth t = stattruth::of(drawn);
+        Report r = statSolution(sheet);
+        r.refresh();
+        const auto at = [&r](const char* n) { return r.items(n).value(0).text; };
+        SCOPED_TRACE(M().numlisttext.toStdString());
+        EXPECT_EQ(at("ral8"), QString::number(t.range));
+        EXPECT_EQ(at("mel5"), QString("%1 \u00F7 %2").arg(t.sum).arg(t.count));
+        EXPECT_EQ(at("mel6"), t.mean2);
+        EXPECT_TRUE(at("medl8").endsWith(t.median)) << at("medl8").toStdString();
+        EXPECT_EQ(at("mol4"), t.mode);
+        sawNoMode = sawNoMode || t.mode == "No mode";
+    }
+    EXPECT_TRUE(sawNoMode);
+    StatSheet small{{0, 1, 0, 1, 1}};
+    Report r = statSolution(small);
+    r.refresh();
+    EXPECT_EQ(r.items("mel6").value(0).text, "0.60");
+    EXPECT_EQ(r.items("mol4").value(0).text, "1");
 }
 
 TEST_F(FractionSheets, StatisticsPrintsThroughThePanelLeaveTheScreenAlone) {
@@ -193,4 +226,35 @@ TEST_F(FractionSheets, StatisticsPrintsThroughThePanelLeaveTheScreenAlone) {
     EXPECT_EQ(text(sol2, "mel6"), text(sol, "mel6"));
     EXPECT_EQ(text(print(s, "lblexam", true), "Text1"), drawn); // SAME keeps the drawn order
     EXPECT_EQ(s->ctl("lblrange").caption(), series);
+}
+
+// Every sheet's preview window (and so its PDF) is titled by what the sheet holds.
+TEST_F(FractionSheets, EverySheetIsTitledByWhatItHolds) {
+    const struct {
+        const char* screen;
+        QStringList buttons; // clicked in turn, each ending in a preview
+        const char* layout;
+        const char* caption;
+    } cases[] = {
+        {"fractionform", {"lblexercise", "lblsolution"}, "DataReport47", "READ FRACTIONS"},
+        {"makefractionform", {""}, "DataReport48", "PAINT AND MAKE FRACTIONS"},
+        {"shapeform", {"lblexercise", "lblsolution"}, "DataReport34", "IDENTIFY SHAPES"},
+        {"mmmrform", {"lblexam", "lblsolution"}, "DataReport14", "RANGE / MEAN / MEDIAN / MODE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Screen* s = sbt::open(c.screen);
+        ASSERT_NE(s, nullptr);
+        for (const QString& b : c.buttons) {
+            PreviewLog::clear();
+            // The painting sheet prints at once from the print button.
+            if (b.isEmpty()) ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+            else ASSERT_NE(print(s, b.toUtf8().constData()), nullptr) << b.toStdString();
+            ASSERT_NE(PreviewLog::last(), nullptr);
+            EXPECT_EQ(PreviewLog::lastReport()->name(), c.layout);
+            EXPECT_EQ(PreviewLog::last()->windowTitle(), c.caption);
+        }
+        closeAllPreviews();
+        s->unload();
+    }
 }

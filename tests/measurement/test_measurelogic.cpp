@@ -25,27 +25,40 @@ QString equivalent(int row, const QString& text) {
 
 } // namespace
 
-TEST(MeasureTable, RowsRecomputeExactly) {
+TEST(MeasureTable, RowsRecompute) {
     struct Case {
         int row;
         const char* typed;
         const char* shown;
     };
     const Case cases[] = {
-        {7, "3", "4.8 Kilometers"},          {12, "3", "6.6 Pounds"},
-        {10, "3", "85.05 Grams"},            {1, "2", "0.2 Centimeter"},
-        {1, "1", "0.1 Centimeter"},          {8, "1", "0.001 Grams"},
+        // A mile is 1.609344 km, shown to the places of "1.609".
+        {7, "1", "1.609 Kilometers"},        {7, "3", "4.828 Kilometers"},
+        {7, "4", "6.437 Kilometers"},        {7, "1000", "1609.34 Kilometers"},
+        {12, "3", "6.6 Pounds"},             {12, "10", "22.0 Pounds"},
+        {10, "3", "85.05 Grams"},            {11, "10", "4536 Grams"},
+        {31, "10", "37.85 Liters"},          {20, "10", "24.71 Acres"},
+        {10, "10", "283.50 Grams"},          {12, "5", "11.0 Pounds"},
+        {1, "2", "0.2 Centimeters"},         {1, "10", "1 Centimeter"},
+        {1, "1", "0.1 Centimeters"},         {8, "1", "0.001 Grams"},
         {26, "1", "30 Days"},                {9, "0", "0 Milligrams"},
-        {5, "-2", "-200 Centimeters"},       {3, "1.", "25.4 Millimeters"},
-        {3, "0.5", "12.7 Millimeters"},      {14, "99999", "99999000 Kilograms"},
-        {17, "2", "6 Feet"},                 {31, "10", "37.9 Liters"},
+        {3, "1.", "25.4 Millimeters"},       {3, "0.5", "12.7 Millimeters"},
+        {3, ".5", "12.7 Millimeters"},       {14, "99999", "99999000 Kilograms"},
+        {17, "2", "6 Feet"},                 {16, "1", "144 Square Inches"},
+        {4, "0.5", "6 Inches"},              {23, "0.25", "15 Minutes"},
         {1, "", "<unchanged>"},              {1, "abc", "<unchanged>"},
-        {26, "June", "<unchanged>"},         {1, "1e3", "100 Centimeter"},
+        {26, "June", "<unchanged>"},         {1, "1e3", "100 Centimeters"},
+        // Six figures at most, the whole part kept; exponent form at both ends.
+        {3, "1.23456789", "31.358 Millimeters"}, {21, "123456", "123456000 Milliseconds"},
+        {21, "1234567", "1.23457E+09 Milliseconds"}, {8, "0.1", "0.0001 Grams"},
+        {8, "0.01", "1E-05 Grams"},          {8, "0.0000000000000000001", "1E-22 Grams"},
+        {6, "99999999999999999999", "1E+23 Meters"}, {7, "0.0001", "0.0001609 Kilometers"},
+        {7, "0.00001", "1.609E-05 Kilometers"},
     };
     for (const Case& c : cases) EXPECT_EQ(equivalent(c.row, c.typed), c.shown) << c.row << " " << c.typed;
 }
 
-// Any Celsius converts, fractions, zero and frost too.
+// Any Celsius converts, fractions, zero and frost too, down to absolute zero.
 TEST(MeasureTable, TemperatureRowsUseTheTrueFormula) {
     struct Case {
         int row;
@@ -53,30 +66,50 @@ TEST(MeasureTable, TemperatureRowsUseTheTrueFormula) {
         const char* shown;
     };
     const Case cases[] = {
-        {32, "1", "33.8 Fahrenheit"},   {32, "2", "35.6 Fahrenheit"},  {32, "2.5", "36.5 Fahrenheit"},
-        {32, "0", "32 Fahrenheit"},     {32, "-10", "14 Fahrenheit"},  {32, "100", "212 Fahrenheit"},
-        {32, "37", "98.6 Fahrenheit"},  {32, "", "33.8 Fahrenheit"},   {32, "x", "33.8 Fahrenheit"},
-        {33, "1", "274.15 Kelvin"},     {33, "0", "273.15 Kelvin"},    {33, "-273.15", "0 Kelvin"},
-        {33, "1.2", "274.35 Kelvin"},   {33, "hot", "274.15 Kelvin"},
+        {32, "1", "33.8 Fahrenheit"},     {32, "2", "35.6 Fahrenheit"},   {32, "2.5", "36.5 Fahrenheit"},
+        {32, "0", "32 Fahrenheit"},       {32, "-10", "14 Fahrenheit"},   {32, "100", "212 Fahrenheit"},
+        {32, "37", "98.6 Fahrenheit"},    {32, "-40", "-40 Fahrenheit"},  {32, "-273.15", "-459.67 Fahrenheit"},
+        {32, "-273.16", "<unchanged>"},   {32, "", "33.8 Fahrenheit"},    {32, "-", "33.8 Fahrenheit"},
+        {32, "x", "33.8 Fahrenheit"},     {33, "1", "274.15 Kelvin"},     {33, "0", "273.15 Kelvin"},
+        {33, "-273.15", "0 Kelvin"},      {33, "-300", "<unchanged>"},    {33, "1.2", "274.35 Kelvin"},
+        {33, "-40", "233.15 Kelvin"},     {33, "hot", "274.15 Kelvin"},
     };
     for (const Case& c : cases) EXPECT_EQ(equivalent(c.row, c.typed), c.shown) << c.row << " " << c.typed;
 }
 
-TEST(MeasureTable, KeyFilterLetsThroughOnlyWhatStillReadsAsANumber) {
-    EXPECT_TRUE(tableKeyAllowed("1", '.'));
-    EXPECT_FALSE(tableKeyAllowed("1.", '.'));
-    EXPECT_FALSE(tableKeyAllowed("1", 'a'));
-    EXPECT_TRUE(tableKeyAllowed("", '7'));
-    EXPECT_FALSE(tableKeyAllowed("", '-'));
-    EXPECT_TRUE(tableKeyAllowed("", 8));
-    EXPECT_TRUE(tableKeyAllowed("12", 8));
+// The key as it lands where the caret stands; a minus sign only in front of a Celsius.
+TEST(MeasureTable, KeyFilterKeepsANumberOnItsWay) {
+    struct Case {
+        int row;
+        const char* text;
+        int selStart, selLength;
+        int key;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {1, "1", 1, 0, '.', true},     {1, "1.", 2, 0, '.', false},   {1, "1", 1, 0, 'a', false},
+        {1, "", 0, 0, '7', true},      {1, "", 0, 0, '.', true},      {1, "12", 2, 0, 8, true},
+        {1, "", 0, 0, 8, true},        {1, "", 0, 0, '-', false},     {7, "5", 0, 0, '-', false},
+        {26, "1", 1, 0, '-', false},   {26, "1", 1, 0, 'x', false},   {1, "1", 1, 0, 22, true},
+        {32, "", 0, 0, '-', true},     {32, "5", 0, 0, '-', true},    {32, "5", 1, 0, '-', false},
+        {32, "-5", 0, 0, '-', false},  {32, "15", 0, 2, '-', true},   {33, "1", 0, 1, '-', true},
+        {32, "-273.1", 6, 0, '4', true}, {32, "-273.1", 6, 0, '6', false}, {33, "-27", 3, 0, '4', false},
+        {32, "1.5", 1, 0, '.', false}, {32, "-", 1, 0, '.', true},    {33, "-5", 1, 0, '-', false},
+    };
+    for (const Case& c : cases) {
+        const TableRow* r = tableRow(c.row);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(tableKeyAllowed(*r, c.text, c.selStart, c.selLength, c.key), c.allowed)
+            << c.row << " '" << c.text << "' " << c.selStart << " " << char(c.key);
+    }
 }
 
 TEST(MeasureTable, UnitNamesReadCorrectly) {
     QStringList shown;
-    for (const TableRow& r : tableRows()) shown << r.unit << r.loadText << r.tail;
+    for (const TableRow& r : tableRows()) shown << r.unit << r.loadText << plural(r.target);
     const QString all = shown.join(' ');
-    for (const char* wrong : {"Milimeter", "Miligram", "Matric", "Galon", "Celcius", "Farenheit", "Foots", "Mililiter"})
+    for (const char* wrong : {"Milimeter", "Miligram", "Matric", "Galon", "Celcius", "Farenheit", "Foots", "Mililiter",
+                              "Inchs", "29 30"})
         EXPECT_FALSE(all.contains(wrong)) << wrong;
     EXPECT_EQ(int(tableRows().size()), 33);
 }
@@ -89,27 +122,39 @@ TEST(MeasureSheets, LinesOfEachGroup) {
         const char* answer;
     };
     const Case cases[] = {
-        {1, 1, 5, "1 Millimeter = 0.10 Centimeter", "5 Millimeters = ________________ Centimeters",
-         "5 Millimeter = 0.50 Centimeters"},
-        {1, 4, 2, "1 Foot = 12 Inches", "2 Feet = ________________ Centimeters", "2 Foot = 60.96 Centimeters"},
-        {1, 7, 3, "1 Mile = 1.6 Kilometers", "3 Miles = ________________ Kilometers", "3 Mile = 4.80 Kilometers"},
-        {2, 1, 7, "1 Milligram = 0.001 Gram", "7 Milligrams = ________________ Grams", "7 Milligram = 0.007 Grams"},
-        {2, 3, 3, "1 Ounce = 28.35 Grams", "3 Ounces = ________________ Grams", "3 Ounce = 85.05 Grams"},
-        {2, 9, 4, "1 Gallon = 3.79 Liters", "4 Gallons = ________________ Liters", "4 Gallon = 15.16 Liters"},
+        {1, 1, 5, "1 Millimeter = 0.10 Centimeters", "5 Millimeters = ________________ Centimeters",
+         "5 Millimeters = 0.50 Centimeters"},
+        {1, 4, 2, "1 Foot = 12 Inches", "2 Feet = ________________ Centimeters", "2 Feet = 60.96 Centimeters"},
+        {1, 4, 4, "1 Foot = 12 Inches", "4 Feet = ________________ Centimeters", "4 Feet = 121.92 Centimeters"},
+        {1, 7, 3, "1 Mile = 1.609 Kilometers", "3 Miles = ________________ Kilometers", "3 Miles = 4.83 Kilometers"},
+        {1, 7, 4, "1 Mile = 1.609 Kilometers", "4 Miles = ________________ Kilometers", "4 Miles = 6.44 Kilometers"},
+        {1, 7, 10, "1 Mile = 1.609 Kilometers", "10 Miles = ________________ Kilometers",
+         "10 Miles = 16.09 Kilometers"},
+        {1, 3, 1, "1 Inch = 25.4 Millimeters", "1 Inch = ________________ Millimeters", "1 Inch = 25.40 Millimeters"},
+        {1, 3, 2, "1 Inch = 25.4 Millimeters", "2 Inches = ________________ Millimeters",
+         "2 Inches = 50.80 Millimeters"},
+        {2, 1, 7, "1 Milligram = 0.001 Grams", "7 Milligrams = ________________ Grams", "7 Milligrams = 0.007 Grams"},
+        {2, 3, 3, "1 Ounce = 28.35 Grams", "3 Ounces = ________________ Grams", "3 Ounces = 85.05 Grams"},
+        {2, 3, 11, "1 Ounce = 28.35 Grams", "11 Ounces = ________________ Grams", "11 Ounces = 311.84 Grams"},
+        {2, 4, 11, "1 Pound = 454 Grams", "11 Pounds = ________________ Grams", "11 Pounds = 4990 Grams"},
+        {2, 5, 11, "1 Kilogram = 2.2 Pounds", "11 Kilograms = ________________ Pounds", "11 Kilograms = 24.3 Pounds"},
+        {2, 9, 4, "1 Gallon = 3.79 Liters", "4 Gallons = ________________ Liters", "4 Gallons = 15.14 Liters"},
+        {2, 8, 0, "1 Liter = 1000 Milliliters", "0 Liters = ________________ Milliliters", "0 Liters = 0 Milliliters"},
         {3, 3, 5, "1 Yard = 3 Feet", "5 Yards = ________________ Feet", "5 Yards = 15 Feet"},
         {3, 1, 2, "1 Foot = 12 Inches", "2 Feet = ________________ Inches", "2 Feet = 24 Inches"},
+        {3, 6, 11, "1 Hectare = 2.47 Acres", "11 Hectares = ________________ Acres", "11 Hectares = 27.18 Acres"},
         {4, 5, 2, "1 Week =  7 Days", "2 Weeks = ________________ Days", "2 Weeks = 14 Days"},
         {4, 6, 3, "1 Month =  30 Days", "3 Months = ________________ Days", "3 Months = 90 Days"},
         {4, 9, 11, "1 Century = 100 Years", "11 Centuries = ________________ Years", "11 Centuries = 1100 Years"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reference);
+        SCOPED_TRACE(c.answer);
         const SheetGroup* g = sheetGroup(c.flag);
         ASSERT_NE(g, nullptr);
         const SheetRow& r = g->rows[std::size_t(c.row - 1)];
         EXPECT_EQ(referenceLine(r), c.reference);
         EXPECT_EQ(questionLine(r, c.n), c.question);
-        EXPECT_EQ(answerLine(*g, r, c.n), c.answer);
+        EXPECT_EQ(answerLine(r, c.n), c.answer);
     }
     const int counts[4] = {7, 9, 6, 9};
     for (int f = 1; f <= 4; ++f) EXPECT_EQ(int(sheetGroup(f)->rows.size()), counts[f - 1]);
@@ -210,30 +255,60 @@ TEST(ConversionCatalogue, WorkedLines) {
     EXPECT_EQ(lines("Meter(s) To Inches", "2").last(), "2 Meter(s) = 78.7402 Inches");
     EXPECT_EQ(lines("Inch(es) To Meter(s)", "12").last(), "12 Inch(es) = 0.3048 Meter(s)");
     EXPECT_EQ(lines("Hectare(s) To Square Km(s)", "5").last(), "5 Hectare(s) = 0.05 Square Km(s)");
-    EXPECT_EQ(lines("Meter(s) To Mile(s)", "99999").last(), "99999 Meter(s) = 62.136478629 Mile(s)");
+    EXPECT_EQ(lines("Meter(s) To Mile(s)", "99999").last(), "99999 Meter(s) = 62.1365 Mile(s)");
     EXPECT_EQ(lines("Millimeter(s) To Centimeter(s)", "3").last(), "3 Millimeter(s) = 0.3  Centimeter(s)");
     EXPECT_EQ(lines("Square Yard(s) To Square Feet", "2").last(), "2 Square Yard(s) = 18 Square Feet");
 }
 
-// Results that do not fit 32 bits are still given, exactly.
+// Results that do not fit 32 bits are still given, the whole part in full.
 TEST(ConversionCatalogue, LargeResultsAreNeverDropped) {
     EXPECT_EQ(lines("Hour(s) To Milliseconds", "596").last(), "596 Hour(s) = 2145600000 Milliseconds");
     EXPECT_EQ(lines("Hour(s) To Milliseconds", "597").last(), "597 Hour(s) = 2149200000 Milliseconds");
-    EXPECT_EQ(lines("Mile(s) To Centimeters", "99999").last(), "99999 Mile(s) = 16093239066 Centimeters");
+    EXPECT_EQ(lines("Mile(s) To Centimeters", "99999").last(), "99999 Mile(s) = 16093279066 Centimeters");
+    EXPECT_EQ(lines("Mile(s) To Centimeters", "5").last(), "5 Mile(s) = 804672 Centimeters");
     EXPECT_EQ(lines("Matric Ton(s) To Ounces", "99999").size(), 2);  // the old spelling is no key
-    EXPECT_EQ(lines("Metric Ton(s) To Ounces", "99999").last(), "99999 Metric Ton(s) = 3527364726 Ounces");
+    EXPECT_EQ(lines("Metric Ton(s) To Ounces", "99999").last(), "99999 Metric Ton(s) = 3527360921 Ounces");
     EXPECT_EQ(lines("Kilogram(s) To Milligrams", "99999").last(), "99999 Kilogram(s) = 99999000000 Milligrams");
     EXPECT_EQ(lines("Kilogram(s) To Milligrams", "3").value(2), "1 Kilogram = 1000 Grams");
 }
 
 TEST(ConversionCatalogue, TemperatureFollowsTheTrueFormula) {
     EXPECT_EQ(lines("Celsius To Fahrenheit", "1"),
-              (QStringList{"Conversion :", "", "1 Celsius = 33.8 Fahrenheit", "", "1 Celsius(s) = 33.8 Fahrenheit"}));
+              (QStringList{"Conversion :", "", "1 Celsius = 33.8 Fahrenheit", "", "1 Celsius = 33.8 Fahrenheit"}));
     EXPECT_EQ(lines("Celsius To Fahrenheit", "2").mid(3),
-              (QStringList{"", "2 Celsius(s) = 1 X 1.8 + 33.8 Fahrenheit", "", "2 Celsius(s) = 35.6 Fahrenheit"}));
-    EXPECT_EQ(lines("Celsius To Fahrenheit", "0").last(), "0 Celsius(s) = 32 Fahrenheit");
-    EXPECT_EQ(lines("Celsius To Fahrenheit", "37").last(), "37 Celsius(s) = 98.6 Fahrenheit");
-    EXPECT_EQ(lines("Celsius To Fahrenheit", "100").last(), "100 Celsius(s) = 212 Fahrenheit");
+              (QStringList{"", "2 Celsius = 1 X 1.8 + 33.8 Fahrenheit", "", "2 Celsius = 35.6 Fahrenheit"}));
+    EXPECT_EQ(lines("Celsius To Fahrenheit", "-40").mid(3),
+              (QStringList{"", "-40 Celsius = -41 X 1.8 + 33.8 Fahrenheit", "", "-40 Celsius = -40 Fahrenheit"}));
+    EXPECT_EQ(lines("Celsius To Fahrenheit", "0").last(), "0 Celsius = 32 Fahrenheit");
+    EXPECT_EQ(lines("Celsius To Fahrenheit", "37").last(), "37 Celsius = 98.6 Fahrenheit");
+    EXPECT_EQ(lines("Celsius To Fahrenheit", "100").last(), "100 Celsius = 212 Fahrenheit");
+    EXPECT_EQ(lines("Celsius To Fahrenheit", "-273").last(), "-273 Celsius = -459.4 Fahrenheit");
+    // Colder than absolute zero, or only a sign so far: no working.
+    for (const char* t : {"-274", "-", "-9999"})
+        EXPECT_EQ(lines("Celsius To Fahrenheit", t), (QStringList{"Conversion :", "", "1 Celsius = 33.8 Fahrenheit"}))
+            << t;
+}
+
+// Digits, and a minus sign in front of a temperature only.
+TEST(ConversionCatalogue, BoxTakesDigitsAndAMinusForATemperature) {
+    const char* temp = kTemperatureKey;
+    const char* time = "Second(s) To Minute(s)";
+    struct Case {
+        const char* key;
+        const char* text;
+        int selStart, selLength, keyAscii;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {time, "1", 1, 0, '5', true},  {time, "1", 1, 0, '-', false}, {time, "", 0, 0, '-', false},
+        {time, "1", 1, 0, '.', false}, {time, "1", 1, 0, 'a', false}, {time, "1", 1, 0, 8, true},
+        {temp, "", 0, 0, '-', true},   {temp, "40", 0, 0, '-', true}, {temp, "40", 1, 0, '-', false},
+        {temp, "-4", 0, 0, '-', false}, {temp, "1", 0, 1, '-', true}, {temp, "-27", 3, 0, '3', true},
+        {temp, "-27", 3, 0, '4', false}, {temp, "-", 1, 0, '.', false}, {temp, "5", 1, 0, 22, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(converterKeyAllowed(c.key, c.text, c.selStart, c.selLength, c.keyAscii), c.allowed)
+            << c.key << " '" << c.text << "' " << char(c.keyAscii);
 }
 
 TEST(ConversionCatalogue, FailuresLeaveLinesOut) {
@@ -272,8 +347,9 @@ TEST(ConversionCatalogue, ListsAndFactorsAgree) {
             EXPECT_NEAR(product, 1.0, 2e-5) << a.toStdString() << " / " << b.toStdString();
         }
     }
-    // A week is a 52nd of a year, a second a 60th of a minute.
-    EXPECT_NEAR(factorOf("Week(s) To Year(s)"), 1.0 / 52, 1e-7);
+    // A week is 7 of the 365 days of a year, a second a 60th of a minute.
+    EXPECT_NEAR(factorOf("Week(s) To Year(s)"), 7.0 / 365, 1e-7);
+    EXPECT_NEAR(factorOf("Year(s) To Weeks"), 365.0 / 7, 1e-4);
     EXPECT_NEAR(factorOf("Second(s) To Minute(s)"), 1.0 / 60, 1e-7);
     EXPECT_NEAR(factorOf("Second(s) To Hour(s)"), 1.0 / 3600, 1e-9);
     EXPECT_NEAR(factorOf("Month(s) To Hours"), 365.0 * 24 / 12, 0.01);
@@ -286,7 +362,8 @@ TEST(ConversionCatalogue, NamesReadCorrectly) {
     for (const ConvertGroup& g : convertGroups())
         for (const ListRow& r : g.rows) all << r.from << r.to;
     const QString text = all.join('\n');
-    for (const char* wrong : {"Sqaure", "Calcius", "Foots", "Matric", "Hectre", "Galon", "Celcius", "Farenheit"})
+    for (const char* wrong : {"Sqaure", "Calcius", "Foots", "Matric", "Hectre", "Galon", "Celcius", "Farenheit",
+                              "Celsius(s)", " meters"})
         EXPECT_FALSE(text.contains(wrong)) << wrong;
 }
 

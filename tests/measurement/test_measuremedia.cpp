@@ -46,3 +46,50 @@ TEST(MeasureMedia, ThingsUnitsSheetPicturesAndPans) {
                              "/weight/plus.gif", "/weight/minus.gif", "/sizes/part1.gif", "/sizes/part7.gif"})
         EXPECT_FALSE(load(name).isNull()) << name;
 }
+
+namespace {
+// The box around what is drawn on a pan picture's stage, above its caption:
+// every pixel that differs from the plain background at the edge of its row.
+QRect drawnBox(const QImage& img) {
+    QRect box;
+    for (int y = 0; y < 126; ++y) {
+        const QRgb bg = img.pixel(1, y);
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (std::abs(qRed(c) - qRed(bg)) + std::abs(qGreen(c) - qGreen(bg)) + std::abs(qBlue(c) - qBlue(bg)) > 60)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+} // namespace
+
+// A bar lies wider than it is tall and a bottle stands taller than it is
+// wide; a coin or a heap of olives is neither.
+TEST(MeasureMedia, PanPicturesShowTheThingNamed) {
+    struct Case {
+        int item;
+        bool standing;
+    };
+    const Case cases[] = {{15, false}, {14, true}, {12, true}, {13, true}};  // gold bar, olive oil, milk, juice
+    for (const Case& c : cases) {
+        const QImage img = load(weightItem(c.item)->pan);
+        ASSERT_FALSE(img.isNull()) << c.item;
+        const QRect b = drawnBox(img);
+        ASSERT_FALSE(b.isEmpty()) << c.item;
+        if (c.standing) EXPECT_GT(b.height(), 3 * b.width() / 2) << c.item << " " << b.width() << "x" << b.height();
+        else EXPECT_GT(b.width(), 3 * b.height() / 2) << c.item << " " << b.width() << "x" << b.height();
+    }
+    // The bar is gold all through.
+    const QImage bar = load(weightItem(15)->pan);
+    const QRect b = drawnBox(bar);
+    int gold = 0, all = 0;
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        for (int x = b.left(); x <= b.right(); ++x) {
+            const QColor c = bar.pixelColor(x, y);
+            if (c.saturation() < 60) continue;
+            ++all;
+            gold += c.hue() >= 35 && c.hue() <= 55 ? 1 : 0;
+        }
+    EXPECT_GT(gold * 10, all * 8);
+}

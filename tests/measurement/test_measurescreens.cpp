@@ -87,27 +87,26 @@ TEST_F(MeasureScreen, EveryEntryOpensFromItsMenuAndClosesBackToIt) {
 TEST_F(MeasureScreen, TableRowsFollowTheirBoxes) {
     ASSERT_NE(show("measurementform"), nullptr);
     EXPECT_EQ(s->ctl("t1").text(), "1");
-    EXPECT_EQ(s->ctl("lblll1").caption(), "0.10 Centimeter");
-    EXPECT_EQ(s->ctl("lblll7").caption(), "1.6 Kilometers");
+    EXPECT_EQ(s->ctl("lblll1").caption(), "0.10 Centimeters");
+    EXPECT_EQ(s->ctl("lblll7").caption(), "1.609 Kilometers");
     EXPECT_EQ(s->ctl("lblll32").caption(), "33.8 Fahrenheit");
     EXPECT_FALSE(s->ctl("picpoption").visible());
     retype("t7", "3");
-    EXPECT_EQ(s->ctl("lblll7").caption(), "4.8 Kilometers");
+    EXPECT_EQ(s->ctl("lblll7").caption(), "4.828 Kilometers");
     retype("t12", "3");
     EXPECT_EQ(s->ctl("lblll12").caption(), "6.6 Pounds");
-    retype("t1", "1");
-    EXPECT_EQ(s->ctl("lblll1").caption(), "0.1 Centimeter");
+    retype("t1", "10");
+    EXPECT_EQ(s->ctl("lblll1").caption(), "1 Centimeter");
     // A cleared box leaves the last value; a cleared Celsius box its one-unit text.
     sbt::type(s->ctl("t7"), "\b\b");
     EXPECT_EQ(s->ctl("t7").text(), "");
-    EXPECT_EQ(s->ctl("lblll7").caption(), "4.8 Kilometers");
+    EXPECT_EQ(s->ctl("lblll7").caption(), "4.828 Kilometers");
     retype("t32", "2.5");
     EXPECT_EQ(s->ctl("lblll32").caption(), "36.5 Fahrenheit");
     retype("t32", "0");
     EXPECT_EQ(s->ctl("lblll32").caption(), "32 Fahrenheit");
-    // A minus sign alone is no number, so it cannot be typed first.
-    retype("t32", "-5");
-    EXPECT_EQ(s->ctl("lblll32").caption(), "41 Fahrenheit");
+    retype("t32", "-40");
+    EXPECT_EQ(s->ctl("lblll32").caption(), "-40 Fahrenheit");
     sbt::type(s->ctl("t32"), "\b\b\b");
     EXPECT_EQ(s->ctl("lblll32").caption(), "33.8 Fahrenheit");
 }
@@ -115,21 +114,104 @@ TEST_F(MeasureScreen, TableRowsFollowTheirBoxes) {
 TEST_F(MeasureScreen, TableKeysAreFilteredButStillSound) {
     ASSERT_NE(show("measurementform"), nullptr);
     CueLog::clear();
-    sbt::type(s->ctl("t1"), "a..5");
+    sbt::type(s->ctl("t1"), "a..5-");
     EXPECT_EQ(s->ctl("t1").text(), "1.5");
-    EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 4);
-    // Month and Kelvin take anything and make no sound.
+    EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 5);
+    // Month and Kelvin make no sound, and hold numbers like every box.
     CueLog::clear();
-    sbt::type(s->ctl("t26"), "x");
+    sbt::type(s->ctl("t26"), "x-");
     sbt::type(s->ctl("t33"), "x");
-    EXPECT_EQ(s->ctl("t26").text(), "1x");
-    EXPECT_EQ(s->ctl("lblll26").caption(), "28, 29 30 to 31 Days");
+    EXPECT_EQ(s->ctl("t26").text(), "1");
+    EXPECT_EQ(s->ctl("t33").text(), "1");
+    EXPECT_EQ(s->ctl("lblll26").caption(), "28, 29, 30 or 31 Days");
     EXPECT_EQ(s->ctl("lblll33").caption(), "274.15 Kelvin");
     EXPECT_EQ(CueLog::names().count("\\wave\\fac3s1.wav"), 0);
     // Tab walks the boxes in row order.
     s->ctl("t1").setFocus();
     sbt::key(s->ctl("t1"), Qt::Key_Tab);
     EXPECT_TRUE(s->ctl("t2").widget()->hasFocus());
+}
+
+// Below freezing is typed or pasted into the Celsius boxes; no other box takes a minus.
+TEST_F(MeasureScreen, OnlyTheCelsiusBoxesTakeAMinus) {
+    ASSERT_NE(show("measurementform"), nullptr);
+    // The minus goes in front of a number already typed.
+    retype("t33", "40");
+    sbt::key(s->ctl("t33"), Qt::Key_Home);
+    sbt::type(s->ctl("t33"), "-");
+    EXPECT_EQ(s->ctl("t33").text(), "-40");
+    EXPECT_EQ(s->ctl("lblll33").caption(), "233.15 Kelvin");
+    sbt::type(s->ctl("t33"), "-");
+    EXPECT_EQ(s->ctl("t33").text(), "-40");
+    // Colder than absolute zero cannot be typed.
+    retype("t32", "-273");
+    sbt::type(s->ctl("t32"), "9");
+    EXPECT_EQ(s->ctl("t32").text(), "-273");
+    EXPECT_EQ(s->ctl("lblll32").caption(), "-459.4 Fahrenheit");
+    // The paste key brings text in as typing would; whatever else lets text
+    // in (a menu, a drop), a minus never reaches a box that is no Celsius.
+    const sbt::Paste ways[] = {sbt::Paste::ShiftInsert, sbt::Paste::ContextMenu, sbt::Paste::Drop};
+    for (sbt::Paste how : ways) {
+        SCOPED_TRACE(int(how));
+        const bool key = how == sbt::Paste::ShiftInsert;
+        for (const char* box : {"t32", "t33", "t7", "t26"}) {
+            Ctl b = s->ctl(box);
+            b.setText("");
+            sbt::paste(b, "-40", how);
+            const bool celsius = QString(box) == "t32" || QString(box) == "t33";
+            if (celsius && key) {
+                EXPECT_EQ(b.text(), "-40") << box;
+            } else if (!celsius) {
+                EXPECT_EQ(b.text(), "") << box;
+            }
+        }
+        if (key) {
+            EXPECT_EQ(s->ctl("lblll32").caption(), "-40 Fahrenheit");
+            EXPECT_EQ(s->ctl("lblll33").caption(), "233.15 Kelvin");
+        }
+        Ctl mile = s->ctl("t7");
+        sbt::paste(mile, "2x", how);
+        EXPECT_EQ(mile.text(), "");
+        sbt::paste(mile, "2.5", how);
+        if (key) {
+            EXPECT_EQ(mile.text(), "2.5");
+            EXPECT_EQ(s->ctl("lblll7").caption(), "4.023 Kilometers");
+        }
+        Ctl c = s->ctl("t32");
+        c.setText("");
+        sbt::paste(c, "4-0", how);
+        EXPECT_EQ(c.text(), "");
+    }
+}
+
+namespace {
+// A label draws a caption that runs past its width up to four pixels smaller;
+// a reading must fit at three, a pixel to spare.
+bool fitsAtSmallest(const Ctl& label) {
+    QFont f(label.fontName());
+    f.setPixelSize(std::max(1, int(std::lround(label.fontSize() * 4.0 / 3.0)) - 3));
+    f.setBold(label.fontBold());
+    return QFontMetrics(f).horizontalAdvance(label.caption()) <= label.widget()->width();
+}
+} // namespace
+
+// Tiny and huge numbers both go to exponent form, and every reading fits its label.
+TEST_F(MeasureScreen, EveryReadingFitsItsLabel) {
+    ASSERT_NE(show("measurementform"), nullptr);
+    for (int k = 1; k <= 33; ++k) EXPECT_TRUE(fitsAtSmallest(s->ctl(QString("lblll%1").arg(k)))) << k;
+    const char* numbers[] = {"0.0000000000000000001", "99999999999999999999", "0.000123456", "123456789",
+                             "1.23456789", "0.0123456", "987654.321", "-273.15", "-99999"};
+    for (const char* typed : numbers) {
+        for (int k = 1; k <= 33; ++k) {
+            retype(QString("t%1").arg(k), typed);
+            Ctl label = s->ctl(QString("lblll%1").arg(k));
+            EXPECT_TRUE(fitsAtSmallest(label)) << k << " " << typed << ": " << label.caption().toStdString();
+        }
+    }
+    retype("t8", "0.0000000000000000001");
+    EXPECT_EQ(s->ctl("lblll8").caption(), "1E-22 Grams");
+    retype("t9", "99999999999999999999");
+    EXPECT_EQ(s->ctl("lblll9").caption(), "1E+23 Milligrams");
 }
 
 TEST_F(MeasureScreen, PrintHotSpotsChooseOneGroup) {
@@ -366,6 +448,40 @@ TEST_F(MeasureScreen, ConverterBoxStartsAgainFromOneWhenFocused) {
     EXPECT_EQ(CueLog::names().value(0), "\\wave\\que.wav");
 }
 
+// A temperature may be below zero, typed or pasted; no other conversion takes a minus.
+TEST_F(MeasureScreen, ConverterTakesAMinusForATemperatureOnly) {
+    ASSERT_NE(show("measureconvertform"), nullptr);
+    Ctl box = s->ctl("txtfrom"), working = s->ctl("ListView2");
+    ASSERT_TRUE(sbt::click(s->ctl("optnum5")));
+    ASSERT_TRUE(sbt::clickRow(s->ctl("ListView1"), 1));
+    sbt::settle();
+    sbt::type(box, "-40");
+    EXPECT_EQ(box.text(), "-40");
+    EXPECT_EQ(working.lvText(working.lvCount()), "-40 Celsius = -40 Fahrenheit");
+    sbt::type(box, "-");
+    EXPECT_EQ(box.text(), "-40");
+    sbt::type(box, "\b\b\b-274");  // colder than absolute zero
+    EXPECT_EQ(box.text(), "-27");
+    box.setText("");
+    sbt::paste(box, "-5", sbt::Paste::ShiftInsert);
+    EXPECT_EQ(box.text(), "-5");
+    EXPECT_EQ(working.lvText(working.lvCount()), "-5 Celsius = 23 Fahrenheit");
+    const sbt::Paste ways[] = {sbt::Paste::ShiftInsert, sbt::Paste::ContextMenu, sbt::Paste::Drop};
+    // Back to time: the box starts again from 1 and refuses the minus.
+    ASSERT_TRUE(sbt::click(s->ctl("optnum1")));
+    ASSERT_TRUE(sbt::clickRow(s->ctl("ListView1"), 2));
+    sbt::settle();
+    EXPECT_EQ(box.text(), "1");
+    sbt::type(box, "\b-60");
+    EXPECT_EQ(box.text(), "60");
+    EXPECT_EQ(working.lvText(working.lvCount()), "60 Second(s) = 1 Minute(s)");
+    for (sbt::Paste how : ways) {
+        box.setText("");
+        sbt::paste(box, "-5", how);
+        EXPECT_EQ(box.text(), "") << int(how);
+    }
+}
+
 // ---------------------------------------------------------------- the scale
 
 namespace {
@@ -444,11 +560,18 @@ TEST_F(WeightScale, PressesMoveThePanAndCount) {
     EXPECT_EQ(s->ctl("txtnum").text(), "0 times");
     EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
 
+    // An empty pan has nothing to take off: the scale never reads below zero.
     w->showQuestion(1, 4);
+    CueLog::clear();
     minus();
-    EXPECT_EQ(s->ctl("txtnum").text(), "-1 times");
-    EXPECT_EQ(s->ctl("txtvweight").text(), "-100 Gms");
-    EXPECT_EQ(s->ctl("que1").picture(), "/false1.gif");
+    EXPECT_EQ(CueLog::names().value(0), "\\wave\\fac3s1.wav");
+    EXPECT_EQ(s->ctl("txtnum").text(), "0 times");
+    EXPECT_EQ(s->ctl("lblweight").caption(), "0.00");
+    EXPECT_EQ(s->ctl("txtvweight").text(), "");
+    EXPECT_EQ(s->ctl("que1").picture(), "/que1.gif");
+    EXPECT_EQ(s->ctl("picright").top(), 3840);
+    plus();
+    EXPECT_EQ(s->ctl("txtvweight").text(), "100 Gms");
 
     // A fast double click is two presses.
     w->showQuestion(4, 2);
@@ -458,7 +581,7 @@ TEST_F(WeightScale, PressesMoveThePanAndCount) {
 
     w->showQuestion(12, 12);
     plus(12);
-    EXPECT_EQ(s->ctl("txtvweight").text(), "7200 ml");
+    EXPECT_EQ(s->ctl("txtvweight").text(), "7200 Gms");
     EXPECT_EQ(s->ctl("que1").picture(), "/true1.gif");
 }
 
@@ -468,13 +591,66 @@ TEST_F(WeightScale, ThePanNeverLeavesTheScale) {
     minus(5);
     EXPECT_EQ(s->ctl("picright").top(), 3840);
     EXPECT_EQ(s->ctl("Shape2").height(), 3780);
+    EXPECT_EQ(s->ctl("txtnum").text(), "0 times");
     plus(45);
-    EXPECT_EQ(s->ctl("txtnum").text(), "40 times");
-    EXPECT_EQ(s->ctl("lblweight").caption(), "1000");
+    EXPECT_EQ(s->ctl("txtnum").text(), "45 times");
+    EXPECT_EQ(s->ctl("lblweight").caption(), "1125");
     EXPECT_GE(s->ctl("Shape2").height(), 60);
     EXPECT_EQ(s->ctl("Shape2").top() + s->ctl("Shape2").height(), 5400 + 3780);
     EXPECT_EQ(s->ctl("picright").top() - 3840, s->ctl("Shape2").top() - 5400);
     EXPECT_LE(s->ctl("picright").top() + 1575, 9180 + 15);
+}
+
+// Over many questions and any run of presses, the scale reads the weight on
+// the pan: the presses that count, times the weight of one, never below zero.
+TEST_F(WeightScale, TheReadingIsAlwaysTheWeightOnThePan) {
+    for (int q = 0; q < 16; ++q) {
+        const int item = 1 + q, asked = 1 + (q * 5) % 12;
+        w->showQuestion(item, asked);
+        const Decimal one = *Decimal::fromText(measurement::weightItem(item)->weight);
+        const QString unit = measurement::weightItem(item)->unit;
+        int onPan = 0;
+        QString mark = "/que1.gif";
+        Random::seed(std::uint64_t(100 + q));
+        for (int press = 0; press < 25; ++press) {
+            const bool add = Random::below(5) < 3;
+            add ? plus() : minus();
+            if (add || onPan > 0) {
+                onPan += add ? 1 : -1;
+                const bool towards = add ? onPan < asked : onPan > asked;
+                mark = onPan == asked ? "/true1.gif" : towards ? "/que1.gif" : "/false1.gif";
+            }
+            SCOPED_TRACE(QString("item %1, %2 on the pan").arg(item).arg(onPan).toStdString());
+            ASSERT_EQ(s->ctl("txtnum").text().toStdString(), QString("%1 times").arg(onPan).toStdString());
+            if (s->ctl("lblweight").caption() != "0.00") {
+                const QString reading = (Decimal::fromInt(onPan) * one).toString();
+                EXPECT_EQ(s->ctl("lblweight").caption().toStdString(), reading.toStdString());
+                EXPECT_EQ(s->ctl("txtvweight").text().toStdString(), (reading + " " + unit).toStdString());
+            } else {
+                EXPECT_EQ(onPan, 0);
+            }
+            EXPECT_EQ(s->ctl("que1").picture().toStdString(), mark.toStdString());
+            EXPECT_EQ(s->ctl("picright").top(), 3840 + 120 * std::min(onPan, 31));
+            EXPECT_EQ(s->ctl("Shape2").top() + s->ctl("Shape2").height(), 5400 + 3780);
+        }
+    }
+}
+
+// Every item is weighed in a unit of weight: grams, kilograms, pounds or ounces.
+TEST_F(WeightScale, EveryItemIsWeighedInAUnitOfWeight) {
+    const QStringList weights = {"gms", "kgs", "pounds", "ounces"};
+    for (int k = 1; k <= 16; ++k) {
+        const measurement::WeightItem* it = measurement::weightItem(k);
+        ASSERT_NE(it, nullptr);
+        const QString question = measurement::weightQuestion(k, 3);
+        const QString word = question.section(QString(it->weight) + " ", 1).section(' ', 0, 0);
+        EXPECT_TRUE(weights.contains(word.toLower())) << question.toStdString();
+        EXPECT_EQ(QString(it->unit).toLower(), word.toLower()) << question.toStdString();
+    }
+    EXPECT_EQ(measurement::weightQuestion(12, 2),
+              "If the weight of milk bottle is 600 gms and you buy it 2 times then find the weight ?");
+    EXPECT_EQ(measurement::weightQuestion(14, 4),
+              "If the weight of olive oil is 1.25 kgs and you buy it 4 times then find the weight ?");
 }
 
 // ---------------------------------------------------------------- shape and circle sizes

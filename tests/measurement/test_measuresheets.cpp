@@ -6,6 +6,7 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
+#include "platform/runtime.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
@@ -74,7 +75,7 @@ TEST_F(MeasureTableSheets, LengthExerciseAndItsSolution) {
         EXPECT_TRUE(text(r, QString("mq%1").arg(k)).contains("= ________________ "));
     }
     EXPECT_EQ(numbers.size(), 7u);
-    EXPECT_EQ(text(r, "mh1"), "1 Millimeter = 0.10 Centimeter");
+    EXPECT_EQ(text(r, "mh1"), "1 Millimeter = 0.10 Centimeters");
     EXPECT_EQ(text(r, "mh8"), "");
     EXPECT_EQ(text(r, "mq9"), "");
     EXPECT_TRUE(shown(r, "shpl9"));  // the empty rows' frames still print
@@ -82,8 +83,8 @@ TEST_F(MeasureTableSheets, LengthExerciseAndItsSolution) {
     sbt::type(s->ctl("t1"), "\b5");
     const int foot = M().sheetval[4];
     Report* sol = print(1, "lblsolution");
-    EXPECT_EQ(text(sol, "mh1"), "1 Millimeter = 0.10 Centimeter");
-    EXPECT_EQ(text(sol, "mq4"), QString("%1 Foot = %2 Centimeters").arg(foot).arg(QString::number(foot * 30.48, 'f', 2)));
+    EXPECT_EQ(text(sol, "mh1"), "1 Millimeter = 0.10 Centimeters");
+    EXPECT_EQ(text(sol, "mq4"), QString("%1 Feet = %2 Centimeters").arg(foot).arg(QString::number(foot * 30.48, 'f', 2)));
     EXPECT_TRUE(shown(sol, "lsolution"));
     for (const char* hidden : {"line8", "line6", "line10", "line9", "label8", "label10", "label26", "label9", "label25"})
         EXPECT_FALSE(shown(sol, hidden)) << hidden;
@@ -105,7 +106,9 @@ TEST_F(MeasureTableSheets, SameAndSolutionStayWithThePrintedGroup) {
     Report* sol = print(3, "lblsolution");
     EXPECT_EQ(text(sol, "label6"), "MEASUREMENT - LENGTH");
     const int mile = M().sheetval[7];
-    EXPECT_EQ(text(sol, "mq7"), QString("%1 Mile = %2 Kilometers").arg(mile).arg(QString::number(mile * 1.6, 'f', 2)));
+    // A mile is 1.609344 km.
+    const QString km = (sb::rt::Decimal::fromInt(mile) * *sb::rt::Decimal::fromText("1.609344")).toString(2);
+    EXPECT_EQ(text(sol, "mq7"), QString("%1 Miles = %2 Kilometers").arg(mile).arg(km));
     // A NEW sheet of another group moves both over to it.
     Report* time = print(4, "lblexam");
     EXPECT_EQ(text(time, "label6"), "MEASUREMENT - TIME");

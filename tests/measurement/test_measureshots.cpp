@@ -25,6 +25,16 @@ TEST_F(MeasureShots, TableAndItsSheets) {
     sbt::type(s->ctl("t7"), "\b3");
     sbt::type(s->ctl("t32"), "\b37");
     shot("measurementform-typed");
+    // Below freezing, tiny and huge numbers, long decimals.
+    sbt::type(s->ctl("t32"), "\b\b-40");
+    sbt::type(s->ctl("t33"), "\b-273.15");
+    sbt::type(s->ctl("t8"), "\b0.0000000000000000001");
+    sbt::type(s->ctl("t16"), "\b99999999999999999999");
+    sbt::type(s->ctl("t21"), "\b123456789");
+    sbt::type(s->ctl("t3"), "\b1.23456789");
+    sbt::type(s->ctl("t20"), "\b0.000123456");
+    sbt::type(s->ctl("t9"), "\b987654.321");
+    shot("measurementform-extremes");
     const char* groups[4] = {"length", "weight", "area", "time"};
     for (int g = 1; g <= 4; ++g) {
         sbt::click(s->ctl(QString("lblprint%1").arg(g)));
@@ -69,6 +79,12 @@ TEST_F(MeasureShots, Converter) {
     sbt::clickRow(s->ctl("ListView1"), 1);
     sbt::type(s->ctl("txtfrom"), "\b37");
     shot("measureconvertform-temperature");
+    sbt::type(s->ctl("txtfrom"), "\b\b-40");
+    shot("measureconvertform-frost");
+    sbt::click(s->ctl("optnum1"));
+    sbt::clickRow(s->ctl("ListView1"), 26);
+    sbt::type(s->ctl("txtfrom"), "\b7");
+    shot("measureconvertform-years");
 }
 
 TEST_F(MeasureShots, WeighingScale) {

@@ -15,7 +15,7 @@ namespace {
 Decimal d(const char* t) { return *Decimal::fromText(t); }
 } // namespace
 
-TEST(MoneyWords, SpellNumberKeepsTheBlanksOfItsPieces) {
+TEST(MoneyWords, SpellNumberPutsOneBlankBetweenWords) {
     const struct {
         double amount;
         const char* words;
@@ -23,15 +23,17 @@ TEST(MoneyWords, SpellNumberKeepsTheBlanksOfItsPieces) {
         {2.45, "Two Dollars and Forty Five Cents"},
         {0.15, "No Dollars and Fifteen Cents"},
         {0, "No Dollars and No Cents"},
+        {1, "One Dollar and No Cents"},
         {1.01, "One Dollar and One Cent"},
-        {3.5, "Three Dollars and Fifty  Cents"},
-        {120, "One Hundred Twenty  Dollars and No Cents"},
-        {1000, "One Thousand  Dollars and No Cents"},
-        {1200, "One Thousand Two Hundred  Dollars and No Cents"},
-        {1000000, "One Million  Dollars and No Cents"},
+        {3.5, "Three Dollars and Fifty Cents"},
+        {120, "One Hundred Twenty Dollars and No Cents"},
+        {1000, "One Thousand Dollars and No Cents"},
+        {1000.5, "One Thousand Dollars and Fifty Cents"},
+        {1200, "One Thousand Two Hundred Dollars and No Cents"},
+        {1000000, "One Million Dollars and No Cents"},
+        {20.05, "Twenty Dollars and Five Cents"},
         {0.05, "No Dollars and Five Cents"},
         {2.456, "Two Dollars and Forty Five Cents"},
-        {12.35, "Twelve Dollars and Thirty Five Cents"},
         {515.19, "Five Hundred Fifteen Dollars and Nineteen Cents"},
     };
     for (const auto& c : cases) EXPECT_EQ(SpellNumber(c.amount), c.words) << c.amount;
@@ -41,18 +43,19 @@ TEST(MoneyWords, SpellNumberKeepsTheBlanksOfItsPieces) {
     EXPECT_EQ(GetTens("05"), "Five");
 }
 
-TEST(CountCurrency, SubtotalTextAndTheStarsFinalAnswer) {
-    EXPECT_EQ(coinSubtotalText(85), "85 Cents");
-    EXPECT_EQ(coinSubtotalText(125), "1 Dollar 25 Cents");
-    EXPECT_EQ(coinSubtotalText(205), "2 Dollar 05 Cents");
-    EXPECT_EQ(coinSubtotalText(300), "3 Dollar 00 Cents");
+TEST(CountCurrency, SubtotalTextTakesTheNumberEnglishTakes) {
+    const std::pair<int, const char*> texts[] = {
+        {85, "85 Cents"},         {5, "5 Cents"},           {0, "0 Cents"},
+        {100, "1 Dollar"},        {125, "1 Dollar 25 Cents"}, {205, "2 Dollars 5 Cents"},
+        {300, "3 Dollars"},       {105, "1 Dollar 5 Cents"},
+    };
+    for (const auto& [cents, text] : texts) EXPECT_EQ(coinSubtotalText(cents), text) << cents;
     const struct {
         int cents, dollars;
         const char *wantDollars, *wantCents;
     } cases[] = {
-        {125, 0, "1", "25"}, {105, 50, "51", "05"}, {300, 0, "3", "00"}, {20, 100, "100", "20"},
-        {5, 20, "20", "05"}, // a lone 5-cent coin: "05", which the check reads as five cents
-        {0, 7, "7", "00"},
+        {125, 0, "1", "25"}, {105, 50, "51", "5"}, {300, 0, "3", "0"}, {20, 100, "100", "20"},
+        {5, 20, "20", "5"}, {0, 7, "7", "0"},
     };
     for (const auto& c : cases) {
         const FinalAnswer f = starAnswer(c.cents, c.dollars);
@@ -63,17 +66,23 @@ TEST(CountCurrency, SubtotalTextAndTheStarsFinalAnswer) {
     }
 }
 
-TEST(CountCurrency, FinalAnswerReadsTheCentsAsFiguresAfterThePoint) {
-    const Decimal total = pictureTotal({3, 1, 2, 5, 1}); // 25, 5, 10 cents, $2, 5 cents
-    EXPECT_EQ(total.toString(2), "2.45");
-    EXPECT_TRUE(finalAnswerRight("2", "45", total));
-    EXPECT_FALSE(finalAnswerRight("2", "4", total));
-    EXPECT_TRUE(finalAnswerRight("2", "450", total));
-    const Decimal fiveCents = pictureTotal({1});
-    EXPECT_TRUE(finalAnswerRight("0", "05", fiveCents));
-    EXPECT_FALSE(finalAnswerRight("0", "5", fiveCents));
-    EXPECT_TRUE(finalAnswerRight("2", "", pictureTotal({5})));
-    EXPECT_FALSE(finalAnswerRight("2", "4+5", total));
+TEST(CountCurrency, TheCentsBoxHoldsANumberOfCents) {
+    EXPECT_EQ(pictureTotal({3, 1, 2, 5, 1}).toString(2), "2.45"); // 25, 5, 10 cents, $2, 5 cents
+    const struct {
+        const char *total, *dollars, *cents;
+        bool right;
+    } cases[] = {
+        {"2.50", "2", "50", true},  {"2.50", "2", "5", false},  {"2.50", "2", "05", false},
+        {"2.05", "2", "5", true},   {"2.05", "2", "05", true},  {"2.05", "2", "50", false},
+        {"0.45", "0", "45", true},  {"0.45", "0", "450", false}, {"0.45", "0", "451", false},
+        {"0.45", "0", "4", false},  {"0.45", "", "45", true},   {"0.05", "0", "005", true},
+        {"2", "2", "", true},       {"2", "2", "00", true},     {"3", "2", "100", false},
+        {"2.45", "2", "4+5", false}, {"2.45", "2", "4.5", false}, {"2.45", "2.", "45", false},
+        {"1200", "1200", "0", true}, {"1200", "99999999999999999999999999", "0", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(finalAnswerRight(c.dollars, c.cents, d(c.total)), c.right)
+            << c.total << ": " << c.dollars << " and " << c.cents;
     EXPECT_EQ(denominationsOfLevel(1), 3);
     EXPECT_EQ(denominationsOfLevel(2), 7);
     EXPECT_EQ(denominationsOfLevel(3), 10);
@@ -124,7 +133,7 @@ TEST(CollectCurrency, CoinListsFitTheSheetAndAddUp) {
         }
 }
 
-TEST(Shopping, EasyRewritesAndRoundsTrickyComparesExactly) {
+TEST(Shopping, EasyRewritesAndEveryAmountIsRightToTheCent) {
     EXPECT_EQ(easyRewrite("5").value_or("?"), "5.00");
     EXPECT_EQ(easyRewrite("53.00").value_or("?"), "53.00");
     EXPECT_EQ(easyRewrite("1,499.00").value_or("?"), "1499.00");
@@ -138,30 +147,35 @@ TEST(Shopping, EasyRewritesAndRoundsTrickyComparesExactly) {
     EXPECT_EQ(tipText(d("-8")), "(8.00)");
 
     const struct {
-        PriceMode mode;
         const char *price, *qty, *amount;
         Verdict want;
     } rows[] = {
-        {PriceMode::Easy, "4", "1", "4.50", Verdict::Right},  {PriceMode::Easy, "5", "1", "5.50", Verdict::Wrong},
-        {PriceMode::Easy, "2", "2", "4.00", Verdict::Right},  {PriceMode::Tricky, "0.99", "3", "2.97", Verdict::Right},
-        {PriceMode::Tricky, "0.99", "3", "2.970", Verdict::Right}, {PriceMode::Tricky, "0.99", "3", "2.9", Verdict::Wrong},
-        {PriceMode::Tricky, "1.29", "7", "9.03", Verdict::Right}, {PriceMode::Tricky, "1.29", "", "1.29", Verdict::Wrong},
-        {PriceMode::Tricky, "1.29", "1", "1..29", Verdict::Wrong}, {PriceMode::Tricky, "1.29", "1", "", Verdict::Empty},
-        {PriceMode::Tricky, "0.99", "99999999999999999999", "98999999999999999999.01", Verdict::Right},
+        {"4", "1", "4", Verdict::Right},        {"4", "1", "4.00", Verdict::Right},
+        {"4", "1", "4.01", Verdict::Wrong},     {"4", "1", "4.49", Verdict::Wrong},
+        {"4", "1", "4.50", Verdict::Wrong},     {"4", "1", "3.99", Verdict::Wrong},
+        {"3", "2", "6.4", Verdict::Wrong},      {"3", "2", "6.00", Verdict::Right},
+        {"0.99", "3", "2.97", Verdict::Right},  {"0.99", "3", "2.970", Verdict::Right},
+        {"0.99", "3", "2.9", Verdict::Wrong},   {"1.29", "7", "9.03", Verdict::Right},
+        {"1.29", "", "1.29", Verdict::Wrong},   {"1.29", "1", "1..29", Verdict::Wrong},
+        {"1.29", "1", "", Verdict::Empty},
+        {"0.99", "99999999999999999999", "98999999999999999999.01", Verdict::Right},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(checkRow(r.mode, {r.price, r.qty, r.amount}), r.want) << r.price << " x " << r.qty << " = " << r.amount;
+        EXPECT_EQ(checkRow({r.price, r.qty, r.amount}), r.want) << r.price << " x " << r.qty << " = " << r.amount;
 }
 
 TEST(Shopping, TotalUsesPriceTimesQuantityAndChangeTheTypedTotal) {
     const QList<BillRow> rows = {{"2", "2", "1.00"}, {"4", "1", ""}, {"", "", ""}, {"5", "x", ""}};
     EXPECT_EQ(billCost(rows), Decimal::fromInt(8));
-    EXPECT_EQ(checkTotal(PriceMode::Easy, rows, "8.00"), Verdict::Right); // the row amounts are wrong or missing
-    EXPECT_EQ(checkTotal(PriceMode::Easy, rows, "9.00"), Verdict::Wrong);
-    EXPECT_EQ(checkTotal(PriceMode::Easy, rows, ""), Verdict::Empty);
-    EXPECT_EQ(checkChange(PriceMode::Easy, "40.00", "60.00"), Verdict::Right);
-    EXPECT_EQ(checkChange(PriceMode::Tricky, "21.93", "78.07"), Verdict::Right);
-    EXPECT_EQ(checkChange(PriceMode::Tricky, "21.93", "78.1"), Verdict::Wrong);
-    EXPECT_EQ(checkChange(PriceMode::Tricky, "", "78.07"), Verdict::Wrong);
-    EXPECT_EQ(checkChange(PriceMode::Tricky, "21.93", ""), Verdict::Empty);
+    EXPECT_EQ(checkTotal(rows, "8.00"), Verdict::Right); // the row amounts are wrong or missing
+    EXPECT_EQ(checkTotal(rows, "8.01"), Verdict::Wrong);
+    EXPECT_EQ(checkTotal(rows, "8.4"), Verdict::Wrong);
+    EXPECT_EQ(checkTotal(rows, ""), Verdict::Empty);
+    EXPECT_EQ(checkChange("40.00", "60.00"), Verdict::Right);
+    EXPECT_EQ(checkChange("40.00", "60.40"), Verdict::Wrong);
+    EXPECT_EQ(checkChange("39.6", "60"), Verdict::Wrong);
+    EXPECT_EQ(checkChange("21.93", "78.07"), Verdict::Right);
+    EXPECT_EQ(checkChange("21.93", "78.1"), Verdict::Wrong);
+    EXPECT_EQ(checkChange("", "78.07"), Verdict::Wrong);
+    EXPECT_EQ(checkChange("21.93", ""), Verdict::Empty);
 }

@@ -136,7 +136,7 @@ TEST_F(MoneyScreen, CountClicksFillTheTableOnceAndTheStarCountsAfresh) {
     EXPECT_EQ(QString::number(M().moneytotal, 'f', 2), c("itdollar3").text() + "." + cents);
 }
 
-TEST_F(MoneyScreen, CountStarWritesFiveCentsAsTwoFigures) {
+TEST_F(MoneyScreen, CountStarWritesTheCentsAsANumberOfCents) {
     openScreen("ccurform");
     ASSERT_TRUE(sbt::click(c("optnum2")));
     // Draw until the coins come to 5 to 9 cents past the dollars (a lone 5-cent coin among notes, say).
@@ -146,16 +146,15 @@ TEST_F(MoneyScreen, CountStarWritesFiveCentsAsTwoFigures) {
         ASSERT_TRUE(sbt::click(c("lblrefresh")));
     }
     ASSERT_TRUE(sbt::click(c("lbltip")));
-    EXPECT_EQ(c("itcent1").text(), "0" + QString::number(std::lround(M().moneytotal * 100) % 100));
-    // The screen's own check agrees: the star's answer is marked right once typed again.
     const QString star = c("itcent1").text();
-    c("itcent1").setText("");
-    EXPECT_EQ(c("ians").picture(), kFalse);
-    sbt::type(c("itcent1"), star);
-    EXPECT_EQ(c("ians").picture(), kTrue);
-    c("itcent1").setText("");
-    sbt::type(c("itcent1"), star.right(1)); // a single figure means tens of cents
-    EXPECT_EQ(c("ians").picture(), kFalse);
+    EXPECT_EQ(star, QString::number(std::lround(M().moneytotal * 100) % 100));
+    // Five cents is 5 or 05 in the cents box, never 50.
+    for (const auto& [typed, mark] : {std::pair{star, kTrue}, {"0" + star, kTrue}, {star + "0", kFalse}}) {
+        c("itcent1").setText("");
+        EXPECT_EQ(c("ians").picture(), kFalse);
+        sbt::type(c("itcent1"), typed);
+        EXPECT_EQ(c("ians").picture(), mark) << typed.toStdString();
+    }
     // A box still holding its starting 0 shows it chosen when clicked: the figures typed replace it.
     c("itcent1").setText("0");
     c("itdollar3").setFocus();
@@ -184,10 +183,10 @@ TEST_F(MoneyScreen, CountQuartersAndTheStarsDollarsAndCents) {
     for (int k = 1; k <= 8; ++k) c("icurrency", k).setTag(QString("/currency/%1.jpg").arg(numbers[k - 1]));
     ASSERT_TRUE(sbt::click(c("lbltip")));
     EXPECT_EQ(c("itcent").text(), "105");
-    EXPECT_EQ(c("txttcent").text(), "1 Dollar 05 Cents");
+    EXPECT_EQ(c("txttcent").text(), "1 Dollar 5 Cents");
     EXPECT_EQ(c("itdollar2").text(), "50");
     EXPECT_EQ(c("itdollar3").text(), "51");
-    EXPECT_EQ(c("itcent1").text(), "05");
+    EXPECT_EQ(c("itcent1").text(), "5");
     EXPECT_EQ(c("ians").picture(), kQue);
 }
 
@@ -359,8 +358,12 @@ TEST_F(ShoppingScreen, AmountsAreRewrittenAndMarkedAsTyped) {
     EXPECT_EQ(c("iauto", 0).picture(), kFalse);
     sbt::type(c("iamt", 0), "3");
     EXPECT_EQ(c("iamt", 0).text(), "53.00");
+    // Rewritten, but marked to the cent: 9.40 is not the 9 the cake costs.
     c("iamt", 0).setText("9.4");
     EXPECT_EQ(c("iamt", 0).text(), "9.40");
+    EXPECT_EQ(c("iauto", 0).picture(), kFalse);
+    c("iamt", 0).setText("9");
+    EXPECT_EQ(c("iamt", 0).text(), "9.00");
     EXPECT_EQ(c("iauto", 0).picture(), kTrue);
     sbt::type(c("iamt", 10), "9");
     EXPECT_EQ(c("iauto", 10).picture(), kTrue);

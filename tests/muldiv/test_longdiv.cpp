@@ -17,6 +17,12 @@ QString joined(const Working& w, std::initializer_list<const char*> names) {
     return s;
 }
 
+// The last quotient digit with the "R" and the remainder that follow it in its frame.
+QString lastOnTop(const Working& w, const char* digit, const QString& frame) {
+    if (!w.shown(remainderMark(frame)) || !w.shown(remainderCell(frame))) return "<hidden>";
+    return w.text(digit) + " " + w.text(remainderMark(frame)) + " " + w.text(remainderCell(frame));
+}
+
 QStringList struckOf(const Working& w, std::initializer_list<const char*> names) {
     QStringList s;
     for (const char* n : names)
@@ -54,15 +60,15 @@ struct EasyDivCase {
 
 TEST(EasyDivision, StepsQuotientAndBorrows) {
     const EasyDivCase cases[] = {
-        {"57", "4", true, "1|4\u2007R\u20071", "14", "Remainder = 1", {}},
-        {"81", "4", true, "2|0\u2007R\u20071", "20", "Remainder = 1", {}},
-        {"99", "9", true, "1|1\u2007R\u20070", "11", "Remainder = 0", {}},
-        {"90", "9", true, "1|0\u2007R\u20070", "10", "Remainder = 0", {}},
-        {"30", "4", false, "7\u2007R\u20072", "7", "Remainder = 2", {"etn1", "etn2"}},
-        {"23", "4", false, "5\u2007R\u20073", "5", "Remainder = 3", {}},
-        {"36", "9", false, "4\u2007R\u20070", "4", "Remainder = 0", {}},
-        {"05", "7", false, "0\u2007R\u20075", "0", "Remainder = 5", {}},
-        {"71", "3", true, "2|3\u2007R\u20072", "23", "Remainder = 2", {"ern3", "ern4"}},
+        {"57", "4", true, "1|4 R 1", "14", "Remainder = 1", {}},
+        {"81", "4", true, "2|0 R 1", "20", "Remainder = 1", {}},
+        {"99", "9", true, "1|1 R 0", "11", "Remainder = 0", {}},
+        {"90", "9", true, "1|0 R 0", "10", "Remainder = 0", {}},
+        {"30", "4", false, "7 R 2", "7", "Remainder = 2", {"etn1", "etn2"}},
+        {"23", "4", false, "5 R 3", "5", "Remainder = 3", {}},
+        {"36", "9", false, "4 R 0", "4", "Remainder = 0", {}},
+        {"05", "7", false, "0 R 5", "0", "Remainder = 5", {}},
+        {"71", "3", true, "2|3 R 2", "23", "Remainder = 2", {"ern3", "ern4"}},
     };
     for (const EasyDivCase& c : cases) {
         SCOPED_TRACE(std::string(c.dividend) + "/" + c.divisor);
@@ -70,7 +76,9 @@ TEST(EasyDivision, StepsQuotientAndBorrows) {
         EXPECT_EQ(w.text("lblque"), QString(c.dividend) + " " + kDiv + " " + c.divisor + " = ");
         EXPECT_EQ(w.shown("Frame2"), c.twoSteps);
         EXPECT_EQ(w.shown("Label1"), c.twoSteps);
-        EXPECT_EQ(c.twoSteps ? w.text("etop2") + "|" + w.text("etop3") : w.text("etop1"), c.top);
+        EXPECT_EQ(c.twoSteps ? w.text("etop2") + "|" + lastOnTop(w, "etop3", "Frame2") : lastOnTop(w, "etop1", "Frame14"),
+                  c.top);
+        EXPECT_FALSE(w.shown(remainderMark(c.twoSteps ? "Frame14" : "Frame2")));
         EXPECT_EQ(w.text("leq3"), c.result);
         EXPECT_EQ(w.text("lblrem"), c.remainder);
         EXPECT_EQ(struckOf(w, {"etn1", "etn2", "ern3", "ern4"}), c.struck);
@@ -94,10 +102,10 @@ TEST(EasyDivision, WorkedDetails) {
 
 TEST(EasyDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(easyDivisionRow(workEasyDivision("30", "4")),
-              (QStringList{"4", "30", "4", "7\u2007R\u20072", "2", "10", "3", "0", "2", "8", "______", "0", "2", "", "", "", "",
+              (QStringList{"4", "30", "4", "7 R 2", "2", "10", "3", "0", "2", "8", "______", "0", "2", "", "", "", "",
                            "", "", "", "-", "", "_", "_", "", ""}));
     EXPECT_EQ(easyDivisionRow(workEasyDivision("57", "4")),
-              (QStringList{"4", "57", "4", "1 4\u2007R\u20071", "", "", "5", "7", "4", "|", "_____", "", "", "1", "7", "1", "6",
+              (QStringList{"4", "57", "4", "1 4 R 1", "", "", "5", "7", "4", "|", "_____", "", "", "1", "7", "1", "6",
                            "_____", "0", "1", "-", "-", "", "", "", ""}));
 }
 
@@ -109,12 +117,12 @@ struct MediumDivCase {
 
 TEST(MediumDivision, QuotientRemainderAndSteps) {
     const MediumDivCase cases[] = {
-        {"482", "7", "68", "8\u2007R\u20076", 6, false},   {"402", "9", "44", "4\u2007R\u20076", 6, false},
-        {"100", "9", "11", "1\u2007R\u20071", 1, false},   {"640", "8", "80", "0\u2007R\u20070", 0, false},
-        {"735", "3", "245", "5\u2007R\u20070", 0, true},   {"907", "3", "302", "2\u2007R\u20071", 1, true},
-        {"961", "3", "320", "0\u2007R\u20071", 1, true},   {"724", "3", "241", "1\u2007R\u20071", 1, true},
-        {"999", "1", "999", "9\u2007R\u20070", 0, true},   {"012", "5", "02", "2\u2007R\u20072", 2, false},
-        {"001", "2", "00", "0\u2007R\u20071", 1, false},
+        {"482", "7", "68", "8 R 6", 6, false},   {"402", "9", "44", "4 R 6", 6, false},
+        {"100", "9", "11", "1 R 1", 1, false},   {"640", "8", "80", "0 R 0", 0, false},
+        {"735", "3", "245", "5 R 0", 0, true},   {"907", "3", "302", "2 R 1", 1, true},
+        {"961", "3", "320", "0 R 1", 1, true},   {"724", "3", "241", "1 R 1", 1, true},
+        {"999", "1", "999", "9 R 0", 0, true},   {"012", "5", "02", "2 R 2", 2, false},
+        {"001", "2", "00", "0 R 1", 1, false},
     };
     for (const MediumDivCase& c : cases) {
         SCOPED_TRACE(std::string(c.dividend) + "/" + c.divisor);
@@ -125,7 +133,8 @@ TEST(MediumDivision, QuotientRemainderAndSteps) {
         EXPECT_EQ(w.text("lblrem"), "Remainder = " + QString::number(c.remainder));
         EXPECT_EQ(w.shown("Frame4"), c.threeSteps);
         EXPECT_EQ(w.shown("Label5"), c.threeSteps);
-        EXPECT_EQ(w.text(c.threeSteps ? "mtop6" : "mtop3"), c.lastTop);
+        EXPECT_EQ(c.threeSteps ? lastOnTop(w, "mtop6", "Frame4") : lastOnTop(w, "mtop3", "Frame3"), c.lastTop);
+        EXPECT_FALSE(w.shown(remainderCell(c.threeSteps ? "Frame3" : "Frame4")));
         EXPECT_EQ(w.find("Line6")->x2.value(), c.threeSteps ? 1320 : 1680);
     }
 }
@@ -157,17 +166,17 @@ TEST(MediumDivision, BorrowsAndArrows) {
     // 735 / 3: three steps with both arrows in the third frame.
     const Working d = workMediumDivision("735", "3");
     EXPECT_TRUE(d.shown("md1") && d.shown("md3") && d.shown("md5") && d.shown("md6") && d.shown("md7"));
-    EXPECT_EQ(joined(d, {"mtop4", "mtop5", "mtop6"}), "245\u2007R\u20070");
+    EXPECT_EQ(joined(d, {"mtop4", "mtop5", "mtop6", "Frame4R", "Frame4rem"}), "245R0");
     EXPECT_EQ(joined(d, {"mrrrrn1", "mrrrrn2", "mrrrrn3", "mrrrrrn1", "mrrrrrn2", "mrrrrrn3"}), "015000");
 }
 
 TEST(MediumDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(filled(mediumDivisionRow(workMediumDivision("482", "7"))),
-              (QStringList{"1=7", "2=482", "3=7", "4=6 8\u2007R\u20076", "7=4", "8=8", "9=2", "10=4", "11=2", "12=|",
+              (QStringList{"1=7", "2=482", "3=7", "4=6 8 R 6", "7=4", "8=8", "9=2", "10=4", "11=2", "12=|",
                            "13=_____", "15=5", "16=0", "17=6", "18=0", "19=5", "20=_____", "23=0", "24=0", "25=6",
                            "33=-", "34=-", "39=_", "42=12", "43=_", "44=2", "45=6"}));
     EXPECT_EQ(filled(mediumDivisionRow(workMediumDivision("735", "3"))),
-              (QStringList{"1=3", "2=735", "3=3", "4=2 4 5\u2007R\u20070", "7=7", "8=3", "9=5", "10=6", "11=|",
+              (QStringList{"1=3", "2=735", "3=3", "4=2 4 5 R 0", "7=7", "8=3", "9=5", "10=6", "11=|",
                            "12=||||||||||", "13=_____", "16=1", "17=3", "18=1", "19=2", "20=_____", "23=0", "24=1",
                            "25=5", "26=0", "27=1", "28=5", "29=_____", "30=0", "31=0", "32=0", "33=-", "34=-",
                            "35=-"}));
@@ -186,11 +195,11 @@ struct HardDivCase {
 
 TEST(HardDivision, QuotientRemainderAndSteps) {
     const HardDivCase cases[] = {
-        {"9000", "7", "1285", "5\u2007R\u20075", 5, 4},  {"7384", "6", "1230", "0\u2007R\u20074", 4, 4},
-        {"2005", "13", "154", "4\u2007R\u20073", 3, 3},  {"9999", "20", "499", "9\u2007R\u200719", 19, 3},
-        {"1234", "12", "102", "2\u2007R\u200710", 10, 3}, {"1570", "18", "87", "7\u2007R\u20074", 4, 2},
-        {"1000", "20", "50", "0\u2007R\u20070", 0, 2},   {"0010", "01", "10", "0\u2007R\u20070", 0, 2},
-        {"1900", "99", "19", "9\u2007R\u200719", 19, 2}, {"5678", "1", "5678", "8\u2007R\u20070", 0, 4},
+        {"9000", "7", "1285", "5 R 5", 5, 4},  {"7384", "6", "1230", "0 R 4", 4, 4},
+        {"2005", "13", "154", "4 R 3", 3, 3},  {"9999", "20", "499", "9 R 19", 19, 3},
+        {"1234", "12", "102", "2 R 10", 10, 3}, {"1570", "18", "87", "7 R 4", 4, 2},
+        {"1000", "20", "50", "0 R 0", 0, 2},   {"0010", "01", "10", "0 R 0", 0, 2},
+        {"1900", "99", "19", "9 R 19", 19, 2}, {"5678", "1", "5678", "8 R 0", 0, 4},
     };
     for (const HardDivCase& c : cases) {
         SCOPED_TRACE(std::string(c.dividend) + "/" + c.divisor);
@@ -205,7 +214,10 @@ TEST(HardDivision, QuotientRemainderAndSteps) {
         EXPECT_EQ(w.shown("Frame6"), c.steps == 4);
         EXPECT_EQ(w.shown("Label5"), c.steps == 4);
         const char* last = c.steps == 4 ? "mtop10" : c.steps == 3 ? "mtop6" : "mtop3";
-        EXPECT_EQ(w.text(last), c.lastTop);
+        const char* frame = c.steps == 4 ? "Frame6" : c.steps == 3 ? "Frame4" : "Frame3";
+        EXPECT_EQ(lastOnTop(w, last, frame), c.lastTop);
+        for (const char* other : {"Frame3", "Frame4", "Frame6"})
+            if (QString(other) != frame) EXPECT_FALSE(w.shown(remainderMark(other))) << other;
         EXPECT_EQ(w.find("Line6")->x2.value(), c.steps == 2 ? 2040 : 1680);
     }
 }
@@ -249,7 +261,7 @@ TEST(HardDivision, BorrowLabelsOverStruckDigits) {
 
 TEST(HardDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(filled(hardDivisionRow(workHardDivision("1570", "18"))),
-              (QStringList{"1=18", "2=1570", "3=18", "4=8 7\u2007R\u20074", "7=1", "8=5", "9=7", "10=0", "11=1", "12=4",
+              (QStringList{"1=18", "2=1570", "3=18", "4=8 7 R 4", "7=1", "8=5", "9=7", "10=0", "11=1", "12=4",
                            "14=|", "15=_______", "18=2", "19=0", "20=1", "21=3", "22=0", "23=1", "24=2",
                            "25=_________", "29=0", "30=0", "31=0", "32=4", "53=-", "54=-", "61=_", "67=4", "68=10",
                            "69=_", "70=0", "71=6"}));
@@ -262,7 +274,7 @@ TEST(HardDivision, RowsOfTheSolutionList) {
     EXPECT_EQ(four[12], QString(10, '|'));
     EXPECT_EQ(four[13], QString(17, '|'));
     EXPECT_EQ(four[51], "5");
-    EXPECT_EQ(four[3], "1 2 8 5\u2007R\u20075");
+    EXPECT_EQ(four[3], "1 2 8 5 R 5");
 
     const SolutionRow three = hardDivisionRow(workHardDivision("2005", "13"));
     EXPECT_EQ(three.mid(4, 2), (QStringList{"1", "10"}));

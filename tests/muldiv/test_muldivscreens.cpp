@@ -44,6 +44,12 @@ protected:
         for (int k = 1; k < lv.lvColumnCount(); ++k) cols << lv.lvSubItem(r, k);
         return cols;
     }
+    // The last quotient digit as it reads with the "R" and remainder after it.
+    QString lastOnTop(const char* digit, const QString& frame) const {
+        const Ctl mark = c(frame + "R"), value = c(frame + "rem");
+        if (!sbt::reachable(mark) || !sbt::reachable(value)) return "<hidden>";
+        return c(digit).caption() + " " + mark.caption() + " " + value.caption();
+    }
     QStringList shownOf(std::initializer_list<const char*> names) const {
         QStringList l;
         for (const char* n : names)
@@ -167,14 +173,14 @@ TEST_F(MulDivScreens, OwnDivisionsAreWorkedAndListed) {
     EXPECT_TRUE(c("Frame2").visible());
     EXPECT_EQ(c("leq3").caption(), "14");
     EXPECT_EQ(c("lblrem").caption(), "Remainder = 1");
-    EXPECT_EQ(c("etop3").caption(), "4\u2007R\u20071");
+    EXPECT_EQ(lastOnTop("etop3", "Frame2"), "4 R 1");
     enter({{"txtlnum1", "4"}, {"txtrnum1", "3"}, {"txtrnum2", "0"}});
     ASSERT_TRUE(solve());
     EXPECT_FALSE(c("Frame2").visible());
-    EXPECT_EQ(c("etop1").caption(), "7\u2007R\u20072");
+    EXPECT_EQ(lastOnTop("etop1", "Frame14"), "7 R 2");
     EXPECT_TRUE(c("etn1").fontStrikethru() && c("etn2").fontStrikethru());
     EXPECT_EQ(c("emin2").caption(), "10");
-    EXPECT_EQ(row(2), (QStringList{"4", "30", "4", "7\u2007R\u20072", "2", "10", "3", "0", "2", "8", "______", "0", "2", "", "",
+    EXPECT_EQ(row(2), (QStringList{"4", "30", "4", "7 R 2", "2", "10", "3", "0", "2", "8", "______", "0", "2", "", "",
                                    "", "", "", "", "", "-", "", "_", "_", "", ""}));
     s->unload();
 
@@ -190,7 +196,7 @@ TEST_F(MulDivScreens, OwnDivisionsAreWorkedAndListed) {
     EXPECT_FALSE(c("Frame4").visible());
     enter({{"txtlnum1", "8"}, {"txtrnum1", "6"}, {"txtrnum2", "4"}, {"txtrnum3", "0"}});
     ASSERT_TRUE(solve());
-    EXPECT_EQ(c("lmq3").caption() + " " + c("mtop3").caption(), "80 0\u2007R\u20070");
+    EXPECT_EQ(c("lmq3").caption() + " " + lastOnTop("mtop3", "Frame3"), "80 0 R 0");
     // The earlier borrow leaves nothing behind.
     EXPECT_FALSE(c("mrn5").fontStrikethru() || c("mmin5").visible() || c("mmin6").visible());
     EXPECT_EQ(rows(), 2);
@@ -214,7 +220,7 @@ TEST_F(MulDivScreens, OwnDivisionsAreWorkedAndListed) {
         EXPECT_EQ(c("Frame4").visible(), h.steps >= 3);
         EXPECT_EQ(c("Frame6").visible(), h.steps == 4);
     }
-    EXPECT_EQ(c("mtop3").caption(), "9\u2007R\u200719");
+    EXPECT_EQ(lastOnTop("mtop3", "Frame3"), "9 R 19");
     EXPECT_EQ(rows(), 4);
     EXPECT_EQ(row(1)[51], "5");
     EXPECT_EQ(row(2).mid(66, 5), (QStringList{"4", "10", "_", "0", "6"}));
@@ -298,7 +304,7 @@ TEST_F(MulDivScreens, ARefusalDoesNotTakeARowNumber) {
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(c("ListView2").lvText(1), "1");
     const QStringList r = row(1);
-    EXPECT_EQ(r[2] + "|" + r[3] + "|" + r[13] + "|" + r[14], "18|8 7\u2007R\u20074|||_______");
+    EXPECT_EQ(r[2] + "|" + r[3] + "|" + r[13] + "|" + r[14], "18|8 7 R 4|||_______");
     EXPECT_EQ(r[17] + r[60], "2_");
     EXPECT_EQ(r.mid(32, 20).join(""), "");
     EXPECT_EQ(r[52] + r[53], "--");
@@ -425,20 +431,35 @@ TEST_F(MulDivScreens, Pictures) {
     enter({{"txtlnum1", "4"}, {"txtrnum1", "3"}, {"txtrnum2", "0"}});
     solve();
     sbt::screenshot(&frame(), dir + "/divisionfrm_onestep.png");
+    enter({{"txtlnum1", "8"}, {"txtrnum1", "4"}, {"txtrnum2", "5"}});
+    solve();
+    enter({{"txtlnum1", "3"}, {"txtrnum1", "7"}, {"txtrnum2", "3"}});
+    solve();
+    ASSERT_TRUE(sbt::click(c("lblprintsol")));
+    if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/divisionfrm_solutions.pdf");
+    closeAllPreviews();
     s->unload();
     openScreen("mdivisionfrm");
     enter({{"txtlnum1", "3"}, {"txtrnum1", "7"}, {"txtrnum2", "3"}, {"txtrnum3", "5"}});
     solve();
     sbt::screenshot(&frame(), dir + "/mdivisionfrm_threestep.png");
+    enter({{"txtlnum1", "9"}, {"txtrnum1", "0"}, {"txtrnum2", "1"}, {"txtrnum3", "2"}});
+    solve();
+    ASSERT_TRUE(sbt::click(c("lblprintsol")));
+    if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/mdivisionfrm_solutions.pdf");
+    closeAllPreviews();
     s->unload();
     openScreen("hdivisionfrm");
-    for (const char* p : {"1570 18", "2005 13"}) {
+    for (const char* p : {"1570 18", "2005 13", "4505 15", "9999 20", "7426 7"}) {
         const QString n = QString(p).section(' ', 0, 0), d = QString(p).section(' ', 1).rightJustified(2, '0');
         enter({{"txtlnum1", d.mid(0, 1)}, {"txtlnum2", d.mid(1, 1)}, {"txtrnum1", n.mid(0, 1)},
                {"txtrnum2", n.mid(1, 1)}, {"txtrnum3", n.mid(2, 1)}, {"txtrnum4", n.mid(3, 1)}});
         solve();
         sbt::screenshot(&frame(), dir + "/hdivisionfrm_" + n + ".png");
     }
+    ASSERT_TRUE(sbt::click(c("lblprintsol")));
+    if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/hdivisionfrm_solutions.pdf");
+    closeAllPreviews();
     sbt::click(c("lblrefresh"));
     sbt::screenshot(&frame(), dir + "/hdivisionfrm_panel.png");
 }

@@ -25,6 +25,17 @@ QRect placeOf(const Report& r, const QString& box, int record = 0) {
     return {};
 }
 
+// The quotient as printed over the dividend's columns, "." over a column
+// without a digit, then the "R" and the remainder.
+QString onTop(const Report& r, int columns, int record = 0) {
+    QString s;
+    for (int i = 1; i <= columns; ++i) {
+        const QString d = printed(r, "q" + QString::number(i), record);
+        s += d.isEmpty() ? "." : d;
+    }
+    return s + " " + printed(r, "qR", record) + " " + printed(r, "qrem", record);
+}
+
 // Sheets are written out for looking at when SB_LOOK_DIR names a folder.
 void lookAt(const Report& r, const QString& file) {
     const QString dir = qEnvironmentVariable("SB_LOOK_DIR");
@@ -137,9 +148,9 @@ TEST(SolutionSheets, MultiplicationBands) {
 TEST(SolutionSheets, DivisionBands) {
     const Report a = fillSolutionSheet(Topic::Div2, {easyDivisionRow(workEasyDivision("30", "4")),
                                                      easyDivisionRow(workEasyDivision("57", "4"))});
-    EXPECT_EQ(printed(a, "n4"), "7\u2007R\u20072");
+    EXPECT_EQ(onTop(a, 2), ".7 R 2");
     EXPECT_EQ(printed(a, "ts1") + printed(a, "ts2"), "__");
-    EXPECT_EQ(printed(a, "n4", 1), "1 4\u2007R\u20071");
+    EXPECT_EQ(onTop(a, 2, 1), "14 R 1");
     EXPECT_EQ(printed(a, "n10", 1), "|");
     EXPECT_EQ(printed(a, "n19", 1) + printed(a, "n20", 1), "01");
     lookAt(a, "DataReport61");
@@ -147,10 +158,10 @@ TEST(SolutionSheets, DivisionBands) {
     const Report b = fillSolutionSheet(Topic::Div3, {mediumDivisionRow(workMediumDivision("482", "7")),
                                                      mediumDivisionRow(workMediumDivision("735", "3"))});
     EXPECT_EQ(printed(b, "label6", -1), "3-DIGIT DIVISION PROBLEM SOLUTION");
-    EXPECT_EQ(printed(b, "n4"), "6 8\u2007R\u20076");
+    EXPECT_EQ(onTop(b, 3), ".68 R 6");
     EXPECT_EQ(printed(b, "n15") + "|" + printed(b, "n42"), "5|12");
     EXPECT_EQ(printed(b, "ts4") + printed(b, "n43"), "__");
-    EXPECT_EQ(printed(b, "n4", 1), "2 4 5\u2007R\u20070");
+    EXPECT_EQ(onTop(b, 3, 1), "245 R 0");
     EXPECT_EQ(printed(b, "n12", 1), "||||||||||");
     lookAt(b, "DataReport62");
 
@@ -158,11 +169,12 @@ TEST(SolutionSheets, DivisionBands) {
                                                      hardDivisionRow(workHardDivision("9000", "7")),
                                                      hardDivisionRow(workHardDivision("2005", "13"))});
     EXPECT_EQ(printed(c, "label6", -1), "4-DIGIT DIVISION PROBLEM SOLUTION");
-    EXPECT_EQ(printed(c, "n4"), "8 7\u2007R\u20074");
+    EXPECT_EQ(onTop(c, 4), "..87 R 4");
     EXPECT_EQ(printed(c, "n18") + "|" + printed(c, "ts5") + "|" + printed(c, "n68") + "|" + printed(c, "n69"),
               "2|_|10|_");
     EXPECT_EQ(printed(c, "s3") + printed(c, "s4"), "");
-    EXPECT_EQ(printed(c, "n4", 1), "1 2 8 5\u2007R\u20075");
+    EXPECT_EQ(onTop(c, 4, 1), "1285 R 5");
+    EXPECT_EQ(onTop(c, 4, 2), ".154 R 3");
     QString last;
     for (int i = 49; i <= 52; ++i) last += printed(c, "n" + QString::number(i), 1);
     EXPECT_EQ(last, "0005");

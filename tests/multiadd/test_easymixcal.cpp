@@ -9,6 +9,8 @@
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
+#include <QApplication>
+
 using namespace sb;
 using namespace sb::multiadd;
 
@@ -219,6 +221,14 @@ TEST_F(EasyMixCalTest, PanelBoxesWalkOnAndPointsFollowTheMode) {
     for (int k = 11; k <= 15; ++k) EXPECT_TRUE(c(QString("lp%1").arg(k)).visible());
     sbt::type(c("a41"), "3");
     EXPECT_TRUE(c("a42").widget()->hasFocus());
+    sbt::type(c("a42"), "4");
+    // Backspace stays in its box, however often it is pressed.
+    ASSERT_TRUE(sbt::click(c("a41")));
+    sbt::key(c("a41"), Qt::Key_Backspace);
+    sbt::key(Ctl(QApplication::focusWidget()), Qt::Key_Backspace);
+    EXPECT_TRUE(c("a41").widget()->hasFocus());
+    EXPECT_EQ(text("a41"), "");
+    EXPECT_EQ(text("a42"), "4");
     solveOwn({"1234", "1000", "1000", "1000", "1000"});
     EXPECT_EQ(text("lblhadd1"), "12.34");
     EXPECT_EQ(row(1)[8], ".");

@@ -12,6 +12,11 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <climits>
 #include <QPageRanges>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -430,7 +435,8 @@ TEST(ReportControls, MovingALineKeepsItsLengthAndWidthSetsItsEnd) {
     Report r(exerciseSheet());
     ReportCtl line = r.control("Section2", "line34"); // 1305, 840, 5580 long
     line.move(2000, 900);
-    EXPECT_EQ(r.items("line34")[0].rect, QRect(Report::Margin + 2000, Report::MarginY + 900, 5580, 0));
+    const int bandLeft = r.pages()[0].bands[0].rect.left(); // where the sheet stands on the paper
+    EXPECT_EQ(r.items("line34")[0].rect, QRect(bandLeft + 2000, Report::MarginY + 900, 5580, 0));
     line.setWidth(1000);
     EXPECT_EQ(r.items("line34")[0].rect.width(), 1000);
 }
@@ -524,9 +530,9 @@ TEST(ReportPainting, StrikeMarksAreWiderThanTheirDigitAndStemsReachTheDigitBelow
     rs.update();
     Report r(d);
     r.setDataSource(rs);
-    const int dpi = 300, top = Report::MarginY + 825;
+    const int dpi = 300, top = Report::MarginY + 825, bandLeft = r.pages()[0].bands[0].rect.left();
     const QImage page = r.renderPage(0, dpi);
-    auto cell = [&](int left) { return inkIn(page, QRect(Report::Margin + left - 300, top - 200, 795, 640), dpi); };
+    auto cell = [&](int left) { return inkIn(page, QRect(bandLeft + left - 300, top - 200, 795, 640), dpi); };
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k == 0 ? "8" : "0");
         const QRect plain = cell(1000 + 1000 * k), struck = cell(3000 + 1000 * k);
@@ -545,8 +551,8 @@ TEST(ReportPainting, StrikeMarksAreWiderThanTheirDigitAndStemsReachTheDigitBelow
         EXPECT_NEAR(bar.center().y(), middle, plain.height() / 6);
     }
     // The stem's box ends far above the 7; its line still reaches the 7.
-    const QRect seven = inkIn(page, QRect(Report::Margin + 5000, Report::MarginY + 2100, 195, 240), dpi);
-    const QRect stem = inkIn(page, QRect(Report::Margin + 5000, top, 195, 2100 - 825 - 10), dpi);
+    const QRect seven = inkIn(page, QRect(bandLeft + 5000, Report::MarginY + 2100, 195, 240), dpi);
+    const QRect stem = inkIn(page, QRect(bandLeft + 5000, top, 195, 2100 - 825 - 10), dpi);
     ASSERT_FALSE(seven.isEmpty());
     ASSERT_FALSE(stem.isEmpty());
     EXPECT_LT(seven.top() - stem.bottom(), 60 * dpi / 1440);
@@ -815,4 +821,102 @@ TEST(ReportPainting, ASheetIsScaledToThePaperAndCentredOnIt) {
         const double scale = std::min(points.width() / 612.0, points.height() / 792.0);
         EXPECT_NEAR(dark.width(), (Report::PaperWidth - 2 * Report::Margin) / 20.0 * scale, 2.0);
     }
+}
+
+// Every family's sheet stands in the middle of the paper: its frames, rules
+// and boxes leave as much paper on the left as on the right.
+TEST(ReportLayout, EverySheetIsCentredOnThePaperWithinAPoint) {
+    for (HeaderFamily f : {HeaderFamily::A, HeaderFamily::ANoMark, HeaderFamily::B, HeaderFamily::C,
+                           HeaderFamily::D, HeaderFamily::Single19, HeaderFamily::Single26, HeaderFamily::Single27,
+                           HeaderFamily::W, HeaderFamily::T}) {
+        SCOPED_TRACE(int(f));
+        ReportDesign d{.name = "Family", .caption = "FAMILY", .section1 = 3190};
+        d.addPageHeader(f, {.title = "FAMILY"});
+        d.add("Section1", {{.kind = ControlKind::Shape, .name = "cell", .left = 30, .width = headerWidth(f),
+                            .height = 3190}});
+        d.addPublisherBand("Section3", "shpPublisher", "lblPublisher");
+        Report r(d);
+        r.setDataSource(problems(2));
+        int left = INT_MAX, right = INT_MIN;
+        for (const ReportPage& page : r.pages())
+            for (const PageItem& it : page.items)
+                if (it.visible && (it.kind == ControlKind::Shape || it.kind == ControlKind::Line)) {
+                    left = std::min(left, it.rect.left());
+                    right = std::max(right, it.rect.left() + it.rect.width());
+                }
+        ASSERT_LT(left, right);
+        EXPECT_NEAR(left, Report::PaperWidth - right, 20); // a point is 20 twips
+    }
+    // The sheet in the style of the addition exercise, with its own margin of 30.
+    Report r(exerciseSheet());
+    r.setDataSource(problems(4));
+    const QRect cell = r.items("Shape6")[0].rect;
+    EXPECT_NEAR(cell.left(), Report::PaperWidth - cell.right() - 1, 20);
+}
+
+TEST(PrintDialog, ThePagesFieldTakesPagesAndRangesOfTheSheet) {
+    struct Case {
+        const char* text;
+        const char* pages; // as QPageRanges writes them; "" when refused
+    };
+    for (const Case& c : {Case{"2", "2"}, Case{" 2 ", "2"}, Case{"1,2", "1-2"}, Case{"1-2", "1-2"},
+                          Case{"2-", "2-3"}, Case{"1, 3", "1,3"}, Case{"3-2", ""}, Case{"4", ""}, Case{"0", ""},
+                          Case{"", ""}, Case{"two", ""}, Case{"1,,2", ""}, Case{"1-2-3", ""}, Case{"-2", ""}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SheetPrintDialog::pagesFromText(c.text, 3).toString(), QString(c.pages));
+    }
+}
+
+// Through the dialog itself: "2" in its Pages field on a two-page sheet prints
+// page 2 alone, and a page the sheet lacks is refused with a message.
+TEST_F(Printing, TypingAPageIntoThePrintDialogPrintsThatPage) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    Report r(exerciseSheet());
+    r.setDataSource(problems(6));
+    PrintPreview* p = r.show();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->report().pageCount(), 2);
+    const QStringList firstCells{"11", "51"};
+
+    auto run = [&](const QString& pagesText, bool expectBox) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("pages.pdf"));
+        SheetPrintDialog dialog(&printer, p->report().pageCount());
+        // The field is offered for print queues; a file printer leaves it off.
+        auto* choice = dialog.findChild<QRadioButton*>("pagesRadioButton");
+        auto* field = dialog.findChild<QLineEdit*>("pagesLineEdit");
+        if (!choice || !field) return std::pair{false, QPageRanges()};
+        choice->setEnabled(true);
+        choice->setChecked(true);
+        field->setText(pagesText);
+        bool boxShown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    boxShown = true;
+                    box->accept();
+                }
+            dialog.reject();
+        });
+        dialog.accept();
+        EXPECT_EQ(boxShown, expectBox) << pagesText.toStdString();
+        return std::pair{dialog.result() == QDialog::Accepted, dialog.chosenPages()};
+    };
+
+    auto [accepted, pages] = run("2", false);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(pages.toString(), "2");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page2.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPageRanges(pages);
+    ASSERT_TRUE(p->printTo(printer));
+    EXPECT_EQ(pagesShowing(printer.outputFileName(), 1, firstCells), QStringList{"51"});
+
+    auto [refused, none] = run("3", true);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(none.isEmpty());
 }

@@ -236,6 +236,54 @@ TEST(Speech, RateIsClampedAndSlowsTheStreamAndEverySpeakIsLogged) {
     EXPECT_EQ(sb::SpeechLog::texts(), QStringList({"twenty one apples", "twenty one apples"}));
 }
 
+// The sliders of the sentence and reading screens give the rates 0 down to
+// -10: every position must be heard clearly slower than the one before. The
+// faster rates only need to go on getting faster. A stream's length is the
+// sound the engine made.
+TEST(Speech, EveryStepOfTheRateIsHeardSlowerThanTheOneAbove) {
+    REQUIRE_ENGINE();
+    const QString text = "Please close the window and sit down.";
+    sb::Voice v;
+    Recorder r(v);
+    qint64 previous = 0;
+    for (int rate = 10; rate >= -10; --rate) {
+        v.setRate(rate);
+        const int n = v.Speak(text);
+        const qint64 length = r.endPosition(n);
+        ASSERT_GT(length, 0) << rate;
+        const qint64 atLeast = rate < 0 ? previous * 105 / 100 : previous;
+        EXPECT_GT(length, atLeast) << "rate " << rate << " is not slower than " << rate + 1;
+        EXPECT_EQ(r.words(text, n).size(), 7) << rate;
+        previous = length;
+    }
+}
+
+// A word in capitals is heard as the word, as long as the same word in
+// small letters, not spelled out as an abbreviation ("IT" as "I T" is a
+// third longer); the word positions stay those of the text asked for.
+TEST(Speech, WordsInCapitalsAreSpokenAsWords) {
+    REQUIRE_ENGINE();
+    struct Case {
+        QString capitals, small;
+    };
+    const Case cases[] = {{"IT", "it"},
+                          {"IT    IS A CORRECT ANSWER", "it    is a correct answer"},
+                          {"LET US GO", "let us go"},
+                          {"DON'T DO IT", "don't do it"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.capitals.toStdString());
+        sb::SpeechLog::clear();
+        sb::Voice v;
+        Recorder r(v);
+        const int small = v.Speak(c.small);
+        const int big = v.Speak(c.capitals);
+        const qint64 heard = r.endPosition(big), word = r.endPosition(small);
+        EXPECT_LT(std::abs(heard - word), word / 40) << heard << " against " << word;
+        EXPECT_EQ(r.words(c.capitals, big).join(' ').toLower(), r.words(c.small, small).join(' '));
+        EXPECT_EQ(sb::SpeechLog::texts().last(), c.capitals); // the log holds what was asked for
+    }
+}
+
 TEST(Speech, AFailedSpeakIsDroppedAloneAndReportedOnce) {
     REQUIRE_ENGINE();
     sb::Voice v;

@@ -31,7 +31,8 @@ QImage wordBox(const QString& text, bool wholeWords) {
                         .height = 480, .caption = text, .font = arial(8.25, false), .wordWrap = true,
                         .wrapAtBlanks = wholeWords}});
     Report r(d);
-    return r.renderPage(0, 96).copy(0, 0, 200, 120);
+    const int bandLeft = r.pages()[0].bands[0].rect.left() * 96 / 1440;
+    return r.renderPage(0, 96).copy(bandLeft, 0, 200, 120);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "facilities/readnumbers/numberreading.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
+#include "tests/readnumbers/spoken.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,14 @@ TEST(ReadNumberWords, SpellNumberByGroupsOfThree) {
         const char* words;
     } cases[] = {
         {"345", "Three Hundred Forty Five"},
-        {"100", "One Hundred "},
-        {"1000", "One Thousand "},
-        {"20000", "Twenty  Thousand "},
-        {"40705", "Forty  Thousand Seven Hundred Five"},
+        {"100", "One Hundred"},
+        {"1000", "One Thousand"},
+        {"20000", "Twenty Thousand"},
+        {"40705", "Forty Thousand Seven Hundred Five"},
         {"1000001", "One Million One"},
-        {"230000", "Two Hundred Thirty  Thousand "},
-        {"800000090", "Eight Hundred  Million Ninety "},
-        {"100000000000", "One Hundred  Billion "},
+        {"230000", "Two Hundred Thirty Thousand"},
+        {"800000090", "Eight Hundred Million Ninety"},
+        {"100000000000", "One Hundred Billion"},
         {"123456789012", "One Hundred Twenty Three Billion Four Hundred Fifty Six Million Seven Hundred Eighty "
                          "Nine Thousand Twelve"},
         {"999999999999", "Nine Hundred Ninety Nine Billion Nine Hundred Ninety Nine Million Nine Hundred Ninety "
@@ -44,11 +45,11 @@ TEST(ReadNumberWords, SpellNumberByGroupsOfThree) {
 TEST(ReadNumberWords, GroupReaders) {
     EXPECT_EQ(GetHundreds("905"), "Nine Hundred Five");
     EXPECT_EQ(GetHundreds("910"), "Nine Hundred Ten");
-    EXPECT_EQ(GetHundreds("900"), "Nine Hundred ");
+    EXPECT_EQ(GetHundreds("900"), "Nine Hundred");
     EXPECT_EQ(GetHundreds("045"), "Forty Five");
     EXPECT_EQ(GetHundreds("7"), "Seven");
     EXPECT_EQ(GetHundreds("000"), "");
-    EXPECT_EQ(GetTens("20"), "Twenty ");
+    EXPECT_EQ(GetTens("20"), "Twenty");
     EXPECT_EQ(GetTens("05"), "Five");
     EXPECT_EQ(GetTens("15"), "Fifteen");
     EXPECT_EQ(GetTens("19"), "Nineteen");
@@ -81,18 +82,18 @@ TEST(ReadNumberWords, PlaceColumnsAndTheMakePartsReading) {
         const char* number;
         const char* reading;
     } cases[] = {
-        {"745", " Seven Hundred Forty Five"},
-        {"11000", " Eleven Thousand"},
-        {"120015", " One Hundred Twenty Thousand Fifteen"},
-        {"20000", " Twenty Thousand"},
-        {"3011000000", " Three Billion Eleven Million"},
-        {"110000000010", " One Hundred Ten Billion Ten"},
-        {"1000000", " One Million"},
-        {"100000", " One Hundred Thousand"},
-        {"10100", " Ten Thousand One Hundred"},
-        {"10005", " Ten Thousand Five"},
-        {"919", " Nine Hundred Nineteen"},
-        {"111111111111", " One Hundred Eleven Billion One Hundred Eleven Million One Hundred Eleven Thousand One "
+        {"745", "Seven Hundred Forty Five"},
+        {"11000", "Eleven Thousand"},
+        {"120015", "One Hundred Twenty Thousand Fifteen"},
+        {"20000", "Twenty Thousand"},
+        {"3011000000", "Three Billion Eleven Million"},
+        {"110000000010", "One Hundred Ten Billion Ten"},
+        {"1000000", "One Million"},
+        {"100000", "One Hundred Thousand"},
+        {"10100", "Ten Thousand One Hundred"},
+        {"10005", "Ten Thousand Five"},
+        {"919", "Nine Hundred Nineteen"},
+        {"111111111111", "One Hundred Eleven Billion One Hundred Eleven Million One Hundred Eleven Thousand One "
                          "Hundred Eleven"},
     };
     for (const auto& k : cases) EXPECT_EQ(partsReading(placeColumns(k.number)), k.reading) << k.number;
@@ -103,18 +104,18 @@ TEST(ReadNumberWords, IndianWordsOfTheDecimalScreen) {
         const char* input;
         const char* words;
     } cases[] = {
-        {"7.00", "Seven "},
-        {"19.00", "Nineteen "},
-        {"45.00", "Forty Five "},
-        {"100.00", "One Hundred "},
-        {"105.00", "One Hundred And Five "},
-        {"123.00", "One Hundred And Twenty Three "},
-        {"1000.00", "One Thousand "},
-        {"100005.00", "One Lakh And Five "},
-        {"12345678.00", "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred And Seventy Eight "},
-        {"123.45", "One Hundred Twenty Three  AND Paise Forty Five "},
-        {"0.50", "Paise: Fifty "},
-        {"10.00", "Ten "},
+        {"7.00", "Seven"},
+        {"19.00", "Nineteen"},
+        {"45.00", "Forty Five"},
+        {"100.00", "One Hundred"},
+        {"105.00", "One Hundred And Five"},
+        {"123.00", "One Hundred And Twenty Three"},
+        {"1000.00", "One Thousand"},
+        {"100005.00", "One Lakh And Five"},
+        {"12345678.00", "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred And Seventy Eight"},
+        {"123.45", "One Hundred Twenty Three AND Paise Forty Five"},
+        {"0.50", "Paise: Fifty"},
+        {"10.00", "Ten"},
         {".", ""},
         {"", ""},
         {"1234567890.00", ""}, // beyond the crores: nothing rather than wrong words
@@ -126,24 +127,76 @@ TEST(ReadNumberWords, IndianWordsOfTheDecimalScreen) {
     }
 }
 
-TEST(ReadNumberWords, DecimalSheetWords) {
+// Known readings, as a teacher reads them aloud. The screens and sheets of
+// big numbers read by thousands and millions, the decimal ones by lakhs and
+// crores; after the point each digit is read on its own.
+TEST(ReadNumberWords, KnownReadings) {
+    const struct {
+        const char* number;
+        const char* bigNumberWords;
+        const char* decimalWords;
+    } cases[] = {
+        {"0", "Zero", "Zero"},
+        {"7", "Seven", "Seven"},
+        {"10", "Ten", "Ten"},
+        {"19", "Nineteen", "Nineteen"},
+        {"40", "Forty", "Forty"},
+        {"100", "One Hundred", "One Hundred"},
+        {"1000", "One Thousand", "One Thousand"},
+        {"1005", "One Thousand Five", "One Thousand And Five"},
+        {"100000", "One Hundred Thousand", "One Lakh"},
+        {"10000000", "Ten Million", "One Crore"},
+        {"777777777777",
+         "Seven Hundred Seventy Seven Billion Seven Hundred Seventy Seven Million Seven Hundred Seventy Seven "
+         "Thousand Seven Hundred Seventy Seven",
+         ""}, // past the crores
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(SpellNumber(QString(c.number)), c.bigNumberWords);
+        EXPECT_EQ(decimalWords(c.number), c.decimalWords);
+    }
     const struct {
         const char* number;
         const char* words;
-    } cases[] = {
-        {"45.37", "FORTY FIVE POINT THIRTY SEVEN"},
-        {"10.11", "TEN POINT ELEVEN"},
-        {"905.10", "NINE HUNDRED FIVE POINT TEN"},
-        {"100.10", "ONE HUNDRED  POINT TEN"},
-        {"20.50", "TWENTY  POINT FIFTY "},
-        {"190.19", "ONE HUNDRED NINETY  POINT NINETEEN"},
-        {"99.99", "NINETY NINE POINT NINETY NINE"},
-        {"100005.50", "ONE LACS FIVE POINT FIFTY "},
-        {"12345678.09", "ONE CRORES TWENTY THREE LACS FORTY FIVE THOUSAND SIX HUNDRED SEVENTY EIGHT POINT NINE"},
-        {"45", "FORTY FIVE POINT "},
-        {"1000000000.00", "DIGIT EXCCED MAXIMUM LIMIT"},
+    } decimals[] = {
+        {"54.10", "Fifty Four Point One Zero"},
+        {"766.70", "Seven Hundred And Sixty Six Point Seven Zero"},
+        {"262.60", "Two Hundred And Sixty Two Point Six Zero"},
+        {"620.19", "Six Hundred And Twenty Point One Nine"},
+        {"100.05", "One Hundred Point Zero Five"},
+        {"45.37", "Forty Five Point Three Seven"},
+        {"1000.99", "One Thousand Point Nine Nine"},
+        {"0.5", "Zero Point Five"},
+        {"12345678.09", "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred And Seventy Eight Point Zero "
+                        "Nine"},
+        {"4x.10", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(decimalsheet::SpellNumber(c.number).toUpper(), c.words) << c.number;
+    for (const auto& c : decimals) EXPECT_EQ(decimalWords(c.number), c.words) << c.number;
+}
+
+TEST(ReadNumberWords, EveryDrawnNumberReadsAsATeacherSaysIt) {
+    Random::seed(77);
+    for (int n = 3; n <= 12; ++n)
+        for (int i = 0; i < 150; ++i) {
+            const QString x = drawBigNumber(n);
+            const QString truth = spoken::big(x.toLongLong());
+            ASSERT_EQ(SpellNumber(x), truth) << x.toStdString();
+            ASSERT_EQ(partsReading(placeColumns(x)), truth) << x.toStdString();
+            ASSERT_TRUE(spoken::oneBlankBetweenWords(truth));
+        }
+    for (int i = 0; i < 600; ++i) {
+        const DecimalNumber drawn[4] = {openingDecimal(), drawDecimal(false), drawDecimal(true),
+                                        drawSheetDecimal(i % 2 == 0)};
+        for (const DecimalNumber& d : drawn) {
+            const QString t = d.text();
+            const int point = int(t.indexOf('.'));
+            ASSERT_EQ(t.left(point).toInt(), d.wholepart);
+            const QString truth = spoken::indian(d.wholepart) + " Point " + spoken::digits(t.mid(point + 1));
+            ASSERT_EQ(decimalReading(d), truth) << t.toStdString();
+            ASSERT_TRUE(spoken::oneBlankBetweenWords(decimalReading(d))) << t.toStdString();
+        }
+    }
 }
 
 TEST(ReadNumberWords, DrawsStayInTheirRanges) {
@@ -171,6 +224,6 @@ TEST(ReadNumberWords, DrawsStayInTheirRanges) {
         EXPECT_TRUE(s.wholepart >= 100 && s.wholepart <= 901 && s.decimalpart >= 10 && s.decimalpart <= 91);
     }
     EXPECT_EQ((DecimalNumber{45, 70}).text(), "45.70");
-    EXPECT_EQ(decimalReading({45, 37}), "Forty Five  Point Thirty Seven ");
-    EXPECT_EQ(decimalReading({100, 45}), "One Hundred  Point Forty Five ");
+    EXPECT_EQ(decimalReading({45, 37}), "Forty Five Point Three Seven");
+    EXPECT_EQ(decimalReading({100, 45}), "One Hundred Point Four Five");
 }

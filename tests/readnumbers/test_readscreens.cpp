@@ -7,7 +7,11 @@
 #include "platform/report.h"
 #include "platform/speech.h"
 #include "shell/modulestate.h"
+#include "tests/readnumbers/spoken.h"
 #include "tests/support/harness.h"
+
+#include <QFontMetricsF>
+#include <cmath>
 
 using namespace sb;
 
@@ -20,6 +24,11 @@ protected:
         sbt::ScreenTest::TearDown();
     }
     static QString text(Report* r, const QString& name, int band = 0) { return r->items(name).value(band).text; }
+    // "54.10" as a teacher reads it: Fifty Four Point One Zero.
+    static QString spokenDecimal(const QString& n) {
+        const int point = int(n.indexOf('.'));
+        return spoken::indian(n.left(point).toLongLong()) + " Point " + spoken::digits(n.mid(point + 1));
+    }
 };
 
 } // namespace
@@ -59,7 +68,7 @@ TEST_F(ReadScreens, MakePartsFillsTheBoxesAndTheReadingIsSpoken) {
     CueLog::clear();
     ASSERT_TRUE(sbt::click(s->ctl("lblparts")));
     EXPECT_EQ(CueLog::names().value(0), "\\wave\\icheck.wav");
-    EXPECT_EQ(s->ctl("lresult").caption(), " One Hundred Ten Billion Fifteen");
+    EXPECT_EQ(s->ctl("lresult").caption(), "One Hundred Ten Billion Fifteen");
     EXPECT_EQ(s->ctl("lbno", 11).caption(), "1");
     EXPECT_EQ(s->ctl("lbno", 5).caption(), "0");
     EXPECT_EQ(s->ctl("fnum", 5).picture(), "/numbac.jpg");
@@ -72,7 +81,7 @@ TEST_F(ReadScreens, MakePartsFillsTheBoxesAndTheReadingIsSpoken) {
     EXPECT_TRUE(s->ctl("Timer3").enabled());
     sbt::tick(s->ctl("Timer3"));
     sbt::tick(s->ctl("Timer3")); // stopped after speaking: said once
-    ASSERT_EQ(SpeechLog::texts(), QStringList{" One Hundred Ten Billion Fifteen"});
+    ASSERT_EQ(SpeechLog::texts(), QStringList{"One Hundred Ten Billion Fifteen"});
     EXPECT_EQ(SpeechLog::records().last().rate, -4);
     EXPECT_FALSE(s->ctl("Timer3").enabled());
 
@@ -113,7 +122,7 @@ TEST_F(ReadScreens, BigNumberSheetsAndTheirSolution) {
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);
     EXPECT_EQ(ex->name(), "DataReport4");
-    EXPECT_EQ(ex->caption(), "DataReport4");
+    EXPECT_EQ(PreviewLog::last()->windowTitle(), "READ BIG NUMBERS");
     EXPECT_EQ(ex->pageCount(), 1);
     EXPECT_EQ(ex->items("Text1").size(), 4);
     QStringList numbers;
@@ -145,7 +154,7 @@ TEST_F(ReadScreens, BigNumberSheetsAndTheirSolution) {
         EXPECT_EQ(text(sol, "ln3", b), n.left(1));
         EXPECT_EQ(text(sol, "ln12", b), n.right(1));
         EXPECT_EQ(text(sol, "lt3", b), readnumbers::placeWord(n[0].digitValue(), 9));
-        EXPECT_EQ(text(sol, "lnumtext", b), readnumbers::SpellNumber(n));
+        EXPECT_EQ(text(sol, "lnumtext", b), spoken::big(n.toLongLong()));
         EXPECT_EQ(s->ctl("ListView1").lvSubItem(b + 1, 12), n.mid(8, 1)); // "ln11" of the kept row
     }
     const QStringList solHead = sol->pageTexts(0);
@@ -179,7 +188,7 @@ TEST_F(ReadScreens, DecimalScreenMakesPartsAndSpeaks) {
     EXPECT_FALSE(s->ctl("lblsound").visible());
     ASSERT_TRUE(sbt::click(s->ctl("lblparts")));
     EXPECT_EQ(s->ctl("lblnum1").caption() + "." + s->ctl("lblnum2").caption(), n);
-    EXPECT_TRUE(s->ctl("lresult").caption().contains("  Point "));
+    EXPECT_EQ(s->ctl("lresult").caption(), spokenDecimal(n));
     ASSERT_TRUE(s->ctl("lblsound").visible());
 
     SpeechLog::clear();
@@ -201,6 +210,7 @@ TEST_F(ReadScreens, DecimalSheetsKeepTheirTypeAndWords) {
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);
     EXPECT_EQ(ex->name(), "DataReport6");
+    EXPECT_EQ(PreviewLog::last()->windowTitle(), "READ DECIMAL NUMBERS");
     EXPECT_EQ(ex->pageCount(), 1);
     EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS EXERCISE - [NUMBER TO TEXT]"));
     QStringList numbers;
@@ -220,7 +230,7 @@ TEST_F(ReadScreens, DecimalSheetsKeepTheirTypeAndWords) {
     Report* same = PreviewLog::lastReport();
     ASSERT_NE(same, nullptr);
     EXPECT_TRUE(same->pageTexts(0).contains("DECIMAL NUMBERS EXERCISE - [TEXT TO NUMBER]"));
-    for (int b = 0; b < 8; ++b) EXPECT_TRUE(text(same, "Text1", b).contains(" POINT ")) << b;
+    for (int b = 0; b < 8; ++b) EXPECT_EQ(text(same, "Text1", b), spokenDecimal(numbers[b]).toUpper()) << b;
 
     s->ctl("cmbptype").setListIndex(0); // changed again before the solution: the sheet's own type holds
     ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
@@ -273,4 +283,51 @@ TEST_F(ReadScreens, TwelveDigitSolutionRowReadsEachPlaceOnItsOwn) {
     ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
     ASSERT_NE(PreviewLog::lastReport(), nullptr);
     EXPECT_EQ(PreviewLog::lastReport()->pageTexts(0), first);
+}
+
+// The longest readings of twelve digits stay on their answer line of the
+// printed page: 777777777777 and the number made of the widest group four times.
+TEST_F(ReadScreens, TheLongestReadingFitsItsAnswerLine) {
+    const QFont probe = [] {
+        QFont f("Arial");
+        f.setPixelSize(150); // only to find the widest group
+        return f;
+    }();
+    int widest = 1;
+    for (int g = 1; g <= 999; ++g)
+        if (QFontMetricsF(probe).horizontalAdvance(spoken::big(g)) >
+            QFontMetricsF(probe).horizontalAdvance(spoken::big(widest)))
+            widest = g;
+    const QString group = QString::number(widest).rightJustified(3, '0');
+    const QStringList longest = {"777777777777", QString::number(widest) + group + group + group};
+
+    Random::seed(6);
+    Screen* s = sbt::open("readform");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("opt11")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblexam")));
+    for (int row = 1; row <= 2; ++row) s->ctl("ListView1").lvSetSubItem(row, 1, longest[row - 1]);
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
+    Report* sol = PreviewLog::lastReport();
+    ASSERT_NE(sol, nullptr);
+    const ReportControlSpec spec = sol->control("Section1", "lnumtext").spec();
+    QFont font(spec.font.family);
+    font.setPixelSize(int(std::lround(spec.font.size * 20))); // twips
+    font.setBold(spec.font.bold);
+    const QFontMetricsF fm(font);
+    for (int band = 0; band < 2; ++band) {
+        const QRect line = sol->items("Shape5").value(band).rect;
+        const PageItem it = sol->items("lnumtext").value(band);
+        SCOPED_TRACE(it.text.toStdString());
+        EXPECT_EQ(it.text, spoken::big(longest[band].toLongLong()));
+        const int flags = spec.wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+        const QRectF used = fm.boundingRect(QRectF(it.rect), flags | int(Qt::AlignTop | Qt::AlignHCenter), it.text);
+        EXPECT_LE(used.width(), it.rect.width());
+        EXPECT_LE(used.height(), it.rect.height());
+        EXPECT_GE(it.rect.left(), line.left());
+        EXPECT_LE(it.rect.right(), line.right());
+        EXPECT_LE(it.rect.bottom(), line.bottom());
+    }
 }

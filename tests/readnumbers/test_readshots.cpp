@@ -14,7 +14,7 @@ TEST_F(ReadShots, Readform) {
     Screen* s = sbt::open("readform");
     ASSERT_NE(s, nullptr);
     sbt::click(s->ctl("opt11"));
-    s->ctl("num").setCaption("745120015011");
+    s->ctl("num").setCaption("777777777777");
     sbt::click(s->ctl("lblparts"));
     shot("readform");
     sbt::click(s->ctl("lblprint"));

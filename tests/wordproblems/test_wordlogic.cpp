@@ -31,20 +31,23 @@ TEST(WordLogic, AnswersAreExactDecimals) {
         EXPECT_EQ(plain(discountAnswer(q, c.row)), c.answer);
     }
 
+    // Two decimals with halves up, as a child rounds; minutes from the exact time.
     struct DistanceCase {
         int distance, speed;
         const char* time;
         const char* hours;
     };
     const DistanceCase trips[] = {{100, 30, "3.33", "3 Hrs And 20 Mins"}, {98, 40, "2.45", "2 Hrs And 27 Mins"},
-                                  {90, 80, "1.12", "1 Hrs And 7 Mins"},   {378, 30, "12.6", "12 Hrs And 36 Mins"},
-                                  {90, 90, "1", "1 Hrs And 0 Mins"},      {150, 60, "2.5", "2 Hrs And 30 Mins"}};
+                                  {90, 80, "1.13", "1 Hr And 8 Mins"},    {378, 30, "12.6", "12 Hrs And 36 Mins"},
+                                  {90, 90, "1", "1 Hr And 0 Mins"},       {150, 60, "2.5", "2 Hrs And 30 Mins"},
+                                  {93, 35, "2.66", "2 Hrs And 39 Mins"},  {91, 40, "2.28", "2 Hrs And 17 Mins"},
+                                  {239, 60, "3.98", "3 Hrs And 59 Mins"}, {61, 60, "1.02", "1 Hr And 1 Min"}};
     for (const DistanceCase& c : trips) {
         DistanceQuestions q;
         q.distance = c.distance;
         q.speed = c.speed;
-        EXPECT_EQ(plain(distanceAnswer(q, 0)), c.time);
-        EXPECT_EQ(hoursAndMinutes(distanceAnswer(q, 0)), c.hours);
+        EXPECT_EQ(plain(distanceAnswer(q, 0)), c.time) << c.distance << "/" << c.speed;
+        EXPECT_EQ(hoursAndMinutes(c.distance, c.speed), c.hours) << c.distance << "/" << c.speed;
     }
     DistanceQuestions q;
     q.kilometres = 12;

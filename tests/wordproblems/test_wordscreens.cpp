@@ -59,7 +59,7 @@ TEST_F(WordScreens, EveryMenuEntryOpensItsScreenAndCloseBringsTheMenuBack) {
     }
 }
 
-TEST_F(WordScreens, TimeRowsCheckTheChildsOwnEquation) {
+TEST_F(WordScreens, TimeRowsNeedTheQuestionsNumbersInTheirEquation) {
     auto* screen = openScreen<RatePriceScreen>("timepriceform");
     ASSERT_NE(screen, nullptr);
     RateQuestions q = screen->questions();
@@ -70,10 +70,20 @@ TEST_F(WordScreens, TimeRowsCheckTheChildsOwnEquation) {
     sbt::type(c("ttotal1"), "680");
     EXPECT_EQ(c("ians4").picture(), "/false1.gif"); // the boxes are still empty
     EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    // 10 x 68 = 680 is true, but not the question's call; the row is marked again as the boxes change.
     sbt::type(c("trate1"), "10");
     sbt::type(c("tprice1"), "68");
+    EXPECT_EQ(c("ians4").picture(), "/false1.gif");
+    c("trate1").setText("");
+    c("tprice1").setText("");
+    sbt::type(c("trate1"), "20"); // the two factors either way round
+    sbt::type(c("tprice1"), "34");
+    EXPECT_EQ(c("ians4").picture(), "/true1.gif");
     c("ttotal1").setText("680.00");
-    EXPECT_EQ(c("ians4").picture(), "/true1.gif"); // any consistent equation is right
+    EXPECT_EQ(c("ians4").picture(), "/true1.gif");
+    c("ttotal1").setText("680.01");
+    EXPECT_EQ(c("ians4").picture(), "/false1.gif");
+    c("ttotal1").setText("680");
     ASSERT_TRUE(sbt::click(c("iauto3")));
     EXPECT_EQ(t("trate1"), "34");
     EXPECT_EQ(t("ttotal1"), "680.00");
@@ -153,9 +163,10 @@ TEST_F(WordScreens, DistanceRowsAndMarkClicks) {
     EXPECT_EQ(c("ians1").picture(), "/false1.gif");
     c("txtresult").setText("3.330");
     EXPECT_EQ(c("ians1").picture(), "/true1.gif");
-    sbt::type(c("txtresult4"), "1.13");
+    // 90 / 80 = 1.125, which rounds up as a child rounds it.
+    sbt::type(c("txtresult4"), "1.12");
     EXPECT_EQ(c("ians4").picture(), "/false1.gif");
-    c("txtresult4").setText("1.12");
+    c("txtresult4").setText("1.13");
     EXPECT_EQ(c("ians4").picture(), "/true1.gif");
     // The mark click reads the child's boxes; a zero mileage is never right.
     sbt::type(c("txtpara5"), "90");

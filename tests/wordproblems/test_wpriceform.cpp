@@ -43,7 +43,9 @@ TEST_F(WPriceTest, AnswersAreMarkedAgainstTheQuestionAndStarsFillTheWorking) {
     sbt::type(c("txtresult1"), "5");
     EXPECT_EQ(c("ians1").picture(), "/true1.gif");
     c("txtresult1").setText("8.7501");
-    EXPECT_EQ(c("ians1").picture(), "/true1.gif"); // rounds to 8.75
+    EXPECT_EQ(c("ians1").picture(), "/false1.gif"); // money to the cent
+    c("txtresult1").setText("8.750");
+    EXPECT_EQ(c("ians1").picture(), "/true1.gif");
     c("txtresult1").setText(".");
     EXPECT_EQ(c("ians1").picture(), "/false1.gif");
     c("txtresult1").setText("");
@@ -63,14 +65,34 @@ TEST_F(WPriceTest, AnswersAreMarkedAgainstTheQuestionAndStarsFillTheWorking) {
     EXPECT_EQ(M().tipflag, 0);
 }
 
-TEST_F(WPriceTest, MarkClickChecksTheChildsOwnEquation) {
+TEST_F(WPriceTest, MarkClickChecksTheChildsWorkingAgainstTheQuestion) {
+    // 2 x 3 = 6 is true, but the question is 2.5 x 4.
     sbt::type(c("txtapara3"), "2");
     sbt::type(c("txtapara4"), "3");
     sbt::type(c("txtresult2"), "6");
-    EXPECT_EQ(c("ians2").picture(), "/false1.gif"); // not 2.5 x 4
+    EXPECT_EQ(c("ians2").picture(), "/false1.gif");
     ASSERT_TRUE(sbt::click(c("ians2")));
     EXPECT_EQ(CueLog::last(), "\\wave\\fac2s2.wav");
+    EXPECT_EQ(c("ians2").picture(), "/false1.gif");
+    // The true answer with the wrong working is right as typed, and wrong when its working is checked.
+    c("txtresult2").setText("10");
     EXPECT_EQ(c("ians2").picture(), "/true1.gif");
+    ASSERT_TRUE(sbt::click(c("ians2")));
+    EXPECT_EQ(c("ians2").picture(), "/false1.gif");
+    c("txtapara3").setText("4");
+    c("txtapara4").setText("2.50");
+    ASSERT_TRUE(sbt::click(c("ians2")));
+    EXPECT_EQ(c("ians2").picture(), "/true1.gif");
+    // Chocolate: both steps of the working, 1.25 x 700 over 100 = 1.25 x 7.
+    for (const auto& [name, value] : {std::pair{"txtapara1", "1.25"}, {"txtapara2", "700"}, {"txtpara1", "7"},
+                                      {"txtpara2", "1.25"}, {"txtresult1", "8.75"}})
+        sbt::type(c(name), value);
+    ASSERT_TRUE(sbt::click(c("ians1")));
+    EXPECT_EQ(c("ians1").picture(), "/true1.gif");
+    c("txtpara1").setText("70");
+    c("txtpara2").setText("0.125");
+    ASSERT_TRUE(sbt::click(c("ians1")));
+    EXPECT_EQ(c("ians1").picture(), "/false1.gif");
     // An untouched row is filled with zeros but not marked right.
     ASSERT_TRUE(sbt::click(c("ians3")));
     EXPECT_EQ(c("txtapara5").text(), "0");

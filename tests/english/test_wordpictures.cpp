@@ -1,0 +1,118 @@
+// The word pictures: every picture a spelling list or the picture sheet names
+// is there, no two entries share a picture, and a child can tell each one
+// from all the others (no two look alike, not even mirrored).
+#include "facilities/english/englishsheets.h"
+#include "facilities/english/wordlists.h"
+#include "platform/pictures.h"
+#include "platform/programfolder.h"
+#include "platform/random.h"
+#include "platform/report.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace sb;
+
+namespace {
+
+// Every table of word pictures: the menu's, then the screen's three levels.
+std::vector<std::span<const english::PictureWord>> tables() {
+    return {english::wordPictures(), english::pictureWords(1), english::pictureWords(2),
+            english::pictureWords(3)};
+}
+
+// A small picture of what the child sees: 32 x 24 colour values, white
+// behind anything transparent, read straight or mirrored.
+std::vector<int> thumb(const QImage& picture, bool mirrored) {
+    QImage white(picture.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    {
+        QPainter p(&white);
+        p.drawImage(0, 0, picture);
+    }
+    QImage small = white.scaled(32, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (mirrored) small = small.mirrored(true, false);
+    std::vector<int> out;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb c = small.pixel(x, y);
+            out.insert(out.end(), {qRed(c), qGreen(c), qBlue(c)});
+        }
+    return out;
+}
+
+// Mean difference of the colour values, 0 (same) to 255.
+double distance(const std::vector<int>& a, const std::vector<int>& b) {
+    long sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum += std::abs(a[i] - b[i]);
+    return double(sum) / double(a.size());
+}
+
+} // namespace
+
+TEST(WordPictures, EveryPictureIsThereAndNoTwoEntriesOfATableShareOne) {
+    for (std::span<const english::PictureWord> table : tables()) {
+        std::map<QString, QString> byPicture;
+        std::map<QByteArray, QString> byBytes;
+        for (const english::PictureWord& w : table) {
+            const QString path = english::picturePath(w);
+            // STAND stands in two levels of the screen, never twice in one table.
+            EXPECT_TRUE(byPicture.emplace(path, w.word).second)
+                << w.word << " has the picture of " << byPicture[path].toStdString();
+            QFile f(programFolder() + path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+            EXPECT_TRUE(byBytes.emplace(hash, w.word).second)
+                << w.word << " is the same file as " << byBytes[hash].toStdString();
+        }
+    }
+}
+
+// The same picture, or one the mirror image of another (a book closing and a
+// book opening drawn as the same two books), comes closer than this; JPEG
+// noise alone stays near 1, and two different things well above it.
+TEST(WordPictures, NoTwoPicturesAreTheSameImageNorMirrored) {
+    std::map<QString, QString> words; // picture -> its word, over every table
+    for (std::span<const english::PictureWord> table : tables())
+        for (const english::PictureWord& w : table)
+            words.emplace(english::picturePath(w), w.word);
+    struct Thumb {
+        QString word;
+        std::vector<int> plain, mirrored;
+    };
+    std::vector<Thumb> thumbs;
+    for (const auto& [path, word] : words) {
+        const QImage img = LoadScreenPicture(path).toImage();
+        ASSERT_FALSE(img.isNull()) << path.toStdString();
+        thumbs.push_back({word, thumb(img, false), thumb(img, true)});
+    }
+    constexpr double kSame = 5;
+    for (std::size_t i = 0; i < thumbs.size(); ++i)
+        for (std::size_t j = i + 1; j < thumbs.size(); ++j) {
+            const double d = std::min(distance(thumbs[i].plain, thumbs[j].plain),
+                                      distance(thumbs[i].plain, thumbs[j].mirrored));
+            EXPECT_GT(d, kSame) << thumbs[i].word.toStdString() << " and " << thumbs[j].word.toStdString();
+        }
+}
+
+TEST(WordPictures, APictureSheetNeverShowsOnePictureTwice) {
+    for (int seed = 1; seed <= 300; ++seed) {
+        Random::seed(std::uint64_t(seed));
+        const Report r = english::pictureWorksheet(english::wordPictures());
+        std::set<QString> shown;
+        for (int k = 1; k <= 6; ++k) {
+            const QList<PageItem> items = r.items("Image" + QString::number(k));
+            ASSERT_EQ(items.size(), 1);
+            shown.insert(items.first().picture);
+        }
+        ASSERT_EQ(shown.size(), 6u) << "seed " << seed;
+    }
+}

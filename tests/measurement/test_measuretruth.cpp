@@ -1,0 +1,305 @@
+// The measurement table, its sheets and the converter checked against the
+// units as they are defined, over many numbers a child may type: every figure
+// is the truth rounded to the last place it shows, exact where the truth is
+// short, and every unit reads as English takes it.
+#include "facilities/measurement/conversions.h"
+#include "facilities/measurement/measuretable.h"
+#include "platform/random.h"
+#include "tests/measurement/measuretruth.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <map>
+
+using namespace sb::measurement;
+using namespace mtruth;
+
+namespace {
+
+Decimal n(std::int64_t k) { return Decimal::fromInt(k); }
+
+enum Kind { Time, Length, Weight, Volume, Area, Temperature };
+struct Size {
+    Kind kind;
+    Decimal base;
+};
+
+// Every unit in seconds, metres, grams, litres or square metres, built up
+// from the definitions: an inch is 2.54 cm, a pound 453.59237 g, a US gallon
+// 231 cubic inches, a year 365 days and a month a twelfth of it.
+const std::map<QString, Size>& units() {
+    static const std::map<QString, Size> u = [] {
+        std::map<QString, Size> m;
+        const Decimal minute = n(60), hour = minute * n(60), day = hour * n(24), year = day * n(365);
+        for (auto [name, s] : {std::pair<const char*, Decimal>{"Millisecond", dec("0.001")},
+                               {"Second", n(1)}, {"Minute", minute}, {"Hour", hour}, {"Day", day},
+                               {"Week", day * n(7)}, {"Month", *Decimal::divide(year, n(12), 0)}, {"Year", year},
+                               {"Decade", year * n(10)}, {"Century", year * n(100)}})
+            m[name] = {Time, s};
+        const Decimal inch = dec("0.0254"), foot = inch * n(12), yard = foot * n(3), mile = yard * n(1760);
+        for (auto [name, s] : {std::pair<const char*, Decimal>{"Millimeter", dec("0.001")},
+                               {"Centimeter", dec("0.01")}, {"Inch", inch}, {"Foot", foot}, {"Yard", yard},
+                               {"Meter", n(1)}, {"Kilometer", n(1000)}, {"Mile", mile}})
+            m[name] = {Length, s};
+        const Decimal pound = dec("453.59237");
+        for (auto [name, s] : {std::pair<const char*, Decimal>{"Milligram", dec("0.001")}, {"Gram", n(1)},
+                               {"Ounce", *Decimal::divide(pound, n(16), 20)}, {"Pound", pound},
+                               {"Kilogram", n(1000)}, {"Metric Ton", n(1000000)}})
+            m[name] = {Weight, s};
+        const Decimal gallon = n(231) * dec("2.54") * dec("2.54") * dec("2.54") * dec("0.001");
+        for (auto [name, s] : {std::pair<const char*, Decimal>{"Milliliter", dec("0.001")}, {"Millilitre", dec("0.001")},
+                               {"Liter", n(1)}, {"Litre", n(1)}, {"Gallon", gallon}})
+            m[name] = {Volume, s};
+        for (auto [name, s] : {std::pair<const char*, Decimal>{"Square Inch", inch * inch},
+                               {"Square Foot", foot * foot}, {"Square Yard", yard * yard}, {"Square Meter", n(1)},
+                               {"Acre", yard * yard * n(4840)}, {"Hectare", n(10000)}, {"Square Km", n(1000000)}})
+            m[name] = {Area, s};
+        return m;
+    }();
+    return u;
+}
+
+// x of one unit in the other; nullopt where the units do not compare.
+std::optional<Ratio> convert(const Decimal& x, const QString& from, const QString& to) {
+    const auto a = units().find(singularOf(from)), b = units().find(singularOf(to));
+    if (a == units().end() || b == units().end() || a->second.kind != b->second.kind) return std::nullopt;
+    return Ratio{x * a->second.base, b->second.base};
+}
+
+std::optional<Ratio> celsiusIn(const Decimal& c, const QString& scale) {
+    if (scale == "Fahrenheit") return Ratio{c * n(9) + n(160), n(5)};  // C x 9/5 + 32
+    if (scale == "Kelvin") return Ratio{c + dec("273.15")};
+    return std::nullopt;
+}
+
+int leading(const Decimal& d) {
+    Decimal a = d.isNegative() ? -d : d;
+    if (a.isZero()) return 0;
+    int k = 0;
+    while (a >= n(10)) a = a * dec("0.1"), ++k;
+    while (a < n(1)) a = a * n(10), --k;
+    return k;
+}
+
+// One step in the sixth figure; in full form the whole part is never rounded.
+Decimal sixFigureStep(const Ratio& truth, bool exponent) {
+    const int lead = leading(*Decimal::divide(truth.num, truth.den, 40));
+    return tenTo(exponent ? lead - 5 : std::min(lead - 5, 0));
+}
+
+// The figure is true to its last place and never coarser than six figures
+// allow; where the truth itself has six figures or fewer it is shown
+// exactly. In the table's form, exponents are written outside 0.0001 up to
+// below a thousand million and nowhere else; the converter writes none.
+void expectTrueFigure(const QString& figure, const Ratio& truth, const QString& where, bool tableForm) {
+    SCOPED_TRACE(where.toStdString() + " shows " + figure.toStdString());
+    const auto f = readFigure(figure);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_TRUE(withinHalfStep(*f, truth));
+    Figure six = *f;
+    six.step = sixFigureStep(truth, f->exponent);
+    EXPECT_TRUE(withinHalfStep(six, truth)) << "coarser than six figures";
+    if (const auto e = exactly(truth); e && significantFigures(*e) <= 6 && !f->exponent) {
+        EXPECT_EQ(figure.toStdString(), e->toString().toStdString());
+    }
+    const Decimal size = f->value.isNegative() ? -f->value : f->value;
+    const bool outside = !size.isZero() && (size < dec("0.0001") || size >= dec("1000000000"));
+    EXPECT_EQ(f->exponent, tableForm && outside);
+    if (tableForm) {
+        EXPECT_TRUE(f->exponent || f->figures <= 6 || size >= n(100000)) << "more than six figures";
+    }
+}
+
+// The numbers a child may type: small and large, whole and with decimals,
+// tiny and huge, and the forms half typed ("1.", ".5").
+QStringList typedNumbers(int seed) {
+    QStringList t = {"0", "1", "2", "3", "7", "10", "12", "60", "100", "365", "0.5", ".5", "1.", "2.5", "0.25",
+                     "99999", "123456", "1234567", "999999999"};
+    for (int k = 0; k <= 22; k += 3) t << "0." + QString(k, '0') + "1" << "9" + QString(k, '9');
+    sb::Random::seed(std::uint64_t(seed));
+    for (int i = 0; i < 40; ++i) {
+        const QString whole = QString::number(sb::Random::below(100000));
+        const int places = sb::Random::below(4);
+        QString frac;
+        for (int p = 0; p < places; ++p) frac += QChar('0' + sb::Random::below(10));
+        t << (places ? whole + "." + frac : whole);
+    }
+    return t;
+}
+
+// "4.828 Kilometers": the figure and its unit.
+std::pair<QString, QString> split(const QString& shown) {
+    const qsizetype blank = shown.indexOf(' ');
+    return {shown.left(blank), shown.mid(blank + 1)};
+}
+
+void expectEnglish(const QString& figure, const QString& unit, const QString& where) {
+    const bool one = figure == "1";
+    const bool invariant = unit == "Fahrenheit" || unit == "Kelvin" || unit == "Celsius";
+    EXPECT_EQ(unit == singularOf(unit), one || invariant) << where.toStdString() << ": " << figure.toStdString() << " "
+                                                          << unit.toStdString();
+}
+
+} // namespace
+
+TEST(MeasureTruth, EveryTableRowForEveryNumber) {
+    const QStringList typed = typedNumbers(3);
+    for (const TableRow& row : tableRows()) {
+        const bool temperature = row.rule != RowRule::Factor;
+        const QString unit = row.unit;
+        for (const QString& t : typed) {
+            const QString where = QString("t%1 %2 %3").arg(row.number).arg(t, unit);
+            const auto shown = equivalentText(row, t);
+            ASSERT_TRUE(shown.has_value()) << where.toStdString();
+            const auto [figure, target] = split(*shown);
+            const Decimal x = *Decimal::fromText(t);
+            std::optional<Ratio> truth = temperature ? celsiusIn(x, target) : convert(x, unit, target);
+            // The table works sums of months with months of 30 days, as the sheet says.
+            if (unit == "Month") truth = Ratio{x * n(30)};
+            ASSERT_TRUE(truth.has_value()) << where.toStdString() << " in " << target.toStdString();
+            if (row.rounded && !x.isZero()) {
+                // True to its last place, and to the places and figures of the
+                // row's own "1.609" at least (six figures at most).
+                const auto f = readFigure(figure);
+                ASSERT_TRUE(f.has_value()) << where.toStdString();
+                EXPECT_TRUE(withinHalfStep(*f, *truth)) << where.toStdString() << " shows " << figure.toStdString();
+                const auto load = readFigure(split(row.loadText).first);
+                const int lead = leading(*Decimal::divide(truth->num, truth->den, 40));
+                Figure least = *f;
+                least.step = std::max(std::min(load->step, tenTo(lead - load->figures + 1)),
+                                      sixFigureStep(*truth, f->exponent));
+                EXPECT_TRUE(withinHalfStep(least, *truth)) << where.toStdString() << " shows " << figure.toStdString();
+            } else {
+                expectTrueFigure(figure, *truth, where, true);
+            }
+            expectEnglish(figure, target, where);
+        }
+    }
+}
+
+// What the table shows before anything is typed is true to its places.
+TEST(MeasureTruth, TableLoadTextsAndSheetReferences) {
+    for (const TableRow& row : tableRows()) {
+        const auto [figure, target] = split(row.loadText);
+        const auto f = readFigure(figure);
+        if (!f) continue;  // the month's "28, 29, 30 or 31 Days"
+        const auto truth = row.rule == RowRule::Factor ? convert(n(1), row.unit, target) : celsiusIn(n(1), target);
+        ASSERT_TRUE(truth.has_value()) << row.loadText;
+        EXPECT_TRUE(withinHalfStep(*f, *truth)) << row.unit << " = " << row.loadText;
+        expectEnglish(figure, target, row.unit);
+    }
+    EXPECT_STREQ(tableRow(7)->loadText, "1.609 Kilometers");
+}
+
+TEST(MeasureTruth, EverySheetLineForEveryNumber) {
+    static const QRegularExpression answerForm("^(\\d+) (.+) = (\\S+) (.+)$");
+    static const QRegularExpression questionForm("^(\\d+) (.+) = ________________ (.+)$");
+    for (int flag = 1; flag <= 4; ++flag) {
+        const SheetGroup* g = sheetGroup(flag);
+        ASSERT_NE(g, nullptr);
+        for (const SheetRow& r : g->rows) {
+            for (int k = 0; k <= 11; ++k) {
+                const QString answer = answerLine(r, k), question = questionLine(r, k);
+                SCOPED_TRACE(answer.toStdString());
+                const auto a = answerForm.match(answer);
+                const auto q = questionForm.match(question);
+                ASSERT_TRUE(a.hasMatch() && q.hasMatch()) << question.toStdString();
+                EXPECT_EQ(q.captured(1), a.captured(1));
+                EXPECT_EQ(q.captured(2), a.captured(2));
+                EXPECT_EQ(singularOf(q.captured(3)), singularOf(a.captured(4)));
+                expectEnglish(a.captured(1), a.captured(2), question);
+                expectEnglish(a.captured(3), a.captured(4), answer);
+                EXPECT_NE(q.captured(3), singularOf(q.captured(3)));  // the blank asks for many
+                const QString from = a.captured(2);
+                auto truth = convert(n(k), from, a.captured(4));
+                if (singularOf(from) == "Month") truth = Ratio{n(k) * n(30)};
+                ASSERT_TRUE(truth.has_value());
+                const auto f = readFigure(a.captured(3));
+                ASSERT_TRUE(f.has_value());
+                EXPECT_TRUE(withinHalfStep(*f, *truth));
+                if (const auto e = exactly(*truth); e && e->places() <= 2) {
+                    EXPECT_EQ(f->value, *e);
+                }
+            }
+        }
+    }
+}
+
+TEST(MeasureTruth, EveryConversionForEveryNumber) {
+    static const QRegularExpression resultForm(" = (\\S+) +(.+)$");
+    static const QRegularExpression factorForm(" X +([0-9.]+) +(.+)$");
+    static const QRegularExpression relation("^1 (.+) = ([0-9.]+) (.+)$");
+    QList<int> numbers = {0, 1, 2, 5, 7, 12, 24, 52, 60, 365, 3600, 99999};
+    sb::Random::seed(11);
+    for (int i = 0; i < 12; ++i) numbers << sb::Random::below(100000);
+    int checked = 0;
+    for (const ConvertGroup& group : convertGroups()) {
+        for (const ListRow& row : group.rows) {
+            const QString key = row.key();
+            if (key == kTemperatureKey) continue;
+            const auto perUnit = convert(n(1), row.from, row.to);
+            ASSERT_TRUE(perUnit.has_value()) << key.toStdString();
+            // The relations the working rests on are true to their places.
+            for (const QString& line : conversionLines(key, "1")) {
+                const auto m = relation.match(line);
+                if (!m.hasMatch()) continue;
+                const auto truth = convert(n(1), m.captured(1), m.captured(3));
+                if (!truth) continue;  // "1 Second = 1 / 60 Minute" and other working
+                EXPECT_TRUE(withinHalfStep(*readFigure(m.captured(2)), *truth)) << line.toStdString();
+                ++checked;
+            }
+            for (int k : numbers) {
+                const QString t = QString::number(k);
+                const QStringList lines = conversionLines(key, t);
+                ASSERT_GE(lines.size(), 5) << key.toStdString();
+                const QString where = key + " " + t;
+                const auto factor = factorForm.match(lines.value(lines.size() - 3));
+                ASSERT_TRUE(factor.hasMatch()) << lines.value(lines.size() - 3).toStdString();
+                EXPECT_TRUE(withinHalfStep(*readFigure(factor.captured(1)), *perUnit))
+                    << where.toStdString() << ": factor " << factor.captured(1).toStdString();
+                const auto result = resultForm.match(lines.last());
+                ASSERT_TRUE(result.hasMatch()) << lines.last().toStdString();
+                const Ratio truth = *convert(n(k), row.from, row.to);
+                expectTrueFigure(result.captured(1), truth, where, false);
+                // What the written factor gives exactly is shown in full: 99999 X 0.0254.
+                const qsizetype dot = factor.captured(1).indexOf('.');
+                const int writtenPlaces = dot < 0 ? 0 : int(factor.captured(1).size() - dot - 1);
+                if (const auto e = exactly(truth, writtenPlaces)) {
+                    EXPECT_EQ(result.captured(1).toStdString(), e->toString().toStdString()) << where.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
+// Near misses a child meets: a minute of seconds is one minute, seven years
+// are 365 weeks, a year of days is one year.
+TEST(MeasureTruth, ConversionsThatComeOutWhole) {
+    struct Case {
+        const char* key;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Second(s) To Minute(s)", "60", "60 Second(s) = 1 Minute(s)"},
+        {"Second(s) To Hour(s)", "3600", "3600 Second(s) = 1 Hour(s)"},
+        {"Minute(s) To Hour(s)", "90", "90 Minute(s) = 1.5 Hour(s)"},
+        {"Year(s) To Weeks", "7", "7 Year(s) = 365 Weeks"},
+        {"Year(s) To Weeks", "1", "1 Year(s) = 52.1429 Weeks"},
+        {"Week(s) To Year(s)", "365", "365 Week(s) = 7 Year(s)"},
+        {"Day(s) To Year(s)", "365", "365 Day(s) = 1 Year(s)"},
+        {"Day(s) To Week(s)", "7", "7 Day(s) = 1 Week(s)"},
+        {"Day(s) To Month(s)", "365", "365 Day(s) = 12 Month(s)"},
+        {"Month(s) To Year(s)", "12", "12 Month(s) = 1 Year(s)"},
+        {"Hour(s) To Day(s)", "24", "24 Hour(s) = 1 Day(s)"},
+        {"Millimeter(s) To Inch(s)", "254", "254 Millimeter(s) = 10 Inch(s)"},
+        {"Kilometer(s) To Mile(s)", "1", "1 Kilometer(s) = 0.621371 Mile(s)"},
+        {"Pound(s) To Kilogram(s)", "100", "100 Pound(s) = 45.359237 Kilogram(s)"},
+        {"Ounce(s) To Pound(s)", "16", "16 Ounce(s) = 1 Pound(s)"},
+        {"Litre(s) To Gallon(s)", "3", "3 Litre(s) = 0.792516 Gallon(s)"},
+        {"Acre(s) To Square Meters", "10", "10 Acre(s) = 40468.6 Square Meters"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(conversionLines(c.key, c.typed).last(), c.result) << c.key << " " << c.typed;
+}
