@@ -283,6 +283,13 @@ QString chars(const QString& s, std::initializer_list<int> positions) {
 
 int drawIn(int lo, int hi) { return int(std::floor((hi - lo + 1) * Random::next())) + lo; }
 
+QString typeSheetTitle(const QString& operation, int type, bool answers) {
+    return QString("DECIMAL NUMBERS %1 - TYPE : %2%3")
+        .arg(operation)
+        .arg(type)
+        .arg(answers ? " - SOLUTION" : "");
+}
+
 Report exerciseReport(const ReportDesign& design, const QList<QStringList>& rows) {
     Report r(design);
     RecordSet rs;
