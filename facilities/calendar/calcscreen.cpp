@@ -7,6 +7,7 @@
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 namespace sb::calendar {
@@ -152,8 +153,10 @@ void CalcScreen::Form_Load() {
 }
 
 QString CalcScreen::questionText(const Wording& w, const QString& start, int direction, int steps) const {
-    return w.opening + start + (direction == 1 ? w.afterMiddle : w.beforeMiddle) + QString::number(steps) +
-           w.closing;
+    // One day, one hour: the unit is counted in the singular.
+    QString closing = w.closing;
+    if (steps == 1) closing.replace(QRegularExpression("s(\\W*)$"), "\\1");
+    return w.opening + start + (direction == 1 ? w.afterMiddle : w.beforeMiddle) + QString::number(steps) + closing;
 }
 
 QString CalcScreen::expectedAnswer() const {
