@@ -85,7 +85,7 @@ std::vector<ControlSpec> controls(const CalcVariant& v) {
                      .border = kGrey});
         c.push_back({.kind = Kind::Label, .name = "Label7", .left = 6000, .top = 8040, .width = 1935, .height = 300,
                      .caption = "EQUATION", .font = {"Verdana", 11.25, true}, .fore = kNavy, .align = AlignCenter});
-        c.push_back({.kind = Kind::Label, .name = "Label1", .left = 3840, .top = 8760, .width = 6615, .height = 300,
+        c.push_back({.kind = Kind::Label, .name = "Label1", .left = 3630, .top = 8760, .width = 7035, .height = 300,
                      .caption = kYearsAfterRule, .font = {"Verdana", 9, true}, .fore = kGreen, .align = AlignCenter});
         c.push_back({.kind = Kind::Label, .name = "Label2", .left = 6600, .top = 9240, .width = 480, .height = 360,
                      .caption = "=", .font = {"Verdana", 11.25, true}, .align = AlignRight});
