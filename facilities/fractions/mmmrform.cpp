@@ -75,7 +75,8 @@ std::vector<ControlSpec> makeControls() {
         box("txtrenresult", 5040, 5340),
         starAt("iauto3", 5880, 5320),
         // Mean, right
-        caption("Label4", 7560, 3360, 6960, "Mean (Average) = (Number1 + Number2 + Number3 + ...) / Total Numbers",
+        // The longest formula starts a little to the left to end inside the panel.
+        caption("Label4", 7500, 3360, 6960, "Mean (Average) = (Number1 + Number2 + Number3 + ...) / Total Numbers",
                 kNavy, 8.25),
         caption("Label13", 7560, 3840, 2700, "In the series of numbers"),
         caption("lblm1", 10260, 3840, 4140, "", kDarkRed),
@@ -97,7 +98,7 @@ std::vector<ControlSpec> makeControls() {
         // Median, left
         caption("Label5", 480, 6240, 6600, "Median = Middle number in the ascending numbers list  ", kNavy),
         caption("Label21", 480, 6720, 2880, "Numbers in ascending order"),
-        caption("lblme1", 3360, 6720, 3720, "", kDarkRed),
+        caption("lblme1", 3480, 6720, 3600, "", kDarkRed),
         {.kind = Kind::Label, .name = "lbltseries", .left = 480, .top = 7080, .width = 6600, .height = 660,
          .font = {"Verdana", 7.5, false}, .boxed = true},
         caption("Label23", 480, 7840, 3000, "Total Numbers in the series"),
@@ -125,7 +126,7 @@ std::vector<ControlSpec> makeControls() {
         // Mode, right
         caption("Label6", 7560, 6240, 6840, "Mode = Most repeated number among all the numbers", kNavy),
         caption("Label26", 7560, 6720, 2880, "Numbers in ascending order"),
-        caption("lblmode1", 10440, 6720, 3960, "", kDarkRed),
+        caption("lblmode1", 10560, 6720, 3840, "", kDarkRed),
         {.kind = Kind::Label, .name = "Label16", .left = 7560, .top = 7080, .width = 6840, .height = 1080,
          .caption = "Look for the repeated numbers -: (a) If one number repeated many times then that number is "
                     "Mode (b) If some numbers are repeated same times then those numbers are Mode (c) If there is "

@@ -62,7 +62,7 @@ std::vector<ControlSpec> composeControls() {
     c.push_back(text("Label7", 390, 3120, 6600, "Calculate how many dollars you have spent?"));
     c.push_back(text("Label8", 7410, 3120, 6900, "Calculate how many dollars the vendor gave you back?"));
     c.push_back(text("Label1", 9720, 3620, 1455, "FOOD", AlignCenter));
-    c.push_back(text("Label2", 11205, 3620, 900, "PRICE   X"));
+    c.push_back(text("Label2", 11175, 3620, 945, "PRICE   X"));
     c.push_back(text("Label3", 12120, 3620, 480, "QTY."));
     c.push_back(text("Label4", 12615, 3620, 1100, "= AMOUNT"));
     for (int k = 1; k <= kShopThings; ++k) {

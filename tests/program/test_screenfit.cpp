@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QFontMetrics>
+#include <cmath>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <set>
@@ -31,8 +32,8 @@ const std::set<QString> kKnownOpen = {
 // How many pixels the ink of a text takes beyond `room` (0 when it fits):
 // blanks at its ends take room but leave no ink. A pixel is given for the
 // rounding of a font close to, not exactly, the designed one.
-int beyond(const QFontMetrics& fm, const QString& text, int room) {
-    return std::max(0, fm.horizontalAdvance(text.trimmed()) - room - 1);
+int beyond(const QFont& font, const QString& text, int room) {
+    return std::max(0, int(std::ceil(QFontMetricsF(font).horizontalAdvance(text.trimmed()))) - room - 1);
 }
 
 QString describe(const ControlCore& c) {
@@ -58,7 +59,7 @@ std::map<QString, QString> misfits(Screen* s) {
             if (c->caption.isEmpty()) break;
             const int room = w->width() - (c->boxed ? 4 : 0);
             if (w->height() < 2 * fm.height() && !c->caption.contains('\n')) {
-                if (int over = beyond(fm, c->caption, room))
+                if (int over = beyond(w->font(), c->caption, room))
                     misfit(c->caption, QString("is %1 px wider than its %2").arg(over).arg(room));
                 break;
             }
@@ -75,7 +76,7 @@ std::map<QString, QString> misfits(Screen* s) {
             if (auto* t = qobject_cast<QLineEdit*>(w)) {
                 if (static_cast<TextW*>(t)->drawsNothing) break;
                 const int room = t->width() - 4 - (t->hasFrame() ? 2 * frame : 0);
-                if (int over = beyond(fm, t->text(), room))
+                if (int over = beyond(w->font(), t->text(), room))
                     misfit(t->text(), QString("is %1 px wider than its box").arg(over));
                 // A box that takes only digits shows as many as it takes.
                 static const QString digits = "0123456789";
@@ -84,7 +85,7 @@ std::map<QString, QString> misfits(Screen* s) {
                                                   [](QChar ch) { return digits.contains(ch) || ch == u'.'; });
                 if (digitBox && t->maxLength() <= 12 && !t->isReadOnly()) {
                     const QString full(t->maxLength(), u'8');
-                    if (int over = beyond(fm, full, room))
+                    if (int over = beyond(w->font(), full, room))
                         misfit(full, QString("(as many digits as it takes) is %1 px wider than its box").arg(over));
                 }
             } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
@@ -97,7 +98,7 @@ std::map<QString, QString> misfits(Screen* s) {
             auto* b = static_cast<ButtonW*>(w);
             if (b->text().isEmpty()) break;
             const int room = b->hasGraphic() ? w->width() - 6 : w->width() - 2 * frame - 4;
-            if (int over = beyond(fm, b->text(), room))
+            if (int over = beyond(w->font(), b->text(), room))
                 misfit(b->text(), QString("is %1 px wider than its button").arg(over));
             break;
         }
@@ -114,7 +115,7 @@ std::map<QString, QString> misfits(Screen* s) {
             // An option no wider than its circle shows the circle alone, its
             // caption standing in a label beside it.
             if (w->width() - mark < fm.averageCharWidth()) break;
-            if (int over = beyond(fm, b->text(), w->width() - mark))
+            if (int over = beyond(w->font(), b->text(), w->width() - mark))
                 misfit(b->text(), QString("is %1 px wider than its option").arg(over));
             break;
         }
@@ -130,7 +131,7 @@ std::map<QString, QString> misfits(Screen* s) {
             QStringList texts{cb->currentText()};
             for (int i = 0; i < cb->count(); ++i) texts << cb->itemText(i);
             for (const QString& t : texts)
-                if (int over = beyond(fm, t, room)) {
+                if (int over = beyond(w->font(), t, room)) {
                     misfit(t, QString("is %1 px wider than its list box").arg(over));
                     break;
                 }
@@ -140,7 +141,7 @@ std::map<QString, QString> misfits(Screen* s) {
             auto* l = static_cast<QListWidget*>(w);
             const int room = l->viewport()->width() - 4;
             for (int i = 0; i < l->count(); ++i)
-                if (int over = beyond(fm, l->item(i)->text(), room)) {
+                if (int over = beyond(w->font(), l->item(i)->text(), room)) {
                     misfit(l->item(i)->text(), QString("is %1 px wider than its list").arg(over));
                     break;
                 }
