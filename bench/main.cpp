@@ -7,7 +7,7 @@
 //
 // Runs headless unless QT_QPA_PLATFORM says otherwise. The arguments that
 // start with --child- are the fresh processes the benchmark starts itself.
-#include "bench/probe.h"
+#include "probe/probe.h"
 
 #include "platform/cues.h"
 #include "platform/frame.h"
@@ -29,7 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-using namespace sbbench;
+using namespace sbprobe;
 
 namespace {
 

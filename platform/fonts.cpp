@@ -10,6 +10,7 @@ void installFontSubstitutions() {
     done = true;
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Calibri", "Carlito");
     QFont::insertSubstitution("Verdana", "DejaVu Sans");
     QFont::insertSubstitution("Tahoma", "DejaVu Sans");
     QFont::insertSubstitution("Comic Sans MS", "DejaVu Sans");

@@ -82,6 +82,16 @@ QString printSystemRefusal() {
     return text && *text ? QString::fromLocal8Bit(text) : QStringLiteral("refused");
 }
 
+// A file name that says what the sheet holds, from its title: only the
+// characters every file system takes ("ODD/EVEN" and "TYPE : 1" would make
+// folders or be refused), one blank between words.
+QString sheetFileName(const QString& title) {
+    QString name;
+    for (QChar ch : title) name += ch.isLetterOrNumber() || ch == u'-' ? ch : u' ';
+    name = name.simplified();
+    return name.isEmpty() ? QStringLiteral("sheet") : name;
+}
+
 QWidget* frameWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<FrameWindow*>(w) && w->isVisible()) return w;
@@ -106,7 +116,7 @@ PrintPreview::PrintPreview(std::unique_ptr<Report> report)
     : QWidget(nullptr, Qt::Window), m_report(std::move(report)),
       m_printer(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString title = m_report->caption().isEmpty() ? m_report->name() : m_report->caption();
+    const QString title = m_report->title().isEmpty() ? m_report->name() : m_report->title();
     setWindowTitle(title);
     setUpForSheet(*m_printer, title);
 
@@ -298,7 +308,7 @@ void PrintPreview::printPages() {
 }
 
 void PrintPreview::exportPages() {
-    const QString suggested = QDir::home().filePath(m_report->name() + ".pdf");
+    const QString suggested = QDir::home().filePath(sheetFileName(windowTitle()) + ".pdf");
     QString path = QFileDialog::getSaveFileName(this, tr("Export"), suggested, tr("PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";

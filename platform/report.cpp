@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 #include <tuple>
@@ -221,6 +222,7 @@ void ReportDesign::add(const QString& section, const QList<ReportControlSpec>& s
 
 void ReportDesign::addPageHeader(HeaderFamily f, const PageHeaderOptions& options) {
     family = f;
+    titleName = options.titleName;
     section2 = pageHeaderHeight(f, options);
     add("Section2", pageHeader(f, options));
     headerEntries = namesWithOptions(f, options).all();
@@ -261,6 +263,25 @@ Report::~Report() = default;
 QString Report::name() const { return d ? d->design.name : QString(); }
 QString Report::caption() const { return d ? d->design.caption : QString(); }
 HeaderFamily Report::family() const { return d ? d->design.family : HeaderFamily::None; }
+
+QString Report::title() const {
+    if (!d) return {};
+    auto shown = [this](const QString& name) {
+        for (const ReportControlSpec& c : d->design.controls)
+            if (c.section == "Section2" && c.kind == ControlKind::Label && c.visible &&
+                c.name.compare(name, Qt::CaseInsensitive) == 0)
+                return c.caption.simplified();
+        return QString();
+    };
+    QString title = shown(d->design.titleName);
+    if (title.isEmpty()) return d->design.caption.simplified();
+    // "ANSWER - SHEET" stands spaced out in the name block; a title reads it plainly.
+    const QString mark = shown("lsolution").remove(" -");
+    static const QRegularExpression saysSo("\\b(SOLUTION|ANSWER)\\b",
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!mark.isEmpty() && !title.contains(saysSo)) title += " - " + mark;
+    return title;
+}
 
 void Report::setDataSource(const RecordSet& records) {
     if (!d) return;
@@ -760,7 +781,7 @@ bool Report::exportPdf(const QString& path) const {
     pdf.setPageSize(QPageSize(QPageSize::Letter));
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(caption());
+    pdf.setTitle(title());
     pdf.setCreator("Schoolbag");
     return paintPages(pdf);
 }

@@ -157,7 +157,8 @@ QList<ReportControlSpec> publisherBand(const QString& bandName = "shpPublisher",
 
 struct ReportDesign {
     QString name{};    // "DataReport1"
-    QString caption{}; // titles the preview window; no print changes it
+    QString caption{}; // names the sheet when it has no title line of its own
+    QString titleName = "label6"; // the page header's title line, which names the sheet
     int width = 10710;
     // Section heights in twips.
     int section4 = 0; // report header
@@ -265,6 +266,12 @@ public:
     QString name() const;
     QString caption() const;
     HeaderFamily family() const;
+    // What the sheet says it holds, for its preview window, its PDF and the
+    // file name offered for it: the title line as this print set it, with
+    // "SOLUTION" or "ANSWER SHEET" when the sheet is marked so and its title
+    // line does not say it already; the design's caption when there is no
+    // title line.
+    QString title() const;
 
     void setDataSource(const RecordSet& records); // a record still being edited is stored
     const RecordSet* dataSource() const;

@@ -8,7 +8,8 @@ shift || true
 
 PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
       libespeak-ng-dev espeak-ng-data libxcb1-dev libgtest-dev libgl1-mesa-dev
-      fonts-noto-color-emoji fonts-liberation fonts-dejavu-core xvfb xauth x11-apps poppler-utils
+      fonts-noto-color-emoji fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
+      xvfb xauth x11-apps poppler-utils
       wcanadian) # the dictionary the tests check the English level's texts against
 missing=()
 for p in "${PKGS[@]}"; do

@@ -55,6 +55,8 @@ ControlSpec ruleLine(int width) {
             .fore = kDarkRed, .visible = false, .align = AlignCenter};
 }
 
+// The EXERCISE and SOLUTION captions take the whole face of their buttons in
+// the panel's picture, so that "ANSWER SHEET" stands on it whole.
 void addPrintPanel(std::vector<ControlSpec>& c, const PrintPanelDesign& p) {
     c.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = p.left, .top = p.top, .width = 2550,
                  .height = 2430, .visible = false, .picture = "/images/printoption.gif"});
@@ -69,10 +71,10 @@ void addPrintPanel(std::vector<ControlSpec>& c, const PrintPanelDesign& p) {
     if (p.withSame) c.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975, .height = 375,
                  .caption = "SAME", .font = {"Verdana", 9, true}, .back = kWhite, .enabled = false,
                  .parent = "picpoption"});
-    c.push_back({.kind = Kind::Label, .name = p.exerciseName, .left = 360, .top = 1150, .width = 1815, .height = 420,
+    c.push_back({.kind = Kind::Label, .name = p.exerciseName, .left = 240, .top = 1150, .width = 2055, .height = 420,
                  .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
                  .parent = "picpoption", .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,
+    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 240, .top = 1905, .width = 2055,
                  .height = 375, .caption = p.solutionCaption, .font = {"Century Gothic", 11.25, true},
                  .enabled = false, .parent = "picpoption", .align = AlignCenter});
 }
@@ -87,10 +89,10 @@ void addOnScreenPrintPanel(std::vector<ControlSpec>& c, int left, int top) {
     c.push_back({.kind = Kind::Option, .name = "optnew", .left = 510, .top = 480, .width = 1575, .height = 375,
                  .caption = "ON SCREEN", .font = {"Verdana", 8.25, true}, .fore = kDarkRed, .back = kWhite,
                  .parent = "picpoption", .value = 1});
-    c.push_back({.kind = Kind::Label, .name = "lblexercise", .left = 360, .top = 1150, .width = 1815,
+    c.push_back({.kind = Kind::Label, .name = "lblexercise", .left = 240, .top = 1150, .width = 2055,
                  .height = 420, .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
                  .parent = "picpoption", .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 360, .top = 1905, .width = 1815,
+    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 240, .top = 1905, .width = 2055,
                  .height = 375, .caption = "SOLUTION", .font = {"Century Gothic", 11.25, true}, .enabled = false,
                  .parent = "picpoption", .align = AlignCenter});
 }

@@ -27,7 +27,7 @@ constexpr std::array<int, kRods> kButtonTops = {3720, 4380, 5030, 5660, 6280, 69
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
-            {.kind = Kind::Label, .name = "Label1", .left = 480, .top = 2640, .width = 12135, .height = 255,
+            {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 2640, .width = 14295, .height = 255,
              .caption = "Get the answer by clicking the number buttons || by clicking the balls as much time as the "
                         "numbers are displayed on the buttons",
              .font = {"Tahoma", 9, true}, .fore = 0x404040, .align = AlignCenter},

@@ -29,7 +29,7 @@ const std::vector<ControlSpec>& controls() {
             {.kind = Kind::Label, .name = "Label2", .left = 240, .top = 1920, .width = 14295, .height = 255,
              .caption = "Click on the eggs in the left section to add eggs as per the quantity given in the question "
                         "then count the total eggs.  Click on the egg itself to remove it.",
-             .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
+             .font = {"Tahoma", 8.25, true}, .fore = 0x008000, .align = AlignCenter},
         };
         for (int k = 1; k <= kEggRows; ++k)
             rows.push_back({.kind = Kind::Label, .name = "lblp", .index = k, .left = kNumberLefts[std::size_t(k)],

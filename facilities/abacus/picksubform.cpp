@@ -23,13 +23,13 @@ const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         const ControlFont tableFont{"Verdana", 9, true};
         std::vector<ControlSpec> rows = {
-            {.kind = Kind::Label, .name = "Label2", .left = 3720, .top = 1920, .width = 7335, .height = 255,
+            {.kind = Kind::Label, .name = "Label2", .left = 3000, .top = 1920, .width = 8775, .height = 255,
              .caption = "Click on the things and subtract them and find the answer of all the questions.",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
-            {.kind = Kind::Label, .name = "Label1", .left = 360, .top = 2580, .width = 13335, .height = 255,
+            {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 2580, .width = 14295, .height = 255,
              .caption = "In the shop, there are various things such as clock, bulb, locker, pencil, calculator and "
                         "scissor. You need to buy them and do all the calculations",
-             .font = {"Tahoma", 9, true}, .fore = 0x404040, .align = AlignCenter},
+             .font = {"Tahoma", 8.25, true}, .fore = 0x404040, .align = AlignCenter},
         };
         for (int y : {4200, 5520, 6840, 8010, 9240})
             rows.push_back({.kind = Kind::Line, .name = keep(QString("Line%1").arg(y)), .left = 300, .top = y,

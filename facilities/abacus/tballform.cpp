@@ -15,7 +15,7 @@ const AbacusVariant kVariant{.name = "tballform",
                              .title = "COLLECT/COUNT ABACUS BALLS",
                              .helpTitle = "COLLECT/COUNT ABACUS BALLS",
                              .restStart = 7305,
-                             .rightMaxLength = 3,
+                             .rightMaxLength = 2,
                              .accent = 2};
 
 const std::vector<ControlSpec>& controls() {
@@ -39,7 +39,7 @@ const std::vector<ControlSpec>& controls() {
         for (int k = 1; k <= kRods; ++k) {
             rows.push_back({.kind = Kind::TextBox, .name = lefts[k - 1], .left = 360, .top = kBoxTops[std::size_t(k - 1)],
                             .width = 435, .height = 390, .font = {"Verdana", 11.25, true}, .fore = 0x0000C0,
-                            .back = 0xFFFFFF, .align = AlignCenter, .maxLength = 3});
+                            .back = 0xFFFFFF, .align = AlignCenter, .maxLength = 2});
             rows.push_back({.kind = Kind::Image, .name = marks[k - 1], .left = 840, .top = kBoxTops[std::size_t(k - 1)],
                             .width = 375, .height = 375, .picture = "/que1.gif", .stretch = true});
         }

@@ -61,7 +61,7 @@ std::vector<ArtItem> thingsArt(const ThingsVariant& v, std::initializer_list<Art
 const std::vector<ControlSpec>& subtractControls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
-            {.kind = Kind::Label, .name = "Label2", .left = 4440, .top = 1920, .width = 5655, .height = 255,
+            {.kind = Kind::Label, .name = "Label2", .left = 3840, .top = 1920, .width = 6855, .height = 255,
              .caption = "Click on the things and subtract them and find the answer.", .font = {"Tahoma", 9, true},
              .fore = 0x008000, .align = AlignCenter},
         };

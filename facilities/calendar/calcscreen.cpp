@@ -7,6 +7,7 @@
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 namespace sb::calendar {
@@ -84,7 +85,7 @@ std::vector<ControlSpec> controls(const CalcVariant& v) {
                      .border = kGrey});
         c.push_back({.kind = Kind::Label, .name = "Label7", .left = 6000, .top = 8040, .width = 1935, .height = 300,
                      .caption = "EQUATION", .font = {"Verdana", 11.25, true}, .fore = kNavy, .align = AlignCenter});
-        c.push_back({.kind = Kind::Label, .name = "Label1", .left = 3840, .top = 8760, .width = 6615, .height = 300,
+        c.push_back({.kind = Kind::Label, .name = "Label1", .left = 3630, .top = 8760, .width = 7035, .height = 300,
                      .caption = kYearsAfterRule, .font = {"Verdana", 9, true}, .fore = kGreen, .align = AlignCenter});
         c.push_back({.kind = Kind::Label, .name = "Label2", .left = 6600, .top = 9240, .width = 480, .height = 360,
                      .caption = "=", .font = {"Verdana", 11.25, true}, .align = AlignRight});
@@ -152,8 +153,10 @@ void CalcScreen::Form_Load() {
 }
 
 QString CalcScreen::questionText(const Wording& w, const QString& start, int direction, int steps) const {
-    return w.opening + start + (direction == 1 ? w.afterMiddle : w.beforeMiddle) + QString::number(steps) +
-           w.closing;
+    // One day, one hour: the unit is counted in the singular.
+    QString closing = w.closing;
+    if (steps == 1) closing.replace(QRegularExpression("s(\\W*)$"), "\\1");
+    return w.opening + start + (direction == 1 ? w.afterMiddle : w.beforeMiddle) + QString::number(steps) + closing;
 }
 
 QString CalcScreen::expectedAnswer() const {

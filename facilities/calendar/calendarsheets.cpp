@@ -236,8 +236,8 @@ ReportDesign calcDesign(CalcLayout layout) {
                                    .width = s.labelWidth, .height = 330, .border = true};
         }
         const int hereLeft = startRight ? s.lastLeft + 127 - 700 : s.firstLeft + 127 - 400;
-        c << ReportControlSpec{.kind = ControlKind::Label, .name = "here" + n, .left = std::max(60, hereLeft),
-                               .top = lineTop - 1000, .width = 1100, .height = 240, .caption = "YOU ARE HERE",
+        c << ReportControlSpec{.kind = ControlKind::Label, .name = "here" + n, .left = std::max(60, hereLeft - 100),
+                               .top = lineTop - 1000, .width = 1300, .height = 240, .caption = "YOU ARE HERE",
                                .font = verdana(7), .align = Align::Centre};
         c << ReportControlSpec{.kind = ControlKind::Label, .name = "youranswer" + n, .left = 4800, .top = t + 3000,
                                .width = 1800, .height = 300, .caption = "YOUR ANSWER :", .font = verdana(9),

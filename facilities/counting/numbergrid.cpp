@@ -74,13 +74,13 @@ void addTools(std::vector<ControlSpec>& rows, int refreshLeft, int refreshTop, i
 const std::vector<ControlSpec>& findControls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
-            {.kind = Kind::Label, .name = "Label1", .left = 4800, .top = 1920, .width = 5055, .height = 255,
+            {.kind = Kind::Label, .name = "Label1", .left = 4200, .top = 1920, .width = 6255, .height = 255,
              .caption = "Read the question. Click and find the correct number", .font = {"Tahoma", 9, true},
              .fore = 0x8000, .align = AlignCenter},
             kFindKinds[0], kFindKinds[1], kFindKinds[2],
             {.kind = Kind::Shape, .name = "Shape4", .left = 480, .top = 2670, .width = 120, .height = 120, .fill = 0,
              .border = kNone},
-            {.kind = Kind::Combo, .name = "cmbtype", .left = 390, .top = 3130, .width = 1215, .height = 315,
+            {.kind = Kind::Combo, .name = "cmbtype", .left = 390, .top = 3130, .width = 1275, .height = 315,
              .font = {"Verdana", 9, true}, .style = 2, .items = "Easy|Medium|Hard"},
             {.kind = Kind::Label, .name = "Label2", .left = 5280, .top = 3150, .width = 4215, .height = 375,
              .caption = "FIND NUMBERS", .font = {"Arial", 11.25, true}, .fore = 0x404040, .align = AlignCenter},

@@ -472,8 +472,7 @@ Report AddSubCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport7(m_sub), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption(m_sub ? "-" : "+");
     if (type != 0)
-        r.control("Section2", "label6")
-            .setCaption(QString("DECIMAL NUMBERS %1  - TYPE : %2").arg(m_sub ? "SUBTRACTION" : "ADDITION").arg(type));
+        r.control("Section2", "label6").setCaption(typeSheetTitle(m_sub ? "SUBTRACTION" : "ADDITION", type));
     r.refresh();
     return r;
 }
@@ -492,10 +491,8 @@ Report AddSubCalc::answerSheet(const QList<QStringList>& rows, int type) {
             }
             answers << (m_sub ? (*x - *y).toString() : (*x + *y).toString(places[std::clamp(type, 1, 4) - 1]));
         }
-    QString title;
-    if (type != 0)
-        title = m_sub ? QString("DECIMAL NUMBERS SUBTRACTION  - TYPE : %1").arg(type)
-                      : QString("DECIMAL NUMBERS ADDITION  - TYPE : %1 - SOLUTION").arg(type);
+    const QString title =
+        type != 0 ? typeSheetTitle(m_sub ? "SUBTRACTION" : "ADDITION", type, true) : QString();
     return answerLines(questions, answers, title, rows.value(0).value(0));
 }
 

@@ -29,7 +29,7 @@ std::vector<ControlSpec> composeControls(const CalcVariant& v) {
                      QString(" Select Type and click on 'My Problem' Button to solve your decimal %1 problem. Select "
                              "Type and click Print Button to print the exercises")
                          .arg(v.operation)),
-                 .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
+                 .font = {"Tahoma", 8.25, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back({.kind = Kind::Combo, .name = "cmbtype", .left = 480, .top = 2640, .width = 1455, .height = 330,
                  .caption = "Type : 1", .font = {"Arial", 8.25, true}, .items = kTypes});
     c.push_back({.kind = Kind::Image, .name = v.myProblem, .left = 1995, .top = 2550, .width = 1710, .height = 495,
@@ -282,6 +282,13 @@ QString chars(const QString& s, std::initializer_list<int> positions) {
 }
 
 int drawIn(int lo, int hi) { return int(std::floor((hi - lo + 1) * Random::next())) + lo; }
+
+QString typeSheetTitle(const QString& operation, int type, bool answers) {
+    return QString("DECIMAL NUMBERS %1 - TYPE : %2%3")
+        .arg(operation)
+        .arg(type)
+        .arg(answers ? " - SOLUTION" : "");
+}
 
 Report exerciseReport(const ReportDesign& design, const QList<QStringList>& rows) {
     Report r(design);

@@ -125,6 +125,10 @@ int drawIn(int lo, int hi);
 // Field1 .. Field8 of one record a row.
 Report exerciseReport(const ReportDesign& design, const QList<QStringList>& rows);
 
+// The title line of an exercise sheet of one type ("DECIMAL NUMBERS ADDITION -
+// TYPE : 2") and of its answer sheet (" - SOLUTION" after it).
+QString typeSheetTitle(const QString& operation, int type, bool answers = false);
+
 // The answer sheet of twelve numbered lines that three screens fill.
 const ReportDesign& answersheet2();
 Report answerLines(const QStringList& questions, const QStringList& answers, const QString& title,

@@ -489,7 +489,7 @@ QStringList DivCalc::drawExerciseRow(int type) {
 Report DivCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport9(), rows);
     if (type != 0)
-        r.control("Section2", "label6").setCaption(QString("DECIMAL NUMBERS DIVISION  - TYPE : %1").arg(type));
+        r.control("Section2", "label6").setCaption(typeSheetTitle("DIVISION", type));
     r.refresh();
     return r;
 }

@@ -402,7 +402,7 @@ Report MultiCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport8(), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption("x");
     if (type != 0)
-        r.control("Section2", "label6").setCaption(QString("DECIMAL NUMBERS MULTIPLICATION  - TYPE : %1").arg(type));
+        r.control("Section2", "label6").setCaption(typeSheetTitle("MULTIPLICATION", type));
     r.refresh();
     return r;
 }
@@ -417,8 +417,7 @@ Report MultiCalc::answerSheet(const QList<QStringList>& rows, int type) {
             const auto x = Decimal::fromText(a), y = Decimal::fromText(b);
             answers << (x && y ? (*x * *y).toString(places[std::clamp(type, 1, 4) - 1]) : QString());
         }
-    const QString title =
-        type != 0 ? QString("DECIMAL NUMBERS MULTIPLICATION  - TYPE : %1 - SOLUTION").arg(type) : QString();
+    const QString title = type != 0 ? typeSheetTitle("MULTIPLICATION", type, true) : QString();
     return answerLines(questions, answers, title, rows.value(0).value(0));
 }
 

@@ -148,7 +148,7 @@ const DrillVariant kMultiplication{
             hiddenLabel("lbln1", "frmmulti", 480, 200, 255, "", kOperand),
             hiddenLabel("label1", "frmmulti", 120, 480, 255, "x", kSign),
             hiddenLabel("lbln2", "frmmulti", 480, 520, 255, "", kOperand),
-            hiddenLabel("separetor", "frmmulti", 240, 700, 735, "_____________", kOperand),
+            hiddenLabel("separetor", "frmmulti", 240, 700, 735, "_________", kOperand),
             answerBox("frmmulti", 240, 960, 735, 405, 0, {"Verdana", 9, true}, AlignCenter, true),
         },
     .signName = "label1",
@@ -172,7 +172,7 @@ const DrillVariant kDivision{
     .levelLefts = {5160, 6960, 8640},
     .levelWidth = 1335,
     .markerLefts = {4980, 6760, 8530},
-    .instruction = instructionLine("lbtip", 120, 14535, {"Tahoma", 9, true},
+    .instruction = instructionLine("lbtip", 120, 14535, {"Tahoma", 8.25, true},
                                    "Give the answer of the division before the bus reaches to the stop. "
                                    "Change the level and test your skill. You can change the speed of the bus too."),
     .speedCaption = {11040, 2595},

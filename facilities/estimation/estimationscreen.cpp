@@ -57,7 +57,8 @@ void addPanel(std::vector<ControlSpec>& c, const PanelNames& n, int k, int dx, i
     c.push_back(text(n.near2, left + 60, 7800 + dy, nearWidth, 9, kNone));
     c.push_back(text(n.colon2, numberLeft - 135, 7800 + dy, 135, 9, kNone, AlignCenter, ":"));
     c.push_back(text(n.round2, numberLeft, 7800 + dy, numberWidth, 9, kDarkRed, AlignRight));
-    c.push_back(text(n.estimateLine, left + 60, 8160 + dy, textWidth, 9, kDarkBlue));
+    // A size smaller than the lines around it: the longest estimate fits the narrowest panel.
+    c.push_back(text(n.estimateLine, left + 60, 8160 + dy, textWidth, 8.25, kDarkBlue));
     c.push_back(text(n.estimateAnswer, left + 60, 8520 + dy, textWidth, 9.75, kNavy));
     c.push_back(text(n.exactLine, left + 60, 9000 + dy, textWidth, 9.75, kGreen));
     c.push_back(text(n.exactAnswer, left + 60, 9360 + dy, textWidth, 9.75, kNavy));

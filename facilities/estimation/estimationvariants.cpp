@@ -196,7 +196,7 @@ const EstimationVariant kDivision{
     .hasPrintPanel = false,
     .printPanelTop = 0,
     .printCloseHeight = 0,
-    .myProblem = myProblem({6120, 4560, 3050, 1850}, 1200, 450, "------------------", 960, 735, "lblsolve",
+    .myProblem = myProblem({6120, 4560, 3050, 1850}, 1200, 450, "-------------", 960, 735, "lblsolve",
                            {0, 1410, 3015, 420}),
     .maxLengths = {{3, 2}, {4, 2}},
     .solveCue = "\\wave\\fac3s1.wav",

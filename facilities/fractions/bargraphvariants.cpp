@@ -14,7 +14,7 @@ const BarGraphVariant kVertical{
     .cells = "lblval",
     .valueLabels = "lvv",
     .itemLabels = "lhor",
-    .questionLeft = 6840, .questionWidth = 4900, .answerLeft = 11880, .answerWidth = 1455, .typeLeft = 10560,
+    .questionLeft = 6840, .questionWidth = 4980, .answerLeft = 11880, .answerWidth = 1455, .typeLeft = 10560,
     .markLeft = 13440, .dividerX = 6720,
     .questionFont = "Verdana",
     .scenarios = {{

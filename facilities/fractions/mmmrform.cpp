@@ -75,8 +75,9 @@ std::vector<ControlSpec> makeControls() {
         box("txtrenresult", 5040, 5340),
         starAt("iauto3", 5880, 5320),
         // Mean, right
-        caption("Label4", 7560, 3360, 6840, "Mean (Average) = (Number1 + Number2 + Number3 + ...) / Total Numbers",
-                kNavy),
+        // The longest formula starts a little to the left to end inside the panel.
+        caption("Label4", 7500, 3360, 6960, "Mean (Average) = (Number1 + Number2 + Number3 + ...) / Total Numbers",
+                kNavy, 8.25),
         caption("Label13", 7560, 3840, 2700, "In the series of numbers"),
         caption("lblm1", 10260, 3840, 4140, "", kDarkRed),
         caption("Label14", 7560, 4320, 2700, "Sum of all numbers is"),
@@ -96,8 +97,8 @@ std::vector<ControlSpec> makeControls() {
         starAt("iauto6", 12720, 5320),
         // Median, left
         caption("Label5", 480, 6240, 6600, "Median = Middle number in the ascending numbers list  ", kNavy),
-        caption("Label21", 480, 6720, 2700, "Numbers in ascending order"),
-        caption("lblme1", 3180, 6720, 3900, "", kDarkRed),
+        caption("Label21", 480, 6720, 2880, "Numbers in ascending order"),
+        caption("lblme1", 3480, 6720, 3600, "", kDarkRed),
         {.kind = Kind::Label, .name = "lbltseries", .left = 480, .top = 7080, .width = 6600, .height = 660,
          .font = {"Verdana", 7.5, false}, .boxed = true},
         caption("Label23", 480, 7840, 3000, "Total Numbers in the series"),
@@ -124,8 +125,8 @@ std::vector<ControlSpec> makeControls() {
         starAt("iauto10", 4080, 9830),
         // Mode, right
         caption("Label6", 7560, 6240, 6840, "Mode = Most repeated number among all the numbers", kNavy),
-        caption("Label26", 7560, 6720, 2700, "Numbers in ascending order"),
-        caption("lblmode1", 10260, 6720, 4140, "", kDarkRed),
+        caption("Label26", 7560, 6720, 2880, "Numbers in ascending order"),
+        caption("lblmode1", 10560, 6720, 3840, "", kDarkRed),
         {.kind = Kind::Label, .name = "Label16", .left = 7560, .top = 7080, .width = 6840, .height = 1080,
          .caption = "Look for the repeated numbers -: (a) If one number repeated many times then that number is "
                     "Mode (b) If some numbers are repeated same times then those numbers are Mode (c) If there is "

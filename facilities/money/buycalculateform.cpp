@@ -62,7 +62,7 @@ std::vector<ControlSpec> composeControls() {
     c.push_back(text("Label7", 390, 3120, 6600, "Calculate how many dollars you have spent?"));
     c.push_back(text("Label8", 7410, 3120, 6900, "Calculate how many dollars the vendor gave you back?"));
     c.push_back(text("Label1", 9720, 3620, 1455, "FOOD", AlignCenter));
-    c.push_back(text("Label2", 11325, 3620, 780, "PRICE   X"));
+    c.push_back(text("Label2", 11175, 3620, 945, "PRICE   X"));
     c.push_back(text("Label3", 12120, 3620, 480, "QTY."));
     c.push_back(text("Label4", 12615, 3620, 1100, "= AMOUNT"));
     for (int k = 1; k <= kShopThings; ++k) {
@@ -86,7 +86,7 @@ std::vector<ControlSpec> composeControls() {
     }
     // A size smaller, so that the longer line stays within the bill's panel.
     c.push_back(text("Label5", 9600, 9540, 2655, "Total Dollars you spent?", AlignRight, kNavy, 8.25));
-    c.push_back(text("Label6", 9600, 9960, 2655, "Change given by the vendor ?", AlignRight, kNavy, 8.25));
+    c.push_back(text("Label6", 9495, 9960, 2760, "Change given by the vendor?", AlignRight, kNavy, 8.25));
     const int boxTops[2] = {9450, 9900}, markTops[2] = {9435, 9870}, tipTops[2] = {9420, 9840};
     for (int j = 0; j < 2; ++j) {
         c.push_back(billBox("iamt", 10 + j, 12360, boxTops[j], 855, AlignRight));

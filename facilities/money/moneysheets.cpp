@@ -211,7 +211,7 @@ ReportDesign buySheetLayout() {
         {.kind = ControlKind::Shape, .name = "s2", .left = 8745, .top = 10600, .width = 660, .height = 555,
          .filled = true, .fillColor = rpt::LightGrey, .borderColor = rpt::Grey},
         markBox("a15", 8895, 10690),
-        label("Label23", 3315, 11300, 3400, 270, "Change given by the vendor ?", Align::Left),
+        label("Label23", 3315, 11300, 3400, 270, "Change given by the vendor?", Align::Left),
         frame("bb16", 6975, 11250, 1590, 375), label("b16", 6990, 11325, 1530, 270, {}, Align::Right),
         {.kind = ControlKind::Shape, .name = "s3", .left = 8745, .top = 11160, .width = 660, .height = 555,
          .filled = true, .fillColor = rpt::LightGrey, .borderColor = rpt::Grey},

@@ -63,7 +63,8 @@ public:
     FrameCells(std::vector<ControlSpec>& c, const char* frame) : c_(c), frame_(frame) {}
     void digit(const char* n, int l, int t) { c_.push_back(digitCell(n, l, t, frame_, 255, 255, 9)); }
     void borrow(const char* n, int l, int t) {
-        ControlSpec s = digitCell(n, l, t, frame_, 255, 255, 8.25);
+        // Room for a borrowed ten: "14" stands whole in the cell.
+        ControlSpec s = digitCell(n, l, t, frame_, 300, 255, 8.25);
         s.boxed = true;
         s.visible = false;
         c_.push_back(s);

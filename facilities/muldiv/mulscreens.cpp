@@ -123,7 +123,7 @@ std::vector<ControlSpec> easySteps() {
         line("Line4", 10320, 6540, 11400, 6540),
         textLabel("ea3", 10440, 6660, 510, 330, "", number, kNone, AlignRight),
         cell("ea2", 11040, 6660),
-        {.kind = Kind::Label, .name = "lblecondition", .left = 600, .top = 7560, .width = 13335, .height = 1455,
+        {.kind = Kind::Label, .name = "lblecondition", .left = 600, .top = 7560, .width = 13335, .height = 1800,
          .font = {"Verdana", 8.25}, .fore = kDarkBlue, .back = kWhite},
     };
 }
@@ -275,7 +275,7 @@ std::vector<ControlSpec> mediumSteps() {
                  .height = 1070, .back = kWhite});
     // Inside its box with the same margin on both sides, so no line is cut.
     c.push_back({.kind = Kind::Label, .name = "lblecondition", .left = 120, .top = 120, .width = 13250 - 2 * 120,
-                 .height = 2775, .font = {"Verdana", 8.25}, .fore = kDarkBlue, .back = kWhite,
+                 .height = 3000, .font = {"Verdana", 8.25}, .fore = kDarkBlue, .back = kWhite,
                  .parent = "Picture1"});
     c.push_back({.kind = Kind::VScroll, .name = "VScroll1", .left = 13800, .top = 7920, .width = 300,
                  .height = 1170, .min = 0, .max = 100});

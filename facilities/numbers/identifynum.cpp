@@ -50,7 +50,7 @@ const std::vector<ControlSpec>& controls() {
         for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
         rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 360, .top = 2640, .width = 120, .height = 120,
                         .fill = 0, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "Label4", .left = 5040, .top = 3165, .width = 2235,
+        rows.push_back({.kind = Kind::Label, .name = "Label4", .left = 4620, .top = 3165, .width = 2655,
                         .height = 300, .caption = "YOU HAVE IDENTIFIED :", .font = counter, .fore = 0x5A2F26,
                         .align = AlignRight});
         rows.push_back({.kind = Kind::Label, .name = "lbltrue", .left = 7320, .top = 3180, .width = 450,

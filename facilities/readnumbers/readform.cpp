@@ -72,7 +72,7 @@ const std::vector<ControlSpec>& controls() {
             {.kind = Kind::Label, .name = "Label6", .left = 120, .top = 1920, .width = 14415, .height = 255,
              .caption = "Click on 'MAKE PARTS' Button to put number in the given boxes from right to left and to "
                         "read the number. Click Sound Button to listen pronunciation",
-             .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
+             .font = {"Tahoma", 8.25, true}, .fore = 0x008000, .align = AlignCenter},
         };
         for (const RangeOption& o : kRangeOptions)
             rows.push_back({.kind = Kind::Option, .name = o.name, .left = o.left, .top = o.top, .width = 3975,

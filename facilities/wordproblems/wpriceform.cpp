@@ -24,7 +24,7 @@ WordDesign weightDesign() {
     for (int r = 0; r < 4; ++r) {
         const int t = kRowTop[r];
         c.push_back(questionLabel(nameOf("lblque", r + 1), kQuestionTop[r]));
-        c.push_back(caption(kLeftCaption[r], 360, t + 30, 2760, r == 0 ? "To find the price of chocolate" : ""));
+        c.push_back(caption(kLeftCaption[r], 360, t + 30, 2820, r == 0 ? "To find the price of chocolate" : ""));
         c.push_back(divider(3180, t - 90, 780));
         c.push_back(caption("", 3300, t + 30, r == 0 ? 2200 : 2900, kEquation[r]));
         c.push_back(divider(6300, t - 90, 780));

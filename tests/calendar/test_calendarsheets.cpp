@@ -186,7 +186,9 @@ TEST_F(CalendarSheets, CalculationSheetsAskThreeNewQuestionsInCapitals) {
     }
     const CalcScreen& w = *dynamic_cast<CalcScreen*>(sbt::open("cwpractiseform"));
     EXPECT_EQ(w.questionText(w.design().sheet, "Tuesday", 1, 7).toUpper(), "TODAY IS TUESDAY. FIND THE DAY AFTER 7 DAYS?");
-    EXPECT_EQ(w.questionText(w.design().sheet, "Tuesday", 2, 1).toUpper(), "TODAY IS TUESDAY. FIND THE DAY BEFORE 1 DAYS?");
+    EXPECT_EQ(w.questionText(w.design().sheet, "Tuesday", 2, 1).toUpper(), "TODAY IS TUESDAY. FIND THE DAY BEFORE 1 DAY?");
+    const CalcScreen& t = *dynamic_cast<CalcScreen*>(sbt::open("ctpractiseform"));
+    EXPECT_EQ(t.questionText(t.design().screen, "11:30 PM", 1, 1), "The current time is 11:30 PM. Find the time after 1 hour?");
 }
 
 // The solution sheet against the real calendar: the week from Sunday, the

@@ -454,21 +454,22 @@ TEST_F(CompareScreens, RoundingSheetsKeepTheTargetTheyWerePrintedFor) {
 }
 
 // Every sheet's preview window (and so its PDF) is titled by what the sheet
-// holds, the exercise and its solution alike.
+// holds, and the solution says it is one.
 TEST_F(CompareScreens, EverySheetIsTitledByWhatItHolds) {
     const struct {
         const char* screen;
         const char* kindButton; // chosen before printing, when the screen has kinds
         const char* layout;
-        const char* caption;
+        const char* title; // the exercise's; its solution adds " - SOLUTION"
     } cases[] = {
-        {"seriesform", nullptr, "DataReport28", "COMPLETE NUMBER SEQUENCES"},
-        {"balanceform", "optexercise1", "DataReport51", "ADD NUMBERS AND FIND THE TOTAL"},
-        {"balanceform", "optexercise2", "DataReport67", "ADD NUMBERS TO MAKE THE TOTAL"},
-        {"oddevenform", nullptr, "DataReport26", "ODD / EVEN NUMBERS"},
-        {"comparenumform", nullptr, "DataReport27", "COMPARE NUMBERS"},
-        {"anumform", nullptr, "DataReport23", "ARRANGE NUMBERS"},
-        {"roundnumform", nullptr, "DataReport5", "ROUND NUMBERS"},
+        {"seriesform", nullptr, "DataReport28", "COMPLETE NUMBER SEQUENCES - EASY"},
+        {"balanceform", "optexercise1", "DataReport51", "ADD NUMBERS AND FIND TOTAL : EASY"},
+        {"balanceform", "optexercise2", "DataReport67",
+         "ADD NUMBERS AND MAKE THE TOTAL EQUAL TO THE GIVEN NUMBER - EASY"},
+        {"oddevenform", nullptr, "DataReport26", "2-DIGIT ODD/EVEN NUMBERS"},
+        {"comparenumform", nullptr, "DataReport27", "COMPARE 2-DIGIT NUMBERS"},
+        {"anumform", nullptr, "DataReport23", "ARRANGE 2-DIGIT NUMBERS"},
+        {"roundnumform", nullptr, "DataReport5", "FIND THE NEAREST TEN AND ROUND NUMBERS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -479,8 +480,8 @@ TEST_F(CompareScreens, EverySheetIsTitledByWhatItHolds) {
             ASSERT_TRUE(print(s, button)) << button;
             ASSERT_NE(PreviewLog::last(), nullptr);
             EXPECT_EQ(PreviewLog::lastReport()->name(), c.layout);
-            EXPECT_EQ(PreviewLog::lastReport()->caption(), c.caption);
-            EXPECT_EQ(PreviewLog::last()->windowTitle(), c.caption);
+            const QString solution = QString(button) == "lblsolution" ? " - SOLUTION" : "";
+            EXPECT_EQ(PreviewLog::last()->windowTitle(), c.title + solution) << button;
         }
         closeAllPreviews();
         s->unload();

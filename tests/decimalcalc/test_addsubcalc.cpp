@@ -148,7 +148,7 @@ TEST_F(AddSubCalcTest, SheetsPrintTheKeptProblemsAndTheirAnswers) {
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);
     EXPECT_EQ(ex->name(), "DataReport7");
-    EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS ADDITION  - TYPE : 1"));
+    EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS ADDITION - TYPE : 1"));
     EXPECT_EQ(ex->items("Text1").size(), 3);
     const QString first = ex->items("Text1").value(0).text;
     EXPECT_EQ(first.size(), 3);
@@ -158,14 +158,14 @@ TEST_F(AddSubCalcTest, SheetsPrintTheKeptProblemsAndTheirAnswers) {
     sbt::click(c("lbldrefresh"));
     sbt::click(c("optsame"));
     sbt::click(c("lblexam"));
-    EXPECT_TRUE(PreviewLog::lastReport()->pageTexts(0).contains("DECIMAL NUMBERS ADDITION  - TYPE : 1"));
+    EXPECT_TRUE(PreviewLog::lastReport()->pageTexts(0).contains("DECIMAL NUMBERS ADDITION - TYPE : 1"));
     sbt::click(c("lbldrefresh"));
     sbt::click(c("lblsolution"));
     Report* ans = PreviewLog::lastReport();
     EXPECT_EQ(ans->name(), "answersheet2");
     EXPECT_TRUE(ans->items("lq1").value(0).text.startsWith(first + " + "));
     EXPECT_EQ(ans->items("la1").value(0).text.indexOf('.'), ans->items("la1").value(0).text.size() - 2);
-    EXPECT_TRUE(ans->pageTexts(0).contains("DECIMAL NUMBERS ADDITION  - TYPE : 1 - SOLUTION"));
+    EXPECT_TRUE(ans->pageTexts(0).contains("DECIMAL NUMBERS ADDITION - TYPE : 1 - SOLUTION"));
 }
 
 TEST_F(AddSubCalcTest, EachScreensExerciseSheetIsTitledByItsOwnSum) {
@@ -173,8 +173,8 @@ TEST_F(AddSubCalcTest, EachScreensExerciseSheetIsTitledByItsOwnSum) {
         const char* screen;
         const char* title;
         const char* sign;
-    } cases[] = {{"decimalcalculate1", "ADDITION OF DECIMAL NUMBERS", "+"},
-                 {"decimalcalculatesub", "SUBTRACTION OF DECIMAL NUMBERS", "-"}};
+    } cases[] = {{"decimalcalculate1", "DECIMAL NUMBERS ADDITION - TYPE : 1", "+"},
+                 {"decimalcalculatesub", "DECIMAL NUMBERS SUBTRACTION - TYPE : 1", "-"}};
     for (const auto& sheet : cases) {
         SCOPED_TRACE(sheet.screen);
         ASSERT_NE(openCalc(sheet.screen), nullptr);

@@ -256,7 +256,7 @@ TEST_F(MulDivCalcTest, MultiplicationSheetsPrintProblemsAndExactProducts) {
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);
     EXPECT_EQ(ex->name(), "DataReport8");
-    EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS MULTIPLICATION  - TYPE : 4"));
+    EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS MULTIPLICATION - TYPE : 4"));
     EXPECT_EQ(ex->items("label1").value(0).text, "x");
     EXPECT_EQ(ex->items("Text1").size(), 3);
     EXPECT_EQ(ex->items("Text2").value(0).text.size(), 4); // d.dd
@@ -274,7 +274,7 @@ TEST_F(MulDivCalcTest, MultiplicationSheetsPrintProblemsAndExactProducts) {
     EXPECT_EQ(ans->items("lq1").value(0).text, "2.50 X 4.00");
     EXPECT_EQ(ans->items("la1").value(0).text, "10.0000");
     EXPECT_EQ(ans->items("la2").value(0).text, "5.6088");
-    EXPECT_TRUE(ans->pageTexts(0).contains("DECIMAL NUMBERS MULTIPLICATION  - TYPE : 4 - SOLUTION"));
+    EXPECT_TRUE(ans->pageTexts(0).contains("DECIMAL NUMBERS MULTIPLICATION - TYPE : 4 - SOLUTION"));
     EXPECT_FALSE(c("picpoption").visible());
 }
 
@@ -285,7 +285,7 @@ TEST_F(MulDivCalcTest, DivisionPrintsItsSheetAtOnce) {
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);
     EXPECT_EQ(ex->name(), "DataReport9");
-    EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS DIVISION  - TYPE : 1"));
+    EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS DIVISION - TYPE : 1"));
     ASSERT_EQ(ex->items("Text1").size(), 3);
     for (const auto& item : ex->items("Text1")) EXPECT_EQ(item.text.size(), 1); // whole divisors 1 to 9
     for (const auto& item : ex->items("Text2")) EXPECT_EQ(item.text.indexOf('.'), 1);

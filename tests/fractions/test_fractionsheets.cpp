@@ -228,18 +228,20 @@ TEST_F(FractionSheets, StatisticsPrintsThroughThePanelLeaveTheScreenAlone) {
     EXPECT_EQ(s->ctl("lblrange").caption(), series);
 }
 
-// Every sheet's preview window (and so its PDF) is titled by what the sheet holds.
+// Every sheet's preview window (and so its PDF) is titled by what the sheet
+// holds, and the solution says it is one.
 TEST_F(FractionSheets, EverySheetIsTitledByWhatItHolds) {
     const struct {
         const char* screen;
         QStringList buttons; // clicked in turn, each ending in a preview
         const char* layout;
-        const char* caption;
+        const char* title; // the exercise's; its solution adds " - SOLUTION"
     } cases[] = {
-        {"fractionform", {"lblexercise", "lblsolution"}, "DataReport47", "READ FRACTIONS"},
+        {"fractionform", {"lblexercise", "lblsolution"}, "DataReport47", "READ FRACTION EXERCISE"},
         {"makefractionform", {""}, "DataReport48", "PAINT AND MAKE FRACTIONS"},
-        {"shapeform", {"lblexercise", "lblsolution"}, "DataReport34", "IDENTIFY SHAPES"},
-        {"mmmrform", {"lblexam", "lblsolution"}, "DataReport14", "RANGE / MEAN / MEDIAN / MODE"},
+        {"shapeform", {"lblexercise", "lblsolution"}, "DataReport34", "IDENTIFY SHAPES EXERCISE"},
+        {"mmmrform", {"lblexam", "lblsolution"}, "DataReport14",
+         "FIND RANGE / MEAN / MEDIAN / MODE FROM THE SERIES"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -252,7 +254,8 @@ TEST_F(FractionSheets, EverySheetIsTitledByWhatItHolds) {
             else ASSERT_NE(print(s, b.toUtf8().constData()), nullptr) << b.toStdString();
             ASSERT_NE(PreviewLog::last(), nullptr);
             EXPECT_EQ(PreviewLog::lastReport()->name(), c.layout);
-            EXPECT_EQ(PreviewLog::last()->windowTitle(), c.caption);
+            const QString solution = b == "lblsolution" ? " - SOLUTION" : "";
+            EXPECT_EQ(PreviewLog::last()->windowTitle(), c.title + solution);
         }
         closeAllPreviews();
         s->unload();

@@ -107,7 +107,7 @@ TEST_F(Demo, ScreenShufflesMarksSpeaksPrintsAndAsksForHelp) {
 
     sbt::click(s->ctl("lblprint"));
     ASSERT_NE(PreviewLog::lastReport(), nullptr);
-    EXPECT_EQ(PreviewLog::last()->windowTitle(), "DEMO EXERCISE");
+    EXPECT_EQ(PreviewLog::last()->windowTitle(), "DEMO ADDITION EXERCISE");
     const QStringList texts = PreviewLog::lastReport()->pageTexts(0);
     EXPECT_TRUE(texts.contains("DEMO ADDITION EXERCISE"));
     EXPECT_TRUE(texts.contains("Name :"));

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QLabel>
@@ -196,7 +197,9 @@ TEST_F(Printing, SolutionPrintThenExercisePrintWithTheFirstPreviewStillOpen) {
     // The first preview is untouched by the second print.
     ASSERT_EQ(PreviewLog::openPreviews().size(), 2);
     EXPECT_TRUE(allTexts(*first).contains("SOLUTION"));
-    for (PrintPreview* p : PreviewLog::openPreviews()) EXPECT_EQ(p->windowTitle(), "ADDITION EXERCISE");
+    // Each window is titled by its own sheet: the solution says it is one.
+    EXPECT_EQ(PreviewLog::openPreviews()[0]->windowTitle(), "2-DIGIT ADDITION EXERCISE - SOLUTION");
+    EXPECT_EQ(PreviewLog::openPreviews()[1]->windowTitle(), "ADDITION EXERCISE");
     EXPECT_EQ(PreviewLog::shown(), QStringList({"DataReport4", "DataReport4"}));
 }
 
@@ -610,6 +613,71 @@ TEST(ReportPainting, PdfExportHasOnePagePerLaidOutPage) {
 
 // ------------------------------------------------------------------ preview
 
+// The preview, the PDF and the file name Export offers all name the sheet by
+// what it says it holds.
+TEST_F(Printing, APreviewIsTitledByTheSheetsTitleLineAndItsMark) {
+    const struct {
+        const char* titleLine; // as the print sets it
+        HeaderFamily family;
+        bool solution;
+        const char* title;
+        const char* file;
+    } cases[] = {
+        {"2-DIGIT ODD/EVEN NUMBERS", HeaderFamily::A, false, "2-DIGIT ODD/EVEN NUMBERS",
+         "2-DIGIT ODD EVEN NUMBERS.pdf"},
+        {"2-DIGIT ODD/EVEN NUMBERS", HeaderFamily::A, true, "2-DIGIT ODD/EVEN NUMBERS - SOLUTION",
+         "2-DIGIT ODD EVEN NUMBERS - SOLUTION.pdf"},
+        // Answers to estimate are no answer sheet.
+        {"ESTIMATE ANSWERS FOR 2-DIGIT ADDITION", HeaderFamily::A, true,
+         "ESTIMATE ANSWERS FOR 2-DIGIT ADDITION - SOLUTION", "ESTIMATE ANSWERS FOR 2-DIGIT ADDITION - SOLUTION.pdf"},
+        {"MULTIPLICATION TABLE : 1 - 5 : SOLUTION", HeaderFamily::A, true, "MULTIPLICATION TABLE : 1 - 5 : SOLUTION",
+         "MULTIPLICATION TABLE 1 - 5 SOLUTION.pdf"},
+        {"DECIMAL NUMBERS ADDITION  - TYPE : 1", HeaderFamily::T, true,
+         "DECIMAL NUMBERS ADDITION - TYPE : 1 - ANSWER SHEET", "DECIMAL NUMBERS ADDITION - TYPE 1 - ANSWER SHEET.pdf"},
+        {"", HeaderFamily::A, false, "ADDITION EXERCISE", "ADDITION EXERCISE.pdf"}, // no title line: the caption
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ReportDesign d = exerciseSheet();
+        if (c.family == HeaderFamily::T) {
+            d.controls.removeIf([](const ReportControlSpec& s) { return s.section == "Section2"; });
+            d.addPageHeader(HeaderFamily::T, {.title = "ANSWER SHEET", .nameBlock = true});
+        }
+        Report r(d);
+        r.setDataSource(problems(1));
+        r.control("Section2", "label6").setCaption(c.titleLine);
+        if (c.solution) r.applySolutionMode();
+        const QString pdf = dir.filePath("sheet.pdf");
+        ASSERT_TRUE(r.exportPdf(pdf));
+        PrintPreview* preview = r.show();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->windowTitle().toStdString(), c.title);
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray utf16 = "\xfe\xff";
+        for (QChar ch : QString(c.title)) utf16 += char(ch.unicode() >> 8), utf16 += char(ch.unicode() & 0xff);
+        EXPECT_TRUE(f.readAll().contains("/Title (" + utf16 + ")")) << "the PDF's title";
+
+        // Export offers a file named after the sheet; the dialog is read and dismissed.
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                dialog->reject();
+            }
+        });
+        QPushButton* exportButton = nullptr;
+        for (QPushButton* b : preview->findChildren<QPushButton*>())
+            if (b->text() == "Export...") exportButton = b;
+        ASSERT_NE(exportButton, nullptr);
+        exportButton->click();
+        EXPECT_EQ(offered.toStdString(), c.file);
+        closeAllPreviews();
+    }
+}
+
 TEST_F(Printing, ClosingAPreviewAnyWayPlaysTheCueAndDestroysTheReport) {
     for (const bool byButton : {false, true}) {
         SCOPED_TRACE(byButton ? "Close button" : "window closed");
@@ -620,7 +688,7 @@ TEST_F(Printing, ClosingAPreviewAnyWayPlaysTheCueAndDestroysTheReport) {
         ASSERT_NE(preview, nullptr);
         EXPECT_TRUE(preview->isVisible());
         EXPECT_TRUE(preview->isWindow());
-        EXPECT_EQ(preview->windowTitle(), "ADDITION EXERCISE");
+        EXPECT_EQ(preview->windowTitle(), "CHANGED TITLE"); // the title line this print set
         EXPECT_EQ(PreviewLog::last(), preview);
         QPointer<PrintPreview> watch = preview;
         if (byButton) {

@@ -122,7 +122,7 @@ TEST_F(ReadScreens, BigNumberSheetsAndTheirSolution) {
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);
     EXPECT_EQ(ex->name(), "DataReport4");
-    EXPECT_EQ(PreviewLog::last()->windowTitle(), "READ BIG NUMBERS");
+    EXPECT_EQ(PreviewLog::last()->windowTitle(), "READ NUMBERS EXERCISE");
     EXPECT_EQ(ex->pageCount(), 1);
     EXPECT_EQ(ex->items("Text1").size(), 4);
     QStringList numbers;
@@ -210,7 +210,7 @@ TEST_F(ReadScreens, DecimalSheetsKeepTheirTypeAndWords) {
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);
     EXPECT_EQ(ex->name(), "DataReport6");
-    EXPECT_EQ(PreviewLog::last()->windowTitle(), "READ DECIMAL NUMBERS");
+    EXPECT_EQ(PreviewLog::last()->windowTitle(), "DECIMAL NUMBERS EXERCISE - [NUMBER TO TEXT]");
     EXPECT_EQ(ex->pageCount(), 1);
     EXPECT_TRUE(ex->pageTexts(0).contains("DECIMAL NUMBERS EXERCISE - [NUMBER TO TEXT]"));
     QStringList numbers;

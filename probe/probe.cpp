@@ -1,4 +1,4 @@
-#include "bench/probe.h"
+#include "probe/probe.h"
 
 #include "platform/controlwidgets.h"
 #include "platform/frame.h"
@@ -13,7 +13,7 @@
 #include <QSet>
 #include <algorithm>
 
-namespace sbbench {
+namespace sbprobe {
 
 using sb::Ctl;
 using sb::Ev;
@@ -96,13 +96,16 @@ void closePreviews() {
     settle();
 }
 
-// Clicks the control; true when a new preview opened (its caption in `sheet`).
-bool clickOpensPreview(Screen* s, const PrintAction& a, QString* sheet = nullptr) {
+// Clicks the control; true when a new preview opened (its caption in `sheet`,
+// shown to `seen` before it closes).
+bool clickOpensPreview(Screen* s, const PrintAction& a, QString* sheet = nullptr,
+                       const std::function<void(sb::PrintPreview&)>& seen = {}) {
     const QList<sb::PrintPreview*> before = sb::PreviewLog::openPreviews();
     if (!click(ctlOf(s, a))) return false;
     const QList<sb::PrintPreview*> after = sb::PreviewLog::openPreviews();
     const bool opened = after.size() > before.size();
     if (opened && sheet) *sheet = after.last()->windowTitle();
+    if (opened && seen) seen(*after.last());
     closePreviews();
     return opened;
 }
@@ -233,13 +236,20 @@ double openFromMenu(const MenuItem& item, Screen** opened) {
     return ms;
 }
 
-QList<PrintAction> findPrintActions(Screen* s) {
+QList<PrintAction> findPrintActions(Screen* s, const SeenPrint& seen) {
     QList<PrintAction> all;
     Probe p = probeOf(s, all);
+    auto look = [&](PrintAction& a) {
+        return clickOpensPreview(s, a, &a.sheet, [&](sb::PrintPreview& preview) {
+            if (!seen) return;
+            a.sheet = preview.windowTitle();
+            seen(a, preview);
+        });
+    };
     // A print hot spot may print at once instead of showing a panel.
     for (const PrintAction& o : QList<PrintAction>(p.openers)) {
         PrintAction a = o;
-        if (clickOpensPreview(s, a, &a.sheet)) all << a;
+        if (look(a)) all << a;
     }
     QList<PrintAction> candidates;
     for (const auto& w : s->allControls()) {
@@ -256,7 +266,7 @@ QList<PrintAction> findPrintActions(Screen* s) {
     p = probeOf(s, all);
     for (PrintAction a : candidates) {
         if (!prepare(p, a)) continue;
-        if (clickOpensPreview(s, a, &a.sheet)) {
+        if (look(a)) {
             all << a;
             p.found = all;
         }
@@ -330,7 +340,7 @@ Ctl ctlByKey(Screen* s, const QString& key) {
 
 } // namespace
 
-QList<MenuSheet> findMenuSheets() {
+QList<MenuSheet> findMenuSheets(const SeenMenuSheet& seen) {
     QList<MenuSheet> out;
     for (int level = 1; level <= sb::menuLevelCount(); ++level) {
         const sb::MenuLevel& m = sb::menuLevel(level);
@@ -344,8 +354,9 @@ QList<MenuSheet> findMenuSheets() {
             if (!click(menu->ctl("lbl", k))) continue;
             settle();
             if (sb::PreviewLog::openPreviews().size() > open.size()) {
-                out << MenuSheet{level, QString::fromUtf8(m.menu), k, {},
-                                 sb::PreviewLog::openPreviews().last()->windowTitle()};
+                sb::PrintPreview* preview = sb::PreviewLog::openPreviews().last();
+                out << MenuSheet{level, QString::fromUtf8(m.menu), k, {}, preview->windowTitle()};
+                if (seen) seen(out.last(), *preview);
                 closePreviews();
                 continue;
             }
@@ -356,16 +367,47 @@ QList<MenuSheet> findMenuSheets() {
                 menu = showMenuAlone(level);
                 if (!menu || !click(menu->ctl("lbl", k))) break;
                 settle();
-                QString sheet;
                 const QList<sb::PrintPreview*> prior = sb::PreviewLog::openPreviews();
-                if (click(ctlByKey(menu, control)) && sb::PreviewLog::openPreviews().size() > prior.size())
-                    sheet = sb::PreviewLog::openPreviews().last()->windowTitle();
+                if (click(ctlByKey(menu, control)) && sb::PreviewLog::openPreviews().size() > prior.size()) {
+                    sb::PrintPreview* preview = sb::PreviewLog::openPreviews().last();
+                    out << MenuSheet{level, QString::fromUtf8(m.menu), k, control, preview->windowTitle()};
+                    if (seen) seen(out.last(), *preview);
+                }
                 closePreviews();
-                if (!sheet.isEmpty()) out << MenuSheet{level, QString::fromUtf8(m.menu), k, control, sheet};
             }
         }
     }
     return out;
+}
+
+namespace {
+
+// Clicks c; the preview it opened (left open), or nullptr.
+sb::PrintPreview* clickForPreview(const Ctl& c) {
+    const int before = int(sb::PreviewLog::openPreviews().size());
+    if (!click(c)) return nullptr;
+    settle();
+    const QList<sb::PrintPreview*> open = sb::PreviewLog::openPreviews();
+    return open.size() > before ? open.last() : nullptr;
+}
+
+} // namespace
+
+sb::PrintPreview* openMenuSheet(const MenuSheet& m) {
+    Screen* menu = showMenuAlone(m.level);
+    if (!menu) return nullptr;
+    const Ctl entry = menu->ctl("lbl", m.entry);
+    if (m.control.isEmpty()) return clickForPreview(entry);
+    if (!click(entry)) return nullptr;
+    settle();
+    return clickForPreview(ctlByKey(menu, m.control));
+}
+
+sb::PrintPreview* openPrint(Screen* s, const QList<PrintAction>& all, const PrintAction& a) {
+    Probe p = probeOf(s, all);
+    if (!prepare(p, a)) return nullptr;
+    settle();
+    return clickForPreview(ctlOf(s, a));
 }
 
 double timeMenuSheet(const MenuSheet& m) {
@@ -385,4 +427,4 @@ double timePrint(Screen* s, const QList<PrintAction>& all, const PrintAction& a)
     return clickToFirstPage(ctlOf(s, a));
 }
 
-} // namespace sbbench
+} // namespace sbprobe

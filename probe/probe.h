@@ -1,14 +1,21 @@
 #pragma once
-// What the benchmark does inside one process: opens facility screens the way
-// the menu does, finds their print actions and times what a child waits for.
+// The walk a child takes through the program, inside one process: opens
+// facility screens the way the menu does, finds their print actions and the
+// sheets the menus print, and times what a child waits for. The benchmark
+// times the walk; the tests read the screens and sheets it reaches.
 #include "platform/control.h"
 #include "platform/screen.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
-namespace sbbench {
+namespace sb {
+class PrintPreview;
+}
+
+namespace sbprobe {
 
 // A figure of several runs, in milliseconds.
 struct Figure {
@@ -42,11 +49,16 @@ struct PrintAction {
 };
 // Finds every control of the open screen whose click opens a print preview
 // (the print and refresh hot spots, everything in the print panel, the
-// worked-solution print), preparing each the way a child would.
-QList<PrintAction> findPrintActions(sb::Screen* s);
+// worked-solution print), preparing each the way a child would. `seen`, when
+// given, looks at each action's preview before it closes.
+using SeenPrint = std::function<void(const PrintAction&, sb::PrintPreview&)>;
+QList<PrintAction> findPrintActions(sb::Screen* s, const SeenPrint& seen = {});
 // Milliseconds from the click of `a` to its preview's first page painted;
 // negative when no preview opened. Every preview is closed afterwards.
 double timePrint(sb::Screen* s, const QList<PrintAction>& all, const PrintAction& a);
+// Prepares `a` like timePrint and clicks it; returns the preview it opened,
+// left open, or nullptr.
+sb::PrintPreview* openPrint(sb::Screen* s, const QList<PrintAction>& all, const PrintAction& a);
 
 // A sheet that prints from a menu itself: a click on an entry that opens no
 // screen, then (when the entry shows a panel) a click on one of its buttons.
@@ -57,11 +69,15 @@ struct MenuSheet {
     QString control; // "" when the entry prints at once
     QString sheet;   // the caption of the preview it opened
 };
-// Every such sheet of every menu table.
-QList<MenuSheet> findMenuSheets();
+// Every such sheet of every menu table; `seen` as for findPrintActions.
+using SeenMenuSheet = std::function<void(const MenuSheet&, sb::PrintPreview&)>;
+QList<MenuSheet> findMenuSheets(const SeenMenuSheet& seen = {});
 // Milliseconds from the last click to the preview's first page painted;
 // negative when no preview opened. Every preview is closed afterwards.
 double timeMenuSheet(const MenuSheet& m);
+// Clicks the way to `m` on its menu, shown alone; returns the preview it
+// opened, left open, or nullptr.
+sb::PrintPreview* openMenuSheet(const MenuSheet& m);
 
 // Lets queued events run until `w` has been painted (or `timeoutMs` passed);
 // true when it was.
@@ -71,4 +87,4 @@ void settle();
 // A left click in the middle of the control, through the route a real click takes.
 bool click(const sb::Ctl& c);
 
-} // namespace sbbench
+} // namespace sbprobe

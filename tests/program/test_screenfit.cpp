@@ -1,0 +1,239 @@
+// Every text a screen shows fits its control, in the control's own font:
+// labels, text boxes, buttons, options, check boxes, lists and frame
+// captions, on every screen of every level as the menu opens it, and again
+// after every control a child can click there (level and mode buttons,
+// refresh, stars and tips, answers), over several draws; digit boxes also
+// with as many digits as they take.
+#include "platform/controlwidgets.h"
+#include "platform/frame.h"
+#include "platform/preview.h"
+#include "platform/random.h"
+#include "probe/probe.h"
+#include "shell/helptexts.h"
+#include "tests/support/harness.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QFontMetrics>
+#include <cmath>
+#include <QStyleOptionComboBox>
+#include <QTimer>
+#include <set>
+
+using namespace sb;
+
+namespace {
+
+// The screens of the two folders still being reworked elsewhere, with what
+// does not fit on them yet: "screen control" as reported below.
+const std::set<QString> kKnownOpen = {
+};
+
+// How many pixels the ink of a text takes beyond `room` (0 when it fits):
+// blanks at its ends take room but leave no ink. A pixel is given for the
+// rounding of a font close to, not exactly, the designed one.
+int beyond(const QFont& font, const QString& text, int room) {
+    return std::max(0, int(std::ceil(QFontMetricsF(font).horizontalAdvance(text.trimmed()))) - room - 1);
+}
+
+QString describe(const ControlCore& c) {
+    return c.index >= 0 ? QString("%1(%2)").arg(c.name).arg(c.index) : c.name;
+}
+
+// What does not fit on the screen now, keyed "screen control", with the text.
+std::map<QString, QString> misfits(Screen* s) {
+    std::map<QString, QString> out;
+    for (const auto& guard : s->allControls()) {
+        QWidget* w = guard.data();
+        ControlCore* c = coreOf(w);
+        if (!w || !c || !w->isVisibleTo(s) || w->width() <= 0) continue;
+        const QString key = s->objectName().isEmpty() ? describe(*c) : describe(*c);
+        auto misfit = [&](const QString& text, const QString& how) {
+            out.emplace(key, QString("\"%1\" %2").arg(text, how));
+        };
+        const QFontMetrics fm(w->font());
+        QStyle* style = w->style();
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        switch (c->kind) {
+        case Kind::Label: {
+            if (c->caption.isEmpty()) break;
+            const int room = w->width() - (c->boxed ? 4 : 0);
+            if (w->height() < 2 * fm.height() && !c->caption.contains('\n')) {
+                if (int over = beyond(w->font(), c->caption, room))
+                    misfit(c->caption, QString("is %1 px wider than its %2").arg(over).arg(room));
+                break;
+            }
+            const QRect need = fm.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, c->caption);
+            if (need.width() > room || need.height() > w->height() - (c->boxed ? 2 : 0))
+                misfit(c->caption, QString("needs %1 x %2 px in %3 x %4")
+                                       .arg(need.width())
+                                       .arg(need.height())
+                                       .arg(room)
+                                       .arg(w->height()));
+            break;
+        }
+        case Kind::TextBox: {
+            if (auto* t = qobject_cast<QLineEdit*>(w)) {
+                if (static_cast<TextW*>(t)->drawsNothing) break;
+                const int room = t->width() - 4 - (t->hasFrame() ? 2 * frame : 0);
+                if (int over = beyond(w->font(), t->text(), room))
+                    misfit(t->text(), QString("is %1 px wider than its box").arg(over));
+                // A box that takes only digits shows as many as it takes.
+                static const QString digits = "0123456789";
+                const bool digitBox = !c->acceptedChars.isEmpty() &&
+                                      std::all_of(c->acceptedChars.begin(), c->acceptedChars.end(),
+                                                  [](QChar ch) { return digits.contains(ch) || ch == u'.'; });
+                if (digitBox && t->maxLength() <= 12 && !t->isReadOnly()) {
+                    const QString full(t->maxLength(), u'8');
+                    if (int over = beyond(w->font(), full, room))
+                        misfit(full, QString("(as many digits as it takes) is %1 px wider than its box").arg(over));
+                }
+            } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+                if (m->verticalScrollBar()->maximum() > 0 && !m->toPlainText().isEmpty())
+                    misfit(m->toPlainText().left(40), "runs past the bottom of its box");
+            }
+            break;
+        }
+        case Kind::Button: {
+            auto* b = static_cast<ButtonW*>(w);
+            if (b->text().isEmpty()) break;
+            const int room = b->hasGraphic() ? w->width() - 6 : w->width() - 2 * frame - 4;
+            if (int over = beyond(w->font(), b->text(), room))
+                misfit(b->text(), QString("is %1 px wider than its button").arg(over));
+            break;
+        }
+        case Kind::Option:
+        case Kind::Check: {
+            auto* b = static_cast<QAbstractButton*>(w);
+            if (b->text().isEmpty()) break;
+            const bool radio = c->kind == Kind::Option;
+            const int mark = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                                nullptr, w) +
+                             style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                      : QStyle::PM_CheckBoxLabelSpacing,
+                                                nullptr, w);
+            // An option no wider than its circle shows the circle alone, its
+            // caption standing in a label beside it.
+            if (w->width() - mark < fm.averageCharWidth()) break;
+            if (int over = beyond(w->font(), b->text(), w->width() - mark))
+                misfit(b->text(), QString("is %1 px wider than its option").arg(over));
+            break;
+        }
+        case Kind::Combo: {
+            auto* cb = static_cast<QComboBox*>(w);
+            QStyleOptionComboBox opt;
+            opt.initFrom(cb);
+            opt.editable = cb->isEditable();
+            opt.frame = cb->hasFrame();
+            const int room =
+                style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width() - 4;
+            // Every entry stands in the box once it is chosen.
+            QStringList texts{cb->currentText()};
+            for (int i = 0; i < cb->count(); ++i) texts << cb->itemText(i);
+            for (const QString& t : texts)
+                if (int over = beyond(w->font(), t, room)) {
+                    misfit(t, QString("is %1 px wider than its list box").arg(over));
+                    break;
+                }
+            break;
+        }
+        case Kind::List: {
+            auto* l = static_cast<QListWidget*>(w);
+            const int room = l->viewport()->width() - 4;
+            for (int i = 0; i < l->count(); ++i)
+                if (int over = beyond(w->font(), l->item(i)->text(), room)) {
+                    misfit(l->item(i)->text(), QString("is %1 px wider than its list").arg(over));
+                    break;
+                }
+            break;
+        }
+        case Kind::Frame:
+            if (!c->caption.isEmpty() && 8 + fm.horizontalAdvance(c->caption) + 6 > w->width())
+                misfit(c->caption, "is wider than its frame");
+            break;
+        default: break;
+        }
+    }
+    return out;
+}
+
+// The controls a child may click on a screen, as they stand now: every
+// reachable control with a click handler but the frame's own buttons.
+QList<QPair<QString, int>> clickables(Screen* s) {
+    static const std::set<QString> frameButtons = {"lblclose", "lblminimize", "lblhelp"};
+    QList<QPair<QString, int>> out;
+    for (const auto& guard : s->allControls()) {
+        ControlCore* c = coreOf(guard.data());
+        if (c && s->hasHandler(c->name, Ev::Click) && !frameButtons.count(c->name.toLower()) &&
+            sbt::reachable(Ctl(guard.data())))
+            out << qMakePair(c->name, c->index);
+    }
+    return out;
+}
+
+class ScreenFit : public sbt::ScreenTest, public ::testing::WithParamInterface<int> {
+protected:
+    std::set<QString> reported;
+    QTimer dialogs; // a click that asks something gets its dialog closed
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        QObject::connect(&dialogs, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        dialogs.start(50);
+    }
+
+    void check(Screen* s, const QString& screen, const QString& after) {
+        for (const auto& [control, what] : misfits(s)) {
+            const QString key = screen + " " + control;
+            if (!reported.insert(key).second || kKnownOpen.count(key)) continue;
+            ADD_FAILURE() << (key + ": " + what + " (after " + after + ")").toStdString();
+        }
+    }
+
+    // Opens the screen from its menu, checks it, then clicks each control the
+    // child can reach and checks again; when a click leaves the screen, the
+    // screen is opened anew.
+    void walk(const sbprobe::MenuItem& item) {
+        Screen* s = nullptr;
+        if (sbprobe::openFromMenu(item, &s) < 0 || !s) {
+            ADD_FAILURE() << item.screen.toStdString() << " did not open from its menu";
+            return;
+        }
+        check(s, item.screen, "opening");
+        const auto controls = clickables(s);
+        for (const auto& [name, index] : controls) {
+            const Ctl c = s->ctl(name, index);
+            if (!sbt::reachable(c)) continue;
+            sbt::click(c);
+            closeAllPreviews();
+            sbt::settle();
+            if (frame().topScreen() != s) {
+                if (sbprobe::openFromMenu(item, &s) < 0 || !s) return;
+                continue;
+            }
+            check(s, item.screen, index >= 0 ? QString("%1(%2)").arg(name).arg(index) : name);
+        }
+        s->unload();
+        sbt::settle();
+    }
+};
+
+constexpr int kDraws[] = {7, 1234};
+
+} // namespace
+
+TEST_P(ScreenFit, EveryTextOfEveryScreenFitsItsControl) {
+    for (const sbprobe::MenuItem& item : sbprobe::builtMenuItems()) {
+        if (item.level != GetParam()) continue;
+        for (const int draw : kDraws) {
+            Random::seed(draw);
+            walk(item);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ScreenFit, ::testing::Range(1, 10), [](const auto& info) {
+    return "Level" + std::to_string(info.param);
+});
