@@ -23,10 +23,6 @@ constexpr int kFrameMiddle = 1305 + 12015 / 2;
 
 class AbacusTruth : public sbt::ScreenTest {
 protected:
-    void SetUp() override {
-        sbt::ScreenTest::SetUp();
-        M().resetForTests();
-    }
     Screen* s = nullptr;
     std::mt19937 child{7}; // the child's own choices, apart from the screen's draws
 

@@ -26,10 +26,6 @@ const QString kWrong = "/false1.gif";
 
 class PictureTruth : public sbt::ScreenTest {
 protected:
-    void SetUp() override {
-        sbt::ScreenTest::SetUp();
-        M().resetForTests();
-    }
     Screen* s = nullptr;
     std::mt19937 child{11};
 

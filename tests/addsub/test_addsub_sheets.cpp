@@ -26,10 +26,6 @@ protected:
         Random::seed(23);
         PreviewLog::clear();
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     static void printPanel(Screen* s) { sbt::click(s->ctl(s->ctl("lblprint") ? "lblprint" : "lblrefresh")); }
     static void exercise(Screen* s) {
         printPanel(s);

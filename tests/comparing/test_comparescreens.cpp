@@ -16,10 +16,6 @@ namespace {
 
 class CompareScreens : public sbt::ScreenTest {
 protected:
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     static QString title() {
         Report* r = PreviewLog::lastReport();
         return r ? r->items("label6").value(0).text : QString();

@@ -25,10 +25,6 @@ const QString kAsk = "/que1.gif";
 
 class CountingTruth : public sbt::ScreenTest {
 protected:
-    void SetUp() override {
-        sbt::ScreenTest::SetUp();
-        M().resetForTests();
-    }
     Screen* s = nullptr;
     std::mt19937 child{13};
 

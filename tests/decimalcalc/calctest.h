@@ -17,10 +17,6 @@ protected:
         sbt::ScreenTest::SetUp();
         sb::Random::seed(seed_);
     }
-    void TearDown() override {
-        sb::closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     sb::decimalcalc::CalcScreen* openCalc(const char* name) {
         s = dynamic_cast<sb::decimalcalc::CalcScreen*>(sbt::open(name));
         return s;

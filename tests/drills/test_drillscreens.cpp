@@ -27,10 +27,6 @@ protected:
         sbt::ScreenTest::SetUp();
         Random::seed(14);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Screen* openDrill(const char* name) {
         s = sbt::open(name);
         return s;

@@ -26,10 +26,6 @@ protected:
         M().resetForTests();
         Random::seed(7);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     static PageItem item(Report* r, const QString& name) { return r->items(name).value(0); }
     static QString text(Report* r, const QString& name) { return item(r, name).text; }
     static bool shown(Report* r, const QString& name) {

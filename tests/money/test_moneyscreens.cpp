@@ -27,10 +27,6 @@ protected:
         Random::seed(11);
         PreviewLog::clear();
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     void openScreen(const char* name) {
         s = sbt::open(name);
         ASSERT_NE(s, nullptr);

@@ -128,10 +128,6 @@ TEST(MoneySheets, CollectSolutionFillsTheSlotsRowByRow) {
 
 class MoneySheetPrints : public sbt::ScreenTest {
 protected:
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
 };
 
 TEST_F(MoneySheetPrints, ShoppingSameReprintsTheQuantitiesAndSolutionPricesThem) {

@@ -75,15 +75,6 @@ QString spoken(long long c) {
 class MoneyTruth : public sbt::ScreenTest {
 protected:
     Screen* s = nullptr;
-    void SetUp() override {
-        sbt::ScreenTest::SetUp();
-        M().resetForTests();
-        PreviewLog::clear();
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Ctl c(const QString& name, int index = -1) const { return s->ctl(name, index); }
     QString item(const QString& name) const {
         Report* r = PreviewLog::lastReport();

@@ -90,10 +90,6 @@ bool isNumber(const QString& s) {
 
 class LongDivisionLayout : public sbt::ScreenTest {
 protected:
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     // The problems of a screen: the fixed ones, then seeded draws.
     static QList<std::pair<QString, QString>> problems(const DivisionScreen& d, int count) {
         QList<std::pair<QString, QString>> p;

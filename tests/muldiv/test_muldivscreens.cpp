@@ -21,10 +21,6 @@ const char* const kScreens[] = {"multiplyfrm", "mmultiplyfrm", "hmultiplyfrm",
 
 class MulDivScreens : public sbt::ScreenTest {
 protected:
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Screen* s = nullptr;
     void openScreen(const char* name) {
         s = sbt::open(name);

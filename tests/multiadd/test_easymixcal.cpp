@@ -24,10 +24,6 @@ protected:
         s = dynamic_cast<EasyMixCal*>(sbt::open("easymixcal"));
         ASSERT_NE(s, nullptr);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Ctl c(const QString& n) const { return s->ctl(n); }
     QString text(const QString& n) const { return s->ctl(n).text(); }
     // Types five numbers into the My Problem panel of their digit count and solves.

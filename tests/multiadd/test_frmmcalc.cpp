@@ -80,10 +80,6 @@ protected:
         s = dynamic_cast<FrmMCalc*>(sbt::open("frmmcalc"));
         ASSERT_NE(s, nullptr);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Ctl c(const char* n) const { return s->ctl(n); }
     FrmMCalc* s = nullptr;
 };

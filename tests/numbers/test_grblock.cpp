@@ -26,10 +26,6 @@ protected:
         EXPECT_EQ(s->ctl("Timer1").interval(), 25);
         s->ctl("Timer1").setInterval(3600000);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     QString numeral() const { return s->ctl("intnum").caption(); }
     QString name() const { return s->ctl("numtext").caption(); }
     std::vector<bool> frames() const {

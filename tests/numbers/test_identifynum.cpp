@@ -24,10 +24,6 @@ protected:
         EXPECT_EQ(s->ctl("Timer3").interval(), 25);
         s->ctl("Timer3").setInterval(3600000); // the test ticks by hand
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Ctl cloud(int k) const { return s->ctl(QString("pc%1").arg(k)); }
     Ctl label(int k) const { return s->ctl(QString("num%1").arg(k)); }
     Ctl word(int d) const { return s->ctl(QString("lnum%1").arg(d)); }

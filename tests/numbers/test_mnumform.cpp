@@ -23,10 +23,6 @@ protected:
         s = sbt::open("mnumform");
         ASSERT_NE(s, nullptr);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Ctl box(int k) const { return s->ctl("tmnum", k); }
     QString mark(int k) const { return s->ctl("img1", k).picture(); }
     void retype(int k, const QString& text) {

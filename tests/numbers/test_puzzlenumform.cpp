@@ -23,10 +23,6 @@ protected:
         s = sbt::open("puzzlenumform");
         ASSERT_NE(s, nullptr);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Ctl piece(int k) const { return s->ctl("gpuz", k); }
     Ctl pieceNumber(int k) const { return s->ctl("lbno", k); }
     Ctl slot(int k) const { return s->ctl("puz", k); }

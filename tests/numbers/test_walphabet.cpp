@@ -26,10 +26,6 @@ protected:
         EXPECT_EQ(s->ctl("Timer3").interval(), 200);
         s->ctl("Timer3").setInterval(3600000);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     // Range k, walk settled, then tile t clicked: the number to spell.
     void pick(int range, int tile) {
         sbt::click(s->ctl(QString("optnum%1").arg(range)));

@@ -81,10 +81,6 @@ SB_REGISTER_SCREEN("demoprint", demoprint)
 
 class Demo : public sbt::ScreenTest {
 protected:
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
 };
 
 } // namespace

@@ -19,10 +19,6 @@ namespace {
 
 class ReadScreens : public sbt::ScreenTest {
 protected:
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     static QString text(Report* r, const QString& name, int band = 0) { return r->items(name).value(band).text; }
     // "54.10" as a teacher reads it: Fifty Four Point One Zero.
     static QString spokenDecimal(const QString& n) {

@@ -4,6 +4,7 @@
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/twips.h"
+#include "shell/modulestate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,8 @@ namespace sbt {
 void ScreenTest::SetUp() {
     sb::resetFrame();
     sb::CueLog::clear();
+    sb::PreviewLog::clear();
+    sb::M().resetForTests(); // no test inherits what an earlier screen left in the shared state
     sb::Screen::setTimersByHand(true);
     sb::FrameWindow::setEndHook([this] { programEnded = true; });
     sb::frame().placeFixed(250, 125, 14880, 11000);

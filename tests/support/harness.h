@@ -9,8 +9,9 @@
 
 namespace sbt {
 
-// Every screen test starts with a fresh frame, an empty cue log and a
-// program end that only records itself.
+// Every screen test starts with a fresh frame, fresh shared module state,
+// empty cue and preview logs and a program end that only records itself;
+// it ends with every preview closed.
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override;

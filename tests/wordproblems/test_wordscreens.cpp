@@ -23,10 +23,6 @@ protected:
         sbt::ScreenTest::SetUp();
         Random::seed(5);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     template <class T>
     T* openScreen(const char* name) {
         s = sbt::open(name);

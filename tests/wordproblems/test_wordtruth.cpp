@@ -172,15 +172,6 @@ Truth distanceTruth(Screen* s) {
 class WordTruth : public sbt::ScreenTest {
 protected:
     Screen* s = nullptr;
-    void SetUp() override {
-        sbt::ScreenTest::SetUp();
-        M().resetForTests();
-        PreviewLog::clear();
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Ctl c(const QString& name) const { return s->ctl(name); }
     std::string mark(const Row& r) const { return c(r.mark).picture().toStdString(); }
     void retype(const QString& box, const QString& text) {

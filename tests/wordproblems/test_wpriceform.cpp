@@ -26,10 +26,6 @@ protected:
         q.name[1] = "Strawberry";
         s->setQuestions(q);
     }
-    void TearDown() override {
-        closeAllPreviews();
-        sbt::ScreenTest::TearDown();
-    }
     Ctl c(const char* n) const { return s->ctl(n); }
     WPriceForm* s = nullptr;
 };
