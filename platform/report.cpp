@@ -483,17 +483,6 @@ constexpr double kStrikeWidth = 1.9;  // a strike bar against a digit's width
 constexpr int kStrikeThickness = 22;  // at least a good point, in twips
 constexpr int kStemWidth = 20, kStemHead = 90, kStemGap = 25; // twips
 
-QFont makeFont(const ReportFont& f) {
-    QFont font(f.family);
-    // Twips are the painter's unit: pt * 4/3 pixels of 15 twips each.
-    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    font.setHintingPreference(QFont::PreferNoHinting); // same text width at every zoom
-    return font;
-}
-
 Qt::Alignment horizontal(Align a) {
     switch (a) {
     case Align::Right: return Qt::AlignRight;
@@ -538,7 +527,7 @@ QPointF textMiddle(const QRectF& r, Align align, const QFont& font, const QStrin
 // the middle of the digit it covers (`struck`, when there is one).
 void paintStrikeMark(QPainter& p, const ReportControlSpec& c, const PageItem& it, const ReportControlSpec* digit,
                      const PageItem* struck) {
-    const QFont font = makeFont(digit ? digit->font : c.font);
+    const QFont font = printedFont(digit ? digit->font : c.font);
     const QFontMetricsF fm(font);
     QPointF centre;
     qreal digitWidth = fm.horizontalAdvance(u'0');
@@ -546,7 +535,7 @@ void paintStrikeMark(QPainter& p, const ReportControlSpec& c, const PageItem& it
         centre = textMiddle(QRectF(struck->rect), digit->align, font, struck->text);
         digitWidth = std::max(digitWidth, fm.horizontalAdvance(struck->text));
     } else {
-        const QFont own = makeFont(c.font);
+        const QFont own = printedFont(c.font);
         const QFontMetricsF om(own);
         centre = textMiddle(QRectF(it.rect), c.align, own, it.text);
         centre.setY(it.rect.top() + om.ascent() + om.tightBoundingRect(it.text).center().y());
@@ -570,7 +559,7 @@ bool isDigits(const QString& text) {
 
 // Where the glyphs of a text box's first line start, from its top.
 qreal glyphTop(const ReportControlSpec& c) {
-    const QFontMetricsF fm(makeFont(c.font));
+    const QFontMetricsF fm(printedFont(c.font));
     return fm.ascent() + fm.tightBoundingRect(QStringLiteral("0")).top();
 }
 
@@ -578,7 +567,7 @@ qreal glyphTop(const ReportControlSpec& c) {
 // the digit it brings down) or, with no digit below it, as far as its bars
 // reach inside the box.
 void paintStem(QPainter& p, const ReportControlSpec& c, const PageItem& it, std::optional<qreal> endY) {
-    const QFont font = makeFont(c.font);
+    const QFont font = printedFont(c.font);
     const QFontMetricsF fm(font);
     const qreal x = textMiddle(QRectF(it.rect), c.align, font, QStringLiteral("|")).x();
     const qreal top = it.rect.top() + glyphTop(c);
@@ -603,7 +592,7 @@ void paintText(QPainter& p, const ReportControlSpec& c, const PageItem& it) {
     if (c.backFilled) p.fillRect(r, reportColor(c.backColor));
     if (c.border) paintFrame(p, r, c.borderColor);
     if (it.text.isEmpty()) return;
-    p.setFont(makeFont(c.font));
+    p.setFont(printedFont(c.font));
     p.setPen(reportColor(c.foreColor));
     int flags = int(horizontal(c.align)) | Qt::AlignTop;
     // Single lines may run past their box rather than lose letters to a wider substitute font.
@@ -691,7 +680,7 @@ void Report::paintPage(QPainter& p, int page) const {
         }
         if ((c.kind == ControlKind::Label || c.kind == ControlKind::TextBox) && isStem(it.text)) {
             // The digit it brings down: the nearest number below it in its column.
-            const qreal x = textMiddle(QRectF(it.rect), c.align, makeFont(c.font), QStringLiteral("|")).x();
+            const qreal x = textMiddle(QRectF(it.rect), c.align, printedFont(c.font), QStringLiteral("|")).x();
             std::optional<qreal> end;
             for (const PageItem& o : ps[page].items) {
                 if (&o == &it || !o.visible || !isDigits(o.text) || o.control < 0 ||
@@ -870,6 +859,22 @@ int ReportSection::height() const { return exists() ? m_report->d->design.sectio
 ReportCtl ReportSection::control(const QString& controlName) const {
     if (!exists()) return {};
     return m_report->control(m_name, controlName);
+}
+
+QFont printedFont(const ReportFont& f) {
+    installFontSubstitutions();
+    QFont font(f.family);
+    // Twips are the painter's unit: pt * 4/3 pixels of 15 twips each.
+    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setHintingPreference(QFont::PreferNoHinting); // same text width at every zoom
+    return font;
+}
+
+qreal printedWidth(const QString& text, const ReportFont& f) {
+    return QFontMetricsF(printedFont(f)).horizontalAdvance(text);
 }
 
 } // namespace sb

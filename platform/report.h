@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -182,6 +183,11 @@ struct ReportDesign {
 };
 
 class Report;
+
+// The font a sheet prints a text in: the designed family at pt * 4/3 pixels
+// of 15 twips each, as the page painter sets it; widths are in twips.
+QFont printedFont(const ReportFont& f);
+qreal printedWidth(const QString& text, const ReportFont& f);
 
 // A control of one print, found by name. A handle of a missing control does
 // nothing and reads as empty, so a print goes on statement by statement.

@@ -64,16 +64,6 @@ std::vector<std::int32_t> freshOrder(int n) {
 
 const char* const kRowLetters = "abcdefg";
 
-// Measured as the page paints it: a font pixel is a twip.
-qreal printedWidth(const QString& text, const ReportFont& f) {
-    installFontSubstitutions();
-    QFont font(f.family);
-    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
-    font.setBold(f.bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return QFontMetricsF(font).horizontalAdvance(text);
-}
-
 // A box keeps its size: a word too wide for it in the designed type (a long
 // word of the hard list in the largest copy) is printed in a smaller type,
 // so that it stays inside its box and the page rather than run past both.

@@ -55,13 +55,8 @@ C lblamt() {
     return c;
 }
 
-// Measured as the page paints it: a pixel a twip.
 bool fitsOneLine(const QString& text, const ReportFont& f, int widthTwips) {
-    QFont font(f.family);
-    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
-    font.setBold(f.bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return QFontMetricsF(font).horizontalAdvance(text) <= widthTwips;
+    return printedWidth(text, f) <= widthTwips;
 }
 
 ReportDesign countSheetLayout() {

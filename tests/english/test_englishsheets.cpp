@@ -16,15 +16,6 @@ using namespace sb;
 
 namespace {
 
-// As the page paints it: a font pixel is a twip.
-qreal printedWidth(const QString& text, const ReportFont& f) {
-    QFont font(f.family);
-    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
-    font.setBold(f.bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return QFontMetricsF(font).horizontalAdvance(text);
-}
-
 // Edges in twips; a line is a box of no height or width.
 bool within(const QRect& outer, const QRect& r) {
     return r.x() >= outer.x() && r.y() >= outer.y() && r.x() + r.width() <= outer.x() + outer.width() &&

@@ -17,17 +17,6 @@ using namespace sb;
 
 namespace {
 
-// The font a sheet prints a text in: the designed family at pt * 4/3
-// pixels of 15 twips, as the page painter sets it.
-QFont printedFont(const ReportFont& f) {
-    QFont font(f.family);
-    font.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 // Marks drawn from a text rather than written: a strike bar and a stem of bars.
 bool drawnMark(const QString& t) {
     return t == "_" || (!t.isEmpty() && t.count(u'|') == t.size());
