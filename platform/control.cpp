@@ -56,12 +56,15 @@ void LabelW::paintEvent(QPaintEvent*) {
     QFont f = fontOf(c);
     // A one-line label whose text runs a little past its width (our fonts are
     // close to, not exactly, the designed ones) shrinks its text rather than cut it.
-    QFontMetrics fm(f);
-    if (height() < 2 * fm.height() && !c.caption.contains('\n')) {
-        const int avail = width() - (c.boxed ? 4 : 0);
+    // A label with room for one line only never wraps: a second line would
+    // be cut off, so what is judged to fit is drawn on one line.
+    QFontMetricsF fm(f);
+    const bool oneLine = height() < 2 * fm.height() && !c.caption.contains('\n');
+    if (oneLine) {
+        const qreal avail = width() - (c.boxed ? 4 : 0);
         for (int i = 0; i < 4 && fm.horizontalAdvance(c.caption) > avail; ++i) {
             f.setPixelSize(std::max(1, f.pixelSize() - 1));
-            fm = QFontMetrics(f);
+            fm = QFontMetricsF(f);
         }
     }
     p.setFont(f);
@@ -69,7 +72,7 @@ void LabelW::paintEvent(QPaintEvent*) {
     if (!c.enabled) fg = QColor(0x80, 0x80, 0x80);
     p.setPen(fg);
     const QRect r = c.boxed ? rect().adjusted(2, 1, -2, -1) : rect();
-    p.drawText(r, int(qtAlign(c.align, false)) | Qt::TextWordWrap, c.caption);
+    p.drawText(r, int(qtAlign(c.align, false)) | (oneLine ? 0 : int(Qt::TextWordWrap)), c.caption);
 }
 
 void LabelW::fitToText() {

@@ -645,3 +645,31 @@ TEST(ComboControl, AnEditableComboKeepsWhatIsTypedAsTyped) {
     EXPECT_EQ(cmb.text(), "easy"); // not completed to "Easy"
     EXPECT_EQ(cmb.listCount(), 2); // and not added as an entry
 }
+
+// A label with room for one line draws its whole text on that line however
+// close its width comes to the text's, also where it shrinks its type to fit:
+// a wrapped second line would be cut off.
+TEST(LabelControl, AOneLineLabelNeverWrapsItsText) {
+    QWidget desk;
+    for (const char* family : {"Verdana", "Arial"})
+        for (double points : {6.75, 8.25, 9.75, 12.0})
+            for (const char* caption : {"ONE TWO THREE FOUR", "Total Giraffes in the zoo :", "1 Week = 7 Days"}) {
+                const ControlSpec spec{.kind = Kind::Label, .name = "lblline", .width = 9000, .height = 300,
+                                       .caption = caption, .font = {family, points, true}, .back = 0xFFFFFF};
+                QWidget* label = makeControlWidget(spec, &desk, nullptr);
+                const qreal textWidth = QFontMetricsF(label->font()).horizontalAdvance(spec.caption);
+                const int height = QFontMetrics(label->font()).height() + 4;
+                for (int width = int(std::floor(textWidth)) - 6; width <= int(std::ceil(textWidth)) + 1; ++width) {
+                    SCOPED_TRACE(QString("%1 %2 \"%3\" %4 px").arg(family).arg(points).arg(caption).arg(width).toStdString());
+                    label->resize(width, height);
+                    const QImage img = label->grab().toImage();
+                    int right = -1;
+                    for (int y = 0; y < img.height(); ++y)
+                        for (int x = 0; x < img.width(); ++x)
+                            if (qGray(img.pixel(x, y)) < 128) right = std::max(right, x);
+                    // Wrapped, the first line would end well before the label does.
+                    EXPECT_GT(right, width * 85 / 100);
+                }
+                delete label;
+            }
+}

@@ -24,11 +24,6 @@ using namespace sb;
 
 namespace {
 
-// The screens of the two folders still being reworked elsewhere, with what
-// does not fit on them yet: "screen control" as reported below.
-const std::set<QString> kKnownOpen = {
-};
-
 // How many pixels the ink of a text takes beyond `room` (0 when it fits):
 // blanks at its ends take room but leave no ink. A pixel is given for the
 // rounding of a font close to, not exactly, the designed one.
@@ -187,7 +182,7 @@ protected:
     void check(Screen* s, const QString& screen, const QString& after) {
         for (const auto& [control, what] : misfits(s)) {
             const QString key = screen + " " + control;
-            if (!reported.insert(key).second || kKnownOpen.count(key)) continue;
+            if (!reported.insert(key).second) continue;
             ADD_FAILURE() << (key + ": " + what + " (after " + after + ")").toStdString();
         }
     }
