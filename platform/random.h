@@ -1,20 +1,54 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace sb {
 
-// The program's one random generator. Uniform values in [0, 1).
-// Seeded from the clock at start; tests seed it with a fixed value.
-class Random {
+// A random generator: uniform values in [0, 1), and random orders. Logic
+// takes one as a parameter, so the same draws give the same problems; the
+// program has one (programDraws()), a test makes its own with a fixed seed.
+class Draws {
 public:
-    static double next();            // uniform in [0, 1)
-    static int below(int n);         // floor(n * next()), 0..n-1
+    Draws();                                                   // seeded from the clock
+    explicit Draws(std::uint64_t seed, bool freezeClock = true); // see seed()
+
+    double next();       // uniform in [0, 1)
+    int below(int n);    // floor(n * next()), 0..n-1; 0 when n < 1
     // Mixes the clock into the state; never restarts the sequence, so
     // several calls within one clock tick still give fresh values.
-    static void reseedFromClock();
-    // Fixed seed for tests; while frozen, reseedFromClock() only advances
-    // the state deterministically so a seeded test stays repeatable.
-    static void seed(std::uint64_t s, bool freezeClock = true);
+    void reseedFromClock();
+    // Fixed seed; while frozen, reseedFromClock() only advances the state
+    // deterministically so a seeded run stays repeatable.
+    void seed(std::uint64_t s, bool freezeClock = true);
+
+    // A random order of 1..n in elements 1..n (element 0 unused, 0): reseeds
+    // from the clock, then for i = 1..n draws a place until it finds a free
+    // one and puts i there. n below 1 gives the single unused element and
+    // draws nothing.
+    std::vector<std::int32_t> permutation(int n);
+
+private:
+    std::uint64_t m_s[4]{};
+    std::uint64_t m_reseeds = 0;
+    bool m_frozen = false;
+};
+
+// The program's one generator: every screen draws from it.
+Draws& programDraws();
+
+// Where a routine takes its random orders from (as Draws::permutation gives
+// them). The screens pass the module's shuffle, which also leaves each order
+// in the module state; a test passes a Draws of its own.
+using Shuffle = std::function<std::vector<std::int32_t>(int n)>;
+
+// The program's generator for the screens, which draw from it directly.
+class Random {
+public:
+    static double next() { return programDraws().next(); }
+    static int below(int n) { return programDraws().below(n); }
+    static void reseedFromClock() { programDraws().reseedFromClock(); }
+    static void seed(std::uint64_t s, bool freezeClock = true) { programDraws().seed(s, freezeClock); }
 };
 
 } // namespace sb

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
 
 namespace sb {
 
@@ -34,24 +33,23 @@ ModuleState& M() {
 
 void ShufflePermutation(int N) {
     ModuleState& m = M();
-    const std::size_t size = N > 0 ? std::size_t(N) + 1 : 1;
-    m.orderedlist.assign(size, 0);
-    m.shuffledlist.assign(size, 0);
+    m.orderedlist.assign(N > 0 ? std::size_t(N) + 1 : 1, 0);
+    m.shuffledlist = programDraws().permutation(N);
     if (N < 1) return;
     for (int i = 1; i <= N; ++i) m.orderedlist[std::size_t(i)] = i;
-    Random::reseedFromClock();
-    std::int32_t* const cells = m.shuffledlist.data();
-    for (m.loopindex = 1; m.loopindex <= N; ++m.loopindex) {
-        for (;;) {
-            const double u = Random::next();
-            std::int32_t pick = std::int32_t(std::floor(N * u + 1));
-            // N * u + 1 can round up to N + 1 for u just below 1.
-            if (pick > N) pick = N;
-            m.randompick = pick;
-            if (cells[pick] == 0) break;  // taken: draw again for the same i
+    // As the shuffle's own loop leaves them: the counter one past N, the
+    // last place drawn, where N went.
+    m.loopindex = N + 1;
+    for (int i = 1; i <= N; ++i)
+        if (m.shuffledlist[std::size_t(i)] == N) {
+            m.randompick = i;
+            break;
         }
-        cells[m.randompick] = m.orderedlist[std::size_t(m.loopindex)];
-    }
+}
+
+std::vector<std::int32_t> ShuffledList(int N) {
+    ShufflePermutation(N);
+    return M().shuffledlist;
 }
 
 } // namespace sb

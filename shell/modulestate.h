@@ -134,8 +134,11 @@ private:
 ModuleState& M();
 
 // Leaves a random permutation of 1..N in shuffledlist(1..N); orderedlist
-// holds 1..N. Reseeds the generator from the clock first. N below 1 leaves
-// both lists empty (only the unused element 0).
+// holds 1..N. Draws it from the program's generator as Draws::permutation
+// does. N below 1 leaves both lists empty (only the unused element 0).
 void ShufflePermutation(int N);
+// ShufflePermutation(N), and the order it left: the Shuffle that screens
+// hand to logic, so the module's lists stay as the shuffle leaves them.
+std::vector<std::int32_t> ShuffledList(int N);
 
 } // namespace sb

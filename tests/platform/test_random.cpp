@@ -1,4 +1,5 @@
 #include "platform/random.h"
+#include "shell/modulestate.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -23,4 +24,30 @@ TEST(Random, SeededSequenceRepeatsAndStaysInRange) {
         EXPECT_GE(u, 0.0);
         EXPECT_LT(u, 1.0);
     }
+}
+
+// A generator of one's own draws what the program's draws from the same
+// seed, shuffles included, and leaves the program's sequence alone.
+TEST(Random, OwnGeneratorRepeatsTheProgramsAndLeavesItAlone) {
+    sb::Random::seed(7);
+    sb::Draws own(7);
+    for (int n : {0, 1, 2, 10, 99}) {
+        sb::ShufflePermutation(n);
+        EXPECT_EQ(own.permutation(n), sb::M().shuffledlist) << n;
+        EXPECT_EQ(sb::Random::next(), own.next()) << n;
+        EXPECT_EQ(sb::Random::below(6), own.below(6)) << n;
+    }
+    own.reseedFromClock();
+    sb::Random::reseedFromClock();
+    EXPECT_EQ(sb::Random::next(), own.next());
+
+    sb::Random::seed(3);
+    const double a1 = sb::Random::next(), a2 = sb::Random::next();
+    sb::Random::seed(3);
+    EXPECT_EQ(sb::Random::next(), a1);
+    sb::Draws other(3);
+    other.permutation(50);
+    sb::Draws copy = other;
+    EXPECT_EQ(copy.next(), other.next());
+    EXPECT_EQ(sb::Random::next(), a2);
 }

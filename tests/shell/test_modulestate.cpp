@@ -44,6 +44,7 @@ TEST_F(ModuleStateTest, ShuffleIsAPermutationForSmallAndLargestN) {
         EXPECT_EQ(sb::M().loopindex, N + 1);  // a 16-bit counter would have wrapped at 99999
         EXPECT_GE(sb::M().randompick, 1);
         EXPECT_LE(sb::M().randompick, N);
+        EXPECT_EQ(sb::M().shuffledlist[std::size_t(sb::M().randompick)], N);  // the last place drawn
     }
     sb::ShufflePermutation(1);
     EXPECT_EQ(sb::M().shuffledlist[1], 1);
