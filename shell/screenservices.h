@@ -2,6 +2,7 @@
 // What every facility screen shares: its frame buttons, digit entry boxes,
 // answer marks and level buttons.
 #include "platform/control.h"
+#include "platform/mark.h"
 #include "platform/screen.h"
 
 #include <QString>
@@ -48,7 +49,6 @@ void chooseTextSoon(const Ctl& box, const QString& only = {});
 void attachDigitFilter(Screen* s, const QString& name, DigitBox kind = DigitBox::Digits);
 
 // Answer marks beside an answer.
-enum class Mark { Empty, Right, Wrong };
 QString markPicture(Mark m, bool fromImagesFolder = false);
 void showMark(const Ctl& image, Mark m, bool fromImagesFolder = false);
 

@@ -2,7 +2,7 @@
 // The rules of the abacus and picture screens that need no screen: reading a
 // box, the ball places of the abacus, and the draws and texts of every
 // problem and sheet of this family.
-#include "shell/screenservices.h"
+#include "platform/mark.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // The counting screens' arithmetic: marks for typed counts, kind draws and
 // the questions of the 1-to-100 grids, with no widget in sight.
-#include "shell/screenservices.h"
+#include "platform/mark.h"
 
 #include <QString>
 #include <QStringList>

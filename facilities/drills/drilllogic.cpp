@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "shell/modulestate.h"
+#include "shell/screenservices.h"
 
 namespace sb::drills {
 

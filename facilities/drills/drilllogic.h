@@ -2,7 +2,7 @@
 // The arithmetic of the timed drills, with no widget in sight: problem texts,
 // the answer check, the race and sheet draws, the division facts and the
 // place and arrival of the moving picture.
-#include "shell/screenservices.h"
+#include "platform/mark.h"
 
 #include <QString>
 #include <array>

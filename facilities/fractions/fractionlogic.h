@@ -1,7 +1,7 @@
 #pragma once
 // The fixed fraction pictures and the checks of the fraction screens, as
 // plain functions over numbers and text.
-#include "shell/screenservices.h"
+#include "platform/mark.h"
 
 #include <QString>
 

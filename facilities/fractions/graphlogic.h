@@ -1,6 +1,6 @@
 #pragma once
 // The checks of the graph screens, as plain functions over numbers and text.
-#include "shell/screenservices.h"
+#include "platform/mark.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The rules of the number screens that do not need a screen: spelling and
 // missing-number checks, cloud motion and speed, puzzle places, and the
 // shuffled walks through tiles and picture sets.
-#include "shell/screenservices.h"
+#include "platform/mark.h"
 
 #include <QPoint>
 #include <QString>
