@@ -1,8 +1,5 @@
 #include "shell/helptexts.h"
 
-#include <QFont>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
@@ -234,31 +231,5 @@ TEST(HelpTexts, WorkedSolutionEntriesEndWithTheThreePrintLines) {
         const QStringList& steps = entry(title).steps;
         ASSERT_GE(steps.size(), 3) << title;
         EXPECT_EQ(steps.mid(steps.size() - 3), printLines) << title;
-    }
-}
-
-// The help screen gives each step line one label of 13455 twips in Verdana 9
-// and the purpose line two text lines of 13815 twips in Verdana 8.25 bold.
-// Verdana maps to DejaVu Sans here; at 15 twips a pixel 9 pt is 12 px and
-// 8.25 pt is 11 px.
-TEST(HelpTexts, EveryLineFitsItsLabelOnTheHelpScreen) {
-    QFont stepFont("DejaVu Sans");
-    stepFont.setPixelSize(12);
-    ASSERT_EQ(QFontInfo(stepFont).family(), "DejaVu Sans");
-    QFont purposeFont("DejaVu Sans");
-    purposeFont.setPixelSize(11);
-    purposeFont.setBold(true);
-    const QFontMetricsF stepMetrics(stepFont);
-    const QFontMetricsF purposeMetrics(purposeFont);
-    const qreal stepWidth = 13455 / 15.0;
-    const qreal purposeWidth = 13815 / 15.0;
-
-    for (const sb::HelpEntry& e : sb::helpTable()) {
-        SCOPED_TRACE(e.title.toStdString());
-        const QRectF wrapped = purposeMetrics.boundingRect(
-            QRectF(0, 0, purposeWidth, 1000), Qt::TextWordWrap, e.purpose);
-        EXPECT_LE(wrapped.height(), 2 * purposeMetrics.lineSpacing() + 0.5) << e.purpose.toStdString();
-        for (const QString& step : e.steps)
-            EXPECT_LE(stepMetrics.horizontalAdvance(step), stepWidth) << step.toStdString();
     }
 }

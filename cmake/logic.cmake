@@ -1,0 +1,26 @@
+# The arithmetic, texts and draws of the screens, apart from any widget: the
+# library sblogic (Qt Core only) and its tests, the binary sblogictests.
+# A file here must compile without Qt Gui or Widgets. One block per folder,
+# so that additions in different folders merge.
+
+set(SB_LOGIC_SOURCES
+  platform/mark.h
+  platform/random.cpp platform/random.h
+  platform/runtime.cpp platform/runtime.h
+
+  shell/helptexts.cpp shell/helptexts.h
+  shell/modulestate.cpp shell/modulestate.h
+)
+
+set(SB_LOGIC_TESTS
+  tests/support/logicmain.cpp
+
+  tests/platform/test_random.cpp
+  tests/platform/test_runtime.cpp
+
+  tests/shell/test_helptexts.cpp
+  tests/shell/test_modulestate.cpp
+)
+
+list(TRANSFORM SB_LOGIC_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
+list(TRANSFORM SB_LOGIC_TESTS PREPEND ${CMAKE_SOURCE_DIR}/)
