@@ -10,9 +10,12 @@ set(SB_LOGIC_SOURCES
 
   shell/helptexts.cpp shell/helptexts.h
   shell/modulestate.cpp shell/modulestate.h
+
+  facilities/abacus/abacuslogic.cpp facilities/abacus/abacuslogic.h
 )
 
 set(SB_LOGIC_TESTS
+  tests/support/logicdraws.h
   tests/support/logicmain.cpp
 
   tests/platform/test_random.cpp
@@ -20,6 +23,8 @@ set(SB_LOGIC_TESTS
 
   tests/shell/test_helptexts.cpp
   tests/shell/test_modulestate.cpp
+
+  tests/abacus/test_abacuslogic.cpp
 )
 
 list(TRANSFORM SB_LOGIC_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

@@ -1,8 +1,5 @@
 #include "facilities/abacus/abacuslogic.h"
 
-#include "platform/random.h"
-#include "shell/modulestate.h"
-
 #include <algorithm>
 
 namespace sb::abacus {
@@ -10,15 +7,7 @@ namespace sb::abacus {
 namespace {
 QString num(int n) { return QString::number(n); }
 
-// The module's shuffle of 1..n, read as a list 1..n.
-std::vector<int> shuffled(int n) {
-    ShufflePermutation(n);
-    std::vector<int> v(std::size_t(n) + 1, 0);
-    for (int i = 1; i <= n && i < int(M().shuffledlist.size()); ++i) v[std::size_t(i)] = M().shuffledlist[std::size_t(i)];
-    return v;
-}
-
-int draw(int count, int base) { return Random::below(count) + base; }
+int draw(Draws& draws, int count, int base) { return draws.below(count) + base; }
 } // namespace
 
 std::optional<int> boxNumber(const QString& text) {
@@ -50,18 +39,18 @@ std::vector<std::pair<int, int>> takeAway(TakeAwayRod& rod, int index) {
     return moves;
 }
 
-QStringList subtractionRows() {
-    const std::vector<int> p = shuffled(10);
+QStringList subtractionRows(Draws& draws, const Shuffle& shuffle) {
+    const auto p = shuffle(10);
     QStringList rows;
     for (int r = 1; r <= 10; ++r) {
         const int m = p[std::size_t(r)];
-        rows << num(m) + " - " + num(draw(m, 1));
+        rows << num(m) + " - " + num(draw(draws, m, 1));
     }
     return rows;
 }
 
-QStringList addNFields(int n) {
-    const std::vector<int> q = shuffled(10);
+QStringList addNFields(const Shuffle& shuffle, int n) {
+    const auto q = shuffle(10);
     QStringList f;
     for (int pass = 0; pass < 2; ++pass)
         for (int k = 1; k <= 10; ++k) f << num(q[std::size_t(k)]);
@@ -69,28 +58,28 @@ QStringList addNFields(int n) {
     return f;
 }
 
-QStringList circleRows(bool tenCircles) {
+QStringList circleRows(const Shuffle& shuffle, bool tenCircles) {
     QStringList rows;
     if (tenCircles) {
-        const std::vector<int> a = shuffled(10);
-        const std::vector<int> b = shuffled(10);
+        const auto a = shuffle(10);
+        const auto b = shuffle(10);
         for (int k = 1; k <= 10; ++k) rows << num(a[std::size_t(k)]) + " + " + num(b[std::size_t(k)]);
         return rows;
     }
-    const std::vector<int> a = shuffled(5), b = shuffled(5), c = shuffled(5), d = shuffled(5);
+    const auto a = shuffle(5), b = shuffle(5), c = shuffle(5), d = shuffle(5);
     for (int k = 1; k <= 5; ++k) rows << num(a[std::size_t(k)]) + " + " + num(c[std::size_t(k)]);
     for (int k = 1; k <= 5; ++k) rows << num(b[std::size_t(k)]) + " + " + num(d[std::size_t(k)]);
     return rows;
 }
 
-Shop drawShop() {
+Shop drawShop(Draws& draws, const Shuffle& shuffle) {
     Shop s;
-    const std::vector<int> p = shuffled(10);
+    const auto p = shuffle(10);
     for (int k = 1; k <= 6; ++k) s.things[std::size_t(k)] = p[std::size_t(k)];
-    shuffled(10); // drawn and not used, as the screen always has
+    shuffle(10); // drawn and not used, as the screen always has
     for (int k = 1; k <= 6; ++k) {
-        Random::reseedFromClock();
-        s.bought[std::size_t(k)] = std::min(draw(10, 1), s.things[std::size_t(k)]);
+        draws.reseedFromClock();
+        s.bought[std::size_t(k)] = std::min(draw(draws, 10, 1), s.things[std::size_t(k)]);
     }
     return s;
 }
@@ -131,8 +120,8 @@ std::pair<int, int> thingPlace(int n) {
     return places[std::size_t(std::clamp(n, 1, 10))];
 }
 
-QStringList basketSheetProblems() {
-    auto between = [](int upper, int lower) { return int(Random::next() * (upper - lower + 1)) + lower; };
+QStringList basketSheetProblems(Draws& draws) {
+    auto between = [&draws](int upper, int lower) { return int(draws.next() * (upper - lower + 1)) + lower; };
     QStringList q;
     int a = between(4, 1), c = between(4, 1);
     q << "One box contains " + num(a) + " juice boxes. How many juice boxes can stay in " + num(c) + " boxes?";
@@ -150,13 +139,13 @@ const std::array<GroupKind, 6> kGroupKinds = {{{"", "", "", ""},
                                                {" letters", "Total Letters :", "Letters in Each Group :", "/4.jpg"},
                                                {" houses", "Total Houses :", "Houses in Each Group :", "/5.jpg"}}};
 
-DivisionProblem drawDivision() {
+DivisionProblem drawDivision(Draws& draws) {
     DivisionProblem p;
-    p.groups = draw(10, 1);
-    p.size = draw(10, 1);
+    p.groups = draw(draws, 10, 1);
+    p.size = draw(draws, 10, 1);
     p.total = p.groups * p.size;
-    Random::reseedFromClock();
-    p.kind = draw(5, 1);
+    draws.reseedFromClock();
+    p.kind = draw(draws, 5, 1);
     return p;
 }
 
@@ -238,13 +227,13 @@ QString bearQuestion(Pair p) {
     return "There are " + num(p.count) + " bears. Divide them in " + num(p.groups) + " groups.";
 }
 
-TakeAwayProblem drawTakeAway(int level) {
+TakeAwayProblem drawTakeAway(Draws& draws, int level) {
     int m = 10, b = 1, r = 10;
     if (level == 2) m = 6, b = 10, r = 15;
     if (level == 3) m = 5, b = 16, r = 20;
     TakeAwayProblem p;
-    p.total = draw(m, b);
-    do p.taken = draw(r, 1);
+    p.total = draw(draws, m, b);
+    do p.taken = draw(draws, r, 1);
     while (p.taken > p.total);
     return p;
 }
@@ -282,17 +271,17 @@ const std::array<CakeKind, 17> kCakeKinds = {{{"", ""},
                                               {"Total Cupcakes : ", "cupcake"},
                                               {"Total Cones : ", "cone"}}};
 
-std::pair<int, int> drawAddCounts(int level) {
+std::pair<int, int> drawAddCounts(Draws& draws, int level) {
     if (level == 2) {
-        const int a = draw(5, 6);
-        return {a, draw(5, 6)};
+        const int a = draw(draws, 5, 6);
+        return {a, draw(draws, 5, 6)};
     }
     if (level == 3) {
-        const int a = draw(4, 8);
-        return {a, draw(7, 5)};
+        const int a = draw(draws, 4, 8);
+        return {a, draw(draws, 7, 5)};
     }
-    const int a = draw(5, 1);
-    return {a, draw(5, 1)};
+    const int a = draw(draws, 5, 1);
+    return {a, draw(draws, 5, 1)};
 }
 
 std::array<Story, 4> subtractionStories(const std::array<int, 9>& v, bool solution) {

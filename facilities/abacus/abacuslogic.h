@@ -3,6 +3,7 @@
 // box, the ball places of the abacus, and the draws and texts of every
 // problem and sheet of this family.
 #include "platform/mark.h"
+#include "platform/random.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,11 +48,11 @@ std::vector<std::pair<int, int>> takeAway(TakeAwayRod& rod, int index);
 // ---------------------------------------------------------------- sheets of the abacus screens
 
 // Ten rows "m - s" with m a permutation of 1 to 10 and 1 <= s <= m.
-QStringList subtractionRows();
+QStringList subtractionRows(Draws& draws, const Shuffle& shuffle);
 // The add-n sheet's forty fields: q1..q10, the same again, then n twenty times.
-QStringList addNFields(int n);
+QStringList addNFields(const Shuffle& shuffle, int n);
 // The circle sheet: five circles (rows of 1 to 5) or ten circles (1 to 10).
-QStringList circleRows(bool tenCircles);
+QStringList circleRows(const Shuffle& shuffle, bool tenCircles);
 
 // ---------------------------------------------------------------- eggs
 
@@ -63,7 +64,7 @@ struct Shop {
     std::array<int, 7> things{}; // 1..6
     std::array<int, 7> bought{}; // 1..6, 1 <= bought <= things
 };
-Shop drawShop();
+Shop drawShop(Draws& draws, const Shuffle& shuffle);
 
 // ---------------------------------------------------------------- baskets
 
@@ -79,7 +80,7 @@ QString perBasketLine(int kind);
 // Place of thing n (1..10) inside its basket.
 std::pair<int, int> thingPlace(int n);
 constexpr int kMaxBaskets = 10;
-QStringList basketSheetProblems(); // the juice-box, candle and ball problems
+QStringList basketSheetProblems(Draws& draws); // the juice-box, candle and ball problems
 
 // ---------------------------------------------------------------- groups
 
@@ -94,7 +95,7 @@ struct DivisionProblem {
     int total = 0, groups = 0, size = 0, kind = 1;
 };
 // A total of at most 100 that divides into 1 to 10 groups of at most 10.
-DivisionProblem drawDivision();
+DivisionProblem drawDivision(Draws& draws);
 QString divisionQuestion(const DivisionProblem& p);
 constexpr int kMaxButtons = 100, kGroupColours = 10;
 extern const std::array<std::array<int, 3>, 11> kGroupColours3; // 1..10, red, green, blue
@@ -126,7 +127,7 @@ struct TakeAwayProblem {
     int total = 0, taken = 0;
 };
 // level 1 easy, 2 medium, 3 hard
-TakeAwayProblem drawTakeAway(int level);
+TakeAwayProblem drawTakeAway(Draws& draws, int level);
 QString takeAwayCaption(const TakeAwayProblem& p);
 // The numbers read back from a caption "n - t = ".
 std::optional<TakeAwayProblem> readTakeAwayCaption(const QString& caption);
@@ -138,7 +139,7 @@ struct CakeKind {
     const char* folder;
 };
 extern const std::array<CakeKind, 17> kCakeKinds; // 1..16
-std::pair<int, int> drawAddCounts(int level);
+std::pair<int, int> drawAddCounts(Draws& draws, int level);
 
 // The subtraction sheet's four stories from its eight numbers.
 struct Story {

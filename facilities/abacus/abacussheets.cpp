@@ -146,7 +146,7 @@ Report abacusSubtractionSheet() {
     static const ReportDesign d = abacusSubtractionLayout();
     Report r(d);
     RecordSet rs = oneRecord(10);
-    const QStringList rows = subtractionRows();
+    const QStringList rows = subtractionRows(programDraws(), ShuffledList);
     for (int k = 1; k <= 10; ++k) rs.setField(field(k), rows.value(k - 1));
     bindAll(r, rs, "aa", 10, 1);
     return r;
@@ -176,7 +176,7 @@ Report addNSheet(int n) {
     static const ReportDesign d = addNLayout();
     Report r(d);
     RecordSet rs = oneRecord(40);
-    const QStringList f = addNFields(n);
+    const QStringList f = addNFields(ShuffledList, n);
     for (int k = 1; k <= 40; ++k) rs.setField(field(k), f.value(k - 1));
     rs.update();
     r.setDataSource(rs);
@@ -233,7 +233,7 @@ Report circleSheet(bool ten) {
     static const ReportDesign d90 = circleLayout(true), d92 = circleLayout(false);
     Report r(ten ? d90 : d92);
     RecordSet rs = oneRecord(10);
-    const QStringList rows = circleRows(ten);
+    const QStringList rows = circleRows(ShuffledList, ten);
     for (int k = 1; k <= 10; ++k) rs.setField(field(k), rows.value(k - 1));
     bindAll(r, rs, "aa", 10, 1);
     return r;

@@ -139,7 +139,7 @@ private:
     void generateque() {
         for (const char* m : {"ians1", "ians2", "ians3"}) showMark(ctl(m), Mark::Empty);
         for (const char* b : {"txttball", "txtgroup", "txttgroup"}) ctl(b).setText({});
-        problem = drawDivision();
+        problem = drawDivision(programDraws());
         const GroupKind& k = kGroupKinds[std::size_t(std::clamp(problem.kind, 1, 5))];
         ctl("lblque").setCaption(divisionQuestion(problem));
         ctl("Label1").setCaption(k.total);

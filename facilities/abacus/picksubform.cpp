@@ -161,7 +161,7 @@ private:
         for (int i = 0; i <= 5; ++i) ctl("txtans", i).setText({});
         for (int i = 0; i <= 2; ++i) ctl("txttans", i).setText({});
         for (int j = 1; j <= 9; ++j) showMark(ctl("ians", j), Mark::Empty);
-        shop = drawShop();
+        shop = drawShop(programDraws(), ShuffledList);
         for (int k = 1; k <= 6; ++k) {
             ctl("lblp", k).setCaption(QString::number(shop.things[std::size_t(k)]));
             ctl("lblb", k).setCaption(QString::number(shop.bought[std::size_t(k)]));

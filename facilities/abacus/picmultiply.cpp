@@ -201,7 +201,7 @@ private:
         list.lvClearColumns();
         for (const char* key : {"Id", "Num1", "Num2", "Num3", "Num4"}) list.lvAddColumn(key, key, 800);
         const int row = list.lvAddItem("1");
-        const QStringList q = basketSheetProblems();
+        const QStringList q = basketSheetProblems(programDraws());
         for (int i = 0; i < 3; ++i) list.lvSetSubItem(row, i + 1, q.value(i));
     }
 

@@ -273,7 +273,7 @@ private:
         M().value[8] = groups[1].thingpic;
         Random::reseedFromClock();
         for (Group& g : groups) {
-            g.p = drawTakeAway(level());
+            g.p = drawTakeAway(programDraws(), level());
             Ctl t = ctl(g.pics, 0);
             for (int k = 1; k <= g.p.total; ++k) {
                 Ctl e = loadElement(g.pics, k);
@@ -379,7 +379,7 @@ private:
             unloadElement("icake2", n);
         }
         ctl("txtup101").setText({});
-        const auto [p, q] = drawAddCounts(level());
+        const auto [p, q] = drawAddCounts(programDraws(), level());
         groupcount1 = p;
         groupcount2 = q;
         M().value[2] = p;

@@ -1,6 +1,6 @@
 // The rules of the abacus and picture screens, as tables of cases.
 #include "facilities/abacus/abacuslogic.h"
-#include "platform/random.h"
+#include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
 
@@ -56,22 +56,22 @@ TEST(AbacusLogic, TakeAwayMovesTheClickedBallAndThoseRightOfItRightmostFirst) {
 }
 
 TEST(AbacusLogic, SheetDrawsKeepTheirNumbersInRange) {
-    Random::seed(3);
+    sbt::OwnDraws g(3);
     for (int round = 0; round < 20; ++round) {
-        const QStringList sub = subtractionRows();
+        const QStringList sub = subtractionRows(g.draws, g.shuffle);
         EXPECT_TRUE(isPermutation(numbersOf(sub, 0), 10));
         for (const QString& r : sub) EXPECT_LE(r.split(' ')[2].toInt(), r.split(' ')[0].toInt()) << r.toStdString();
         for (const QString& r : sub) EXPECT_GE(r.split(' ')[2].toInt(), 1);
 
-        const QStringList f = addNFields(round % 10);
+        const QStringList f = addNFields(g.shuffle, round % 10);
         EXPECT_EQ(f.mid(0, 10), f.mid(10, 10));
         EXPECT_TRUE(isPermutation(numbersOf(f.mid(0, 10), 0), 10));
         EXPECT_EQ(f.mid(20).count(QString::number(round % 10)), 20);
 
-        const QStringList ten = circleRows(true);
+        const QStringList ten = circleRows(g.shuffle, true);
         EXPECT_TRUE(isPermutation(numbersOf(ten, 0), 10));
         EXPECT_TRUE(isPermutation(numbersOf(ten, 2), 10));
-        const QStringList five = circleRows(false);
+        const QStringList five = circleRows(g.shuffle, false);
         for (int half = 0; half < 2; ++half) {
             EXPECT_TRUE(isPermutation(numbersOf(five.mid(5 * half, 5), 0), 5));
             EXPECT_TRUE(isPermutation(numbersOf(five.mid(5 * half, 5), 2), 5));
@@ -80,9 +80,9 @@ TEST(AbacusLogic, SheetDrawsKeepTheirNumbersInRange) {
 }
 
 TEST(AbacusLogic, ShopsHaveSixDifferentKindsAndNeverBuyMoreThanThere) {
-    Random::seed(4);
+    sbt::OwnDraws g(4);
     for (int round = 0; round < 30; ++round) {
-        const Shop s = drawShop();
+        const Shop s = drawShop(g.draws, g.shuffle);
         std::set<int> kinds;
         for (int k = 1; k <= 6; ++k) {
             kinds.insert(s.things[std::size_t(k)]);
@@ -107,9 +107,9 @@ TEST(AbacusLogic, BasketTextsFollowTheKind) {
 }
 
 TEST(AbacusLogic, DivisionProblemsAndSheetPairsAlwaysDivide) {
-    Random::seed(5);
+    Draws draws(5);
     for (int round = 0; round < 200; ++round) {
-        const DivisionProblem p = drawDivision();
+        const DivisionProblem p = drawDivision(draws);
         EXPECT_EQ(p.total, p.groups * p.size);
         EXPECT_GE(p.groups, 1);
         EXPECT_LE(p.groups, 10);
@@ -146,13 +146,13 @@ TEST(AbacusLogic, DivisionProblemsAndSheetPairsAlwaysDivide) {
 }
 
 TEST(AbacusLogic, TakeAwayProblemsByLevel) {
-    Random::seed(6);
+    Draws draws(6);
     struct Level {
         int level, lo, hi;
     } levels[] = {{1, 1, 10}, {2, 10, 15}, {3, 16, 20}};
     for (const Level& l : levels)
         for (int round = 0; round < 100; ++round) {
-            const TakeAwayProblem p = drawTakeAway(l.level);
+            const TakeAwayProblem p = drawTakeAway(draws, l.level);
             EXPECT_GE(p.total, l.lo);
             EXPECT_LE(p.total, l.hi);
             EXPECT_GE(p.taken, 1);
@@ -165,7 +165,7 @@ TEST(AbacusLogic, TakeAwayProblemsByLevel) {
     EXPECT_EQ(takeAwayCaption({15, 7}), "15 - 7 = ");
     EXPECT_EQ(takeAwayPlace(360, 3080, 20), std::make_pair(12825, 4490));
     for (int round = 0; round < 100; ++round) {
-        const auto [p, q] = drawAddCounts(3);
+        const auto [p, q] = drawAddCounts(draws, 3);
         EXPECT_TRUE(p >= 8 && p <= 11 && q >= 5 && q <= 11);
     }
 }
