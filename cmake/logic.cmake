@@ -12,6 +12,8 @@ set(SB_LOGIC_SOURCES
   shell/modulestate.cpp shell/modulestate.h
 
   facilities/abacus/abacuslogic.cpp facilities/abacus/abacuslogic.h
+
+  facilities/counting/countinglogic.cpp facilities/counting/countinglogic.h
 )
 
 set(SB_LOGIC_TESTS
@@ -25,6 +27,8 @@ set(SB_LOGIC_TESTS
   tests/shell/test_modulestate.cpp
 
   tests/abacus/test_abacuslogic.cpp
+
+  tests/counting/test_countinglogic.cpp
 )
 
 list(TRANSFORM SB_LOGIC_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

@@ -143,7 +143,7 @@ private:
         for (int k = 21; k >= 1; --k) unloadElement("ian1", k);
         ctl("Text39").setText({});
         showMark(ctl("iresult", 1), Mark::Empty);
-        n_ = drawAnimalCount(level());
+        n_ = drawAnimalCount(programDraws(), level());
         for (int j = 1; j <= n_; ++j) {
             Ctl pic = loadElement("ian1", j);
             pic.setBoxed(false);
@@ -197,7 +197,7 @@ private:
     void lblexercise_Click() {
         PlayCue("\\wave\\print.wav");
         if (newChosen(this) || !sheetDrawn_) {
-            sheet_ = drawAnimalSheet(level());
+            sheet_ = drawAnimalSheet(programDraws(), ShuffledList, level());
             sheetDrawn_ = true;
             ctl("optsame").setEnabled(true);
             ctl("optsame").setValue(1);

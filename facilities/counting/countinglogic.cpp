@@ -1,8 +1,5 @@
 #include "facilities/counting/countinglogic.h"
 
-#include "platform/random.h"
-#include "shell/modulestate.h"
-
 #include <algorithm>
 
 namespace sb::counting {
@@ -16,12 +13,12 @@ Mark judgeCount(const QString& text, int expected) {
     return digits == QString::number(expected) ? Mark::Right : Mark::Wrong;
 }
 
-KindDraw drawKinds(int n, int k) {
+KindDraw drawKinds(Draws& draws, int n, int k) {
     KindDraw d;
     d.kinds.assign(std::size_t(n) + 1, 0);
-    Random::reseedFromClock();
+    draws.reseedFromClock();
     for (int i = 1; i <= n; ++i) {
-        const int kind = Random::below(k) + 1;
+        const int kind = draws.below(k) + 1;
         d.kinds[std::size_t(i)] = kind;
         ++d.counts[std::size_t(kind)];
     }
@@ -34,10 +31,10 @@ int poolSize(const QString& t) {
     return 20;
 }
 
-std::vector<int> drawListed(int pool) {
-    ShufflePermutation(pool);
+std::vector<int> drawListed(const Shuffle& shuffle, int pool) {
+    const auto order = shuffle(pool);
     std::vector<int> out;
-    for (int i = 1; i <= 10 && i < int(M().shuffledlist.size()); ++i) out.push_back(M().shuffledlist[std::size_t(i)]);
+    for (int i = 1; i <= 10 && i < int(order.size()); ++i) out.push_back(order[std::size_t(i)]);
     return out;
 }
 
@@ -49,14 +46,14 @@ QString joinNumbers(const std::vector<int>& numbers, const QString& separator) {
 
 QString listedQuestion(const std::vector<int>& listed) { return joinNumbers(listed, ", "); }
 
-int drawDigit() { return Random::below(9); }
+int drawDigit(Draws& draws) { return draws.below(9); }
 QString digitQuestion(int d) { return "With " + QString::number(d) + " in them"; }
 bool hasDigit(int n, int d) { return QString::number(n).contains(QChar('0' + d)); }
 
-Between drawBetween() {
+Between drawBetween(Draws& draws) {
     Between b;
-    b.width = Random::below(13) + 3;
-    b.upper = b.width + 1 + Random::below(100 - b.width);
+    b.width = draws.below(13) + 3;
+    b.upper = b.width + 1 + draws.below(100 - b.width);
     return b;
 }
 
@@ -64,34 +61,33 @@ QString betweenQuestion(const Between& b) {
     return "Between " + QString::number(b.lower()) + " and " + QString::number(b.upper);
 }
 
-int drawStep(int level) {
-    Random::reseedFromClock();
-    if (level == 2) return Random::below(6) + 5;
-    if (level == 3) return Random::below(10) + 11;
-    return Random::below(4) + 2;
+int drawStep(Draws& draws, int level) {
+    draws.reseedFromClock();
+    if (level == 2) return draws.below(6) + 5;
+    if (level == 3) return draws.below(10) + 11;
+    return draws.below(4) + 2;
 }
 
 QString stepQuestion(int step) { return "Select all the numbers which are counted by " + QString::number(step); }
 
-std::vector<int> drawFifteen() {
-    ModuleState& m = M();
-    m.numcollection.clear();
-    for (int n = 1; n <= 100; ++n) m.numcollection.append(n);
-    for (int slot = 1; slot <= 100 && !m.numcollection.isEmpty(); ++slot) {
-        m.collpick = std::int16_t(Random::below(int(m.numcollection.size())) + 1);
-        m.drawnnums[std::size_t(slot)] = std::int16_t(m.numcollection.takeAt(m.collpick - 1));
+std::vector<int> drawFifteen(Draws& draws, Dealing m) {
+    m.collection.clear();
+    for (int n = 1; n <= 100; ++n) m.collection.append(n);
+    for (int slot = 1; slot <= 100 && !m.collection.isEmpty(); ++slot) {
+        m.pick = std::int16_t(draws.below(int(m.collection.size())) + 1);
+        m.drawn[std::size_t(slot)] = std::int16_t(m.collection.takeAt(m.pick - 1));
     }
     std::vector<int> out;
-    for (int slot = 1; slot <= 15; ++slot) out.push_back(m.drawnnums[std::size_t(slot)]);
+    for (int slot = 1; slot <= 15; ++slot) out.push_back(m.drawn[std::size_t(slot)]);
     return out;
 }
 
 QString levelWord(int level) { return level == 2 ? "MEDIUM" : level == 3 ? "HARD" : "EASY"; }
 
-std::array<int, 7> drawBalloonCounts(int maximum) {
-    Random::reseedFromClock();
+std::array<int, 7> drawBalloonCounts(Draws& draws, int maximum) {
+    draws.reseedFromClock();
     std::array<int, 7> n{};
-    for (int c = 1; c <= 6; ++c) n[std::size_t(c)] = Random::below(std::max(1, maximum)) + 1;
+    for (int c = 1; c <= 6; ++c) n[std::size_t(c)] = draws.below(std::max(1, maximum)) + 1;
     return n;
 }
 
@@ -126,19 +122,19 @@ QString wildCaption(int kind) { return from(kWild, 14, kind); }
 QString farmCaption(int kind) { return from(kFarm, 10, kind); }
 QString birdCaption(int kind) { return from(kBirds, 11, kind); }
 
-int drawAnimalCount(int level) {
-    Random::reseedFromClock();
-    if (level == 2) return Random::below(8) + 8;
-    if (level == 3) return Random::below(11) + 10;
-    return Random::below(9) + 2;
+int drawAnimalCount(Draws& draws, int level) {
+    draws.reseedFromClock();
+    if (level == 2) return draws.below(8) + 8;
+    if (level == 3) return draws.below(11) + 10;
+    return draws.below(9) + 2;
 }
 
-AnimalSheet drawAnimalSheet(int level) {
+AnimalSheet drawAnimalSheet(Draws& draws, const Shuffle& shuffle, int level) {
     const int base = level == 2 ? 8 : level == 3 ? 13 : 3;
-    ShufflePermutation(7);
+    const auto order = shuffle(7);
     AnimalSheet s;
-    for (int i = 0; i < 3; ++i) s.counts[std::size_t(i)] = M().shuffledlist[std::size_t(i + 1)] + base;
-    s.kinds = {Random::below(13) + 1, Random::below(9) + 1, Random::below(10) + 1};
+    for (int i = 0; i < 3; ++i) s.counts[std::size_t(i)] = order[std::size_t(i + 1)] + base;
+    s.kinds = {draws.below(13) + 1, draws.below(9) + 1, draws.below(10) + 1};
     return s;
 }
 

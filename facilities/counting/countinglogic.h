@@ -2,10 +2,13 @@
 // The counting screens' arithmetic: marks for typed counts, kind draws and
 // the questions of the 1-to-100 grids, with no widget in sight.
 #include "platform/mark.h"
+#include "platform/random.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace sb::counting {
@@ -19,17 +22,17 @@ struct KindDraw {
     std::vector<int> kinds;          // 1-based: kinds[1..n]
     std::array<int, 7> counts{};     // counts[1..k]
 };
-KindDraw drawKinds(int n, int k);
+KindDraw drawKinds(Draws& draws, int n, int k);
 
 // The grid question kinds of the find-numbers screen.
 enum class FindKind { Listed = 1, Digit = 2, Between = 3 };
 // Pool of the listed numbers: 20, 50 or 100 for "Easy", "Medium", "Hard".
 int poolSize(const QString& poolText);
 // The ten listed numbers: the first ten of a shuffle of 1..pool.
-std::vector<int> drawListed(int pool);
+std::vector<int> drawListed(const Shuffle& shuffle, int pool);
 QString listedQuestion(const std::vector<int>& listed);
 // A digit 0..8.
-int drawDigit();
+int drawDigit(Draws& draws);
 QString digitQuestion(int d);
 bool hasDigit(int n, int d);
 // Width 3..15 and an upper bound b with b - width in 1..99, so that both
@@ -38,23 +41,32 @@ struct Between {
     int width = 3, upper = 4;
     int lower() const { return upper - width; }
 };
-Between drawBetween();
+Between drawBetween(Draws& draws);
 QString betweenQuestion(const Between& b);
 
 // The step of a count-by question: level 1 gives 2..5, 2 gives 5..10, 3 gives 11..20.
-int drawStep(int level);
+int drawStep(Draws& draws, int level);
 QString stepQuestion(int step);
 
-// Fifteen different numbers 1..100 drawn one after another from a
-// collection of 1..100 (the module's numcollection and drawnnums).
-std::vector<int> drawFifteen();
+// The scratch of a draw without repetition: the collection still to draw
+// from, the place drawn last and the draws in order (positions 1..100). The
+// screens hand it the module's numcollection, collpick and drawnnums.
+struct Dealing {
+    QList<std::int32_t>& collection;
+    std::int16_t& pick;
+    std::array<std::int16_t, 101>& drawn;
+};
+// Fifteen different numbers 1..100: the collection is filled with 1..100 and
+// emptied one draw after another into the draws, the first fifteen of which
+// are returned.
+std::vector<int> drawFifteen(Draws& draws, Dealing scratch);
 QString joinNumbers(const std::vector<int>& numbers, const QString& separator);
 
 // "EASY", "MEDIUM", "HARD" for levels 1..3.
 QString levelWord(int level);
 
 // Balloons: six counts 1..m (index 1..6), each drawn on its own.
-std::array<int, 7> drawBalloonCounts(int maximum);
+std::array<int, 7> drawBalloonCounts(Draws& draws, int maximum);
 // Where balloon k (1..10) of a colour stands, from its template's Left.
 int balloonLeft(int templateLeft, int k);
 int balloonTop(int k);
@@ -62,7 +74,7 @@ int balloonTop(int k);
 // Animals and birds of the counting screen: kinds 1..32.
 QString animalCaption(int kind);
 // How many pictures a problem shows: easy 2..10, medium 8..15, hard 10..20.
-int drawAnimalCount(int level);
+int drawAnimalCount(Draws& draws, int level);
 // The kinds of the three sheet problems: wild animals 1..13, farm and pet
 // animals 1..9, birds 1..10.
 QString wildCaption(int kind);
@@ -72,6 +84,6 @@ struct AnimalSheet {
     std::array<int, 3> counts{}; // all different, 4..10, 9..15 or 14..20
     std::array<int, 3> kinds{};  // wild, farm and pet, bird
 };
-AnimalSheet drawAnimalSheet(int level);
+AnimalSheet drawAnimalSheet(Draws& draws, const Shuffle& shuffle, int level);
 
 } // namespace sb::counting

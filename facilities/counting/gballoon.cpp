@@ -159,7 +159,7 @@ private:
         showMark(ctl("iresult"), Mark::Empty);
         for (int c = 1; c <= 6; ++c)
             for (int k = 10; k >= 1; --k) unloadElement(kArrays[c], k);
-        const std::array<int, 7> drawn = drawBalloonCounts(m_);
+        const std::array<int, 7> drawn = drawBalloonCounts(programDraws(), m_);
         for (int c = 1; c <= 6; ++c) {
             n_[std::size_t(c)] = drawn[std::size_t(c)];
             for (int k = 1; k <= n_[std::size_t(c)]; ++k) {
@@ -194,7 +194,7 @@ private:
     void lblexercise_Click() {
         PlayCue("\\wave\\print.wav");
         if (newChosen(this) || sheet_[1] == 0) {
-            sheet_ = drawBalloonCounts(m_);
+            sheet_ = drawBalloonCounts(programDraws(), m_);
             ctl("optsame").setEnabled(true);
         }
         showSheet(this, balloonSheet(sheet_, level(), false));

@@ -277,7 +277,7 @@ private:
     }
 
     void askListed() {
-        listed_ = drawListed(poolSize(ctl("cmbtype").text()));
+        listed_ = drawListed(ShuffledList, poolSize(ctl("cmbtype").text()));
         ctl("lblque").setCaption(listedQuestion(listed_));
     }
 
@@ -288,10 +288,10 @@ private:
         if (k == 1) {
             askListed();
         } else if (k == 2) {
-            digit_ = drawDigit();
+            digit_ = drawDigit(programDraws());
             ctl("lblque").setCaption(digitQuestion(digit_));
         } else {
-            between_ = drawBetween();
+            between_ = drawBetween(programDraws());
             ctl("lblque").setCaption(betweenQuestion(between_));
         }
         makeGrid();
@@ -340,7 +340,7 @@ private:
         if (sheet_.kind == 1) {
             if (newChosen(this) || sheet_.fifteen.empty()) {
                 ctl("optsame").setEnabled(true);
-                sheet_.fifteen = drawFifteen();
+                sheet_.fifteen = drawFifteen(programDraws(), {M().numcollection, M().collpick, M().drawnnums});
             }
             M().numlisttext = joinNumbers(sheet_.fifteen, ",  ");
             sheet_.question = M().numlisttext;
@@ -429,7 +429,7 @@ private:
     }
 
     void mcalculate() {
-        step_ = drawStep(level_);
+        step_ = drawStep(programDraws(), level_);
         ctl("lblque").setCaption(stepQuestion(step_));
         makeGrid();
     }
@@ -457,7 +457,7 @@ private:
         PlayCue("\\wave\\print.wav");
         if (newChosen(this) || sheetStep_ == 0) {
             ctl("optsame").setEnabled(true);
-            sheetStep_ = drawStep(level_);
+            sheetStep_ = drawStep(programDraws(), level_);
             sheetLevel_ = level_;
         }
         showSheet(this, numberGridSheet(false, stepQuestion(sheetStep_) + " from the list below", false, {}, title()));

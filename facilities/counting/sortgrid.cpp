@@ -157,7 +157,7 @@ private:
             pic.setVisible(true);
             m.imgcounter = std::int16_t(k);
         }
-        const KindDraw d = drawKinds(v_.pictures, v_.kinds);
+        const KindDraw d = drawKinds(programDraws(), v_.pictures, v_.kinds);
         for (int k = 1; k <= 6; ++k) m.value[std::size_t(k)] = k <= v_.kinds ? d.counts[std::size_t(k)] : 0;
         for (int k = 1; k <= v_.pictures; ++k) ctl("icar", k).setPicture(kindPicture(v_, d.kinds[std::size_t(k)]));
         if (!loading_) ctl("tcans", 1).setFocus();

@@ -1,9 +1,12 @@
 // The counting screens' arithmetic: marks of typed counts, the grid
 // questions, the draws of steps, animals and balloons, and the captions.
 #include "facilities/counting/countinglogic.h"
-#include "platform/random.h"
+#include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
 #include <set>
 
 using namespace sb;
@@ -33,9 +36,9 @@ TEST(CountingLogic, DigitQuestionsFindTheNumbersThatShowTheDigit) {
     EXPECT_EQ(answers(0), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     EXPECT_EQ(answers(1).size(), 20u);
     EXPECT_EQ(answers(5).size(), 19u);
-    Random::seed(3);
+    Draws draws(3);
     for (int i = 0; i < 300; ++i) {
-        const int d = drawDigit();
+        const int d = drawDigit(draws);
         EXPECT_GE(d, 0);
         EXPECT_LE(d, 8);
     }
@@ -43,10 +46,10 @@ TEST(CountingLogic, DigitQuestionsFindTheNumbersThatShowTheDigit) {
 
 TEST(CountingLogic, BetweenQuestionsKeepBothBoundsOnTheGrid) {
     EXPECT_EQ(betweenQuestion({.width = 15, .upper = 20}), "Between 5 and 20");
-    Random::seed(4);
+    Draws draws(4);
     std::set<int> widths, lowers;
     for (int i = 0; i < 3000; ++i) {
-        const Between b = drawBetween();
+        const Between b = drawBetween(draws);
         ASSERT_GE(b.lower(), 1);
         ASSERT_LT(b.lower(), b.upper);
         ASSERT_LE(b.upper, 100);
@@ -61,20 +64,20 @@ TEST(CountingLogic, BetweenQuestionsKeepBothBoundsOnTheGrid) {
 }
 
 TEST(CountingLogic, StepsAndCountsLieInTheirLevelsRanges) {
-    Random::seed(5);
+    Draws draws(5);
     struct Range {
         int level, low, high;
     };
     for (const Range r : {Range{1, 2, 5}, Range{2, 5, 10}, Range{3, 11, 20}}) {
         std::set<int> steps, counts;
-        for (int i = 0; i < 400; ++i) steps.insert(drawStep(r.level));
+        for (int i = 0; i < 400; ++i) steps.insert(drawStep(draws, r.level));
         EXPECT_EQ(*steps.begin(), r.low);
         EXPECT_EQ(*steps.rbegin(), r.high);
         EXPECT_EQ(int(steps.size()), r.high - r.low + 1);
     }
     for (const Range r : {Range{1, 2, 10}, Range{2, 8, 15}, Range{3, 10, 20}}) {
         std::set<int> counts;
-        for (int i = 0; i < 400; ++i) counts.insert(drawAnimalCount(r.level));
+        for (int i = 0; i < 400; ++i) counts.insert(drawAnimalCount(draws, r.level));
         EXPECT_EQ(*counts.begin(), r.low);
         EXPECT_EQ(*counts.rbegin(), r.high);
     }
@@ -82,18 +85,29 @@ TEST(CountingLogic, StepsAndCountsLieInTheirLevelsRanges) {
 }
 
 TEST(CountingLogic, FifteenListedNumbersAreDifferent) {
-    Random::seed(6);
+    sbt::OwnDraws g(6);
+    QList<std::int32_t> collection{7, 8};
+    std::int16_t pick = 0;
+    std::array<std::int16_t, 101> drawn{};
     for (int i = 0; i < 50; ++i) {
-        const std::vector<int> f = drawFifteen();
+        const std::vector<int> f = drawFifteen(g.draws, {collection, pick, drawn});
         ASSERT_EQ(f.size(), 15u);
         const std::set<int> s(f.begin(), f.end());
         EXPECT_EQ(s.size(), 15u);
         EXPECT_GE(*s.begin(), 1);
         EXPECT_LE(*s.rbegin(), 100);
+        // The hundred draws empty the collection into an order of 1..100,
+        // the last from the one number left.
+        EXPECT_TRUE(collection.isEmpty());
+        EXPECT_EQ(pick, 1);
+        std::array<std::int16_t, 101> ordered{};
+        std::iota(ordered.begin() + 1, ordered.end(), 1);
+        EXPECT_TRUE(std::is_permutation(drawn.begin() + 1, drawn.end(), ordered.begin() + 1));
+        EXPECT_TRUE(std::equal(f.begin(), f.end(), drawn.begin() + 1));
     }
     EXPECT_EQ(joinNumbers({3, 14, 15}, ",  "), "3,  14,  15");
     for (int pool : {20, 50, 100}) {
-        const std::vector<int> l = drawListed(pool);
+        const std::vector<int> l = drawListed(g.shuffle, pool);
         const std::set<int> s(l.begin(), l.end());
         EXPECT_EQ(s.size(), 10u);
         EXPECT_LE(*s.rbegin(), pool);
@@ -104,14 +118,14 @@ TEST(CountingLogic, FifteenListedNumbersAreDifferent) {
 }
 
 TEST(CountingLogic, AnimalSheetsDrawThreeDifferentCounts) {
-    Random::seed(7);
+    sbt::OwnDraws g(7);
     struct Range {
         int level, low, high;
     };
     for (const Range r : {Range{1, 4, 10}, Range{2, 9, 15}, Range{3, 14, 20}}) {
         std::set<int> kinds[3];
         for (int i = 0; i < 300; ++i) {
-            const AnimalSheet s = drawAnimalSheet(r.level);
+            const AnimalSheet s = drawAnimalSheet(g.draws, g.shuffle, r.level);
             const std::set<int> c(s.counts.begin(), s.counts.end());
             ASSERT_EQ(c.size(), 3u);
             ASSERT_GE(*c.begin(), r.low);
@@ -148,11 +162,11 @@ TEST(CountingLogic, BalloonsStandTwoARowInFiveRows) {
     EXPECT_EQ(balloonTop(2), 3285);
     EXPECT_EQ(balloonTop(3), 4575);
     EXPECT_EQ(balloonTop(10), 3285 + 4 * 1290);
-    Random::seed(8);
+    Draws draws(8);
     for (int m : {3, 6, 10}) {
         std::set<int> seen;
         for (int i = 0; i < 200; ++i)
-            for (int c = 1; c <= 6; ++c) seen.insert(drawBalloonCounts(m)[std::size_t(c)]);
+            for (int c = 1; c <= 6; ++c) seen.insert(drawBalloonCounts(draws, m)[std::size_t(c)]);
         EXPECT_EQ(*seen.begin(), 1);
         EXPECT_EQ(*seen.rbegin(), m);
     }
