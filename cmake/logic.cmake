@@ -14,6 +14,8 @@ set(SB_LOGIC_SOURCES
   facilities/abacus/abacuslogic.cpp facilities/abacus/abacuslogic.h
 
   facilities/counting/countinglogic.cpp facilities/counting/countinglogic.h
+
+  facilities/drills/drilllogic.cpp facilities/drills/drilllogic.h
 )
 
 set(SB_LOGIC_TESTS
@@ -29,6 +31,8 @@ set(SB_LOGIC_TESTS
   tests/abacus/test_abacuslogic.cpp
 
   tests/counting/test_countinglogic.cpp
+
+  tests/drills/test_drilllogic.cpp
 )
 
 list(TRANSFORM SB_LOGIC_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

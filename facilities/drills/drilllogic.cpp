@@ -1,21 +1,6 @@
 #include "facilities/drills/drilllogic.h"
 
-#include "platform/random.h"
-#include "shell/modulestate.h"
-#include "shell/screenservices.h"
-
 namespace sb::drills {
-
-Level chosenLevel() {
-    for (int k = 1; k <= 3; ++k)
-        if (M().optflag[std::size_t(k)] == 1) return k;
-    return 1;
-}
-
-void setLevel(Level level) {
-    optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]});
-    if (level >= 1 && level <= 3) M().optflag[std::size_t(level)] = 1;
-}
 
 QString operatorText(DrillOp op) {
     switch (op) {
@@ -81,7 +66,7 @@ QString rightAnswer(DrillOp op, const QString& logged) {
 // ---------------------------------------------------------------- draws
 
 namespace {
-int uniform(int from, int to) { return Random::below(to - from + 1) + from; }
+int uniform(Draws& draws, int from, int to) { return draws.below(to - from + 1) + from; }
 
 const std::vector<std::pair<int, int>> kEasyFacts = {
     {1, 1},  {2, 1},  {2, 2},  {3, 1},  {4, 1},  {4, 2},  {5, 1},  {6, 1},  {6, 2},   {6, 3},
@@ -111,28 +96,26 @@ const std::vector<std::pair<int, int>>& divisionFacts(Level level) {
     return level == 3 ? kHardFacts : level == 2 ? kMediumFacts : kEasyFacts;
 }
 
-std::pair<int, int> raceProblem(DrillOp op, Level level) {
-    auto& m = M();
+std::pair<int, int> raceProblem(Draws& draws, const Shuffle& shuffle, DrillOp op, Level level) {
     switch (op) {
-    case DrillOp::Add:
-        ShufflePermutation(level == 3 ? 15 : level == 2 ? 10 : 5);
-        return {m.shuffledlist[1], m.shuffledlist[2]};
+    case DrillOp::Add: {
+        const auto order = shuffle(level == 3 ? 15 : level == 2 ? 10 : 5);
+        return {order[1], order[2]};
+    }
     case DrillOp::Sub: {
-        ShufflePermutation(level == 3 ? 20 : level == 2 ? 10 : 5);
-        const int a = m.shuffledlist[1], b = m.shuffledlist[2];
+        const auto order = shuffle(level == 3 ? 20 : level == 2 ? 10 : 5);
+        const int a = order[1], b = order[2];
         return a >= b ? std::pair{a, b} : std::pair{b, a};
     }
     case DrillOp::Mul: {
-        ShufflePermutation(10);
-        const int first = m.shuffledlist[1] + (level == 3 ? 10 : 0);
+        const int first = shuffle(10)[1] + (level == 3 ? 10 : 0);
         // The second operand comes from a permutation of its own.
-        ShufflePermutation(level == 1 ? 5 : 10);
-        return {first, m.shuffledlist[1]};
+        return {first, shuffle(level == 1 ? 5 : 10)[1]};
     }
     case DrillOp::Div: {
-        Random::reseedFromClock();
+        draws.reseedFromClock();
         const auto& facts = divisionFacts(level);
-        return facts[std::size_t(Random::below(int(facts.size())))];
+        return facts[std::size_t(draws.below(int(facts.size())))];
     }
     }
     return {0, 0};
@@ -146,30 +129,30 @@ int sheetUpper(DrillOp op, Level level) {
     }
 }
 
-SheetItem sheetItem(DrillOp op, Level level) {
-    Random::reseedFromClock();
+SheetItem sheetItem(Draws& draws, DrillOp op, Level level) {
+    draws.reseedFromClock();
     SheetItem item{};
     const int n = sheetUpper(op, level);
     for (auto& problem : item) {
         switch (op) {
         case DrillOp::Add: {
-            const int a = uniform(1, n);
-            problem = {a, uniform(1, n)};
+            const int a = uniform(draws, 1, n);
+            problem = {a, uniform(draws, 1, n)};
             break;
         }
         case DrillOp::Sub: {
-            const int a = uniform(1, n), b = uniform(1, n);
+            const int a = uniform(draws, 1, n), b = uniform(draws, 1, n);
             problem = {std::max(a, b), std::min(a, b)};
             break;
         }
         case DrillOp::Mul: {
-            const int a = uniform(1, n);
-            problem = {a, uniform(1, 10)};
+            const int a = uniform(draws, 1, n);
+            problem = {a, uniform(draws, 1, 10)};
             break;
         }
         case DrillOp::Div: {
-            const int d = level == 3 ? uniform(6, 10) : level == 2 ? uniform(4, 6) : uniform(1, 3);
-            const int quotient = uniform(1, 9) + 1; // never 1
+            const int d = level == 3 ? uniform(draws, 6, 10) : level == 2 ? uniform(draws, 4, 6) : uniform(draws, 1, 3);
+            const int quotient = uniform(draws, 1, 9) + 1; // never 1
             problem = {d * quotient, d};
             break;
         }

@@ -3,6 +3,7 @@
 // the answer check, the race and sheet draws, the division facts and the
 // place and arrival of the moving picture.
 #include "platform/mark.h"
+#include "platform/random.h"
 
 #include <QString>
 #include <array>
@@ -15,11 +16,6 @@ namespace sb::drills {
 enum class DrillOp { Add, Sub, Mul, Div };
 // 1 easy, 2 medium, 3 hard.
 using Level = int;
-
-// The level whose flag is set, tested easy, medium, hard (easy when none is).
-Level chosenLevel();
-// optval, then the flag of that level.
-void setLevel(Level level);
 
 // The separator between the operands: " + ", " - ", " X " or "   ÷   ".
 QString operatorText(DrillOp op);
@@ -46,7 +42,7 @@ QString rightAnswer(DrillOp op, const QString& loggedProblem);
 // ---------------------------------------------------------------- draws
 
 // The next race problem at a level (first, second).
-std::pair<int, int> raceProblem(DrillOp op, Level level);
+std::pair<int, int> raceProblem(Draws& draws, const Shuffle& shuffle, DrillOp op, Level level);
 
 // The division facts (dividend, divisor) of a level, in their fixed order:
 // 29 easy, 55 medium, 93 hard.
@@ -54,7 +50,7 @@ const std::vector<std::pair<int, int>>& divisionFacts(Level level);
 
 // One item of an exercise sheet: three problems, drawn after one reseed.
 using SheetItem = std::array<std::pair<int, int>, 3>;
-SheetItem sheetItem(DrillOp op, Level level);
+SheetItem sheetItem(Draws& draws, DrillOp op, Level level);
 
 // The upper bound N of a sheet's first number (addition, subtraction, multiplication).
 int sheetUpper(DrillOp op, Level level);

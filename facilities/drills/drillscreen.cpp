@@ -118,6 +118,17 @@ void DrillScreen::Form_Load() {
     logcount = 0;
 }
 
+Level DrillScreen::chosenLevel() {
+    for (int k = 1; k <= 3; ++k)
+        if (M().optflag[std::size_t(k)] == 1) return k;
+    return 1;
+}
+
+void DrillScreen::setLevel(Level level) {
+    optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]});
+    if (level >= 1 && level <= 3) M().optflag[std::size_t(level)] = 1;
+}
+
 bool DrillScreen::focusNextPrevChild(bool next) {
     // The answer box is the one box to type in: Tab and Shift+Tab leave the
     // focus there, so no digit of the race goes astray.
@@ -198,7 +209,7 @@ void DrillScreen::Timer3_Timer() {
 }
 
 void DrillScreen::newval() {
-    const auto [first, second] = raceProblem(v.op, chosenLevel());
+    const auto [first, second] = raceProblem(programDraws(), ShuffledList, v.op, chosenLevel());
     ctl("lbln1").setCaption(QString::number(first));
     ctl("lbln2").setCaption(QString::number(second));
     if (v.answerClearedOnDraw) {
@@ -278,7 +289,7 @@ void DrillScreen::lblexercise_Click() {
             list.clear();
             for (int i = 1; i <= 10; ++i) {
                 const int row = list.lvAddItem(QString::number(i));
-                const SheetItem item = sheetItem(v.op, level);
+                const SheetItem item = sheetItem(programDraws(), v.op, level);
                 for (int k = 1; k <= 3; ++k) {
                     list.lvSetSubItem(row, 2 * k - 1, QString::number(item[std::size_t(k - 1)].first));
                     list.lvSetSubItem(row, 2 * k, QString::number(item[std::size_t(k - 1)].second));

@@ -88,6 +88,11 @@ private:
     bool started = false; // the pause button waits for the first Start
     Level sheetLevel = 1; // the level of the problems in the hidden list
 
+    // The level whose flag is set, tested easy, medium, hard (easy when none is).
+    static Level chosenLevel();
+    // optval, then the flag of that level.
+    static void setLevel(Level level);
+
     void bindHandlers();
     void level_Click(Level level);
     void lblresult_Click();

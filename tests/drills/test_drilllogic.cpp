@@ -1,7 +1,6 @@
 // The drills' arithmetic: checks, right answers, draws, division facts and the race.
 #include "facilities/drills/drilllogic.h"
-#include "platform/random.h"
-#include "shell/modulestate.h"
+#include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -88,7 +87,7 @@ TEST(DrillLogic, DivisionFactTables) {
 }
 
 TEST(DrillLogic, RaceProblemsStayInTheirRanges) {
-    Random::seed(14);
+    sbt::OwnDraws g(14);
     struct Range {
         DrillOp op;
         Level level;
@@ -101,7 +100,7 @@ TEST(DrillLogic, RaceProblemsStayInTheirRanges) {
     for (const Range& r : ranges) {
         std::set<std::pair<int, int>> seen;
         for (int i = 0; i < 400; ++i) {
-            const auto [a, b] = raceProblem(r.op, r.level);
+            const auto [a, b] = raceProblem(g.draws, g.shuffle, r.op, r.level);
             seen.insert({a, b});
             EXPECT_GE(a, r.firstMin);
             EXPECT_LE(a, r.firstMax);
@@ -115,7 +114,7 @@ TEST(DrillLogic, RaceProblemsStayInTheirRanges) {
     // The easy division race asks its 29 facts and nothing else.
     std::set<std::pair<int, int>> facts(divisionFacts(1).begin(), divisionFacts(1).end()), seen;
     for (int i = 0; i < 1500; ++i) {
-        const auto p = raceProblem(DrillOp::Div, 1);
+        const auto p = raceProblem(g.draws, g.shuffle, DrillOp::Div, 1);
         EXPECT_TRUE(facts.count(p)) << p.first << "/" << p.second;
         seen.insert(p);
     }
@@ -123,14 +122,14 @@ TEST(DrillLogic, RaceProblemsStayInTheirRanges) {
 }
 
 TEST(DrillLogic, SheetDrawsByLevel) {
-    Random::seed(30);
+    Draws draws(30);
     for (int i = 0; i < 200; ++i) {
-        for (auto [a, b] : sheetItem(DrillOp::Add, 1)) EXPECT_TRUE(a >= 1 && a <= 5 && b >= 1 && b <= 5);
-        for (auto [a, b] : sheetItem(DrillOp::Sub, 3)) EXPECT_TRUE(a >= b && b >= 1 && a <= 20);
-        for (auto [a, b] : sheetItem(DrillOp::Mul, 3)) EXPECT_TRUE(a >= 1 && a <= 20 && b >= 1 && b <= 10);
+        for (auto [a, b] : sheetItem(draws, DrillOp::Add, 1)) EXPECT_TRUE(a >= 1 && a <= 5 && b >= 1 && b <= 5);
+        for (auto [a, b] : sheetItem(draws, DrillOp::Sub, 3)) EXPECT_TRUE(a >= b && b >= 1 && a <= 20);
+        for (auto [a, b] : sheetItem(draws, DrillOp::Mul, 3)) EXPECT_TRUE(a >= 1 && a <= 20 && b >= 1 && b <= 10);
         const std::pair<int, int> divisors[] = {{1, 3}, {4, 6}, {6, 10}};
         for (Level l = 1; l <= 3; ++l)
-            for (auto [a, d] : sheetItem(DrillOp::Div, l)) {
+            for (auto [a, d] : sheetItem(draws, DrillOp::Div, l)) {
                 EXPECT_GE(d, divisors[l - 1].first);
                 EXPECT_LE(d, divisors[l - 1].second);
                 EXPECT_EQ(a % d, 0);
