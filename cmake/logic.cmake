@@ -16,6 +16,8 @@ set(SB_LOGIC_SOURCES
   facilities/counting/countinglogic.cpp facilities/counting/countinglogic.h
 
   facilities/drills/drilllogic.cpp facilities/drills/drilllogic.h
+
+  facilities/estimation/estimate.cpp facilities/estimation/estimate.h
 )
 
 set(SB_LOGIC_TESTS
@@ -33,6 +35,8 @@ set(SB_LOGIC_TESTS
   tests/counting/test_countinglogic.cpp
 
   tests/drills/test_drilllogic.cpp
+
+  tests/estimation/test_estimate.cpp
 )
 
 list(TRANSFORM SB_LOGIC_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

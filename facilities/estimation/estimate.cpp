@@ -1,8 +1,6 @@
 #include "facilities/estimation/estimate.h"
 
-#include "platform/random.h"
 #include "platform/runtime.h"
-#include "shell/modulestate.h"
 
 #include <cmath>
 
@@ -166,59 +164,59 @@ QString ruleText(Entry e) {
 
 namespace {
 
-int draw(int n) { return int(std::floor(n * Random::next())); }
+int draw(Draws& draws, int n) { return int(std::floor(n * draws.next())); }
 
 // An operand of `digits` digits drawn with the raise: 20-99, 200-999 or
 // 2000-9999, the top tenth of the range twice as likely.
-int raisedOperand(int digits) {
+int raisedOperand(Draws& draws, int digits) {
     const int low = digits == 2 ? 10 : digits == 3 ? 100 : 1000;
-    const int r = draw(9 * low) + low;
+    const int r = draw(draws, 9 * low) + low;
     return r >= 9 * low ? r : r + low;
 }
 
 // digits2add: the first two entries of a shuffle of 1 to 99, each under 10 raised by 10.
-std::pair<int, int> twoDigitPair() {
-    ShufflePermutation(99);
-    int a = M().shuffledlist.size() > 2 ? M().shuffledlist[1] : 10;
-    int b = M().shuffledlist.size() > 2 ? M().shuffledlist[2] : 10;
+std::pair<int, int> twoDigitPair(const Shuffle& shuffle) {
+    const auto order = shuffle(99);
+    int a = order.size() > 2 ? order[1] : 10;
+    int b = order.size() > 2 ? order[2] : 10;
     if (a < 10) a += 10;
     if (b < 10) b += 10;
     return {a, b};
 }
 
-std::pair<int, int> addPair(int level) {
-    if (level <= 1) return twoDigitPair();
-    Random::reseedFromClock();
+std::pair<int, int> addPair(Draws& draws, const Shuffle& shuffle, int level) {
+    if (level <= 1) return twoDigitPair(shuffle);
+    draws.reseedFromClock();
     const int low = level == 2 ? 100 : 1000;
-    const int a = draw(9 * low) + low;
-    const int b = draw(9 * low) + low;
+    const int a = draw(draws, 9 * low) + low;
+    const int b = draw(draws, 9 * low) + low;
     return {a, b};
 }
 
 } // namespace
 
-Problem generate(Op op, int level) {
+Problem generate(Draws& draws, const Shuffle& shuffle, Op op, int level) {
     int a = 0, b = 0;
     switch (op) {
-    case Op::Add: std::tie(a, b) = addPair(level); break;
+    case Op::Add: std::tie(a, b) = addPair(draws, shuffle, level); break;
     case Op::Sub:
-        std::tie(a, b) = addPair(level);
+        std::tie(a, b) = addPair(draws, shuffle, level);
         if (b > a) std::swap(a, b);
         break;
     case Op::Mul:
-        Random::reseedFromClock();
-        a = raisedOperand(level <= 1 ? 2 : 3);
-        b = raisedOperand(level >= 3 ? 3 : 2);
+        draws.reseedFromClock();
+        a = raisedOperand(draws, level <= 1 ? 2 : 3);
+        b = raisedOperand(draws, level >= 3 ? 3 : 2);
         break;
     case Op::Div: {
-        Random::reseedFromClock();
+        draws.reseedFromClock();
         if (level <= 1) {
-            const int r = draw(81) + 10;
+            const int r = draw(draws, 81) + 10;
             a = r == 90 ? r : r + 10;
-            b = raisedOperand(3);
+            b = raisedOperand(draws, 3);
         } else {
-            a = raisedOperand(2);
-            b = raisedOperand(4);
+            a = raisedOperand(draws, 2);
+            b = raisedOperand(draws, 4);
         }
         break;
     }

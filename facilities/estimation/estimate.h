@@ -4,6 +4,8 @@
 // panel and of each worked block of the solution sheet, which panels a
 // problem gets, the checks of the child's own problem and the problems drawn
 // for each level.
+#include "platform/random.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,7 +59,7 @@ QString ruleText(Entry e); // "" for Ok
 
 // A new problem of the level (1 to 3; division 1 to 2), with the screen's
 // generators: digits2add.., digits1mul.., digits2div...
-Problem generate(Op op, int level);
+Problem generate(Draws& draws, const Shuffle& shuffle, Op op, int level);
 
 // One worked block of the solution sheet for whole numbers a and b (a op b),
 // rows 1 to 10.

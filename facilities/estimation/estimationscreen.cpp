@@ -184,7 +184,7 @@ Problem EstimationScreen::currentProblem() const {
 }
 
 void EstimationScreen::newProblem() {
-    const Problem p = generate(m_v.op, M().digitmode);
+    const Problem p = generate(programDraws(), ShuffledList, m_v.op, M().digitmode);
     ctl(m_v.first).setCaption(p.first);
     ctl(m_v.second).setCaption(p.second);
     showExplanation();
@@ -272,7 +272,7 @@ void EstimationScreen::printExercise() {
     PlayCue("\\wave\\print.wav");
     if (ctl("optnew").value() == 1) {
         ctl("optsame").setEnabled(true);
-        const Problem p = generate(m_v.op, M().digitmode);
+        const Problem p = generate(programDraws(), ShuffledList, m_v.op, M().digitmode);
         M().intval[1] = std::int16_t(p.first.toInt());
         M().intval[2] = std::int16_t(p.second.toInt());
         // SAME and SOLUTION print the kept problem under the level it was drawn for.
@@ -295,7 +295,7 @@ void EstimationScreen::printSolution() {
 
 void EstimationScreen::printDivision() {
     PlayCue("\\wave\\print.wav");
-    const Problem p = generate(Op::Div, M().digitmode);
+    const Problem p = generate(programDraws(), ShuffledList, Op::Div, M().digitmode);
     M().intval[1] = std::int16_t(p.first.toInt());
     M().intval[2] = std::int16_t(p.second.toInt());
     Report r = divisionSheet(M().digitmode, M().intval[1], M().intval[2]);

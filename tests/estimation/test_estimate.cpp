@@ -1,6 +1,6 @@
 // The arithmetic and the words of the estimation screens, as tables of cases.
 #include "facilities/estimation/estimate.h"
-#include "platform/random.h"
+#include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
 
@@ -199,10 +199,10 @@ TEST(EstimateGenerators, EveryDrawHasTheDigitsOfItsLevel) {
         {Op::Mul, 1, 20, 99, 20, 99},       {Op::Mul, 2, 200, 999, 20, 99},     {Op::Mul, 3, 200, 999, 200, 999},
         {Op::Div, 1, 20, 99, 200, 999},     {Op::Div, 2, 20, 99, 2000, 9999},
     };
-    sb::Random::seed(3);
+    sbt::OwnDraws g(3);
     for (const Range& r : ranges)
         for (int k = 0; k < 300; ++k) {
-            const Problem p = generate(r.op, r.level);
+            const Problem p = generate(g.draws, g.shuffle, r.op, r.level);
             const int a = p.first.toInt(), b = p.second.toInt();
             ASSERT_TRUE(a >= r.firstLow && a <= r.firstHigh) << a;
             ASSERT_TRUE(b >= r.secondLow && b <= r.secondHigh) << b;
