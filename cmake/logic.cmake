@@ -11,6 +11,9 @@ set(SB_LOGIC_SOURCES
   shell/helptexts.cpp shell/helptexts.h
   shell/modulestate.cpp shell/modulestate.h
 
+  facilities/addsub/columnwork.cpp facilities/addsub/columnwork.h
+  facilities/addsub/exercises.cpp facilities/addsub/exercises.h
+
   facilities/abacus/abacuslogic.cpp facilities/abacus/abacuslogic.h
 
   facilities/counting/countinglogic.cpp facilities/counting/countinglogic.h
@@ -29,6 +32,9 @@ set(SB_LOGIC_TESTS
 
   tests/shell/test_helptexts.cpp
   tests/shell/test_modulestate.cpp
+
+  tests/addsub/test_columnwork.cpp
+  tests/addsub/test_exercises.cpp
 
   tests/abacus/test_abacuslogic.cpp
 

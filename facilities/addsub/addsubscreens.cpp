@@ -176,7 +176,7 @@ LabelText AddSubScreen::label(const QString& key) const {
 // easyadd, mediumadd, hardadd; easysub, mediumsub, hardsub with problemsource 0.
 void AddSubScreen::generateProblem() {
     const ColumnNames& n = columnNames(m_variant.op, m_variant.level);
-    const Pair p = drawPair(m_variant.op, m_variant.level);
+    const Pair p = drawPair(ShuffledList, m_variant.op, m_variant.level);
     ctl(n.topNumber).setCaption(QString::number(p.top));
     ctl(n.bottomNumber).setCaption(QString::number(p.bottom));
     work();
@@ -205,7 +205,7 @@ void AddSubScreen::printExercise() {
     // Only a NEW print draws a new list.
     if (newSelected()) {
         enableSame();
-        setExerciseRows(drawExerciseList(upperBound(m_variant.level), lowerBound(m_variant.level)));
+        setExerciseRows(drawExerciseList(programDraws(), upperBound(m_variant.level), lowerBound(m_variant.level)));
     }
     printExerciseSheet(m_variant.op, m_variant.level, exerciseRecords(m_variant.op, exerciseRows()));
     exerciseSheetShown();
@@ -215,7 +215,9 @@ void AddSubScreen::printExercise() {
 void AddSubScreen::printAnswerSheet() {
     const ListRows rows = exerciseRows();
     const QString first = rows.isEmpty() || rows[0].isEmpty() ? QString() : rows[0][0];
-    worked::printAnswerSheet(exerciseTitle(m_variant.op, m_variant.level), answerLines(m_variant.op, rows), first);
+    QList<worked::AnswerSheetLine> lines;
+    for (const AnswerLine& l : answerLines(m_variant.op, rows)) lines << worked::AnswerSheetLine{l.question, l.answer};
+    worked::printAnswerSheet(exerciseTitle(m_variant.op, m_variant.level), lines, first);
 }
 
 // lblprintsol_Click.

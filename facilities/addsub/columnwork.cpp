@@ -1,6 +1,5 @@
 #include "facilities/addsub/columnwork.h"
 
-#include "shell/modulestate.h"
 
 namespace sb::addsub {
 
@@ -344,11 +343,10 @@ QStringList solutionRow(Op op, Level level, const LabelReader& read) {
 
 // ------------------------------------------------------------- drawing
 
-Pair drawPair(Op op, Level level) {
+Pair drawPair(const Shuffle& shuffle, Op op, Level level) {
     const int n = upperBound(level), low = lowerBound(level);
-    ShufflePermutation(n);
-    ModuleState& m = M();
-    int a = m.shuffledlist[1], b = m.shuffledlist[2];
+    const auto order = shuffle(n);
+    int a = order[1], b = order[2];
     if (a < low) a += low;
     if (b < low) b += low;
     if (op == Op::Sub && b > a) return {b, a};

@@ -2,6 +2,8 @@
 // Column addition and subtraction as the worked-solution screens show them:
 // the solvers say what every label of the step panels gets (caption, shown,
 // struck through), keyed by the label's control name; no widget in sight.
+#include "platform/random.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -78,13 +80,13 @@ QString subtractionExplanation(Level level);
 QStringList solutionRow(Op op, Level level, const LabelReader& labels);
 int solutionColumns(Op op, Level level); // K
 
-// Problems drawn for the screen: two numbers from a fresh ShufflePermutation
-// of 1..N, each lifted by B when below B (B = 10, 100, 1000).
+// Problems drawn for the screen: two numbers from a fresh shuffle of 1..N,
+// each lifted by B when below B (B = 10, 100, 1000).
 struct Pair {
     int top = 0;
     int bottom = 0;
 };
-Pair drawPair(Op op, Level level);
+Pair drawPair(const Shuffle& shuffle, Op op, Level level);
 int upperBound(Level level); // 99, 999, 9999
 int lowerBound(Level level); // 10, 100, 1000
 

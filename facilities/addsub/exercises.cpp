@@ -1,17 +1,15 @@
 #include "facilities/addsub/exercises.h"
 
-#include "platform/random.h"
-
 #include <cmath>
 
 namespace sb::addsub {
 
-ListRows drawExerciseList(int upper, int lower) {
+ListRows drawExerciseList(Draws& draws, int upper, int lower) {
     ListRows rows;
     for (int r = 0; r < 5; ++r) {
         QStringList row;
         for (int k = 0; k < 10; ++k) {
-            const double u = Random::next();
+            const double u = draws.next();
             row << QString::number(int(std::floor(u * (upper - lower + 1))) + lower);
         }
         rows << row;

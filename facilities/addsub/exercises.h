@@ -1,8 +1,8 @@
 #pragma once
 // The exercise list of an addition or subtraction screen and the texts its
 // sheets print from it; the checks of a My Problem entry.
-#include "facilities/addsub/answersheet.h"
 #include "facilities/addsub/columnwork.h"
+#include "platform/random.h"
 
 #include <QList>
 #include <QString>
@@ -14,15 +14,18 @@ namespace sb::addsub {
 using ListRows = QList<QStringList>;
 
 // A fresh exercise list: 5 rows of 10 numbers, each drawn on its own in
-// lower..upper from the run-time generator (which it does not reseed).
-ListRows drawExerciseList(int upper, int lower);
+// lower..upper (the generator is not reseeded).
+ListRows drawExerciseList(Draws& draws, int upper, int lower);
 
 // The records of the exercise sheet, "Field1".."Field8" each: rows 1 to 4 for
 // addition, every row for subtraction with the larger number of each pair on
 // top (the pair's texts compared character by character).
 QList<QStringList> exerciseRecords(Op op, const ListRows& rows);
 
-using AnswerLine = worked::AnswerSheetLine;
+struct AnswerLine {
+    QString question; // "45 + 23"
+    QString answer;   // "68"
+};
 // The answer sheet's lines: one per problem of the exercise sheet, in the
 // sheet's order, with the number that the sheet shows on top first.
 QList<AnswerLine> answerLines(Op op, const ListRows& rows);

@@ -1,7 +1,6 @@
 // The column solvers: what every label of the step panels gets.
 #include "facilities/addsub/columnwork.h"
-#include "platform/random.h"
-#include "shell/modulestate.h"
+#include "tests/support/logicdraws.h"
 
 #include <QRegularExpression>
 
@@ -131,14 +130,14 @@ void expectSoundWorking(Level level, int top, int bottom) {
 } // namespace
 
 TEST(ColumnWork, EverySumIsRightAndCarriesAreZeroOrOne) {
-    sb::Random::seed(11);
+    sb::Draws draws(11);
     for (Level level : {Level::E, Level::M, Level::H}) {
         const int d = digitsOf(level);
         const int pairs = level == Level::E ? 10000 : 4000;
         for (int i = 0; i < pairs; ++i) {
             const int hi = level == Level::E ? 100 : level == Level::M ? 1000 : 10000;
-            const int a = level == Level::E ? i / 100 : sb::Random::below(hi);
-            const int b = level == Level::E ? i % 100 : sb::Random::below(hi);
+            const int a = level == Level::E ? i / 100 : draws.below(hi);
+            const int b = level == Level::E ? i % 100 : draws.below(hi);
             const Board board = solveAddition(level, padded(a, d), padded(b, d));
             ASSERT_EQ(board.caption("lblans"),
                       padded(a, d) + " + " + padded(b, d) + " = " + padded(a + b, d))
@@ -155,11 +154,11 @@ TEST(ColumnWork, EverySumIsRightAndCarriesAreZeroOrOne) {
 TEST(ColumnWork, EveryDifferenceShowsASoundWorking) {
     for (int a = 0; a < 100; ++a)
         for (int b = 0; b <= a; ++b) expectSoundWorking(Level::E, a, b);
-    sb::Random::seed(5);
+    sb::Draws draws(5);
     for (int i = 0; i < 5000; ++i) {
         for (Level level : {Level::M, Level::H}) {
             const int hi = level == Level::M ? 1000 : 10000;
-            int a = sb::Random::below(hi), b = sb::Random::below(hi);
+            int a = draws.below(hi), b = draws.below(hi);
             if (a < b) std::swap(a, b);
             expectSoundWorking(level, a, b);
         }
@@ -201,10 +200,10 @@ TEST(ColumnWork, SolutionRowsAreCopiedFromTheFinalPanel) {
 }
 
 TEST(ColumnWork, DrawnPairsLieInTheLevelsRangeWithTheLargerOnTopForSubtraction) {
-    sb::Random::seed(3);
+    sbt::OwnDraws g(3);
     for (Level level : {Level::E, Level::M, Level::H}) {
         for (int i = 0; i < 20; ++i) {
-            const Pair add = drawPair(Op::Add, level), sub = drawPair(Op::Sub, level);
+            const Pair add = drawPair(g.shuffle, Op::Add, level), sub = drawPair(g.shuffle, Op::Sub, level);
             for (int v : {add.top, add.bottom, sub.top, sub.bottom}) {
                 EXPECT_GE(v, lowerBound(level));
                 EXPECT_LE(v, upperBound(level));

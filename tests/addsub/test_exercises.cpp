@@ -17,11 +17,11 @@ ListRows listStartingWith(const QStringList& first, const QString& filler = "10"
 } // namespace
 
 TEST(ExerciseList, FiftyNumbersOfTheLevelsRangeWithBothEndsReachable) {
-    sb::Random::seed(21);
+    sb::Draws draws(21);
     for (auto [upper, lower] : {std::pair{99, 10}, std::pair{999, 100}, std::pair{9999, 1000}}) {
         int lowest = upper, highest = lower;
         for (int n = 0; n < (upper == 99 ? 200 : 2000); ++n) {
-            const ListRows rows = drawExerciseList(upper, lower);
+            const ListRows rows = drawExerciseList(draws, upper, lower);
             ASSERT_EQ(rows.size(), 5);
             for (const QStringList& row : rows) {
                 ASSERT_EQ(row.size(), 10);
