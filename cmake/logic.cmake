@@ -21,6 +21,13 @@ set(SB_LOGIC_SOURCES
   facilities/drills/drilllogic.cpp facilities/drills/drilllogic.h
 
   facilities/estimation/estimate.cpp facilities/estimation/estimate.h
+
+  facilities/muldiv/draws.cpp facilities/muldiv/draws.h
+  facilities/muldiv/exercises.cpp facilities/muldiv/exercises.h
+  facilities/muldiv/longdiv.cpp facilities/muldiv/longdiv.h
+  facilities/muldiv/longmul.cpp facilities/muldiv/longmul.h
+  facilities/muldiv/myproblem.cpp facilities/muldiv/myproblem.h
+  facilities/muldiv/working.cpp facilities/muldiv/working.h
 )
 
 set(SB_LOGIC_TESTS
@@ -43,6 +50,11 @@ set(SB_LOGIC_TESTS
   tests/drills/test_drilllogic.cpp
 
   tests/estimation/test_estimate.cpp
+
+  tests/muldiv/printers.h
+  tests/muldiv/test_entries.cpp
+  tests/muldiv/test_longdiv.cpp
+  tests/muldiv/test_longmul.cpp
 )
 
 list(TRANSFORM SB_LOGIC_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

@@ -266,7 +266,7 @@ protected:
                        m_widths);
     }
     void generateProblem() override {
-        const Operands o = drawEasyDivision();
+        const Operands o = drawEasyDivision(programDraws());
         ctl("lblen1").setCaption(o.first);
         ctl("ediv").setCaption(o.second);
         work();
@@ -388,8 +388,8 @@ std::vector<ControlSpec> mediumSteps() {
 struct LongDivisionVariant {
     Working (*work)(const QString& dividend, const QString& divisor);
     std::vector<QuotientRow> quotients;
-    QString (*drawDividend)();
-    QString (*drawDivisor)();
+    QString (*drawDividend)(Draws& draws);
+    QString (*drawDivisor)(Draws& draws);
     SolutionRow (*row)(const CellSource& c);
 };
 
@@ -406,10 +406,10 @@ protected:
     }
     void generateProblem() override {
         // A dividend is drawn on every call, a divisor only for a problem of its own.
-        const QString dividend = v_.drawDividend();
+        const QString dividend = v_.drawDividend(programDraws());
         if (M().problemsource == 0) {
             ctl("lblmn1").setCaption(dividend);
-            ctl("mdiv").setCaption(v_.drawDivisor());
+            ctl("mdiv").setCaption(v_.drawDivisor(programDraws()));
         }
         work();
     }

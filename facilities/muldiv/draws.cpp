@@ -1,61 +1,55 @@
 #include "facilities/muldiv/draws.h"
 
-#include "platform/random.h"
-#include "shell/modulestate.h"
-
 #include <cmath>
 
 namespace sb::muldiv {
 
 namespace {
-int uniform(int span, int lowest) { return static_cast<int>(std::floor(Random::next() * span + lowest)); }
-int entry(int i) { return M().shuffledlist[std::size_t(i)]; }
+int uniform(Draws& draws, int span, int lowest) { return static_cast<int>(std::floor(draws.next() * span + lowest)); }
 } // namespace
 
-Operands drawEasyMultiplication() {
-    Random::reseedFromClock();
-    ShufflePermutation(99);
-    int top = entry(1);
+Operands drawEasyMultiplication(Draws& draws, const Shuffle& shuffle) {
+    draws.reseedFromClock();
+    int top = shuffle(99)[1];
     if (top < 10) top += 10;
-    Random::reseedFromClock();
-    ShufflePermutation(9);
-    return {QString::number(top), QString::number(entry(1))};
+    draws.reseedFromClock();
+    return {QString::number(top), QString::number(shuffle(9)[1])};
 }
 
-Operands drawMediumMultiplication() {
-    Random::reseedFromClock();
-    ShufflePermutation(99);
-    int a = entry(1), b = entry(2);
+Operands drawMediumMultiplication(Draws& draws, const Shuffle& shuffle) {
+    draws.reseedFromClock();
+    const auto order = shuffle(99);
+    int a = order[1], b = order[2];
     if (a <= 9) a += 10;
     if (b <= 9) b += 10;
     return {QString::number(b), QString::number(a)}; // entry 2 on top
 }
 
-Operands drawHardMultiplication() {
-    Random::reseedFromClock();
-    ShufflePermutation(999);
-    int a = entry(1), b = entry(2);
+Operands drawHardMultiplication(Draws& draws, const Shuffle& shuffle) {
+    draws.reseedFromClock();
+    const auto order = shuffle(999);
+    int a = order[1], b = order[2];
     if (a <= 99) a += 100;
     if (b <= 99) b += 100;
     return {QString::number(a), QString::number(b)};
 }
 
-Operands drawEasyDivision() {
-    Random::reseedFromClock();
-    const int dividend = uniform(90, 10);
-    return {QString::number(dividend), QString::number(uniform(9, 1))};
+Operands drawEasyDivision(Draws& draws) {
+    draws.reseedFromClock();
+    const int dividend = uniform(draws, 90, 10);
+    return {QString::number(dividend), QString::number(uniform(draws, 9, 1))};
 }
 
-QString drawMediumDividend() {
-    Random::reseedFromClock();
-    return QString::number(uniform(900, 100));
+QString drawMediumDividend(Draws& draws) {
+    draws.reseedFromClock();
+    return QString::number(uniform(draws, 900, 100));
 }
-QString drawMediumDivisor() { return QString::number(uniform(9, 1)); }
+QString drawMediumDivisor(Draws& draws) { return QString::number(uniform(draws, 9, 1)); }
 
-QString drawHardDividend() {
-    Random::reseedFromClock();
-    return QString::number(uniform(9000, 1000));
+QString drawHardDividend(Draws& draws) {
+    draws.reseedFromClock();
+    return QString::number(uniform(draws, 9000, 1000));
 }
-QString drawHardDivisor() { return QString::number(uniform(20, 1)); }
+QString drawHardDivisor(Draws& draws) { return QString::number(uniform(draws, 20, 1)); }
 
 } // namespace sb::muldiv

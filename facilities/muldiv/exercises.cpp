@@ -1,7 +1,6 @@
 #include "facilities/muldiv/exercises.h"
 
 #include "facilities/muldiv/longdiv.h"
-#include "platform/random.h"
 
 #include <cmath>
 
@@ -27,7 +26,7 @@ const TopicFacts& facts(Topic t) {
 
 bool isDivision(Topic t) { return t == Topic::Div2 || t == Topic::Div3 || t == Topic::Div4; }
 
-QList<QStringList> drawExerciseList(Topic t, int upper, int lower) {
+QList<QStringList> drawExerciseList(Draws& draws, Topic t, int upper, int lower) {
     const TopicFacts& f = facts(t);
     const bool bothInRange = t == Topic::Mul2x2 || t == Topic::Mul3x3;
     const int secondTop = t == Topic::Div4 ? 19 : 9;
@@ -35,7 +34,7 @@ QList<QStringList> drawExerciseList(Topic t, int upper, int lower) {
     for (int r = 0; r < f.rows; ++r) {
         QStringList row;
         for (int k = 1; k <= f.columns; ++k) {
-            const double u = Random::next();
+            const double u = draws.next();
             const int v = (k % 2 == 1 || bothInRange)
                               ? static_cast<int>(std::floor(u * (upper - lower + 1))) + lower
                               : static_cast<int>(std::floor(u * secondTop)) + 1;

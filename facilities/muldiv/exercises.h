@@ -1,6 +1,8 @@
 #pragma once
 // The exercise lists of the six multiplication and division screens, the
 // answers their answer sheets print, and the facts that tell the six apart.
+#include "platform/random.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,7 +29,7 @@ bool isDivision(Topic t);
 // number of a pair comes from [lower, upper]; the second from the same range
 // on the 2-by-2 and 3-by-3 screens, else 1 to 9 (1 to 19 for 4-digit
 // division). Draws are row by row, column by column.
-QList<QStringList> drawExerciseList(Topic t, int upper, int lower);
+QList<QStringList> drawExerciseList(Draws& draws, Topic t, int upper, int lower);
 
 struct AnswerLine {
     QString question;

@@ -104,7 +104,7 @@ void MulDivScreen::printExercise() {
     if (m_topic == Topic::Div4) Random::reseedFromClock();
     if (newSelected()) {
         enableSame();
-        setExerciseRows(drawExerciseList(m_topic, f.upper, f.lower));
+        setExerciseRows(drawExerciseList(programDraws(), m_topic, f.upper, f.lower));
     }
     fillExerciseSheet(m_topic, exerciseRows()).show();
     exerciseSheetShown();

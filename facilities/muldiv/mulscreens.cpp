@@ -135,7 +135,7 @@ public:
 protected:
     void work() { apply(workEasyMultiplication(ctl("lblen1").caption(), ctl("lblen2").caption())); }
     void generateProblem() override {
-        const Operands o = drawEasyMultiplication();
+        const Operands o = drawEasyMultiplication(programDraws(), ShuffledList);
         ctl("lblen1").setCaption(o.first);
         ctl("lblen2").setCaption(o.second);
         work();
@@ -294,7 +294,7 @@ public:
 protected:
     void work() { apply(workMediumMultiplication(ctl("lblmn1").caption(), ctl("lblmn2").caption())); }
     void generateProblem() override {
-        const Operands o = drawMediumMultiplication();
+        const Operands o = drawMediumMultiplication(programDraws(), ShuffledList);
         ctl("lblmn1").setCaption(o.first);
         ctl("lblmn2").setCaption(o.second);
         work();
@@ -456,7 +456,7 @@ protected:
     void work() { apply(workHardMultiplication(ctl("hn1").caption(), ctl("hn2").caption())); }
     void generateProblem() override {
         if (M().problemsource == 0) {
-            const Operands o = drawHardMultiplication();
+            const Operands o = drawHardMultiplication(programDraws(), ShuffledList);
             ctl("hn1").setCaption(o.first);
             ctl("hn2").setCaption(o.second);
         }

@@ -62,12 +62,12 @@ TEST(MulDivExerciseList, ShapesAndRanges) {
         {Topic::Mul3x3, 4, 10, 100, 999, 100, 999}, {Topic::Div2, 3, 8, 10, 99, 1, 9},
         {Topic::Div3, 3, 10, 100, 999, 1, 9},     {Topic::Div4, 3, 10, 1000, 9999, 1, 19},
     };
-    sb::Random::seed(11);
+    sb::Draws draws(11);
     for (const Range& r : ranges) {
         const TopicFacts& f = facts(r.topic);
         int seen[2][2] = {{INT_MAX, INT_MIN}, {INT_MAX, INT_MIN}};
         for (int draw = 0; draw < 3000; ++draw) {
-            const auto list = drawExerciseList(r.topic, f.upper, f.lower);
+            const auto list = drawExerciseList(draws, r.topic, f.upper, f.lower);
             ASSERT_EQ(list.size(), r.rows) << f.screen;
             for (const QStringList& row : list) {
                 ASSERT_EQ(row.size(), r.columns) << f.screen;
