@@ -14,6 +14,8 @@ set(SB_LOGIC_SOURCES
   facilities/addsub/columnwork.cpp facilities/addsub/columnwork.h
   facilities/addsub/exercises.cpp facilities/addsub/exercises.h
 
+  facilities/comparing/comparelogic.cpp facilities/comparing/comparelogic.h
+
   facilities/abacus/abacuslogic.cpp facilities/abacus/abacuslogic.h
 
   facilities/counting/countinglogic.cpp facilities/counting/countinglogic.h
@@ -42,6 +44,8 @@ set(SB_LOGIC_TESTS
 
   tests/addsub/test_columnwork.cpp
   tests/addsub/test_exercises.cpp
+
+  tests/comparing/test_comparelogic.cpp
 
   tests/abacus/test_abacuslogic.cpp
 

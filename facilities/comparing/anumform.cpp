@@ -163,7 +163,7 @@ private:
         const SetDesign& s = kSets[set];
         if (set == 1) M().pickstate2 = 1;
         showMark(ctl(s.mark), Mark::Empty);
-        const QList<int> numbers = dealSet(level(), set == 0);
+        const QList<int> numbers = dealSet(programDraws(), level(), set == 0);
         for (int k = 1; k <= 9; ++k) ctl(s.number, k).setCaption(QString::number(numbers.value(k - 1)));
         (set == 0 ? ascendingcopy : descendingcopy) = orderedCopy(numbers, set == 0);
         (set == 0 ? M().pickstate : M().pickstate2) = 1;

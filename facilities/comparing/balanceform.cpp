@@ -197,7 +197,7 @@ private:
         stepcount = 0;
         ctl("VScroll1").setValue(0);
         Random::reseedFromClock();
-        target_ = drawTarget(level());
+        target_ = drawTarget(programDraws(), level());
         ctl("lblcap").setCaption(QString::number(target_));
         ctl("VScroll1").setValue(target_);
         ctl("picnum").setTop(3700);
@@ -279,7 +279,7 @@ private:
     void lblexercise_Click() {
         PlayCue("\\wave\\print.wav");
         if (numbers::newChosen(this) || !sheet_) {
-            sheet_ = BalanceSheet{level(), newBalanceSheet(level())};
+            sheet_ = BalanceSheet{level(), newBalanceSheet(programDraws(), level())};
             ctl("optsame").setEnabled(true);
         }
         show(balanceSheet(kind(), *sheet_, false));

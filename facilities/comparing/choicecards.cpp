@@ -155,15 +155,15 @@ void CardScreen::deal() {
         if (v_.kind == ChoiceKind::OddEven) {
             const double spread = lv == 3 ? 7001 : lv == 2 ? 701 : 71;
             const double low = lv == 3 ? 1000 : lv == 2 ? 100 : 10;
-            ctl("n1", k).setCaption(QString::number(roundDraw(spread, low)));
+            ctl("n1", k).setCaption(QString::number(roundDraw(programDraws(), spread, low)));
         } else {
             Random::reseedFromClock();
             const double a = lv == 3 ? 6001 : lv == 2 ? 601 : 61;
             const double b = lv == 3 ? 1000 : lv == 2 ? 100 : 10;
-            const bool same = roundDraw(10, 1) == 9;
-            const int left = roundDraw(a, b);
+            const bool same = roundDraw(programDraws(), 10, 1) == 9;
+            const int left = roundDraw(programDraws(), a, b);
             ctl("n1", k).setCaption(QString::number(left));
-            ctl("n2", k).setCaption(QString::number(same ? left : roundDraw(a, b)));
+            ctl("n2", k).setCaption(QString::number(same ? left : roundDraw(programDraws(), a, b)));
         }
         ctl("imgans", k).clearPicture();
         for (int b = 0; b < v_.buttons; ++b) ctl(kSigns[b], k).setPicture(v_.pictures[b].normal);

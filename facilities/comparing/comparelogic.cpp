@@ -1,6 +1,5 @@
 #include "facilities/comparing/comparelogic.h"
 
-#include "platform/random.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -8,9 +7,9 @@
 
 namespace sb::comparing {
 
-int randombetween(int p, int q) { return int(std::floor(double(q - p + 1) * Random::next() + p)); }
+int randombetween(Draws& draws, int p, int q) { return int(std::floor(double(q - p + 1) * draws.next() + p)); }
 
-int roundDraw(double a, double b) { return int(rt::roundHalfEven(a * Random::next() + b)); }
+int roundDraw(Draws& draws, double a, double b) { return int(rt::roundHalfEven(a * draws.next() + b)); }
 
 std::optional<int> wholeNumber(const QString& text) {
     // Plain digits only, as the boxes accept them; a long run cannot be a term.
@@ -28,13 +27,13 @@ int compareAnswer(int a, int b) { return a > b ? 1 : a == b ? 2 : 3; }
 
 // ------------------------------------------------------------ arranging
 
-std::array<int, 100> drawList() {
+std::array<int, 100> drawList(Draws& draws) {
     QList<int> collection;
     for (int i = 1; i <= 100; ++i) collection.append(i);
-    Random::reseedFromClock();
+    draws.reseedFromClock();
     std::array<int, 100> out{};
     for (int i = 0; i < 100; ++i) {
-        const int pick = std::clamp(randombetween(1, int(collection.size())), 1, int(collection.size()));
+        const int pick = std::clamp(randombetween(draws, 1, int(collection.size())), 1, int(collection.size()));
         out[std::size_t(i)] = collection.takeAt(pick - 1);
     }
     return out;
@@ -42,27 +41,27 @@ std::array<int, 100> drawList() {
 
 namespace {
 // The offset each level adds to a drawn 1..100.
-int offset(int level, double spread100, double spread1000) {
-    if (level == 2) return roundDraw(spread100, 100);
-    if (level == 3) return roundDraw(spread1000, 1000);
+int offset(Draws& draws, int level, double spread100, double spread1000) {
+    if (level == 2) return roundDraw(draws, spread100, 100);
+    if (level == 3) return roundDraw(draws, spread1000, 1000);
     return 0;
 }
 } // namespace
 
-QList<int> dealSet(int level, bool leftSet) {
-    const std::array<int, 100> d = drawList();
+QList<int> dealSet(Draws& draws, int level, bool leftSet) {
+    const std::array<int, 100> d = drawList(draws);
     QList<int> out;
     for (int k = 0; k < 9; ++k) {
-        if (leftSet && level > 1) Random::reseedFromClock();
-        out.append(d[std::size_t(k)] + (leftSet ? offset(level, 799, 7999) : offset(level, 701, 7001)));
+        if (leftSet && level > 1) draws.reseedFromClock();
+        out.append(d[std::size_t(k)] + (leftSet ? offset(draws, level, 799, 7999) : offset(draws, level, 701, 7001)));
     }
     return out;
 }
 
-QList<int> sheetSection(int level) {
-    const std::array<int, 100> d = drawList();
+QList<int> sheetSection(Draws& draws, int level) {
+    const std::array<int, 100> d = drawList(draws);
     QList<int> out;
-    for (int k = 0; k < 9; ++k) out.append(d[std::size_t(k)] + offset(level, 701, 7001));
+    for (int k = 0; k < 9; ++k) out.append(d[std::size_t(k)] + offset(draws, level, 701, 7001));
     return out;
 }
 
@@ -82,9 +81,9 @@ bool inOrder(const QStringList& captions, const QList<int>& ordered) {
 
 // ------------------------------------------------------------ series
 
-int seriesStep(int level) {
+int seriesStep(Draws& draws, int level) {
     const int k = level == 3 ? 15 : level == 2 ? 8 : 3;
-    return Random::below(k) + 1;
+    return draws.below(k) + 1;
 }
 
 QList<int> seriesTerms(int first, int step) {
@@ -111,19 +110,19 @@ BlankDraws screenBlanks(int row) {
     return kRows[std::clamp(row, 1, 10) - 1];
 }
 
-QList<int> drawBlanks(const BlankDraws& b) {
-    Random::reseedFromClock();
+QList<int> drawBlanks(Draws& draws, const BlankDraws& b) {
+    draws.reseedFromClock();
     QList<int> out;
-    for (int i = 0; i < b.draws; ++i) out.append(Random::below(9 - b.lowest) + b.lowest);
+    for (int i = 0; i < b.draws; ++i) out.append(draws.below(9 - b.lowest) + b.lowest);
     return out;
 }
 
-SeriesSheet newSeriesSheet(int level) {
+SeriesSheet newSeriesSheet(Draws& draws, int level) {
     SeriesSheet s;
     s.level = level;
     for (auto& row : s.terms) {
-        const int step = seriesStep(level);
-        const int first = Random::below(10) + 1;
+        const int step = seriesStep(draws, level);
+        const int first = draws.below(10) + 1;
         for (int c = 0; c < 8; ++c) row[std::size_t(c)] = first + c * step;
     }
     return s;
@@ -160,26 +159,26 @@ QString roundingExplanation(int n, int chosen, int other, int step) {
 
 QString roundSheetTitle(int step) { return "FIND THE NEAREST " + placeWord(step).toUpper() + " AND ROUND NUMBERS"; }
 
-int roundNumber(int level) {
+int roundNumber(Draws& draws, int level) {
     if (level == 3) {
-        Random::reseedFromClock();
-        return roundDraw(8998, 1000);
+        draws.reseedFromClock();
+        return roundDraw(draws, 8998, 1000);
     }
     if (level == 2) {
-        Random::reseedFromClock();
-        return roundDraw(898, 100);
+        draws.reseedFromClock();
+        return roundDraw(draws, 898, 100);
     }
-    return roundDraw(88, 10);
+    return roundDraw(draws, 88, 10);
 }
 
 int stepOfTarget(int target) { return target == 3 ? 1000 : target == 2 ? 100 : 10; }
 
 // ------------------------------------------------------------ balance
 
-int drawTarget(int level) {
+int drawTarget(Draws& draws, int level) {
     const int lo = level == 3 ? 61 : level == 2 ? 31 : 10;
     const int hi = level == 3 ? 100 : level == 2 ? 60 : 30;
-    return randombetween(lo, hi);
+    return randombetween(draws, lo, hi);
 }
 
 Place tilePlace(int k) { return {12240 + 410 * ((k - 1) % 5), 3480 + 360 * ((k - 1) / 5)}; }
@@ -203,28 +202,28 @@ Fill binFill(int t) {
 }
 
 namespace {
-int firstTerm(int level) {
-    if (level == 3) return Random::below(18) + 3;
-    if (level == 2) return Random::below(8) + 3;
-    return Random::below(3) + 3;
+int firstTerm(Draws& draws, int level) {
+    if (level == 3) return draws.below(18) + 3;
+    if (level == 2) return draws.below(8) + 3;
+    return draws.below(3) + 3;
 }
-int furtherTerm(int level) {
-    if (level == 3) return Random::below(18) + 3;
-    if (level == 2) return Random::below(8) + 3;
-    return Random::below(5) + 1;
+int furtherTerm(Draws& draws, int level) {
+    if (level == 3) return draws.below(18) + 3;
+    if (level == 2) return draws.below(8) + 3;
+    return draws.below(5) + 1;
 }
 } // namespace
 
-QList<BalanceProblem> newBalanceSheet(int level) {
+QList<BalanceProblem> newBalanceSheet(Draws& draws, int level) {
     QList<BalanceProblem> out;
     for (int k = 1; k <= 15; ++k) {
-        const int n = k <= 10 ? Random::below(3) + 3 : Random::below(5) + 3;
+        const int n = k <= 10 ? draws.below(3) + 3 : draws.below(5) + 3;
         BalanceProblem p;
-        const int first = firstTerm(level);
+        const int first = firstTerm(draws, level);
         p.addition = QString::number(first);
         p.total = first;
         for (int i = 0; i < n; ++i) {
-            const int t = furtherTerm(level);
+            const int t = furtherTerm(draws, level);
             p.addition += " + " + QString::number(t);
             p.total += t;
         }

@@ -3,6 +3,8 @@
 // and rounding screens: draws, checks and the words they show, with no
 // widget in sight. Levels are 1 (easy, 2-digit), 2 (medium, 3-digit) and
 // 3 (hard, 4-digit).
+#include "platform/random.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,9 @@
 namespace sb::comparing {
 
 // floor((q - p + 1) u + p): a whole number from p to q.
-int randombetween(int p, int q);
+int randombetween(Draws& draws, int p, int q);
 // round(a u + b), halves to the even neighbour, as the screens draw.
-int roundDraw(double a, double b);
+int roundDraw(Draws& draws, double a, double b);
 // A number the child's screen shows, read back; nullopt when it is no whole number.
 std::optional<int> wholeNumber(const QString& text);
 
@@ -27,18 +29,18 @@ int compareAnswer(int a, int b);
 
 // ------------------------------------------------------------ arranging
 // A random permutation of 1..100 drawn from a collection, as the sets are dealt.
-std::array<int, 100> drawList();
+std::array<int, 100> drawList(Draws& draws);
 // The nine numbers of a screen set; the right set has the narrower spread.
-QList<int> dealSet(int level, bool leftSet);
+QList<int> dealSet(Draws& draws, int level, bool leftSet);
 // The nine numbers of a sheet section (both sections use the right set's spread).
-QList<int> sheetSection(int level);
+QList<int> sheetSection(Draws& draws, int level);
 // Exchange sort, equal numbers never exchanged.
 QList<int> orderedCopy(QList<int> numbers, bool ascending);
 // Every caption reads as the number its place must hold.
 bool inOrder(const QStringList& captions, const QList<int>& ordered);
 
 // ------------------------------------------------------------ series
-int seriesStep(int level); // 1..3, 1..8, 1..15
+int seriesStep(Draws& draws, int level); // 1..3, 1..8, 1..15
 QList<int> seriesTerms(int first, int step); // eight terms
 // Right only when the eight boxes hold the series the screen set, term by
 // term and written plainly: another run of the same step is not that series.
@@ -51,14 +53,14 @@ struct BlankDraws {
 };
 BlankDraws screenBlanks(int row);
 // The positions emptied in a row: `draws` draws from lowest..8.
-QList<int> drawBlanks(const BlankDraws& b);
+QList<int> drawBlanks(Draws& draws, const BlankDraws& b);
 
 // The ten sequences of a printed sheet and the level they were drawn at.
 struct SeriesSheet {
     int level = 1;
     std::array<std::array<int, 8>, 10> terms{};
 };
-SeriesSheet newSeriesSheet(int level);
+SeriesSheet newSeriesSheet(Draws& draws, int level);
 QString seriesSheetTitle(int level);
 
 // ------------------------------------------------------------ rounding
@@ -73,11 +75,11 @@ QString placeWord(int step); // "ten", "hundred", "thousand"
 // The sentence under a right choice.
 QString roundingExplanation(int n, int chosen, int other, int step);
 QString roundSheetTitle(int step);
-int roundNumber(int level); // the screen's number of that many digits
+int roundNumber(Draws& draws, int level); // the screen's number of that many digits
 int stepOfTarget(int target); // 1..3 -> 10, 100, 1000
 
 // ------------------------------------------------------------ balance
-int drawTarget(int level); // 10..30, 31..60, 61..100
+int drawTarget(Draws& draws, int level); // 10..30, 31..60, 61..100
 struct Place {
     int left, top;
 };
@@ -92,7 +94,7 @@ struct BalanceProblem {
     int total = 0;
 };
 // Fifteen problems: 4 to 6 terms for the first ten, 4 to 8 for the rest.
-QList<BalanceProblem> newBalanceSheet(int level);
+QList<BalanceProblem> newBalanceSheet(Draws& draws, int level);
 QString balanceSheetTitle(int kind, int level);
 
 } // namespace sb::comparing

@@ -67,7 +67,7 @@ ReportDesign headed(const QString& name, const QString& caption, const QString& 
 
 // ---------------------------------------------------------------- DataReport23
 
-ArrangeSheet newArrangeSheet(int level) { return {level, sheetSection(level), sheetSection(level)}; }
+ArrangeSheet newArrangeSheet(int level) { return {level, sheetSection(programDraws(), level), sheetSection(programDraws(), level)}; }
 
 QString arrangeSheetTitle(int level) { return QString("ARRANGE ") + levelDigits(level) + " NUMBERS"; }
 
@@ -195,11 +195,11 @@ ChoiceSheet newChoiceSheet(ChoiceKind kind, int level) {
     if (kind == ChoiceKind::OddEven) {
         const double spread = level == 3 ? 7001 : level == 2 ? 701 : 71;
         const double low = level == 3 ? 1000 : level == 2 ? 100 : 10;
-        for (int k = 0; k < 20; ++k) s.numbers.append(roundDraw(spread, low));
+        for (int k = 0; k < 20; ++k) s.numbers.append(roundDraw(programDraws(), spread, low));
     } else {
         const int lo = level == 3 ? 1000 : level == 2 ? 100 : 10;
         const int hi = level == 3 ? 9000 : level == 2 ? 900 : 90;
-        for (int k = 0; k < 40; ++k) s.numbers.append(roundDraw(hi - lo + 1, lo));
+        for (int k = 0; k < 40; ++k) s.numbers.append(roundDraw(programDraws(), hi - lo + 1, lo));
     }
     return s;
 }

@@ -122,7 +122,7 @@ public:
         optval1();
         flag(5) = 1;
         Random::reseedFromClock();
-        n = roundNumber(1);
+        n = roundNumber(programDraws(), 1);
         ctl("lblrnum").setCaption(QString::number(n));
         step = 10;
         half = 5;
@@ -176,7 +176,7 @@ private:
     }
 
     void rnumproc() {
-        n = roundNumber(level());
+        n = roundNumber(programDraws(), level());
         enableTargets();
         ctl("lblrnum").setCaption(QString::number(n));
         step = stepOfTarget(target());

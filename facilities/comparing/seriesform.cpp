@@ -157,7 +157,7 @@ private:
         for (int r = 1; r <= 10; ++r) ctl("lblhint", r).setCaption({});
         Random::reseedFromClock();
         for (int r = 1; r <= 10; ++r) {
-            step[std::size_t(r)] = seriesStep(level());
+            step[std::size_t(r)] = seriesStep(programDraws(), level());
             const QList<int>& terms = terms_[std::size_t(r)] =
                 seriesTerms(Random::below(10) + 1, step[std::size_t(r)]);
             for (int k = 1; k <= kTerms; ++k) {
@@ -166,7 +166,7 @@ private:
                 box.setText(QString::number(terms.value(k - 1)));
                 box.setVisible(true);
             }
-            for (int p : drawBlanks(screenBlanks(r))) ctl(kBoxArrays[r - 1], p).setText({});
+            for (int p : drawBlanks(programDraws(), screenBlanks(r))) ctl(kBoxArrays[r - 1], p).setText({});
         }
         boxcount = kTerms;
         for (int r = 1; r <= 10; ++r) showMark(ctl("ians", r), Mark::Empty);
@@ -198,7 +198,7 @@ private:
     void lblexercise_Click() {
         PlayCue("\\wave\\print.wav");
         if (numbers::newChosen(this) || !sheet_) {
-            sheet_ = newSeriesSheet(level());
+            sheet_ = newSeriesSheet(programDraws(), level());
             ctl("optsame").setEnabled(true);
         }
         show(seriesSheet(*sheet_, false));

@@ -36,10 +36,10 @@ TEST(SeriesLogic, ARowIsRightOnlyWhenItHoldsTheSeriesThatWasSet) {
 }
 
 TEST(SeriesLogic, BlanksAndSheetsKeepToTheirRanges) {
-    Random::seed(5);
+    Draws draws(5);
     for (int row = 1; row <= 10; ++row) {
         const BlankDraws b = screenBlanks(row);
-        const QList<int> p = drawBlanks(b);
+        const QList<int> p = drawBlanks(draws, b);
         EXPECT_EQ(p.size(), b.draws);
         for (int x : p) {
             EXPECT_GE(x, b.lowest);
@@ -52,7 +52,7 @@ TEST(SeriesLogic, BlanksAndSheetsKeepToTheirRanges) {
     for (int level = 1; level <= 3; ++level) {
         int top = 0;
         for (int i = 0; i < 50; ++i) {
-            const SeriesSheet s = newSeriesSheet(level);
+            const SeriesSheet s = newSeriesSheet(draws, level);
             for (const auto& row : s.terms) {
                 EXPECT_GE(row[0], 1);
                 EXPECT_LE(row[0], 10);
@@ -105,11 +105,11 @@ TEST(RoundingLogic, TheExplanationSaysTheNearestTenAndTellsTheHalfTruly) {
 }
 
 TEST(RoundingLogic, ScreenNumbersStayInTheirRanges) {
-    Random::seed(8);
+    Draws draws(8);
     const int lo[4] = {0, 10, 100, 1000}, hi[4] = {0, 98, 998, 9998};
     for (int level = 1; level <= 3; ++level)
         for (int i = 0; i < 400; ++i) {
-            const int n = roundNumber(level);
+            const int n = roundNumber(draws, level);
             ASSERT_GE(n, lo[level]);
             ASSERT_LE(n, hi[level]);
         }
@@ -126,7 +126,7 @@ TEST(ArrangeLogic, OrderingKeepsEqualNumbersAndTheCheckReadsNumbers) {
 }
 
 TEST(ArrangeLogic, SetsAndSheetSectionsKeepToTheirRanges) {
-    Random::seed(9);
+    Draws draws(9);
     const struct {
         int level;
         bool left;
@@ -136,7 +136,7 @@ TEST(ArrangeLogic, SetsAndSheetSectionsKeepToTheirRanges) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level * 10 + c.left);
         for (int i = 0; i < 40; ++i) {
-            const QList<int> set = dealSet(c.level, c.left);
+            const QList<int> set = dealSet(draws, c.level, c.left);
             ASSERT_EQ(set.size(), 9);
             if (c.level == 1) {
                 EXPECT_EQ(std::set<int>(set.begin(), set.end()).size(), 9u);
@@ -147,7 +147,7 @@ TEST(ArrangeLogic, SetsAndSheetSectionsKeepToTheirRanges) {
             }
         }
     }
-    for (int n : sheetSection(3)) {
+    for (int n : sheetSection(draws, 3)) {
         EXPECT_GE(n, 1001);
         EXPECT_LE(n, 8101);
     }
@@ -165,10 +165,10 @@ TEST(CardLogic, TheRightButtonOfEachCard) {
 }
 
 TEST(BalanceLogic, SheetsAddUpAndPlacesFollowTheirRows) {
-    Random::seed(10);
+    Draws draws(10);
     const int firstMax[4] = {0, 5, 10, 20}, termMax[4] = {0, 5, 10, 20}, termMin[4] = {0, 1, 3, 3};
     for (int level = 1; level <= 3; ++level) {
-        const QList<BalanceProblem> sheet = newBalanceSheet(level);
+        const QList<BalanceProblem> sheet = newBalanceSheet(draws, level);
         ASSERT_EQ(sheet.size(), 15);
         for (int k = 0; k < 15; ++k) {
             const QStringList terms = sheet[k].addition.split(" + ");
@@ -186,7 +186,7 @@ TEST(BalanceLogic, SheetsAddUpAndPlacesFollowTheirRows) {
     }
     for (int level = 1; level <= 3; ++level)
         for (int i = 0; i < 200; ++i) {
-            const int t = drawTarget(level);
+            const int t = drawTarget(draws, level);
             ASSERT_GE(t, level == 1 ? 10 : level == 2 ? 31 : 61);
             ASSERT_LE(t, level == 1 ? 30 : level == 2 ? 60 : 100);
         }

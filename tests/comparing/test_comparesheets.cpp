@@ -24,7 +24,7 @@ bool black(Report& r, const QString& name) {
 
 TEST(CompareSheets, SeriesRowsHaveOneToThreeGapsAfterTheSecondTerm) {
     Random::seed(51);
-    const SeriesSheet s = newSeriesSheet(1);
+    const SeriesSheet s = newSeriesSheet(programDraws(), 1);
     for (int print = 0; print < 8; ++print) {
         const Report r = seriesSheet(s, false);
         ASSERT_EQ(r.pageCount(), 1);
