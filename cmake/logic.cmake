@@ -30,6 +30,8 @@ set(SB_LOGIC_SOURCES
   facilities/muldiv/longmul.cpp facilities/muldiv/longmul.h
   facilities/muldiv/myproblem.cpp facilities/muldiv/myproblem.h
   facilities/muldiv/working.cpp facilities/muldiv/working.h
+
+  facilities/wordproblems/wordlogic.cpp facilities/wordproblems/wordlogic.h
 )
 
 set(SB_LOGIC_TESTS
@@ -59,6 +61,8 @@ set(SB_LOGIC_TESTS
   tests/muldiv/test_entries.cpp
   tests/muldiv/test_longdiv.cpp
   tests/muldiv/test_longmul.cpp
+
+  tests/wordproblems/test_wordlogic.cpp
 )
 
 list(TRANSFORM SB_LOGIC_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

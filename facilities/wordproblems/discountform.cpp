@@ -209,7 +209,7 @@ DiscountForm::DiscountForm() : WordProblemScreen(discountDesign()) {}
 
 void DiscountForm::drawQuestions() {
     clearBoxesAndMarks();
-    setQuestions(drawDiscount());
+    setQuestions(drawDiscount(programDraws()));
 }
 
 void DiscountForm::setQuestions(const DiscountQuestions& q) {

@@ -152,7 +152,7 @@ void DistanceForm::Form_Load() {
 
 void DistanceForm::drawQuestions() {
     clearBoxesAndMarks();
-    setQuestions(drawDistance());
+    setQuestions(drawDistance(programDraws()));
 }
 
 void DistanceForm::setQuestions(const DistanceQuestions& q) {

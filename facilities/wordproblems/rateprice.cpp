@@ -96,7 +96,7 @@ void RatePriceScreen::Form_Load() {
 
 void RatePriceScreen::drawQuestions() {
     clearBoxesAndMarks();
-    setQuestions(m_v.draw());
+    setQuestions(m_v.draw(programDraws()));
 }
 
 void RatePriceScreen::setQuestions(const RateQuestions& q) {

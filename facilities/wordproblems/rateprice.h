@@ -11,7 +11,7 @@ const ReportDesign& dataReport77();
 struct RateVariant {
     const char* name;
     const char* caption;
-    RateQuestions (*draw)();
+    RateQuestions (*draw)(Draws& draws);
     QString (*sentence)(const RateQuestions&, int);
     std::array<const char*, 4> leftCaptions;
     std::array<const char*, 4> equations;

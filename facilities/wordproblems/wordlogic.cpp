@@ -1,7 +1,5 @@
 #include "facilities/wordproblems/wordlogic.h"
 
-#include "platform/random.h"
-
 #include <cmath>
 
 namespace sb::wordproblems {
@@ -14,13 +12,13 @@ const Decimal kHundred = Decimal::fromInt(100);
 int roundEven(double x) { return int(std::nearbyint(x)); } // the default rounding mode is to even
 } // namespace
 
-int chainIndex(int n, bool rounded) {
-    const double u = Random::next();
+int chainIndex(Draws& draws, int n, bool rounded) {
+    const double u = draws.next();
     return (rounded ? roundEven(n * u) : int(std::floor(n * u))) + 1;
 }
 
-int plainDraw(int n, int a, bool rounded) {
-    const double u = Random::next();
+int plainDraw(Draws& draws, int n, int a, bool rounded) {
+    const double u = draws.next();
     return (rounded ? roundEven(n * u) : int(std::floor(n * u))) + a;
 }
 
@@ -45,33 +43,33 @@ std::optional<Decimal> readBox(const QString& text) {
 
 // ------------------------------------------------------------------ weight
 
-WeightQuestions drawWeight() {
+WeightQuestions drawWeight(Draws& draws) {
     WeightQuestions q;
-    q.price[0] = dec(testChain<const char*>(10, "1", {"1", "1.25", "1.5", "1.75", "2", "2.25", "2.5", "2.75", "3"}));
-    q.quantity[0] = (plainDraw(10, 1)) * 100;
+    q.price[0] = dec(testChain<const char*>(draws, 10, "1", {"1", "1.25", "1.5", "1.75", "2", "2.25", "2.5", "2.75", "3"}));
+    q.quantity[0] = (plainDraw(draws, 10, 1)) * 100;
     q.name[0] = "chocolate";
     struct Priced {
         const char* price;
         const char* name;
     };
-    auto pick = [](int n, Priced fallback, std::initializer_list<Priced> tests) {
-        return testChain<Priced>(n, fallback, tests);
+    auto pick = [&draws](int n, Priced fallback, std::initializer_list<Priced> tests) {
+        return testChain<Priced>(draws, n, fallback, tests);
     };
-    Random::reseedFromClock();
+    draws.reseedFromClock();
     Priced p = pick(10, {"0.99", "Apple"},
                     {{"0.99", "Apple"}, {"1.25", "Pears"}, {"1.5", "Grapes"}, {"1.75", "Plums"}, {"1.99", "Peach"},
                      {"2.25", "Cherries"}, {"2.5", "Strawberry"}, {"2.75", "Mangoes"}, {"2.99", "Papaya"}});
-    q.price[1] = dec(p.price), q.name[1] = p.name, q.quantity[1] = plainDraw(10, 1);
-    Random::reseedFromClock();
+    q.price[1] = dec(p.price), q.name[1] = p.name, q.quantity[1] = plainDraw(draws, 10, 1);
+    draws.reseedFromClock();
     p = pick(10, {"0.99", "Potatoes"},
              {{"0.99", "Potatoes"}, {"1.25", "Onions"}, {"1.5", "Tomatoes"}, {"1.75", "Sugar"}, {"1.99", "Brinjals"},
               {"2.25", "Green Peppers"}, {"2.5", "Cabbages"}, {"2.75", "Carrots"}, {"2.99", "Cauliflowers"}});
-    q.price[2] = dec(p.price), q.name[2] = p.name, q.quantity[2] = plainDraw(10, 1);
-    Random::reseedFromClock();
+    q.price[2] = dec(p.price), q.name[2] = p.name, q.quantity[2] = plainDraw(draws, 10, 1);
+    draws.reseedFromClock();
     p = pick(5, {"0.99", "Canola Oil"},
              {{"1.97", "Canola Oil"}, {"1.27", "Vegetable Oil"}, {"1.54", "Corn Oil"}, {"2.47", "Sunflower Oil"},
               {"2.99", "Olive Oil"}});
-    q.price[3] = dec(p.price), q.name[3] = p.name, q.quantity[3] = plainDraw(20, 1);
+    q.price[3] = dec(p.price), q.name[3] = p.name, q.quantity[3] = plainDraw(draws, 20, 1);
     return q;
 }
 
@@ -105,37 +103,37 @@ namespace {
 const std::initializer_list<int> kCountTests = {30, 40, 50, 10, 15, 35, 70, 65, 80};
 }
 
-RateQuestions drawTime() {
+RateQuestions drawTime(Draws& draws) {
     RateQuestions q;
-    Random::reseedFromClock();
-    q.quantity[0] = testChain(10, 20, kCountTests);
-    q.rate[0] = plainDraw(59, 10);
-    Random::reseedFromClock();
-    q.rate[1] = testChain(10, 20, kCountTests);
-    q.quantity[1] = plainDraw(59, 10);
-    Random::reseedFromClock();
-    q.quantity[2] = plainDraw(79, 20);
-    q.rate[2] = plainDraw(41, 60);
-    Random::reseedFromClock();
-    q.rate[3] = testChain(5, 20, {30, 40, 50, 60});
-    q.quantity[3] = plainDraw(39, 10);
+    draws.reseedFromClock();
+    q.quantity[0] = testChain(draws, 10, 20, kCountTests);
+    q.rate[0] = plainDraw(draws, 59, 10);
+    draws.reseedFromClock();
+    q.rate[1] = testChain(draws, 10, 20, kCountTests);
+    q.quantity[1] = plainDraw(draws, 59, 10);
+    draws.reseedFromClock();
+    q.quantity[2] = plainDraw(draws, 79, 20);
+    q.rate[2] = plainDraw(draws, 41, 60);
+    draws.reseedFromClock();
+    q.rate[3] = testChain(draws, 5, 20, {30, 40, 50, 60});
+    q.quantity[3] = plainDraw(draws, 39, 10);
     return q;
 }
 
-RateQuestions drawArea() {
+RateQuestions drawArea(Draws& draws) {
     RateQuestions q;
-    Random::reseedFromClock();
-    q.quantity[0] = testChain(10, 20, kCountTests, true);
-    q.rate[0] = plainDraw(59, 10, true);
-    Random::reseedFromClock();
-    q.quantity[1] = testChain(10, 600, {300, 400, 500, 650, 800, 750, 1000, 900, 550}, true);
-    q.rate[1] = plainDraw(401, 400, true);
-    Random::reseedFromClock();
-    q.quantity[2] = plainDraw(79, 20, true);
-    q.rate[2] = plainDraw(9001, 1000, true);
-    Random::reseedFromClock();
-    q.quantity[3] = testChain(5, 20, {30, 40, 50, 60}, true);
-    q.rate[3] = plainDraw(20001, 10000, true);
+    draws.reseedFromClock();
+    q.quantity[0] = testChain(draws, 10, 20, kCountTests, true);
+    q.rate[0] = plainDraw(draws, 59, 10, true);
+    draws.reseedFromClock();
+    q.quantity[1] = testChain(draws, 10, 600, {300, 400, 500, 650, 800, 750, 1000, 900, 550}, true);
+    q.rate[1] = plainDraw(draws, 401, 400, true);
+    draws.reseedFromClock();
+    q.quantity[2] = plainDraw(draws, 79, 20, true);
+    q.rate[2] = plainDraw(draws, 9001, 1000, true);
+    draws.reseedFromClock();
+    q.quantity[3] = testChain(draws, 5, 20, {30, 40, 50, 60}, true);
+    q.rate[3] = plainDraw(draws, 20001, 10000, true);
     return q;
 }
 
@@ -183,32 +181,32 @@ QString areaSentence(const RateQuestions& q, int row) {
 
 // ---------------------------------------------------------------- discount
 
-DiscountQuestions drawDiscount() {
+DiscountQuestions drawDiscount(Draws& draws) {
     DiscountQuestions q;
     for (int row = 0; row < 2; ++row) {
-        Random::reseedFromClock();
-        q.second[std::size_t(row)] = testChain(10, 20, kCountTests);
-        q.first[std::size_t(row)] = plainDraw(59, 10);
+        draws.reseedFromClock();
+        q.second[std::size_t(row)] = testChain(draws, 10, 20, kCountTests);
+        q.first[std::size_t(row)] = plainDraw(draws, 59, 10);
     }
-    Random::reseedFromClock();
+    draws.reseedFromClock();
     // A discount needs a sale price below the price: draw the pair again until it is.
     int sale = 0, price = 0;
     for (int tries = 0; tries < 1000; ++tries) {
-        sale = plainDraw(79, 20);
+        sale = plainDraw(draws, 79, 20);
         for (int k = 1; k <= 4; ++k)
-            if (plainDraw(5, 1) == k) {
-                sale = plainDraw(79, 20);
+            if (plainDraw(draws, 5, 1) == k) {
+                sale = plainDraw(draws, 79, 20);
                 break;
             }
-        price = plainDraw(150, 60);
+        price = plainDraw(draws, 150, 60);
         if (sale < price) break;
     }
     if (sale >= price) sale = price - 1;
     q.first[2] = price;
     q.second[2] = sale;
-    Random::reseedFromClock();
-    q.second[3] = testChain(5, 20, {30, 40, 50, 60});
-    q.first[3] = plainDraw(39, 10);
+    draws.reseedFromClock();
+    q.second[3] = testChain(draws, 5, 20, {30, 40, 50, 60});
+    q.first[3] = plainDraw(draws, 39, 10);
     return q;
 }
 
@@ -253,21 +251,21 @@ Decimal discountAnswer(const DiscountQuestions& q, int row) {
 
 // ---------------------------------------------------------------- distance
 
-DistanceQuestions drawDistance() {
+DistanceQuestions drawDistance(Draws& draws) {
     DistanceQuestions q;
-    Random::reseedFromClock();
-    q.speed = testChain(10, 30, {35, 40, 45, 50, 55, 60, 70, 80, 90});
-    q.distance = plainDraw(289, 90);
-    Random::reseedFromClock();
-    q.kilometres = plainDraw(309, 10);
-    Random::reseedFromClock();
-    q.miles = plainDraw(309, 10);
-    Random::reseedFromClock();
-    q.mileage = testChain(3, 7, {8, 10, 12, 7});
-    q.tripKm = plainDraw(309, 10);
-    Random::reseedFromClock();
-    q.gasPrice = dec(testChain<const char*>(5, "1.05", {"1.1", "1.15", "1.2", "1.25"}));
-    q.litres = plainDraw(50, 1);
+    draws.reseedFromClock();
+    q.speed = testChain(draws, 10, 30, {35, 40, 45, 50, 55, 60, 70, 80, 90});
+    q.distance = plainDraw(draws, 289, 90);
+    draws.reseedFromClock();
+    q.kilometres = plainDraw(draws, 309, 10);
+    draws.reseedFromClock();
+    q.miles = plainDraw(draws, 309, 10);
+    draws.reseedFromClock();
+    q.mileage = testChain(draws, 3, 7, {8, 10, 12, 7});
+    q.tripKm = plainDraw(draws, 309, 10);
+    draws.reseedFromClock();
+    q.gasPrice = dec(testChain<const char*>(draws, 5, "1.05", {"1.1", "1.15", "1.2", "1.25"}));
+    q.litres = plainDraw(draws, 50, 1);
     return q;
 }
 

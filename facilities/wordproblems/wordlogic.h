@@ -1,6 +1,7 @@
 #pragma once
 // The values behind the word problems: the draws of each screen, the
 // sentences they make and the answers, all as exact decimals.
+#include "platform/random.h"
 #include "platform/runtime.h"
 
 #include <QString>
@@ -17,18 +18,18 @@ using rt::Decimal;
 // A value set by a chain of tests: the default, then test k = 1, 2, ... each
 // drawing its own index; the first whose index is k gives its value. The
 // index is floor(n u) + 1, or round(n u) + 1 (halves to even) when rounded.
-int chainIndex(int n, bool rounded);
+int chainIndex(Draws& draws, int n, bool rounded);
 template <class T>
-T testChain(int n, const T& fallback, std::initializer_list<T> tests, bool rounded = false) {
+T testChain(Draws& draws, int n, const T& fallback, std::initializer_list<T> tests, bool rounded = false) {
     int k = 1;
     for (const T& v : tests) {
-        if (chainIndex(n, rounded) == k) return v;
+        if (chainIndex(draws, n, rounded) == k) return v;
         ++k;
     }
     return fallback;
 }
 // floor(n u) + a, or round(n u) + a with halves to even.
-int plainDraw(int n, int a, bool rounded = false);
+int plainDraw(Draws& draws, int n, int a, bool rounded = false);
 
 Decimal dec(const char* text);
 Decimal dec(int n);
@@ -49,7 +50,7 @@ struct WeightQuestions {
     std::array<int, 4> quantity;    // grams, pounds, kilograms, litres
     std::array<QString, 4> name;    // "chocolate", the fruit, the vegetable, the oil
 };
-WeightQuestions drawWeight();
+WeightQuestions drawWeight(Draws& draws);
 QString weightSentence(const WeightQuestions& q, int row);
 // Round(price x quantity (grams / 100), 2), halves to even.
 Decimal weightAnswer(const WeightQuestions& q, int row);
@@ -59,8 +60,8 @@ struct RateQuestions {
     std::array<int, 4> rate;
     std::array<int, 4> quantity;
 };
-RateQuestions drawTime();
-RateQuestions drawArea();
+RateQuestions drawTime(Draws& draws);
+RateQuestions drawArea(Draws& draws);
 QString timeSentence(const RateQuestions& q, int row);
 QString areaSentence(const RateQuestions& q, int row);
 
@@ -71,7 +72,7 @@ struct DiscountQuestions {
     std::array<int, 4> first;
     std::array<int, 4> second;
 };
-DiscountQuestions drawDiscount();
+DiscountQuestions drawDiscount(Draws& draws);
 QString discountSentence(const DiscountQuestions& q, int row);
 // Sale price of the shoes as a percentage of their price, two decimals.
 Decimal shoeShare(const DiscountQuestions& q);
@@ -88,7 +89,7 @@ struct DistanceQuestions {
     Decimal gasPrice = Decimal::fromInt(1);
     int litres = 1;                  // row 5
 };
-DistanceQuestions drawDistance();
+DistanceQuestions drawDistance(Draws& draws);
 QString distanceSentence(const DistanceQuestions& q, int row);
 // Travel time and litres to two decimals, halves up as taught; the others exact.
 Decimal distanceAnswer(const DistanceQuestions& q, int row);

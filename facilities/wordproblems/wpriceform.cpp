@@ -109,7 +109,7 @@ void WPriceForm::Form_Load() {
 
 void WPriceForm::drawQuestions() {
     clearBoxesAndMarks();
-    m_q = drawWeight();
+    m_q = drawWeight(programDraws());
     for (int r = 0; r < 4; ++r) ctl(nameOf("lblque", r + 1)).setCaption(weightSentence(m_q, r));
     for (int r = 1; r < 4; ++r) ctl(kLeftCaption[r]).setCaption("To find the price of " + m_q.name[std::size_t(r)]);
 }

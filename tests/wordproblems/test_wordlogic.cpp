@@ -55,28 +55,28 @@ TEST(WordLogic, AnswersAreExactDecimals) {
 }
 
 TEST(WordLogic, DrawsKeepTheirRangesAndTheShoesAreAlwaysCheaper) {
-    Random::seed(31);
+    Draws draws(31);
     int fallback = 0;
     constexpr int kRounds = 3000;
     for (int i = 0; i < kRounds; ++i) {
-        const WeightQuestions w = drawWeight();
+        const WeightQuestions w = drawWeight(draws);
         ASSERT_EQ(w.quantity[0] % 100, 0);
         ASSERT_GE(w.quantity[0], 100);
         ASSERT_LE(w.quantity[0], 1000);
         ASSERT_LE(w.quantity[3], 20);
-        const DiscountQuestions d = drawDiscount();
+        const DiscountQuestions d = drawDiscount(draws);
         ASSERT_LT(d.second[2], d.first[2]);
         ASSERT_GE(d.second[2], 20);
         ASSERT_LE(d.first[2], 209);
-        const RateQuestions a = drawArea();
+        const RateQuestions a = drawArea(draws);
         ASSERT_GE(a.rate[0], 10);
         ASSERT_LE(a.rate[0], 69);
         ASSERT_LE(a.rate[3], 30001);
-        const DistanceQuestions t = drawDistance();
+        const DistanceQuestions t = drawDistance(draws);
         ASSERT_GE(t.distance, 90);
         ASSERT_LE(t.distance, 378);
         ASSERT_TRUE(t.mileage == 7 || t.mileage == 8 || t.mileage == 10 || t.mileage == 12);
-        if (drawTime().quantity[0] == 20) ++fallback;
+        if (drawTime(draws).quantity[0] == 20) ++fallback;
     }
     // Twenty minutes is the chain's default: it stays in about 39 % of draws.
     EXPECT_NEAR(double(fallback) / kRounds, 0.387, 0.04);
