@@ -31,6 +31,9 @@ set(SB_LOGIC_SOURCES
   facilities/muldiv/myproblem.cpp facilities/muldiv/myproblem.h
   facilities/muldiv/working.cpp facilities/muldiv/working.h
 
+  facilities/multiadd/brackets.cpp facilities/multiadd/brackets.h
+  facilities/multiadd/columnadd.cpp facilities/multiadd/columnadd.h
+
   facilities/wordproblems/wordlogic.cpp facilities/wordproblems/wordlogic.h
 )
 
@@ -61,6 +64,9 @@ set(SB_LOGIC_TESTS
   tests/muldiv/test_entries.cpp
   tests/muldiv/test_longdiv.cpp
   tests/muldiv/test_longmul.cpp
+
+  tests/multiadd/test_brackets.cpp
+  tests/multiadd/test_columnadd.cpp
 
   tests/wordproblems/test_wordlogic.cpp
 )

@@ -1,6 +1,5 @@
 #include "facilities/multiadd/brackets.h"
 
-#include "platform/random.h"
 
 #include <array>
 #include <cmath>
@@ -23,17 +22,17 @@ struct Range {
 // Ranges by level: easy, medium, hard.
 using Ranges = std::array<Range, 3>;
 
-int draw(const Ranges& r, int level) {
+int draw(Draws& draws, const Ranges& r, int level) {
     const Range& x = r[std::size_t(std::clamp(level, 1, 3) - 1)];
-    return int(std::floor((x.high - x.low + 1) * Random::next())) + x.low;
+    return int(std::floor((x.high - x.low + 1) * draws.next())) + x.low;
 }
 
 void order(std::vector<int>& v, std::size_t first) {
     if (v[first + 1] >= v[first]) std::swap(v[first], v[first + 1]);
 }
 
-void divisionPair(std::vector<int>& v) {
-    const auto [dividend, divisor] = getdiv(int(std::floor(40 * Random::next())) + 1);
+void divisionPair(Draws& draws, std::vector<int>& v) {
+    const auto [dividend, divisor] = getdiv(int(std::floor(40 * draws.next())) + 1);
     v.push_back(dividend);
     v.push_back(divisor);
 }
@@ -42,9 +41,9 @@ constexpr Ranges kOneToNine{{{1, 9}, {1, 9}, {1, 9}}};
 constexpr Ranges kTimesFirst{{{1, 5}, {5, 10}, {10, 20}}};
 constexpr Ranges kBigFirst{{{10, 20}, {30, 50}, {60, 90}}};
 
-std::vector<int> drawOperands(int q, int level) {
+std::vector<int> drawOperands(Draws& draws, int q, int level) {
     std::vector<int> v;
-    auto add = [&](const Ranges& r) { v.push_back(draw(r, level)); };
+    auto add = [&](const Ranges& r) { v.push_back(draw(draws, r, level)); };
     switch (q) {
     case 1:
         add(kBigFirst), add(kBigFirst);
@@ -59,7 +58,7 @@ std::vector<int> drawOperands(int q, int level) {
         break;
     case 3:
         add(kTimesFirst), add(kOneToNine);
-        divisionPair(v);
+        divisionPair(draws, v);
         break;
     case 4:
         add({{{5, 20}, {10, 50}, {10, 90}}});
@@ -75,7 +74,7 @@ std::vector<int> drawOperands(int q, int level) {
         add(kBigFirst);
         add({{{1, 10}, {10, 30}, {10, 60}}});
         order(v, 0);
-        divisionPair(v);
+        divisionPair(draws, v);
         add({{{5, 20}, {5, 30}, {5, 40}}});
         break;
     case 7:
@@ -83,10 +82,10 @@ std::vector<int> drawOperands(int q, int level) {
         add(kBigFirst), add({{{1, 10}, {1, 20}, {1, 50}}});
         order(v, 2);
         add(kTimesFirst), add(kOneToNine);
-        divisionPair(v);
+        divisionPair(draws, v);
         break;
     case 8:
-        divisionPair(v);
+        divisionPair(draws, v);
         add(kTimesFirst), add(kOneToNine);
         add({{{1, 20}, {1, 50}, {1, 90}}}), add({{{1, 20}, {1, 50}, {1, 90}}});
         add(kBigFirst), add({{{1, 10}, {1, 30}, {1, 60}}});
@@ -165,12 +164,12 @@ BracketQuestion workQuestion(int q, const std::vector<int>& operands) {
     return w;
 }
 
-BracketQuestion drawQuestion(int q, int level) {
-    Random::reseedFromClock();
-    BracketQuestion w = workQuestion(q, drawOperands(q, level));
+BracketQuestion drawQuestion(Draws& draws, int q, int level) {
+    draws.reseedFromClock();
+    BracketQuestion w = workQuestion(q, drawOperands(draws, q, level));
     // Most draws come out at 0 or more; the bound only guards against a
     // generator that could never give another answer.
-    for (int tries = 0; w.answer < 0 && tries < 1000; ++tries) w = workQuestion(q, drawOperands(q, level));
+    for (int tries = 0; w.answer < 0 && tries < 1000; ++tries) w = workQuestion(q, drawOperands(draws, q, level));
     return w;
 }
 

@@ -2,6 +2,8 @@
 // The eight bracket expressions of the mixed calculation screen: drawing
 // their numbers for a level, the labels of their terms, the value of every
 // term and the answer, worked from left to right.
+#include "platform/random.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ BracketQuestion workQuestion(int q, const std::vector<int>& operands);
 // question1 .. question8: draws the numbers of question q for level 1..3.
 // An answer below zero cannot be typed into a digit box, so such a draw is
 // drawn again.
-BracketQuestion drawQuestion(int q, int level);
+BracketQuestion drawQuestion(Draws& draws, int q, int level);
 
 // A typed answer: digits only (leading zeros allowed) that equal `answer`.
 bool answerMatches(const QString& typed, int answer);

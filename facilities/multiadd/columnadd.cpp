@@ -1,6 +1,5 @@
 #include "facilities/multiadd/columnadd.h"
 
-#include "platform/random.h"
 
 #include <cmath>
 
@@ -81,9 +80,9 @@ QString digitsOf(const QString& label) {
     return d;
 }
 
-int drawAddend(int digits) {
+int drawAddend(Draws& draws, int digits) {
     const int low = digits == 2 ? 10 : digits == 3 ? 100 : 1000;
-    return int(std::floor((8 * low + 1) * Random::next())) + low;
+    return int(std::floor((8 * low + 1) * draws.next())) + low;
 }
 
 } // namespace sb::multiadd

@@ -3,6 +3,8 @@
 // the tip, the My Problem solve and the solution sheet write, and the check
 // of a child's result boxes. Numbers are digit strings of one length; a
 // decimal point never takes a column, so both modes add the same digits.
+#include "platform/random.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +44,6 @@ QString withPoint(const QString& digits, int pointAfter);
 QString digitsOf(const QString& label);
 
 // A drawn addend of `digits` places: 10-90, 100-900 or 1000-9000.
-int drawAddend(int digits);
+int drawAddend(Draws& draws, int digits);
 
 } // namespace sb::multiadd

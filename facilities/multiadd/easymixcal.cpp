@@ -357,7 +357,7 @@ void EasyMixCal::easymixcalculate() {
         const ProblemDesign& d = problems()[std::size_t(p)];
         Random::reseedFromClock();
         for (int k = 1; k <= 5; ++k) {
-            const QString digits = QString::number(drawAddend(d.digits));
+            const QString digits = QString::number(drawAddend(programDraws(), d.digits));
             drawn[std::size_t(p)][std::size_t(k - 1)] = digits;
             ctl(name(d.addend, k)).setCaption(decimal ? withPoint(digits, d.pointAfter) : digits);
         }
@@ -523,7 +523,7 @@ void EasyMixCal::printExercise() {
     if (fresh && typed != 0) {
         ctl("optsame").setEnabled(true);
         Random::reseedFromClock();
-        for (int k = 1; k <= 30; ++k) M().sheetaddend(k) = std::int16_t(drawAddend(typed));
+        for (int k = 1; k <= 30; ++k) M().sheetaddend(k) = std::int16_t(drawAddend(programDraws(), typed));
         m_keptDigits = typed;
     }
     // SAME prints the kept numbers in the digit count they were drawn for.

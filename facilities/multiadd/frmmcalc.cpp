@@ -337,7 +337,7 @@ void FrmMCalc::Form_Load() {
 
 void FrmMCalc::drawAll() {
     for (int q = 1; q <= 8; ++q) {
-        m_questions[std::size_t(q - 1)] = drawQuestion(q, m_level);
+        m_questions[std::size_t(q - 1)] = drawQuestion(programDraws(), q, m_level);
         setQuestion(q, m_questions[std::size_t(q - 1)].operands);
     }
 }
