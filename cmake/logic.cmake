@@ -16,6 +16,8 @@ set(SB_LOGIC_SOURCES
 
   facilities/comparing/comparelogic.cpp facilities/comparing/comparelogic.h
 
+  facilities/decimalcalc/decimalwork.cpp facilities/decimalcalc/decimalwork.h
+
   facilities/abacus/abacuslogic.cpp facilities/abacus/abacuslogic.h
 
   facilities/counting/countinglogic.cpp facilities/counting/countinglogic.h
@@ -51,6 +53,8 @@ set(SB_LOGIC_TESTS
   tests/addsub/test_exercises.cpp
 
   tests/comparing/test_comparelogic.cpp
+
+  tests/decimalcalc/test_decimalwork.cpp
 
   tests/abacus/test_abacuslogic.cpp
 

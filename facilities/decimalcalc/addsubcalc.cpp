@@ -284,7 +284,7 @@ QStringList AddSubCalc::workedDisplay(int k) const {
 void AddSubCalc::drawCard(int k) {
     setShown(workedDisplay(k), false);
     static const int sizes[4] = {99, 999, 9999, 99999};
-    auto [p, q] = drawPair(sizes[k - 1]);
+    auto [p, q] = drawPair(programDraws(), sizes[k - 1]);
     const QString top = QString::number(p), bottom = QString::number(q);
     auto set = [&](const char* a, const QString& t) { setCaption(a, t); };
     switch (k) {

@@ -1,6 +1,5 @@
 #include "facilities/decimalcalc/decimalwork.h"
 
-#include "platform/random.h"
 
 #include <cmath>
 
@@ -56,11 +55,11 @@ SubtractionWork subtractColumns(const QString& top, const QString& bottom) {
     return w;
 }
 
-std::pair<int, int> drawPair(int n) {
-    Random::reseedFromClock();
-    const int p = std::min(n, int(std::floor(n * Random::next())) + 1);
+std::pair<int, int> drawPair(Draws& draws, int n) {
+    draws.reseedFromClock();
+    const int p = std::min(n, int(std::floor(n * draws.next())) + 1);
     int q = p;
-    while (q == p && n > 1) q = std::min(n, int(std::floor(n * Random::next())) + 1);
+    while (q == p && n > 1) q = std::min(n, int(std::floor(n * draws.next())) + 1);
     return {p, q};
 }
 

@@ -2,6 +2,8 @@
 // The written working of the decimal calculator cards: column addition with
 // carries, column subtraction with borrows, and the captions drawn numbers
 // make. Numbers here are digit strings; the decimal point takes no column.
+#include "platform/random.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ struct SubtractionWork {
 SubtractionWork subtractColumns(const QString& top, const QString& bottom);
 
 // Two different numbers from 1 to n, every pair equally likely.
-std::pair<int, int> drawPair(int n);
+std::pair<int, int> drawPair(Draws& draws, int n);
 
 // Caption of a drawn number: its first `before` digits, a point, its last
 // `after` digits ("47" with 1, 1 gives "4.7"; "123" with 2, 2 gives "12.23").

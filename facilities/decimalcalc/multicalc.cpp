@@ -324,7 +324,7 @@ void MultiCalc::drawCard(int k) {
         bottom = QString::number(drawIn(1, 9));
         break;
     case 2: {
-        const auto [p, q] = drawPair(99);
+        const auto [p, q] = drawPair(programDraws(), 99);
         top = caption(p, 1, 1);
         bottom = caption(q, 1, 1);
         break;

@@ -1,6 +1,5 @@
 // The decimal addition and subtraction calculators and their sheets.
 #include "facilities/decimalcalc/addsubcalc.h"
-#include "facilities/decimalcalc/decimalwork.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
@@ -12,26 +11,6 @@
 
 using namespace sb;
 using namespace sb::decimalcalc;
-
-TEST(DecimalWork, ColumnsAddAndSubtract) {
-    const AdditionWork a = addColumns("9999", "9999");
-    EXPECT_EQ(a.answer.join(','), "19,9,9,8");
-    EXPECT_EQ(a.carries, (std::vector<int>{1, 1, 1}));
-    EXPECT_EQ(addColumns("1999", "1001").answer.join(""), "3000");
-    const SubtractionWork s = subtractColumns("1223", "0530");
-    EXPECT_EQ(s.answer.join(""), "0693");
-    EXPECT_EQ(s.marks[0], 0);
-    EXPECT_EQ(s.marks[1], 11);
-    EXPECT_EQ(s.marks[2], 12);
-    EXPECT_FALSE(s.marks[3].has_value());
-    const SubtractionWork t = subtractColumns("2005", "1016");
-    EXPECT_EQ(t.answer.join(""), "0989");
-    EXPECT_EQ(t.marks[0], 1);
-    EXPECT_EQ(t.marks[1], 9);
-    EXPECT_EQ(t.marks[2], 9);
-    EXPECT_EQ(t.marks[3], 15);
-    EXPECT_EQ(subtractColumns("44", "44").answer.join(""), "00");
-}
 
 namespace {
 class AddSubCalcTest : public calctest::CalcScreenTest {
