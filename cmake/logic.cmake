@@ -33,8 +33,13 @@ set(SB_LOGIC_SOURCES
   facilities/muldiv/myproblem.cpp facilities/muldiv/myproblem.h
   facilities/muldiv/working.cpp facilities/muldiv/working.h
 
+  facilities/numbers/numberwords.cpp facilities/numbers/numberwords.h
+
   facilities/multiadd/brackets.cpp facilities/multiadd/brackets.h
   facilities/multiadd/columnadd.cpp facilities/multiadd/columnadd.h
+
+  facilities/readnumbers/decimalwords.cpp facilities/readnumbers/decimalwords.h
+  facilities/readnumbers/numberreading.cpp facilities/readnumbers/numberreading.h
 
   facilities/wordproblems/wordlogic.cpp facilities/wordproblems/wordlogic.h
 )
@@ -71,6 +76,9 @@ set(SB_LOGIC_TESTS
 
   tests/multiadd/test_brackets.cpp
   tests/multiadd/test_columnadd.cpp
+
+  tests/readnumbers/spoken.h
+  tests/readnumbers/test_numberwords.cpp
 
   tests/wordproblems/test_wordlogic.cpp
 )

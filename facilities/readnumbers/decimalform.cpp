@@ -107,7 +107,7 @@ public:
         ctl("cmbptype").setListIndex(0);
         Ctl lv = ctl("ListView1");
         for (const char* col : {"Id", "Num1", "Num2"}) lv.lvAddColumn(col, col, 800);
-        number = openingDecimal();
+        number = openingDecimal(programDraws());
         showNumber();
         ctl("lblsound").setVisible(false);
         ctl("Shape4").move(kTensMarker, kMarkerTop);
@@ -155,7 +155,7 @@ private:
 
     void generatenum() {
         clearParts();
-        number = drawDecimal(hundredsLevel());
+        number = drawDecimal(programDraws(), hundredsLevel());
         showNumber();
         ctl("lblsound").setVisible(false);
     }

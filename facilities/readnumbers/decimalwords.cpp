@@ -1,7 +1,6 @@
 #include "facilities/readnumbers/decimalwords.h"
 
 #include "facilities/numbers/numberwords.h"
-#include "platform/random.h"
 #include "platform/runtime.h"
 #include "shell/modulestate.h"
 
@@ -52,33 +51,32 @@ struct IndianReader {
     }
 };
 
-double uniform() {
-    Random::reseedFromClock();
-    return Random::next();
+double uniform(Draws& draws) {
+    draws.reseedFromClock();
+    return draws.next();
 }
 int nearest(double x) { return int(rt::roundHalfEven(x)); }
 
 // 10 to 99: the two digits after the point, 10 half as often as the others.
-int drawDecimals() {
+int drawDecimals(Draws& draws) {
     int d = 100;
-    for (int tries = 0; tries < 100 && d >= 100; ++tries) d = nearest(90 * uniform() + 10);
+    for (int tries = 0; tries < 100 && d >= 100; ++tries) d = nearest(90 * uniform(draws) + 10);
     return std::min(d, 99);
 }
 
 } // namespace
 
-void NumberToWordsIndian() {
+QString indianWords(const QString& numberText) {
     IndianReader m;
-    M().wordsresult.clear();
-    QString input = M().wordsinput.toString();
+    QString input = numberText;
     if (input == ".") input = "0.00";
-    if (input.isEmpty() || input.size() < 3) return;
+    if (input.isEmpty() || input.size() < 3) return {};
     // The whole part with nine digits: crores, lakhs, thousands, hundreds, tens and units.
     const int point = input.indexOf('.');
     const QString whole = (point < 0 ? input : input.left(point)).trimmed();
     for (QChar c : whole)
-        if (!c.isDigit()) return;
-    if (whole.size() > 9) return; // beyond the crores: nothing to read
+        if (!c.isDigit()) return {};
+    if (whole.size() > 9) return {}; // beyond the crores: nothing to read
     const QString nine = whole.rightJustified(9, '0');
 
     m.wordpair = input.right(2);
@@ -101,16 +99,13 @@ void NumberToWordsIndian() {
     text += m.pairwords;
 
     // The words carry their blanks at the ends; the reading has one between words.
-    if (!text.isEmpty() && !paise.isEmpty()) M().wordsresult = (text + " AND Paise " + paise).simplified();
-    else if (!text.isEmpty()) M().wordsresult = text.simplified();
-    else if (!paise.isEmpty()) M().wordsresult = ("Paise: " + paise).simplified();
+    if (!text.isEmpty() && !paise.isEmpty()) return (text + " AND Paise " + paise).simplified();
+    if (!text.isEmpty()) return text.simplified();
+    if (!paise.isEmpty()) return ("Paise: " + paise).simplified();
+    return {};
 }
 
-QString indianWords(const QString& numberText) {
-    M().wordsinput = numberText;
-    NumberToWordsIndian();
-    return M().wordsresult;
-}
+void NumberToWordsIndian() { M().wordsresult = indianWords(M().wordsinput.toString()); }
 
 QString decimalWords(const QString& number) {
     const QString text = number.trimmed();
@@ -135,26 +130,26 @@ QString DecimalNumber::text() const {
     return QString::number(wholepart) + '.' + QString::number(decimalpart).rightJustified(2, '0');
 }
 
-DecimalNumber openingDecimal() {
+DecimalNumber openingDecimal(Draws& draws) {
     DecimalNumber n{100, 0};
-    for (int tries = 0; tries < 100 && n.wholepart >= 100; ++tries) n.wholepart = nearest(99 * uniform() + 1);
+    for (int tries = 0; tries < 100 && n.wholepart >= 100; ++tries) n.wholepart = nearest(99 * uniform(draws) + 1);
     n.wholepart = std::min(n.wholepart, 99);
     // From 10 on, as every later draw: 1 and 10 would both show as .10.
-    n.decimalpart = drawDecimals();
+    n.decimalpart = drawDecimals(draws);
     return n;
 }
 
-DecimalNumber drawDecimal(bool hundreds) {
+DecimalNumber drawDecimal(Draws& draws, bool hundreds) {
     DecimalNumber n;
-    n.wholepart = hundreds ? nearest(900 * uniform() + 100) : nearest(90 * uniform() + 10);
-    n.decimalpart = drawDecimals();
+    n.wholepart = hundreds ? nearest(900 * uniform(draws) + 100) : nearest(90 * uniform(draws) + 10);
+    n.decimalpart = drawDecimals(draws);
     return n;
 }
 
-DecimalNumber drawSheetDecimal(bool hundreds) {
+DecimalNumber drawSheetDecimal(Draws& draws, bool hundreds) {
     DecimalNumber n;
-    n.wholepart = hundreds ? nearest(801 * uniform() + 100) : nearest(81 * uniform() + 10);
-    n.decimalpart = nearest(81 * uniform() + 10);
+    n.wholepart = hundreds ? nearest(801 * uniform(draws) + 100) : nearest(81 * uniform(draws) + 10);
+    n.decimalpart = nearest(81 * uniform(draws) + 10);
     return n;
 }
 

@@ -3,16 +3,18 @@
 // its sheets: the whole part in crores, lakhs and thousands with "And"
 // before the last two digits, then "Point", then every digit after the point
 // on its own. Digits are named with the same words as the big numbers.
+#include "platform/random.h"
+
 #include <QString>
 
 namespace sb::readnumbers {
 
-// Module2: reads M().wordsinput (a number text ending in two decimals, such
-// as "45.00") and leaves the words in M().wordsresult: "105.00" gives
-// "One Hundred And Five", "0.50" gives "Paise: Fifty".
-void NumberToWordsIndian();
-// The same through the hand-over pair, for callers that want a value.
+// The words of a number text ending in two decimals, such as "45.00":
+// "105.00" gives "One Hundred And Five", "0.50" gives "Paise: Fifty".
 QString indianWords(const QString& numberText);
+// Module2, the same through the module's hand-over pair: reads
+// M().wordsinput and leaves the words in M().wordsresult.
+void NumberToWordsIndian();
 
 // A decimal number text in words: "54.10" gives "Fifty Four Point One Zero",
 // "105" gives "One Hundred And Five". Empty for a text that is no number or
@@ -27,11 +29,11 @@ struct DecimalNumber {
     QString text() const; // "45.37"
 };
 // The opening number: whole part 1 to 99.
-DecimalNumber openingDecimal();
+DecimalNumber openingDecimal(Draws& draws);
 // A new number of the level: tens (10 to 100) or hundreds (100 to 1000).
-DecimalNumber drawDecimal(bool hundreds);
+DecimalNumber drawDecimal(Draws& draws, bool hundreds);
 // A sheet number: tens (10 to 91) or hundreds (100 to 901), decimals 10 to 91.
-DecimalNumber drawSheetDecimal(bool hundreds);
+DecimalNumber drawSheetDecimal(Draws& draws, bool hundreds);
 // Make Parts: the words of the number shown.
 QString decimalReading(const DecimalNumber& n);
 

@@ -1,9 +1,7 @@
 #include "facilities/readnumbers/numberreading.h"
 
 #include "facilities/numbers/numberwords.h"
-#include "platform/random.h"
 #include "platform/runtime.h"
-#include "shell/modulestate.h"
 
 #include <QStringList>
 
@@ -57,14 +55,14 @@ QString keptBigNumber(int n, std::int64_t lastTry) {
     return QString::number(std::clamp(lastTry, power10(n - 1), power10(n) - 1));
 }
 
-QString drawBigNumber(int n) {
+QString drawBigNumber(Draws& draws, int n, int seconds) {
     n = std::clamp(n, 3, kPlaces);
     const std::int64_t high = power10(n) - 1;
     std::int64_t x = high + 1;
     for (int tries = 0; tries < 100 && x > high; ++tries) {
-        Random::reseedFromClock();
-        const double u = Random::next();
-        x = bigNumberTry(n, u, rt::Time().second());
+        draws.reseedFromClock();
+        const double u = draws.next();
+        x = bigNumberTry(n, u, seconds);
     }
     return keptBigNumber(n, x);
 }
@@ -139,7 +137,6 @@ QString SpellNumber(const QString& digits) {
         text = text.size() > 3 ? text.left(text.size() - 3) : QString();
     }
     if (words.isEmpty() && !digits.trimmed().isEmpty() && leadingValue(digits) == 0) words = "Zero";
-    M().textval[22] = words;
     return words;
 }
 

@@ -3,6 +3,8 @@
 // number, the place word of each digit, the MAKE PARTS reading and the
 // number in words by groups of three. Numbers travel as their digit text, so
 // that no 12-digit number ever meets a 32-bit variable.
+#include "platform/random.h"
+
 #include <QString>
 
 #include <array>
@@ -12,8 +14,9 @@ namespace sb::readnumbers {
 
 constexpr int kPlaces = 12; // ones (place 0) to hundred billions (place 11)
 
-// A number of exactly n digits (3 to 12), first digit not 0, as text.
-QString drawBigNumber(int n);
+// A number of exactly n digits (3 to 12), first digit not 0, as text;
+// `seconds` are the seconds of the clock, which the draw mixes in.
+QString drawBigNumber(Draws& draws, int n, int seconds);
 // One try of that draw from a uniform u in [0, 1) and the seconds of the
 // clock; it can come out a digit too long, and is then tried again.
 std::int64_t bigNumberTry(int n, double u, int seconds);
@@ -44,8 +47,8 @@ QString GetTens(const QString& pair);
 QString GetHundreds(const QString& group);
 
 // The number (up to 15 digits, as digit text) in words by groups of three
-// with Thousand, Million, Billion, Trillion; the words are also left in
-// textval22. 40705 gives "Forty Thousand Seven Hundred Five", 0 "Zero".
+// with Thousand, Million, Billion, Trillion (the screen leaves them in
+// textval22). 40705 gives "Forty Thousand Seven Hundred Five", 0 "Zero".
 QString SpellNumber(const QString& digits);
 QString SpellNumber(std::int64_t number);
 

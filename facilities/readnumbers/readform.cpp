@@ -6,6 +6,7 @@
 #include "facilities/readnumbers/readsheets.h"
 #include "facilities/readnumbers/readui.h"
 #include "platform/cues.h"
+#include "platform/runtime.h"
 #include "platform/screen.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
@@ -158,7 +159,7 @@ public:
         // The voice of the screen opened before is kept; the first speaking screen makes one.
         if (!M().speechvoice) newspeechvoice();
         ctl("opt2").setValue(1);
-        ctl("num").setCaption(drawBigNumber(3));
+        ctl("num").setCaption(drawBigNumber(programDraws(), 3, rt::Time().second()));
         ctl("lblsound").setVisible(false);
     }
 
@@ -193,14 +194,14 @@ private:
         PlayCue("\\wave\\rbutton.wav");
         clearall();
         numbers::resetPrintPanel(this);
-        ctl("num").setCaption(drawBigNumber(n));
+        ctl("num").setCaption(drawBigNumber(programDraws(), n, rt::Time().second()));
     }
 
     void lblrefresh_Click() {
         PlayCue("\\wave\\refresh.wav");
         ctl("lblsound").setVisible(false);
         clearall();
-        ctl("num").setCaption(drawBigNumber(chosenLength()));
+        ctl("num").setCaption(drawBigNumber(programDraws(), chosenLength(), rt::Time().second()));
     }
 
     void lblparts_Click() {
@@ -233,7 +234,7 @@ private:
         const int n = chosenLength();
         for (int row = 1; row <= 4; ++row) {
             const int r = lv.lvAddItem(QString::number(row));
-            lv.lvSetSubItem(r, kNumCol, drawBigNumber(n));
+            lv.lvSetSubItem(r, kNumCol, drawBigNumber(programDraws(), n, rt::Time().second()));
         }
     }
 
@@ -278,7 +279,7 @@ private:
                     r.columns.digit[std::size_t(p)] = lv.lvSubItem(row, kDigitCol + kPlaces - 1 - p);
                     r.columns.word[std::size_t(p)] = lv.lvSubItem(row, kWordCol + kPlaces - 1 - p);
                 }
-                SpellNumber(r.num);
+                M().textval[22] = SpellNumber(r.num);
                 r.words = M().textval[22];
             }
             rows.append(r);

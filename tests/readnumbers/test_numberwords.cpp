@@ -1,7 +1,6 @@
 // The three ways the reading screens put numbers into words, and the draws.
 #include "facilities/readnumbers/decimalwords.h"
 #include "facilities/readnumbers/numberreading.h"
-#include "platform/random.h"
 #include "shell/modulestate.h"
 #include "tests/readnumbers/spoken.h"
 
@@ -33,7 +32,6 @@ TEST(ReadNumberWords, SpellNumberByGroupsOfThree) {
     for (const auto& c : cases) {
         if (QString(c.number).size() > 15) continue;
         EXPECT_EQ(SpellNumber(QString(c.number)), c.words) << c.number;
-        EXPECT_EQ(M().textval[22], c.words);
     }
     EXPECT_EQ(SpellNumber(std::int64_t(9876543210)), "Nine Billion Eight Hundred Seventy Six Million Five Hundred "
                                                      "Forty Three Thousand Two Hundred Ten");
@@ -176,18 +174,18 @@ TEST(ReadNumberWords, KnownReadings) {
 }
 
 TEST(ReadNumberWords, EveryDrawnNumberReadsAsATeacherSaysIt) {
-    Random::seed(77);
+    Draws draws(77);
     for (int n = 3; n <= 12; ++n)
         for (int i = 0; i < 150; ++i) {
-            const QString x = drawBigNumber(n);
+            const QString x = drawBigNumber(draws, n, i % 60);
             const QString truth = spoken::big(x.toLongLong());
             ASSERT_EQ(SpellNumber(x), truth) << x.toStdString();
             ASSERT_EQ(partsReading(placeColumns(x)), truth) << x.toStdString();
             ASSERT_TRUE(spoken::oneBlankBetweenWords(truth));
         }
     for (int i = 0; i < 600; ++i) {
-        const DecimalNumber drawn[4] = {openingDecimal(), drawDecimal(false), drawDecimal(true),
-                                        drawSheetDecimal(i % 2 == 0)};
+        const DecimalNumber drawn[4] = {openingDecimal(draws), drawDecimal(draws, false), drawDecimal(draws, true),
+                                        drawSheetDecimal(draws, i % 2 == 0)};
         for (const DecimalNumber& d : drawn) {
             const QString t = d.text();
             const int point = int(t.indexOf('.'));
@@ -200,10 +198,10 @@ TEST(ReadNumberWords, EveryDrawnNumberReadsAsATeacherSaysIt) {
 }
 
 TEST(ReadNumberWords, DrawsStayInTheirRanges) {
-    Random::seed(16);
+    Draws draws(16);
     for (int n = 3; n <= 12; ++n)
         for (int i = 0; i < 200; ++i) {
-            const QString x = drawBigNumber(n);
+            const QString x = drawBigNumber(draws, n, i % 60);
             ASSERT_EQ(x.size(), n) << x.toStdString();
             ASSERT_NE(x[0], '0');
         }
@@ -213,14 +211,14 @@ TEST(ReadNumberWords, DrawsStayInTheirRanges) {
     EXPECT_EQ(keptBigNumber(3, bigNumberTry(3, 0.99, 59)), "999");
     EXPECT_EQ(bigNumberTry(10, 0.5, 0), 6499999999); // beyond 32 bits, exact
     for (int i = 0; i < 300; ++i) {
-        const DecimalNumber o = openingDecimal();
+        const DecimalNumber o = openingDecimal(draws);
         EXPECT_TRUE(o.wholepart >= 1 && o.wholepart <= 99);
         EXPECT_TRUE(o.decimalpart >= 10 && o.decimalpart <= 99) << o.decimalpart;
-        const DecimalNumber t = drawDecimal(false), h = drawDecimal(true);
+        const DecimalNumber t = drawDecimal(draws, false), h = drawDecimal(draws, true);
         EXPECT_TRUE(t.wholepart >= 10 && t.wholepart <= 100);
         EXPECT_TRUE(h.wholepart >= 100 && h.wholepart <= 1000);
         EXPECT_TRUE(h.decimalpart >= 10 && h.decimalpart <= 99);
-        const DecimalNumber s = drawSheetDecimal(true);
+        const DecimalNumber s = drawSheetDecimal(draws, true);
         EXPECT_TRUE(s.wholepart >= 100 && s.wholepart <= 901 && s.decimalpart >= 10 && s.decimalpart <= 91);
     }
     EXPECT_EQ((DecimalNumber{45, 70}).text(), "45.70");
