@@ -26,6 +26,11 @@ set(SB_LOGIC_SOURCES
 
   facilities/estimation/estimate.cpp facilities/estimation/estimate.h
 
+  facilities/fractions/fractionlogic.cpp facilities/fractions/fractionlogic.h
+  facilities/fractions/graphlogic.cpp facilities/fractions/graphlogic.h
+  facilities/fractions/shapetable.cpp facilities/fractions/shapetable.h
+  facilities/fractions/statistics.cpp facilities/fractions/statistics.h
+
   facilities/muldiv/draws.cpp facilities/muldiv/draws.h
   facilities/muldiv/exercises.cpp facilities/muldiv/exercises.h
   facilities/muldiv/longdiv.cpp facilities/muldiv/longdiv.h
@@ -68,6 +73,8 @@ set(SB_LOGIC_TESTS
   tests/drills/test_drilllogic.cpp
 
   tests/estimation/test_estimate.cpp
+
+  tests/fractions/test_fractionlogic.cpp
 
   tests/muldiv/printers.h
   tests/muldiv/test_entries.cpp

@@ -44,4 +44,15 @@ QString downwards(const QString& phrase) {
     return lines.join("\n");
 }
 
+QStringList pictographRow(int scenario, int row, int v) {
+    QStringList out;
+    if (scenario == 1) {
+        for (int c = 0; c < v && c < 10; ++c) out << QString("/graph/g1/con%1.jpg").arg(row);
+    } else {
+        for (int c = 0; c < v / 2 && c < 10; ++c) out << "/graph/g2/c1.jpg";
+        if (v % 2 == 1 && out.size() < 10) out << "/graph/g2/c2.jpg";
+    }
+    return out;
+}
+
 } // namespace sb::fractions

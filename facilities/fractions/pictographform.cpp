@@ -132,19 +132,6 @@ const std::vector<ArtItem>& artwork() {
 
 } // namespace
 
-// The pictures of a row with count v: flags of the row's nation, or whole
-// pictures of two days and, for an odd count, a half picture of one.
-QStringList pictographRow(int scenario, int row, int v) {
-    QStringList out;
-    if (scenario == 1) {
-        for (int c = 0; c < v && c < 10; ++c) out << QString("/graph/g1/con%1.jpg").arg(row);
-    } else {
-        for (int c = 0; c < v / 2 && c < 10; ++c) out << "/graph/g2/c1.jpg";
-        if (v % 2 == 1 && out.size() < 10) out << "/graph/g2/c2.jpg";
-    }
-    return out;
-}
-
 class pictographform : public Screen {
 public:
     pictographform() : Screen("pictographform", controls(), artwork()) {}

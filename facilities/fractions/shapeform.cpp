@@ -152,7 +152,7 @@ public:
         for (int n = 1; n <= kShapeCount; ++n) m.numcollection.append(n);
         Random::reseedFromClock();
         for (m.loopindex = 1; m.loopindex <= kShapeCount; ++m.loopindex) {
-            m.collpick = std::int16_t(randombetween(1, int(m.numcollection.size())));
+            m.collpick = std::int16_t(randombetween(programDraws(), 1, int(m.numcollection.size())));
             const int at = std::clamp(int(m.collpick), 1, int(m.numcollection.size())) - 1;
             shapeorder[std::size_t(m.loopindex)] = m.numcollection[at];
             m.numcollection.removeAt(at);

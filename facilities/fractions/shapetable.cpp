@@ -1,7 +1,5 @@
 #include "facilities/fractions/shapetable.h"
 
-#include "platform/random.h"
-
 #include <cmath>
 
 namespace sb::fractions {
@@ -57,6 +55,6 @@ void getshpname(int id, QString& shpname) {
     if (id >= 1 && id <= kShapeCount) shpname = kShapes[id].sheetName;
 }
 
-int randombetween(int p, int q) { return int(std::floor((q - p + 1) * Random::next() + p)); }
+int randombetween(Draws& draws, int p, int q) { return int(std::floor((q - p + 1) * draws.next() + p)); }
 
 } // namespace sb::fractions

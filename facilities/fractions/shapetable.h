@@ -1,5 +1,7 @@
 #pragma once
 // The 24 shapes: their pictures, names and definitions.
+#include "platform/random.h"
+
 #include <QString>
 
 namespace sb::fractions {
@@ -18,7 +20,7 @@ QString shapePicture(int id);     // "/shape/shape01.gif"
 QString shapeNamePicture(int id); // "/shapename/idshape01.jpg"
 // Sets `shpname` to the sheet name of the id; an id outside 1 to 24 leaves it.
 void getshpname(int id, QString& shpname);
-// Int((q - p + 1) * u + p) for a uniform u of the program's generator.
-int randombetween(int p, int q);
+// Int((q - p + 1) * u + p) for a uniform u of the generator.
+int randombetween(Draws& draws, int p, int q);
 
 } // namespace sb::fractions

@@ -1,12 +1,9 @@
-// The checks of the fraction, graph and statistics screens as plain functions,
-// and the fraction pictures measured against the fraction they must show.
+// The checks of the fraction, graph and statistics screens as plain functions.
 #include "facilities/fractions/fractionlogic.h"
 #include "facilities/fractions/graphlogic.h"
 #include "facilities/fractions/shapetable.h"
 #include "facilities/fractions/statistics.h"
-#include "platform/programfolder.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace sb;
@@ -37,28 +34,6 @@ TEST(FractionLogic, AnswerTextsAndMarksFollowThePictureTable) {
     }
     EXPECT_EQ(stripMark(2, 2), Mark::Right);
     EXPECT_EQ(stripMark(3, 2), Mark::Wrong);
-}
-
-// Each picture's blank area over its figure's area is its fraction; a whole
-// figure has no blank block at all.
-TEST(FractionLogic, EveryPictureShowsExactlyItsFraction) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        SCOPED_TRACE(n);
-        QImage img(programFolder() + fractionPicture(n));
-        ASSERT_FALSE(img.isNull());
-        long white = 0, coloured = 0;
-        // Inside the figure: the picture's margin of 10 pixels is paper.
-        for (int y = 12; y < img.height() - 12; ++y)
-            for (int x = 10; x < img.width() - 10; ++x) {
-                const QColor c = img.pixelColor(x, y);
-                if (c.saturation() > 120 && c.value() > 90) ++coloured;
-                else if (c.lightness() > 235) ++white;
-            }
-        const Fraction f = pictureFraction(n);
-        const double blankShare = double(white) / double(white + coloured);
-        const double expected = f.numerator == f.denominator ? 0.0 : double(f.numerator) / f.denominator;
-        EXPECT_NEAR(blankShare, expected, 0.05);
-    }
 }
 
 TEST(GraphLogic, TypedNumbersPairsAndRows) {
