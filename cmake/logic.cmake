@@ -14,6 +14,8 @@ set(SB_LOGIC_SOURCES
   facilities/addsub/columnwork.cpp facilities/addsub/columnwork.h
   facilities/addsub/exercises.cpp facilities/addsub/exercises.h
 
+  facilities/comparesize/comparebank.cpp facilities/comparesize/comparebank.h
+
   facilities/comparing/comparelogic.cpp facilities/comparing/comparelogic.h
 
   facilities/decimalcalc/decimalwork.cpp facilities/decimalcalc/decimalwork.h
@@ -23,6 +25,8 @@ set(SB_LOGIC_SOURCES
   facilities/counting/countinglogic.cpp facilities/counting/countinglogic.h
 
   facilities/drills/drilllogic.cpp facilities/drills/drilllogic.h
+
+  facilities/estimatemeasure/estimatebank.cpp facilities/estimatemeasure/estimatebank.h
 
   facilities/estimation/estimate.cpp facilities/estimation/estimate.h
 
@@ -61,6 +65,8 @@ set(SB_LOGIC_TESTS
 
   tests/addsub/test_columnwork.cpp
   tests/addsub/test_exercises.cpp
+
+  tests/comparesize/test_banks.cpp
 
   tests/comparing/test_comparelogic.cpp
 

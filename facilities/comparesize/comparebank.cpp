@@ -1,8 +1,5 @@
 #include "facilities/comparesize/comparebank.h"
 
-#include "platform/random.h"
-#include "shell/modulestate.h"
-
 #include <cmath>
 #include <vector>
 
@@ -128,23 +125,23 @@ bool judgeCaption(int n, const QString& word, const QString& caption) {
     return !right.isEmpty() && caption == right.toUpper();
 }
 
-QString drawWord(int n) {
+QString drawWord(Draws& draws, int n, std::int32_t& drawn) {
     const ThingPair& p = thingPair(n);
     if (p.words.isEmpty()) return {};
-    Random::reseedFromClock();
-    const int k = std::min(int(std::floor(Random::next() * p.words.size())) + 1, int(p.words.size()));
-    M().value[5] = k;
+    draws.reseedFromClock();
+    const int k = std::min(int(std::floor(draws.next() * p.words.size())) + 1, int(p.words.size()));
+    drawn = k;
     return p.words[k - 1].word;
 }
 
-void checkans(int n, const QString& word, const QString& caption) {
+void checkans(int n, const QString& word, const QString& caption, QString& verdict) {
     if (rightThing(n, word).isEmpty()) return;
-    M().textval[59] = judgeCaption(n, word, caption) ? "True" : "False";
+    verdict = judgeCaption(n, word, caption) ? "True" : "False";
 }
 
-int drawPairNumber() {
-    Random::reseedFromClock();
-    return std::min(int(std::floor(Random::next() * kPairCount)) + 1, kPairCount);
+int drawPairNumber(Draws& draws) {
+    draws.reseedFromClock();
+    return std::min(int(std::floor(draws.next() * kPairCount)) + 1, kPairCount);
 }
 
 int slotTwoNumber(int slotOne, int drawn) {
@@ -152,9 +149,9 @@ int slotTwoNumber(int slotOne, int drawn) {
     return drawn >= kPairCount ? 1 : drawn + 1;
 }
 
-SheetQuestion getrpara(int n) {
+SheetQuestion getrpara(Draws& draws, int n, std::int32_t& drawn) {
     const ThingPair& p = thingPair(n);
-    return {p.thing1, p.thing2, drawWord(n)};
+    return {p.thing1, p.thing2, drawWord(draws, n, drawn)};
 }
 
 } // namespace sb::comparesize

@@ -2,8 +2,12 @@
 // The compare-by-size question bank: 40 thing pairs, the word list each pair
 // draws its comparison word from, and the comparison key that names the
 // right thing for every word of the list. Plain data and plain functions.
+#include "platform/random.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
 
 namespace sb::comparesize {
 
@@ -39,15 +43,17 @@ QString rightThing(int n, const QString& word);
 // A caption is right when it equals the right thing in capitals.
 bool judgeCaption(int n, const QString& word, const QString& caption);
 
-// Draws a word of pair n's list (reseeding first) and keeps the draw value in value5.
-QString drawWord(int n);
+// Draws a word of pair n's list (reseeding first) and keeps the draw value
+// in `drawn` (the screens hand it value5); an empty list draws nothing.
+QString drawWord(Draws& draws, int n, std::int32_t& drawn);
 
-// The solution print's check: textval59 becomes "True" or "False"; a word the
-// pair's list does not decide leaves it as it was.
-void checkans(int n, const QString& word, const QString& caption);
+// The solution print's check: `verdict` (the sheet hands it textval59)
+// becomes "True" or "False"; a word the pair's list does not decide leaves
+// it as it was.
+void checkans(int n, const QString& word, const QString& caption, QString& verdict);
 
 // The screen's draw of a question number, 1..40 (reseeding first).
-int drawPairNumber();
+int drawPairNumber(Draws& draws);
 // Slot 2's question number for a draw: the next pair (after 40 comes 1)
 // when the draw hits slot 1's pair, so the two slots never show the same pair.
 int slotTwoNumber(int slotOne, int drawn);
@@ -56,6 +62,6 @@ int slotTwoNumber(int slotOne, int drawn);
 struct SheetQuestion {
     QString thing1, thing2, word;
 };
-SheetQuestion getrpara(int n);
+SheetQuestion getrpara(Draws& draws, int n, std::int32_t& drawn);
 
 } // namespace sb::comparesize

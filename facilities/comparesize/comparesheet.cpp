@@ -109,7 +109,7 @@ Report compareExercise(bool drawNew) {
         ShufflePermutation(kPairCount);
         for (int k = 1; k <= 3; ++k) rowNumber(k) = M().shuffledlist[std::size_t(k)];
         for (int k = 1; k <= 3; ++k) {
-            const SheetQuestion q = getrpara(rowNumber(k));
+            const SheetQuestion q = getrpara(programDraws(), rowNumber(k), M().value[5]);
             rowThing(k, 1) = q.thing1;
             rowThing(k, 2) = q.thing2;
             rowWord(k) = q.word;
@@ -125,12 +125,12 @@ Report compareSolution() {
     fillRows(r);
     for (int k = 1; k <= 3; ++k) {
         const QString row = num(k);
-        checkans(rowNumber(k), rowWord(k), rowThing(k, 1).toUpper());
+        checkans(rowNumber(k), rowWord(k), rowThing(k, 1).toUpper(), M().textval[59]);
         if (M().textval[59] == "True") {
             r.control("Section1", "q" + row + "shp1").setVisible(true);
             r.control("Section1", "q" + row + "shp2").setVisible(false);
         }
-        checkans(rowNumber(k), rowWord(k), rowThing(k, 2).toUpper());
+        checkans(rowNumber(k), rowWord(k), rowThing(k, 2).toUpper(), M().textval[59]);
         if (M().textval[59] == "True") {
             r.control("Section1", "q" + row + "shp1").setVisible(false);
             r.control("Section1", "q" + row + "shp2").setVisible(true);

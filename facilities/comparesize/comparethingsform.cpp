@@ -60,9 +60,9 @@ public:
         m.textval[13].clear();
         m.textval[14].clear();
         resetSlots();
-        m.value[1] = drawPairNumber();
+        m.value[1] = drawPairNumber(programDraws());
         fillSlot(1, m.value[1], m.textval[1], m.optiontext1, m.optiontext2);
-        m.value[2] = slotTwoNumber(m.value[1], drawPairNumber());
+        m.value[2] = slotTwoNumber(m.value[1], drawPairNumber(programDraws()));
         fillSlot(2, m.value[2], m.textval[2], m.textval[13], m.textval[14]);
     }
 
@@ -80,7 +80,7 @@ private:
         const ThingPair& p = thingPair(n);
         thing1 = p.thing1;
         thing2 = p.thing2;
-        word = drawWord(n);
+        word = drawWord(programDraws(), n, M().value[5]);
         showQuestion(slot, {pictureA(n), pictureB(n)}, questionSentence(n, word), thing1.toUpper(),
                      thing2.toUpper());
     }

@@ -1,8 +1,5 @@
 #include "facilities/estimatemeasure/estimatebank.h"
 
-#include "platform/random.h"
-#include "shell/modulestate.h"
-
 #include <cmath>
 
 namespace sb::estimatemeasure {
@@ -121,25 +118,24 @@ QStringList answerKey(int n) {
 
 bool isRightAnswer(int n, const QString& text) { return answerKey(n).contains(text, Qt::CaseSensitive); }
 
-int drawPair() {
-    Random::reseedFromClock();
-    return std::min(int(std::floor(Random::next() * 3)) + 1, 3);
+int drawPair(Draws& draws) {
+    draws.reseedFromClock();
+    return std::min(int(std::floor(draws.next() * 3)) + 1, 3);
 }
 
-void genque(int n) {
+void genque(Draws& draws, int n, SheetTexts t) {
     if (!valid(n)) return;
-    ModuleState& m = M();
-    m.value[5] = drawPair();
-    m.optiontext1 = optionText(n, m.value[5], 1);
-    m.optiontext2 = optionText(n, m.value[5], 2);
-    m.textval[41] = questionText(n);
-    m.textval[42] = m.optiontext1;
-    m.textval[43] = m.optiontext2;
+    t.pair = drawPair(draws);
+    t.option1 = optionText(n, t.pair, 1);
+    t.option2 = optionText(n, t.pair, 2);
+    t.question = questionText(n);
+    t.sheetOption1 = t.option1;
+    t.sheetOption2 = t.option2;
 }
 
-void getans(int n, const QString& text) {
+void getans(int n, const QString& text, QString& verdict) {
     if (!valid(n)) return;
-    M().textval[49] = isRightAnswer(n, text) ? "True" : "False";
+    verdict = isRightAnswer(n, text) ? "True" : "False";
 }
 
 } // namespace sb::estimatemeasure

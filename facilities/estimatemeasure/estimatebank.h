@@ -3,8 +3,12 @@
 // a question text, three option pairs and the answer key of right
 // measurements. The one table of right answers that the option clicks, the
 // tips and the solution sheet all judge by.
+#include "platform/random.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
 
 namespace sb::estimatemeasure {
 
@@ -23,12 +27,20 @@ QStringList answerKey(int n);
 bool isRightAnswer(int n, const QString& text);
 
 // The pair draw: reseeds from the clock and gives 1, 2 or 3.
-int drawPair();
-// The sheet's texts of question n: textval41 the question, textval42 and
-// textval43 the options of a newly drawn pair (also value5, optiontext1/2).
-// Nothing changes for n outside 1..51.
-void genque(int n);
-// textval49 becomes "True" or "False"; unchanged for n outside 1..51.
-void getans(int n, const QString& text);
+int drawPair(Draws& draws);
+// Where the sheet's texts of a question go; the sheet hands over value5,
+// optiontext1, optiontext2 and textval41 to textval43.
+struct SheetTexts {
+    std::int32_t& pair;             // the pair drawn
+    QString &option1, &option2;     // its options
+    QString& question;              // the question
+    QString &sheetOption1, &sheetOption2; // the options again, for the sheet
+};
+// The sheet's texts of question n with a newly drawn pair. Nothing changes
+// for n outside 1..51.
+void genque(Draws& draws, int n, SheetTexts texts);
+// `verdict` (the sheet hands it textval49) becomes "True" or "False";
+// unchanged for n outside 1..51.
+void getans(int n, const QString& text, QString& verdict);
 
 } // namespace sb::estimatemeasure

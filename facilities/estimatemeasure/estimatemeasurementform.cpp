@@ -81,7 +81,7 @@ private:
         m.value[5] = 0;
         const int n = m.value[std::size_t(k)];
         if (n < 1 || n > kQuestionCount) return;
-        m.value[5] = drawPair();
+        m.value[5] = drawPair(programDraws());
         m.optiontext1 = optionText(n, m.value[5], 1, k);
         m.optiontext2 = optionText(n, m.value[5], 2, k);
         showQuestion(k, {questionPicture(n)}, questionText(n, k), m.optiontext1, m.optiontext2);

@@ -110,7 +110,9 @@ Report estimateExercise(bool drawNew) {
         ShufflePermutation(kQuestionCount);
         for (int k = 1; k <= 4; ++k) {
             slotNumber(k) = M().shuffledlist[std::size_t(k)];
-            genque(slotNumber(k));
+            ModuleState& m = M();
+            genque(programDraws(), slotNumber(k),
+                   {m.value[5], m.optiontext1, m.optiontext2, m.textval[41], m.textval[42], m.textval[43]});
             slotOption(k, 1) = M().textval[42];
             slotOption(k, 2) = M().textval[43];
         }
@@ -127,7 +129,7 @@ Report estimateSolution() {
         // Judged as the bank spells them, not in the printed capitals.
         for (int i = 1; i <= 2; ++i) {
             M().textval[49] = "False";
-            getans(slotNumber(k), slotOption(k, i));
+            getans(slotNumber(k), slotOption(k, i), M().textval[49]);
             if (M().textval[49] == "True") {
                 r.control("Section1", p.mark1.name).setVisible(i == 1);
                 r.control("Section1", p.mark2.name).setVisible(i == 2);

@@ -3,7 +3,6 @@
 #include "facilities/comparesize/comparebank.h"
 #include "facilities/estimatemeasure/estimatebank.h"
 #include "platform/random.h"
-#include "shell/modulestate.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -16,10 +15,7 @@ namespace em = sb::estimatemeasure;
 namespace {
 class Banks : public ::testing::Test {
 protected:
-    void SetUp() override {
-        M().resetForTests();
-        Random::seed(5);
-    }
+    Draws draws{5};
 };
 } // namespace
 
@@ -87,7 +83,7 @@ TEST_F(Banks, SlotTwoSkipsSlotOnesPair) {
     EXPECT_EQ(cs::slotTwoNumber(40, 12), 12);
     std::set<int> seen;
     for (int k = 0; k < 2000; ++k) {
-        const int n = cs::drawPairNumber();
+        const int n = cs::drawPairNumber(draws);
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 40);
         seen.insert(n);
@@ -98,8 +94,8 @@ TEST_F(Banks, SlotTwoSkipsSlotOnesPair) {
 TEST_F(Banks, WordDrawFollowsTheListAndKeepsItsValue) {
     int shorter = 0;
     for (int k = 0; k < 3000; ++k) {
-        const QString w = cs::drawWord(3);
-        const int v = M().value[5];
+        std::int32_t v = 0;
+        const QString w = cs::drawWord(draws, 3, v);
         ASSERT_GE(v, 1);
         ASSERT_LE(v, 10);
         EXPECT_EQ(cs::thingPair(3).words[v - 1].word, w);
@@ -110,13 +106,14 @@ TEST_F(Banks, WordDrawFollowsTheListAndKeepsItsValue) {
 }
 
 TEST_F(Banks, CheckansLeavesItsVerdictForAWordThePairDoesNotHold) {
-    cs::checkans(1, "bigger", "SOCCER BALL");
-    EXPECT_EQ(M().textval[59], "True");
-    cs::checkans(1, "smaller", "SOCCER BALL");
-    EXPECT_EQ(M().textval[59], "False");
-    cs::checkans(1, "runs faster", "SOCCER BALL");
-    cs::checkans(1, "", "TENNIS BALL");
-    EXPECT_EQ(M().textval[59], "False");
+    QString verdict;
+    cs::checkans(1, "bigger", "SOCCER BALL", verdict);
+    EXPECT_EQ(verdict, "True");
+    cs::checkans(1, "smaller", "SOCCER BALL", verdict);
+    EXPECT_EQ(verdict, "False");
+    cs::checkans(1, "runs faster", "SOCCER BALL", verdict);
+    cs::checkans(1, "", "TENNIS BALL", verdict);
+    EXPECT_EQ(verdict, "False");
 }
 
 TEST_F(Banks, GetansJudgesTheExactText) {
@@ -134,14 +131,14 @@ TEST_F(Banks, GetansJudgesTheExactText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " for " + std::to_string(c.n));
-        M().textval[49] = "unset";
-        em::getans(c.n, c.text);
-        EXPECT_EQ(M().textval[49], c.verdict);
+        QString verdict = "unset";
+        em::getans(c.n, c.text, verdict);
+        EXPECT_EQ(verdict, c.verdict);
     }
-    M().textval[49] = "unset";
-    em::getans(0, "5 Meters");
-    em::getans(52, "5 Meters");
-    EXPECT_EQ(M().textval[49], "unset");
+    QString verdict = "unset";
+    em::getans(0, "5 Meters", verdict);
+    em::getans(52, "5 Meters", verdict);
+    EXPECT_EQ(verdict, "unset");
 }
 
 TEST_F(Banks, EveryPairOffersExactlyOneRightMeasurementInEverySlot) {
@@ -209,19 +206,23 @@ TEST_F(Banks, SlotsTwoToFourShowTheirOwnTexts) {
 
 TEST_F(Banks, GenqueDrawsEachPairAndWritesTheSheetTexts) {
     int pairs[4] = {};
+    std::int32_t p = 0;
+    QString option1, option2, question, sheet1, sheet2;
+    const em::SheetTexts texts{p, option1, option2, question, sheet1, sheet2};
     for (int k = 0; k < 900; ++k) {
-        em::genque(1);
-        const int p = M().value[5];
+        em::genque(draws, 1, texts);
         ASSERT_GE(p, 1);
         ASSERT_LE(p, 3);
         ++pairs[p];
-        EXPECT_EQ(M().textval[41], "Estimate weight of the elephant.");
-        EXPECT_EQ(M().textval[42], em::optionText(1, p, 1));
-        EXPECT_EQ(M().textval[43], em::optionText(1, p, 2));
+        EXPECT_EQ(question, "Estimate weight of the elephant.");
+        EXPECT_EQ(sheet1, em::optionText(1, p, 1));
+        EXPECT_EQ(sheet2, em::optionText(1, p, 2));
+        EXPECT_EQ(option1, sheet1);
+        EXPECT_EQ(option2, sheet2);
     }
-    for (int p = 1; p <= 3; ++p) EXPECT_NEAR(pairs[p] / 900.0, 1 / 3.0, 0.06);
-    M().textval[41] = "kept";
-    em::genque(0);
-    em::genque(52);
-    EXPECT_EQ(M().textval[41], "kept");
+    for (int q = 1; q <= 3; ++q) EXPECT_NEAR(pairs[q] / 900.0, 1 / 3.0, 0.06);
+    question = "kept";
+    em::genque(draws, 0, texts);
+    em::genque(draws, 52, texts);
+    EXPECT_EQ(question, "kept");
 }

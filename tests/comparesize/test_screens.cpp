@@ -19,9 +19,10 @@ namespace {
 // A seed under which the screen's first draw puts pair n with the word into slot 1.
 std::uint64_t seedForSlotOne(int n, const QString& word) {
     for (std::uint64_t s = 1; s < 200000; ++s) {
-        Random::seed(s);
-        const int drawn = cs::drawPairNumber();
-        if (drawn == n && cs::drawWord(drawn) == word) return s;
+        Draws draws(s);
+        const int drawn = cs::drawPairNumber(draws);
+        std::int32_t place = 0;
+        if (drawn == n && cs::drawWord(draws, drawn, place) == word) return s;
     }
     return 0;
 }
