@@ -118,7 +118,7 @@ compare_one() {
             ;;
         *.pdf)
             # The bytes always differ (a PDF carries its creation time).
-            if ! text=$(diff -u <(pdftotext -layout "$a" - 2>&1) <(pdftotext -layout "$b" - 2>&1)); then
+            if ! text=$(diff -u --label "before/$rel" --label "after/$rel" <(pdftotext -layout "$a" - 2>&1) <(pdftotext -layout "$b" - 2>&1)); then
                 echo "sheet text $rel:"
                 sed 's/^/    /' <<<"$text"
             fi
@@ -141,7 +141,7 @@ compare_one() {
             rm -rf "$pages"
             ;;
         *)
-            if ! text=$(diff -u "$a" "$b"); then
+            if ! text=$(diff -u --label "before/$rel" --label "after/$rel" "$a" "$b"); then
                 echo "file $rel:"
                 sed 's/^/    /' <<<"$text"
             fi
