@@ -118,7 +118,8 @@ compare_one() {
             ;;
         *.pdf)
             # The bytes always differ (a PDF carries its creation time).
-            if ! text=$(diff -u --label "before/$rel" --label "after/$rel" <(pdftotext -layout "$a" - 2>&1) <(pdftotext -layout "$b" - 2>&1)); then
+            if ! text=$(diff -u --label "before/$rel" --label "after/$rel" <(pdftotext -layout "$a" - 2>&1) \
+                <(pdftotext -layout "$b" - 2>&1)); then
                 echo "sheet text $rel:"
                 sed 's/^/    /' <<<"$text"
             fi

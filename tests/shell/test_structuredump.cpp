@@ -138,19 +138,31 @@ QString describe(const Ctl& c) {
 
 void writeState(QTextStream& out, Screen* s, const QString& state) {
     out << "state\t" << state << '\n';
-    out << "screen\t" << s->screenName() << '\t' << quoted(s->windowTitle()) << QString("\tsize=%1x%2").arg(s->width()).arg(s->height())
-        << "\taccent=" << s->artAccent() << "\tkeyPreview=" << int(s->keyPreview) << '\n';
+    out << "screen\t" << s->screenName() << '\t' << quoted(s->windowTitle())
+        << QString("\tsize=%1x%2").arg(s->width()).arg(s->height()) << "\taccent=" << s->artAccent()
+        << "\tkeyPreview=" << int(s->keyPreview) << '\n';
     const QHash<QWidget*, int> tab = tabPlaces(s);
     for (const auto& w : s->allControls()) {
         if (!w) continue;
         out << describe(Ctl(w.data())) << "\ttab=" << tab.value(w.data(), 0) << '\n';
     }
     for (const ArtItem& a : s->artItems())
-        out << "art\t" << artKindName(a.kind) << QString("\tat=%1,%2,%3,%4").arg(a.left).arg(a.top).arg(a.width).arg(a.height)
+        out << "art\t" << artKindName(a.kind)
+            << QString("\tat=%1,%2,%3,%4").arg(a.left).arg(a.top).arg(a.width).arg(a.height)
             << "\ttext=" << quoted(QString::fromUtf8(a.text ? a.text : "")) << "\tglyph=" << int(a.glyph)
             << "\taccent=" << a.accent << "\temoji=" << quoted(QString::fromUtf8(a.emoji ? a.emoji : ""))
             << "\tsize=" << a.size << "\tcolour=" << a.colour << '\n';
     for (const QString& b : s->boundEvents()) out << "bound\t" << b << '\n';
+}
+
+// The single control of that name, found without asking the screen, so
+// probing for a control a screen lacks is no lookup of an unknown name.
+Ctl named(Screen* s, const char* name) {
+    for (const auto& w : s->allControls()) {
+        const Ctl c(w.data());
+        if (c && c.index() < 0 && c.name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return c;
+    }
+    return {};
 }
 
 // The first menu entry that opens each screen: level and entry.
@@ -203,19 +215,21 @@ TEST_F(StructureDump, EveryScreen) {
         // A click may close the screen or put another in its place.
         const QPointer<Screen> alive(s);
         auto stillOn = [&] { return alive && frame().topScreen() == alive.data(); };
-        const Ctl panel = s->ctl("picpoption");
+        const Ctl panel = named(s, "picpoption");
         for (const char* opener : kPanelOpeners) {
-            if (!s->hasHandler(opener, Ev::Click) || !sbt::reachable(s->ctl(opener))) continue;
+            const Ctl button = named(s, opener);
+            if (!s->hasHandler(opener, Ev::Click) || !sbt::reachable(button)) continue;
             if (QString(opener) == "lblrefresh" && !panel) continue;
-            sbt::click(s->ctl(opener));
+            sbt::click(button);
             closeAllPreviews();
             if (stillOn()) writeState(out, s, QString(panel && panel.visible() ? "panel " : "print ") + opener);
             break;
         }
         for (const char* level : kLevelButtons) {
             if (!stillOn()) break;
-            if (!s->hasHandler(level, Ev::Click) || !sbt::reachable(s->ctl(level))) continue;
-            sbt::click(s->ctl(level));
+            const Ctl button = named(s, level);
+            if (!s->hasHandler(level, Ev::Click) || !sbt::reachable(button)) continue;
+            sbt::click(button);
             closeAllPreviews();
             if (stillOn()) writeState(out, s, QString("level ") + level);
         }
