@@ -313,6 +313,17 @@ void Screen::onClick(const QString& control, std::function<void(int)> f) {
 
 bool Screen::hasHandler(const QString& control, Ev ev) const { return handlers_.contains(handlerKey(control, ev)); }
 
+QStringList Screen::boundEvents() const {
+    QStringList out;
+    for (auto it = handlers_.constBegin(); it != handlers_.constEnd(); ++it) {
+        const QString& k = it.key();
+        const int bar = k.lastIndexOf('|');
+        out << k.left(bar + 1) + eventName(Ev(k.mid(bar + 1).toInt()));
+    }
+    out.sort();
+    return out;
+}
+
 void Screen::fire(const Ctl& c, Ev ev, EvArgs& a) {
     if (!c || unloaded_) return;
     auto it = handlers_.constFind(handlerKey(c.name(), ev));

@@ -120,6 +120,8 @@ public:
     static bool timersByHand();
     void fireForm(Ev ev, EvArgs& a);
     bool hasHandler(const QString& control, Ev ev) const;
+    // Every bound handler as "name|Event" (name in lower case), sorted.
+    QStringList boundEvents() const;
 
     // Drag in progress (begun by Ctl::drag or by an auto-drag control).
     void beginDrag(const Ctl& source);
