@@ -301,8 +301,10 @@ private:
     }
 
     void keepCaret() {
+        // No box has had the focus yet: there is none to give it back to.
+        if (caretBox_.first.isEmpty()) return;
         Ctl box = ctl(caretBox_.first, caretBox_.second);
-        if (!caretBox_.first.isEmpty() && box.exists() && box.visible()) box.setFocus();
+        if (box.exists() && box.visible()) box.setFocus();
     }
 
     void lightFrames(int dark) {

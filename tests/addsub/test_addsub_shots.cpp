@@ -17,7 +17,7 @@ TEST_F(AddSubShots, SixScreens) {
         sbt::click(s->ctl("imgproblem"));
         sbt::type(s->ctl("txttnum1"), "5");
         shot(QString(n) + "_myproblem");
-        sbt::click(s->ctl(s->ctl("lblprint") ? "lblprint" : "lblrefresh"));
+        sbt::click(s->ctl(s->has("lblprint") ? "lblprint" : "lblrefresh"));
         shot(QString(n) + "_panels");
         s->unload();
         sbt::settle();
@@ -43,10 +43,10 @@ TEST_F(AddSubShots, SheetsAsPdf) {
         sb::Screen* s = sbt::open(o.screen);
         ASSERT_NE(s, nullptr);
         const QString name = o.screen;
-        sbt::click(s->ctl(s->ctl("lblprint") ? "lblprint" : "lblrefresh"));
+        sbt::click(s->ctl(s->has("lblprint") ? "lblprint" : "lblrefresh"));
         sbt::click(s->ctl("lblexam"));
         lastPdf(name + "_exercise");
-        sbt::click(s->ctl(s->ctl("lblprint") ? "lblprint" : "lblrefresh"));
+        sbt::click(s->ctl(s->has("lblprint") ? "lblprint" : "lblrefresh"));
         sbt::click(s->ctl("lblsolution"));
         lastPdf(name + "_answers");
         for (const QString& p : o.problems) {

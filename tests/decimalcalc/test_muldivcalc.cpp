@@ -280,7 +280,7 @@ TEST_F(MulDivCalcTest, MultiplicationSheetsPrintProblemsAndExactProducts) {
 
 TEST_F(MulDivCalcTest, DivisionPrintsItsSheetAtOnce) {
     ASSERT_NE(openCalc("decimalcalcdiv"), nullptr);
-    EXPECT_FALSE(c("picpoption").exists());
+    EXPECT_FALSE(s->has("picpoption"));
     ASSERT_TRUE(sbt::click(c("lbldrefresh")));
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);

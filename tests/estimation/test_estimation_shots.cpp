@@ -19,9 +19,10 @@ TEST_F(EstimationShots, FourScreens) {
         shot(QString(n) + "_top");
         sbt::click(s->ctl("imgproblem"));
         sbt::type(s->ctl("txttnum1"), "45");
-        for (const char* solve : {"lblasolve", "lblbsolve", "lblsolve"}) sbt::click(s->ctl(solve));
+        for (const char* solve : {"lblasolve", "lblbsolve", "lblsolve"}) // each screen has one of them
+            if (s->has(solve)) sbt::click(s->ctl(solve));
         shot(QString(n) + "_myproblem");
-        if (s->ctl("picpoption")) {
+        if (s->has("picpoption")) {
             sbt::click(s->ctl("lblprint1"));
             shot(QString(n) + "_print");
         }
@@ -36,7 +37,7 @@ TEST_F(EstimationShots, SheetsAsPdf) {
     for (const char* n : kScreens) {
         sb::Screen* s = sbt::open(n);
         ASSERT_NE(s, nullptr);
-        const bool division = !s->ctl("picpoption");
+        const bool division = !s->has("picpoption");
         const QStringList levels = division ? QStringList{"threedigit", "fourdigit"}
                                             : QStringList{"twodigit", "threedigit", "fourdigit"};
         for (int k = 0; k < levels.size(); ++k) {

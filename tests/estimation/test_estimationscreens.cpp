@@ -89,7 +89,7 @@ TEST_F(EstimationScreens, EveryOpeningStartsAtLevelOneWithAProblemExplained) {
         EXPECT_TRUE(c(s->design().tipName).visible());
         EXPECT_TRUE(c(s->design().panels[0].finalLine).visible());
         EXPECT_FALSE(c("picproblem").visible());
-        if (c("picpoption")) {
+        if (s->has("picpoption")) {
             EXPECT_FALSE(c("picpoption").visible());
             EXPECT_EQ(c("optnew").value(), 1);
             EXPECT_FALSE(c("optsame").enabled());

@@ -136,7 +136,7 @@ TEST_F(MulDivScreens, DrawnProblemsStayInRangeAndAddUp) {
             if (QString(r.screen).contains("multiply")) {
                 ASSERT_EQ(c("lblans").caption().section(" = ", 1).toInt(), a * b);
             } else {
-                const QString q = c(c("lmq3") ? "lmq3" : "leq3").caption();
+                const QString q = c(s->has("lmq3") ? "lmq3" : "leq3").caption();
                 ASSERT_EQ(q.toInt(), a / b);
                 ASSERT_EQ(c("lblrem").caption(), "Remainder = " + QString::number(a % b));
             }

@@ -22,7 +22,7 @@ TEST_F(Menus, StartLeadsToLevelOneAndTabsSwitchMenus) {
     EXPECT_EQ(CueLog::last(), "\\wave\\start.wav");
     Screen* m1 = frame().topScreen();
     ASSERT_EQ(topName(), "facilityform");
-    EXPECT_FALSE(m1->ctl("lblf1").exists()); // no tab for its own level
+    EXPECT_FALSE(m1->has("lblf1")); // no tab for its own level
     ASSERT_TRUE(sbt::click(m1->ctl("lblf3")));
     EXPECT_EQ(topName(), "facilityl3form");
     EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
