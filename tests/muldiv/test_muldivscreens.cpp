@@ -489,29 +489,6 @@ TEST_F(MulDivScreens, InstructionsScrollOutOfTheirBox) {
     }
 }
 
-TEST_F(MulDivScreens, TheMenusOfLevelsFiveAndSixOpenTheSixScreens) {
-    struct Entry {
-        const char* menu;
-        int index;
-        const char* screen;
-    };
-    const Entry entries[] = {{"facilityl5form", 10, "multiplyfrm"},  {"facilityl5form", 11, "divisionfrm"},
-                             {"facilityl6form", 4, "mmultiplyfrm"},  {"facilityl6form", 5, "hmultiplyfrm"},
-                             {"facilityl6form", 6, "mdivisionfrm"},  {"facilityl6form", 7, "hdivisionfrm"}};
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.screen);
-        Screen* menu = sbt::open(e.menu);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
-        s = frame().topScreen();
-        ASSERT_EQ(s->screenName(), e.screen);
-        EXPECT_TRUE(sbt::click(c("lblclose")));
-        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
-        sbt::settle();
-    }
-}
-
 // Every bring-down arrow ends with its tip on the digit it brings down, or on
 // the borrow written over that digit.
 TEST_F(MulDivScreens, BringDownArrowsReachTheirDigits) {

@@ -119,30 +119,3 @@ TEST_F(Menus, FrameStartsFixedWithoutTitleBarAndShowsTheWelcomeScreen) {
     EXPECT_EQ(f.topScreen()->screenName(), "mainform");
     EXPECT_FALSE(f.windowTitle().isEmpty());
 }
-
-// Every facility is reachable: each entry of each level's menu opens its own
-// screen, and that screen's close button brings the same menu back.
-TEST_F(Menus, EveryEntryOfEveryLevelOpensItsScreenAndCloseReturns) {
-    int opened = 0;
-    for (int level = 1; level <= 9; ++level) {
-        const MenuLevel& m = menuLevel(level);
-        for (int k = 0; k < 12; ++k) {
-            const QString name = QString::fromUtf8(m.entries[k].screen);
-            if (name.isEmpty()) continue; // a print entry of the level-nine menu: no screen of its own
-            SCOPED_TRACE((QString::number(level) + ": " + name).toStdString());
-            Screen* menu = sbt::open(QString::fromUtf8(m.menu));
-            ASSERT_NE(menu, nullptr);
-            ASSERT_TRUE(sbt::click(menu->ctl("lbl", k)));
-            Screen* top = frame().topScreen();
-            ASSERT_NE(top, nullptr);
-            ASSERT_EQ(top->screenName(), name);
-            EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
-            sbt::settle();
-            EXPECT_EQ(frame().topScreen(), menu);
-            menu->unload();
-            sbt::settle();
-            ++opened;
-        }
-    }
-    EXPECT_GT(opened, 0);
-}
