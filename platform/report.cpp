@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/preview.h"
+#include "platform/runtime.h"
 
 #include <QApplication>
 #include <QDate>
@@ -376,7 +377,8 @@ void Report::layout() const {
     installFontSubstitutions();
     d->pages.clear();
     const ReportDesign& ds = d->design;
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // The program's clock, which tests can hold at one moment.
+    const QString today = QLocale::system().toString(rt::Today(), QLocale::ShortFormat);
     const int top = MarginY, footerTop = PaperHeight - MarginY - ds.section3;
 
     // Puts one section on page `pageIndex` with its top at y.

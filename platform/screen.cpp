@@ -21,10 +21,11 @@
 
 namespace sb {
 
-namespace {
-QString key(const QString& name, int index) {
+QString Screen::key(const QString& name, int index) {
     return index >= 0 ? QString("%1(%2)").arg(name.toLower()).arg(index) : name.toLower();
 }
+
+namespace {
 QString handlerKey(const QString& name, Ev ev) { return name.toLower() + '|' + QString::number(int(ev)); }
 
 const char* eventName(Ev ev) {
@@ -156,6 +157,7 @@ void Screen::registerControl(QWidget* w) {
     if (!c) return;
     controls_.push_back(w);
     byName_.insert(key(c->name, c->index), w);
+    if (NameCheck::on()) known_.insert(c->name.toLower());
     if (c->index >= 0) arrays_.insert(c->name.toLower(), w);
     w->installEventFilter(this);
     if (auto* sa = dynamic_cast<QAbstractScrollArea*>(w)) sa->viewport()->installEventFilter(this);
@@ -244,25 +246,77 @@ void Screen::forgetControl(QWidget* w) {
     std::erase_if(controls_, [w](const QPointer<QWidget>& p) { return p.data() == w || p.isNull(); });
 }
 
-Ctl Screen::ctl(const QString& name, int index) const { return Ctl(byName_.value(key(name, index))); }
+// ---------------------------------------------------------------- names
+
+#ifndef NDEBUG
+bool NameCheck::on_ = true;
+#else
+bool NameCheck::on_ = false;
+#endif
+
+namespace {
+NameCheck::Reporter& nameReporter() {
+    static NameCheck::Reporter r;
+    return r;
+}
+} // namespace
+
+NameCheck::Reporter NameCheck::setReporter(Reporter r) { return std::exchange(nameReporter(), std::move(r)); }
+
+void NameCheck::report(const QString& screen, const QString& call, const QString& name) {
+    if (const Reporter& r = nameReporter()) {
+        r(screen, call, name);
+        return;
+    }
+#ifndef NDEBUG
+    qFatal("schoolbag: %s.%s(\"%s\") names no control of the screen", qPrintable(screen), qPrintable(call),
+           qPrintable(name));
+#endif
+}
+
+void Screen::declareAbsent(std::span<const char* const> names) { absent_.insert(absent_.end(), names.begin(), names.end()); }
+
+// A name is known when a control of that name was ever made here (an
+// element index that is not loaded is still a fair question), when the
+// design declares it absent, or when it is the screen itself.
+void Screen::checkKnown(const char* call, const QString& name) const {
+    const QString n = name.toLower();
+    if (n == QLatin1String("form") || known_.contains(n) || byName_.contains(n) || arrays_.contains(n)) return;
+    for (const char* a : absent_)
+        if (n.compare(QLatin1String(a), Qt::CaseInsensitive) == 0) return;
+    NameCheck::report(name_, QString::fromLatin1(call), name);
+}
+
+bool Screen::has(const QString& name, int index) const {
+    if (find(name, index)) return true;
+    return index < 0 && arrays_.contains(name.toLower());
+}
+
+Ctl Screen::ctl(const QString& name, int index) const {
+    QWidget* w = find(name, index);
+    if (!w) checkName("ctl", name);
+    return Ctl(w);
+}
 
 QList<Ctl> Screen::elements(const QString& name) const {
     QList<Ctl> out;
     for (auto it = arrays_.constFind(name.toLower()); it != arrays_.constEnd() && it.key() == name.toLower(); ++it)
         if (*it) out << Ctl(it->data());
+    if (out.isEmpty()) checkName("elements", name);
     std::sort(out.begin(), out.end(), [](const Ctl& a, const Ctl& b) { return a.index() < b.index(); });
     return out;
 }
 
 Ctl Screen::loadElement(const QString& name, int index) {
+    checkName("loadElement", name);
     if (index < 0) return {};
-    if (Ctl existing = ctl(name, index)) return existing;
+    if (QWidget* existing = find(name, index)) return Ctl(existing);
     // The template is the element of the lowest index: mostly element 0.
-    QWidget* tw = ctl(name, 0).widget();
+    QWidget* tw = find(name, 0);
     if (!tw) {
-        const QList<Ctl> els = elements(name);
-        if (els.isEmpty()) return {};
-        tw = els.first().widget();
+        for (auto it = arrays_.constFind(name.toLower()); it != arrays_.constEnd() && it.key() == name.toLower(); ++it)
+            if (*it && (!tw || coreOf(it->data())->index < coreOf(tw)->index)) tw = it->data();
+        if (!tw) return {};
     }
     ControlCore* tc = coreOf(tw);
     ControlSpec s = tc->spec;
@@ -293,25 +347,41 @@ Ctl Screen::loadElement(const QString& name, int index) {
 }
 
 void Screen::unloadElement(const QString& name, int index) {
-    Ctl c = ctl(name, index);
-    if (!c || index < 0) return;
-    QWidget* w = c.widget();
+    checkName("unloadElement", name);
+    QWidget* w = index >= 0 ? find(name, index) : nullptr;
+    if (!w) return;
     forgetControl(w);
     w->hide();
     w->deleteLater();
 }
 
-void Screen::on(const QString& control, Ev ev, Handler h) { handlers_.insert(handlerKey(control, ev), std::move(h)); }
+void Screen::bind(const char* call, const QString& control, Ev ev, Handler h) {
+    checkName(call, control);
+    handlers_.insert(handlerKey(control, ev), std::move(h));
+}
+
+void Screen::on(const QString& control, Ev ev, Handler h) { bind("on", control, ev, std::move(h)); }
 
 void Screen::onClick(const QString& control, std::function<void()> f) {
-    on(control, Ev::Click, [f = std::move(f)](EvArgs&) { f(); });
+    bind("onClick", control, Ev::Click, [f = std::move(f)](EvArgs&) { f(); });
 }
 
 void Screen::onClick(const QString& control, std::function<void(int)> f) {
-    on(control, Ev::Click, [f = std::move(f)](EvArgs& a) { f(a.index); });
+    bind("onClick", control, Ev::Click, [f = std::move(f)](EvArgs& a) { f(a.index); });
 }
 
 bool Screen::hasHandler(const QString& control, Ev ev) const { return handlers_.contains(handlerKey(control, ev)); }
+
+QStringList Screen::boundEvents() const {
+    QStringList out;
+    for (auto it = handlers_.constBegin(); it != handlers_.constEnd(); ++it) {
+        const QString& k = it.key();
+        const int bar = k.lastIndexOf('|');
+        out << k.left(bar + 1) + eventName(Ev(k.mid(bar + 1).toInt()));
+    }
+    out.sort();
+    return out;
+}
 
 void Screen::fire(const Ctl& c, Ev ev, EvArgs& a) {
     if (!c || unloaded_) return;

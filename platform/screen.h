@@ -5,6 +5,7 @@
 #include "platform/control.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -63,6 +64,24 @@ struct ArtItem {
     std::int64_t colour = kNone;
 };
 
+// Every name a screen looks up or binds is one of its controls, one its
+// design declares absent, or "Form". While the check is on (under test and in
+// debug builds) any other name is a misspelling and is reported; a release
+// build never checks and never stops.
+class NameCheck {
+public:
+    using Reporter = std::function<void(const QString& screen, const QString& call, const QString& name)>;
+    static bool on() { return on_; }
+    static void setOn(bool on) { on_ = on; }
+    // Where a report goes (the one before is returned); without one a debug
+    // build stops with the report.
+    static Reporter setReporter(Reporter r);
+    static void report(const QString& screen, const QString& call, const QString& name);
+
+private:
+    static bool on_;
+};
+
 // What the child sees of a screen: the frame's client area is this wide, and a
 // screen designed wider is cut at its right edge. Artwork that spans or centres
 // on a screen is drawn for this width; controls keep their places.
@@ -84,6 +103,14 @@ public:
     virtual void Form_Load() {}
     // Called when the screen is unloaded.
     virtual void Form_Unload() {}
+
+    // Controls this screen's design leaves out although the shared code of its
+    // family addresses them: they look up as empty handles and take bindings
+    // harmlessly. The names must live as long as the screen.
+    void declareAbsent(std::span<const char* const> names);
+    // Whether the control exists (element `index` of an array; with -1 the
+    // single control or any element), asked without the name check.
+    bool has(const QString& name, int index = -1) const;
 
     Ctl ctl(const QString& name, int index = -1) const;
     Ctl operator()(const QString& name, int index = -1) const { return ctl(name, index); }
@@ -120,6 +147,8 @@ public:
     static bool timersByHand();
     void fireForm(Ev ev, EvArgs& a);
     bool hasHandler(const QString& control, Ev ev) const;
+    // Every bound handler as "name|Event" (name in lower case), sorted.
+    QStringList boundEvents() const;
 
     // Drag in progress (begun by Ctl::drag or by an auto-drag control).
     void beginDrag(const Ctl& source);
@@ -156,6 +185,13 @@ private:
     bool handleMouse(QWidget* w, QMouseEvent* e);
     bool filtersKeys(QWidget* w) const;
     Ctl controlAt(const QPoint& screenPos) const;
+    QWidget* find(const QString& name, int index) const { return byName_.value(key(name, index)); }
+    static QString key(const QString& name, int index);
+    void checkName(const char* call, const QString& name) const {
+        if (NameCheck::on()) checkKnown(call, name);
+    }
+    void checkKnown(const char* call, const QString& name) const;
+    void bind(const char* call, const QString& control, Ev ev, Handler h);
     void dragMoved(const QPoint& screenPos);
 
     QString name_;
@@ -163,6 +199,8 @@ private:
     QMultiHash<QString, QPointer<QWidget>> arrays_; // the elements of each control array, by lower-case name
     QHash<QString, QWidget*> byName_; // "name" or "name(3)", lower case
     QHash<QString, Handler> handlers_; // "name|ev", lower case
+    QSet<QString> known_;              // every control name made, lower case (kept while names are checked)
+    std::vector<const char*> absent_;  // declared absent
     std::vector<ArtItem> art_;
     QString artKey_; // what the art items look like, for the art cache
     int accent_ = 0;

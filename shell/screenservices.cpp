@@ -21,11 +21,14 @@ bool minimizesSilently(const QString& screenName) {
 }
 
 void attachFrameButtons(Screen* s, const QString& helpTitle) {
+    attachFrameButtons(s, helpTitle, minimizesSilently(s->screenName()));
+}
+
+void attachFrameButtons(Screen* s, const QString& helpTitle, bool silent) {
     s->onClick("lblclose", [s] {
         PlayCue("\\Pickup_Coin.wav");
         s->unload();
     });
-    const bool silent = minimizesSilently(s->screenName());
     s->onClick("lblminimize", [s, silent] {
         if (!silent) PlayCue("\\Pickup_Coin.wav");
         s->minimizeFrame();

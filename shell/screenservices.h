@@ -25,6 +25,7 @@ constexpr ControlSpec kCloseButton{.kind = Kind::Label, .name = "lblclose", .lef
 // screens that minimise silently) and minimise the frame. Help: "\wave\print.wav"
 // and the help screen with the screen's help title (no help button: empty title).
 void attachFrameButtons(Screen* s, const QString& helpTitle);
+void attachFrameButtons(Screen* s, const QString& helpTitle, bool silentMinimize);
 // The screens whose minimise button plays no cue.
 bool minimizesSilently(const QString& screenName);
 

@@ -1,6 +1,7 @@
 #include "shell/workedpanels.h"
 
 #include "platform/cues.h"
+#include "shell/facility.h"
 
 #include <unordered_set>
 #include <string>
@@ -55,46 +56,18 @@ ControlSpec ruleLine(int width) {
             .fore = kDarkRed, .visible = false, .align = AlignCenter};
 }
 
-// The EXERCISE and SOLUTION captions take the whole face of their buttons in
-// the panel's picture, so that "ANSWER SHEET" stands on it whole.
 void addPrintPanel(std::vector<ControlSpec>& c, const PrintPanelDesign& p) {
-    c.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = p.left, .top = p.top, .width = 2550,
-                 .height = 2430, .visible = false, .picture = "/images/printoption.gif"});
-    c.push_back({.kind = Kind::Label, .name = "lclose", .left = 2040, .top = 0, .width = 495,
-                 .height = p.closeHeight, .tip = "CLOSE", .parent = "picpoption"});
-    c.push_back({.kind = Kind::Shape, .name = p.band, .left = -10, .top = 450, .width = 2550, .height = 460,
-                 .parent = "picpoption", .fill = kWhite, .border = kGrey});
-    c.push_back({.kind = Kind::Option, .name = "optnew", .left = 240, .top = 480, .width = 855, .height = 375,
-                 .caption = p.newCaption, .font = {"Verdana", 9, true}, .back = kWhite, .parent = "picpoption",
-                 .value = 1});
-    if (!p.withSame) c.back().width = 2100;
-    if (p.withSame) c.push_back({.kind = Kind::Option, .name = "optsame", .left = 1320, .top = 480, .width = 975, .height = 375,
-                 .caption = "SAME", .font = {"Verdana", 9, true}, .back = kWhite, .enabled = false,
-                 .parent = "picpoption"});
-    c.push_back({.kind = Kind::Label, .name = p.exerciseName, .left = 240, .top = 1150, .width = 2055, .height = 420,
-                 .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
-                 .parent = "picpoption", .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 240, .top = 1905, .width = 2055,
-                 .height = 375, .caption = p.solutionCaption, .font = {"Century Gothic", 11.25, true},
-                 .enabled = false, .parent = "picpoption", .align = AlignCenter});
+    facility::addPanelRows(c, {.look = p.withSame ? facility::PanelLook::Option : facility::PanelLook::OptionOnScreen,
+                               .left = p.left,
+                               .top = p.top,
+                               .exercise = p.exerciseName,
+                               .solutionCaption = p.solutionCaption,
+                               .band = p.band,
+                               .closeHeight = p.closeHeight});
 }
 
 void addOnScreenPrintPanel(std::vector<ControlSpec>& c, int left, int top) {
-    c.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = left, .top = top, .width = 2550,
-                 .height = 2430, .visible = false, .picture = "/images/printoption.gif"});
-    c.push_back({.kind = Kind::Label, .name = "lclose", .left = 2040, .top = 0, .width = 495, .height = 375,
-                 .tip = "CLOSE", .parent = "picpoption"});
-    c.push_back({.kind = Kind::Shape, .name = "Shape2", .left = -10, .top = 450, .width = 2550, .height = 460,
-                 .parent = "picpoption", .fill = kWhite, .border = kGrey});
-    c.push_back({.kind = Kind::Option, .name = "optnew", .left = 510, .top = 480, .width = 1575, .height = 375,
-                 .caption = "ON SCREEN", .font = {"Verdana", 8.25, true}, .fore = kDarkRed, .back = kWhite,
-                 .parent = "picpoption", .value = 1});
-    c.push_back({.kind = Kind::Label, .name = "lblexercise", .left = 240, .top = 1150, .width = 2055,
-                 .height = 420, .caption = "EXERCISE", .font = {"Century Gothic", 11.25, true}, .fore = kWhite,
-                 .parent = "picpoption", .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblsolution", .left = 240, .top = 1905, .width = 2055,
-                 .height = 375, .caption = "SOLUTION", .font = {"Century Gothic", 11.25, true}, .enabled = false,
-                 .parent = "picpoption", .align = AlignCenter});
+    facility::addPanelRows(c, {.look = facility::PanelLook::OnScreen, .left = left, .top = top, .band = "Shape2"});
 }
 
 void showPrintPanel(Screen* s) {

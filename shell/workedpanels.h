@@ -61,8 +61,7 @@ struct PrintPanelDesign {
     const char* solutionCaption = "ANSWER SHEET";
     int closeHeight = 375;                    // lclose
     const char* exerciseName = "lblexam";     // "lblexercise" on the drills
-    const char* newCaption = "NEW";           // "ON SCREEN" where the sheet prints what is shown
-    bool withSame = true;                     // no SAME where NEW reads "ON SCREEN"
+    bool withSame = true;                     // without SAME, NEW reads "ON SCREEN"
 };
 // picpoption (hidden) with lclose, optnew, optsame, the exercise button and lblsolution.
 void addPrintPanel(std::vector<ControlSpec>& rows, const PrintPanelDesign& p = {});

@@ -109,7 +109,7 @@ void DrillScreen::Form_Load() {
     for (const char* c : {"Id", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6"}) list.lvAddColumn(c, c, 800);
     if (v.op == DrillOp::Div) ctl(v.signName).setCaption(QStringLiteral("\u00F7"));
     // The speed box is read-only: a click on it leaves the focus in the answer box.
-    if (Ctl speed = ctl("txtspeed")) speed.widget()->setFocusPolicy(Qt::NoFocus);
+    if (has("txtspeed")) ctl("txtspeed").widget()->setFocusPolicy(Qt::NoFocus);
     ctl("Shape4").move(v.markerLefts[0], kMarkerTop);
     setLevel(1);
     resetPrintPanel(this);

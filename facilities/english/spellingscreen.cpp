@@ -326,6 +326,7 @@ QStringList spellingArtworkTexts(const SpellingVariant& v) {
 
 SpellingScreen::SpellingScreen(const SpellingVariant& v)
     : Screen(v.name, controlsOf(v), {}, kScreenWidth, kScreenHeight), v_(v) {
+    declareAbsent(v.absent);
     setArtAccent(v.accent);
     keyPreview = true;
 }
@@ -345,7 +346,7 @@ void SpellingScreen::Form_Load() {
 
     lineSize_ = ctl("aspl").fontSize();
     for (const char* line : {"ispl", "aspl"})
-        if (ctl(line)) lineTops_.insert(line, ctl(line).top());
+        if (has(line)) lineTops_.insert(line, ctl(line).top());
     newspeechvoice();
     M().stepcount = 1;
     M().levelno = 1;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 namespace sb::english {
@@ -32,6 +33,7 @@ struct SpellingVariant {
     int optionTop;
     int repeatTop, repeatWidth;
     int accent;
+    std::span<const char* const> absent; // controls of the design this screen leaves out
 };
 
 const SpellingVariant& spellingVariant(const QString& name);

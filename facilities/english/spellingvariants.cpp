@@ -11,6 +11,11 @@ constexpr const char* kLookLine =
     "Click the Start Button to see a picture and hear its word. The word hides as "
     "soon as it has been spoken: remember it and write its spelling.";
 
+// Copying has the word in sight: nothing to hear again, nothing to hide.
+// The other two keep the focus on no box of their own.
+const char* const kNotInCopy[] = {"Timer2", "lsound"};
+const char* const kNotInListening[] = {"Text1"};
+
 // clang-format off
 const SpellingVariant kVariants[] = {
     {.name = "cspelform", .kind = SpellKind::Copy, .title = "COPY AND WRITE SPELLING",
@@ -18,15 +23,15 @@ const SpellingVariant kVariants[] = {
                     "You will see the result at once.",
      .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -6,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
-     .repeatTop = 5400, .repeatWidth = 615, .accent = 3},
+     .repeatTop = 5400, .repeatWidth = 615, .accent = 3, .absent = kNotInCopy},
     {.name = "lspelform", .kind = SpellKind::Listen, .title = "LISTEN AND WRITE SPELLING", .instruction = kListenLine,
      .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -4,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
-     .repeatTop = 5280, .repeatWidth = 615, .accent = 5},
+     .repeatTop = 5280, .repeatWidth = 615, .accent = 5, .absent = kNotInListening},
     {.name = "lookspelform", .kind = SpellKind::Look, .title = "LOOK AND WRITE SPELLING", .instruction = kLookLine,
      .sizes = {57, 63, 95}, .markerLefts = {4890, 6680, 8460}, .markerTop = 2670, .letterRate = -4,
      .capitalLeft = 600, .capitalOptionLeft = 510, .smallOptionLeft = 2540, .optionTop = 2595,
-     .repeatTop = 5280, .repeatWidth = 495, .accent = 7},
+     .repeatTop = 5280, .repeatWidth = 495, .accent = 7, .absent = kNotInListening},
 };
 // clang-format on
 

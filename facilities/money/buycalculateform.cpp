@@ -1,12 +1,12 @@
 // "DO SHOPPING AND CALCULATE": $100 to spend on sixteen things; each click
 // buys one more into a bill of ten rows, and the child works out each row,
 // the total spent and the change, each marked at once.
-#include "facilities/money/moneyart.h"
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
@@ -16,6 +16,8 @@
 namespace sb::money {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
 constexpr std::int64_t kNavy = 0x800000;
@@ -99,25 +101,32 @@ std::vector<ControlSpec> composeControls() {
     c.push_back(billBox("iamt", 12, 12540, 4035, 255));
     c.push_back(billBox("iamt", 13, 12540, 4035, 255));
     c.back().visible = false;
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2400, .width = 495, .height = 615,
-                 .tip = "EMPTY THE LIST", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 495, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(slot(Part::Tools));
     c.push_back(worked::ruleLine());
-    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape2", .solutionCaption = "SOLUTION",
-                              .exerciseName = "lblexercise"});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
 std::vector<ArtItem> composeArt() {
-    std::vector<ArtItem> a = moneyHeading("DO SHOPPING AND CALCULATE", 5, "\xF0\x9F\x9B\x92", "\xF0\x9F\x8D\x8E");
-    a.push_back({.kind = ArtKind::Toolbar, .left = 13230, .top = 2340, .width = 1200, .height = 735, .accent = 5});
-    a.push_back({.kind = ArtKind::Panel, .left = 420, .top = 3570, .width = 9060, .height = 6630});
-    a.push_back({.kind = ArtKind::Panel, .left = 9555, .top = 3540, .width = 4605, .height = 6840});
-    return a;
+    return {
+        {.kind = ArtKind::Panel, .left = 420, .top = 3570, .width = 9060, .height = 6630},
+        {.kind = ArtKind::Panel, .left = 9555, .top = 3540, .width = 4605, .height = 6840},
+    };
+}
+
+const Design& screenDesign() {
+    static const Design d{
+        .name = "buycalculateform",
+        .heading = {.look = kMoneyLook.withStrip({13230, 2340, 1200, 735}), .title = "DO SHOPPING AND CALCULATE",
+                    .accent = 5, .leftPicture = "\xF0\x9F\x9B\x92", .rightPicture = "\xF0\x9F\x8D\x8E"},
+        .frame = {.helpTitle = "DO SHOPPING - COUNT EXPENSE"},
+        // Emptying the list is silent.
+        .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "EMPTY THE LIST", ""),
+                  printTool("lblprint", {13800, 2400, 495, 615})},
+        .print = {.look = PanelLook::Option, .band = "Shape2"},
+        .starFlag = state::kTipflag,
+    };
+    return d;
 }
 
 const std::vector<ControlSpec>& controls() {
@@ -143,14 +152,18 @@ Mark markOf(Verdict v) { return v == Verdict::Right ? Mark::Right : v == Verdict
 
 } // namespace
 
-class buycalculateform : public Screen {
+class buycalculateform : public FacilityScreen {
 public:
-    buycalculateform() : Screen("buycalculateform", controls(), artwork()) {}
+    buycalculateform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
+protected:
+    void prepare() override {
         prefetchList(true); // the screen opens on the easy list
         // "Easy" chosen, not only shown, so that leaving the box chooses nothing.
         ctl("cmbtype").setListIndex(0);
+    }
+
+    void bind() override {
         for (int k = 1; k <= kShopThings; ++k) {
             onClick(kThingNames[k - 1], [this, k] { ithing_Click(k); });
             // A quick second click buys one more.
@@ -167,25 +180,31 @@ public:
         attachDigitBox(this, "iqty");
         onClick("itip", [this](int k) { itip_Click(k); });
         onClick("cmbtype", [this] { cmbtype_Click(); });
-        onClick("lblrefresh", [this] { lblrefresh_Click(); });
-        onClick("lblprint", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::showPrintPanel(this);
-        });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::hidePrintPanel(this);
-        });
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
-        attachFrameButtons(this, "DO SHOPPING - COUNT EXPENSE");
+    }
 
+    void start() override {
         const QPixmap star = starPicture();
         for (int k = 0; k <= 11; ++k) ctl("itip", k).setPixmap(star, "star");
         lightFrames(0);
-        resetPanel();
-        M().tipflag = 0;
         applyList(PriceMode::Easy);
+    }
+
+    void refreshClicked() override {
+        if (mode() != PriceMode::Other) applyList(mode());
+        resetform();
+    }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        fillSheetPrices();
+        if (drawNew) {
+            Random::reseedFromClock();
+            for (int& q : sheetqty_) q = Random::below(8) + 1;
+        }
+        return buySheet(mode(), sheetqty_, sheetprice_, false);
+    }
+    std::optional<Report> solutionSheet() override {
+        fillSheetPrices();
+        return buySheet(mode(), sheetqty_, sheetprice_, true);
     }
 
     PriceMode mode() const { return priceModeOf(ctl("cmbtype").text()); }
@@ -246,7 +265,7 @@ public:
             const int n = int(box.text().size());
             if (n >= 4 && n <= 6) box.setSelStart(n - 3);
         }
-        if (M().tipflag == 1 || k > 11) return;
+        if (state::kTipflag.raised() || k > 11) return;
         if (box.text().isEmpty()) {
             showMark(ctl("iauto", k), Mark::Empty);
             return;
@@ -260,7 +279,7 @@ public:
     }
 
     void itip_Click(int k) {
-        M().tipflag = 1;
+        state::kTipflag.raise();
         PlayCue("\\wave\\icheck.wav");
         if (k >= 0 && k < kRows) {
             if (const auto cost = rowCost(billRow(k))) ctl("iamt", k).setText(tipText(*cost));
@@ -301,19 +320,14 @@ private:
     }
 
     void keepCaret() {
+        // No box has had the focus yet: there is none to give it back to.
+        if (caretBox_.first.isEmpty()) return;
         Ctl box = ctl(caretBox_.first, caretBox_.second);
-        if (!caretBox_.first.isEmpty() && box.exists() && box.visible()) box.setFocus();
+        if (box.exists() && box.visible()) box.setFocus();
     }
 
     void lightFrames(int dark) {
         for (int f = 1; f <= kShopThings; ++f) ctl(kFrameNames[f - 1]).setBorderColor(f == dark ? kDarkGrey : kLightGrey);
-    }
-
-    void resetPanel() {
-        worked::hidePrintPanel(this);
-        ctl("optsame").setEnabled(false);
-        ctl("optnew").setValue(1);
-        ctl("lblsolution").setEnabled(false);
     }
 
     static QString thingPicture(int k, bool easy) { return QString("/things/%1%2.jpg").arg(k).arg(easy ? "e" : ""); }
@@ -341,14 +355,8 @@ private:
     void cmbtype_Click() {
         PlayCue("\\wave\\rbutton.wav");
         resetPanel();
-        M().tipflag = 0;
+        state::kTipflag.lower();
         if (mode() != PriceMode::Other) applyList(mode());
-    }
-
-    void lblrefresh_Click() {
-        M().tipflag = 0;
-        if (mode() != PriceMode::Other) applyList(mode());
-        resetform();
     }
 
     void fillSheetPrices() {
@@ -360,35 +368,11 @@ private:
         }
     }
 
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        fillSheetPrices();
-        if (ctl("optnew").value()) {
-            ctl("optsame").setEnabled(true);
-            Random::reseedFromClock();
-            for (int& q : sheetqty_) q = Random::below(8) + 1;
-        }
-        Report r = buySheet(mode(), sheetqty_, sheetprice_, false);
-        r.refresh();
-        r.show();
-        worked::hidePrintPanel(this);
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        fillSheetPrices();
-        Report r = buySheet(mode(), sheetqty_, sheetprice_, true);
-        r.refresh();
-        r.show();
-        worked::hidePrintPanel(this);
-    }
-
     QString pricemode_;
     std::pair<QString, int> caretBox_;
     std::array<int, kSheetRows> sheetqty_{};
     std::array<Decimal, kSheetRows> sheetprice_{};
 };
-SB_REGISTER_SCREEN("buycalculateform", buycalculateform)
+SB_REGISTER_FACILITY("buycalculateform", buycalculateform, screenDesign)
 
 } // namespace sb::money

@@ -1,20 +1,21 @@
 // "COUNT CURRENCY": coins and notes drawn for the level, sorted smallest
 // first; each click counts a picture into the denomination table, and the
 // child types the total as dollars and cents.
-#include "facilities/money/moneyart.h"
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
 #include "platform/random.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <algorithm>
 
 namespace sb::money {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
 constexpr std::int64_t kLightGreen = 8454016;
@@ -51,11 +52,7 @@ std::vector<ControlSpec> composeControls() {
     c.push_back({.kind = Kind::Label, .name = "Label12", .left = 120, .top = 1905, .width = 14415, .height = 285,
                  .caption = "Click on the  coins and notes to count them all and give the final answer",
                  .font = {"Tahoma", 9.75, true}, .fore = kGreen, .align = AlignCenter});
-    for (int k = 0; k < 3; ++k)
-        c.push_back({.kind = Kind::Label, .name = kLevelNames[k], .left = kLevelLefts[k], .top = 2520, .width = 1455,
-                     .height = 375, .tip = k == 0 ? "EASY" : k == 1 ? "MEDIUM" : "HARD"});
-    c.push_back({.kind = Kind::Shape, .name = "Shape4", .left = kMarkerLefts[0], .top = 2670, .width = 120,
-                 .height = 120, .shape = ShapeKind::Circle, .fill = 0x0000C0, .border = 0x000080});
+    c.push_back(slot(Part::Levels));
     const int coinLefts[3] = {4560, 6590, 8520};
     for (int k = 0; k < 3; ++k)
         c.push_back({.kind = Kind::Option, .name = kCoinOptions[k], .left = coinLefts[k], .top = 3140, .width = 1860,
@@ -86,28 +83,47 @@ std::vector<ControlSpec> composeControls() {
     c.push_back(label("Label8", 12800, 8860, 800, "Cents"));
     c.push_back({.kind = Kind::Image, .name = "ians", .left = 11760, .top = 10040, .width = 375, .height = 375,
                  .picture = "/que1.gif", .stretch = true});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495, .height = 615,
-                 .tip = "NEW PICTURES", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13440, .top = 2400, .width = 375, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
-    c.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13875, .top = 2520, .width = 375, .height = 495,
-                 .tip = "COUNT THEM ALL", .glyph = art::Glyph::Star});
-    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape2", .solutionCaption = "SOLUTION",
-                              .exerciseName = "lblexercise", .newCaption = "ON SCREEN", .withSame = false});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Tools));
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
 std::vector<ArtItem> composeArt() {
-    std::vector<ArtItem> a = moneyHeading("COUNT CURRENCY", 3, "\xF0\x9F\xAA\x99", "\xF0\x9F\x92\xB5");
-    addLevelCards(a, kMarkerLefts, kLevelLefts, 2520);
-    a.push_back({.kind = ArtKind::Toolbar, .left = 12750, .top = 2340, .width = 1620, .height = 735, .accent = 3});
-    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 3600, .width = 14100, .height = 4500});
-    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 8130, .width = 9120, .height = 2460});
-    a.push_back({.kind = ArtKind::Panel, .left = 9480, .top = 8300, .width = 4860, .height = 2290});
-    return a;
+    return {
+        artSlot(ArtPart::Cards),
+        artSlot(ArtPart::Strip),
+        {.kind = ArtKind::Panel, .left = 240, .top = 3600, .width = 14100, .height = 4500},
+        {.kind = ArtKind::Panel, .left = 240, .top = 8130, .width = 9120, .height = 2460},
+        {.kind = ArtKind::Panel, .left = 9480, .top = 8300, .width = 4860, .height = 2290},
+    };
+}
+
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels levels{.marker = markerShape("Shape4", {kMarkerLefts[0], 2670, 120, 120}, 0x0000C0, 0x000080,
+                                            ShapeKind::Circle),
+                      .flags = {1, 3},
+                      .panel = PanelStep::HideNoSolution,
+                      .card = {.look = CardLook::Money, .captions = {"EASY", "MEDIUM", "HARD"}}};
+        for (int k = 0; k < 3; ++k) {
+            levels.buttons.push_back(levelButton(kLevelNames[k], {kLevelLefts[k], 2520, 1455, 375},
+                                                 levels.card.captions[std::size_t(k)]));
+            levels.markerAt.push_back({kMarkerLefts[k], 2670});
+        }
+        return Design{
+            .name = "ccurform",
+            .heading = {.look = kMoneyLook.withStrip({12750, 2340, 1620, 735}), .title = "COUNT CURRENCY",
+                        .accent = 3, .leftPicture = "\xF0\x9F\xAA\x99", .rightPicture = "\xF0\x9F\x92\xB5"},
+            .frame = {.helpTitle = "COUNT MONEY"},
+            .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW PICTURES"),
+                      printTool("lblprint", {13440, 2400, 375, 615}),
+                      starTool("lbltip", {13875, 2520, 375, 495}, "COUNT THEM ALL")},
+            // The sheet shows the pictures on the screen.
+            .print = {.look = PanelLook::OptionOnScreen, .band = "Shape2"},
+            .levels = {levels},
+        };
+    }();
+    return d;
 }
 
 const std::vector<ControlSpec>& controls() {
@@ -133,30 +149,18 @@ void addTo(const Ctl& box, std::int64_t v) {
 
 } // namespace
 
-class ccurform : public Screen {
+class ccurform : public FacilityScreen {
 public:
-    ccurform() : Screen("ccurform", controls(), artwork()) {}
+    ccurform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        for (int k = 0; k < 3; ++k) {
-            onClick(kLevelNames[k], [this, k] { optnum_Click(k); });
+protected:
+    void bind() override {
+        for (int k = 0; k < 3; ++k)
             onClick(kCoinOptions[k], [this] {
                 PlayCue("\\wave\\rbutton.wav");
-                icurproc();
-                arrangeproc();
+                newPictures();
             });
-        }
         on("icurrency", Ev::Click, [this](EvArgs& a) { icurrency_Click(a.index); });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            icurproc();
-            arrangeproc();
-            ctl("lblsolution").setEnabled(false);
-        });
-        worked::wirePrintPanel(this, [this](bool solution) { print(solution); });
-        attachFrameButtons(this, "COUNT MONEY");
-
         for (const char* name : {"iqty", "itcent", "itdollar1", "itdollar2", "itdollar3", "itcent1", "txttcent"})
             attachDigitBox(this, name);
         on("iamt", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
@@ -182,18 +186,25 @@ public:
             on(name, Ev::GotFocus, [name, chooseZero](EvArgs& a) { chooseZero(name, a); });
         on("itdollar3", Ev::Change, [this](EvArgs&) { finalAnswerCheck(); });
         on("itcent1", Ev::Change, [this](EvArgs&) { finalAnswerCheck(); });
+    }
 
-        worked::hidePrintPanel(this);
-        ctl("optnew").setValue(1);
-        ctl("lblsolution").setEnabled(false);
-        ctl("Shape4").move(kMarkerLefts[0], 2670);
-        optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]});
-        M().optflag[1] = 1;
+    void start() override { newPictures(); }
+    void levelChosen(int, int) override { newPictures(); }
+    void refreshClicked() override {
+        newPictures();
+        panelStep(PanelStep::SolutionOff);
+    }
+    void starToolClicked(int) override { lbltip_Click(); }
+
+    std::optional<Report> exerciseSheet(bool) override { return countSheet(picturePaths(), level(), std::nullopt); }
+    std::optional<Report> solutionSheet() override {
+        return countSheet(picturePaths(), level(), std::optional<double>(M().moneytotal));
+    }
+
+    void newPictures() {
         icurproc();
         arrangeproc();
     }
-
-    int level() const { return M().optflag[3] == 1 ? 3 : M().optflag[2] == 1 ? 2 : 1; }
 
     void icurproc() {
         ctl("iqty", 0).setFocus();
@@ -255,7 +266,6 @@ public:
     // Counts every picture on a cleared table, so that it gives the same
     // answer however often it is pressed and whatever was clicked before.
     void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
         for (int r = 0; r < kDenominations; ++r) {
             ctl("iqty", r).setText("0");
             ctl("iamt", r).setText("0");
@@ -290,24 +300,6 @@ public:
     }
 
 private:
-    void optnum_Click(int k) {
-        std::int16_t* flags[3] = {&M().optflag[1], &M().optflag[2], &M().optflag[3]};
-        chooseOption(this, "Shape4", kMarkerLefts[k], 2670, {flags[0], flags[1], flags[2]}, *flags[k]);
-        icurproc();
-        arrangeproc();
-        worked::hidePrintPanel(this);
-        ctl("lblsolution").setEnabled(false);
-    }
-
-    void print(bool solution) {
-        PlayCue("\\wave\\print.wav");
-        Report r = countSheet(picturePaths(), level(), solution ? std::optional<double>(M().moneytotal) : std::nullopt);
-        r.refresh();
-        r.show();
-        worked::hidePrintPanel(this);
-        ctl("lblsolution").setEnabled(true);
-    }
-
     static QString picturePath(int d) { return QString("/currency/%1.jpg").arg(d); }
     static void showPicture(Ctl p, int d) {
         p.clearPicture();
@@ -338,6 +330,6 @@ private:
     QList<int> picnumbers_;
     Decimal total_;
 };
-SB_REGISTER_SCREEN("ccurform", ccurform)
+SB_REGISTER_FACILITY("ccurform", ccurform, screenDesign)
 
 } // namespace sb::money

@@ -1,19 +1,19 @@
 // "COLLECT CURRENCY": an amount to make up from the strip of coins and notes;
 // each click puts the piece into the next of sixty boxes, extends the sum line
 // and marks whether the sum equals the amount.
-#include "facilities/money/moneyart.h"
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
 #include "platform/random.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/printpanel.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 namespace sb::money {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
 constexpr std::int64_t kLightGrey = 12632256;
@@ -32,11 +32,7 @@ std::vector<ControlSpec> composeControls() {
                  .caption = "Click on the coins or notes from the bottom section to put them in the given blank "
                             "boxes and make it equal to the given amount ",
                  .font = {"Tahoma", 9.75, true}, .fore = kGreen, .align = AlignCenter});
-    for (int k = 0; k < 3; ++k)
-        c.push_back({.kind = Kind::Label, .name = kLevelNames[k], .left = kLevelLefts[k], .top = 2500, .width = 1455,
-                     .height = 375, .tip = k == 0 ? "EASY" : k == 1 ? "MEDIUM" : "HARD"});
-    c.push_back({.kind = Kind::Shape, .name = "Shape4", .left = kMarkerLefts[0], .top = 2610, .width = 120,
-                 .height = 120, .shape = ShapeKind::Circle, .fill = 0x0000C0, .border = 0x000080});
+    c.push_back(slot(Part::Levels));
     c.push_back({.kind = Kind::Label, .name = "Label1", .left = 360, .top = 3030, .width = 1140, .height = 300,
                  .caption = "Amount", .font = {"Verdana", 9.75, true}, .fore = 0x800000, .align = AlignRight});
     c.push_back({.kind = Kind::Label, .name = "lblamt", .left = 1560, .top = 3000, .width = 1095, .height = 300,
@@ -60,25 +56,45 @@ std::vector<ControlSpec> composeControls() {
                  .visible = false});
     c.push_back({.kind = Kind::ListView, .name = "ListView1", .left = 480, .top = 10920, .width = 3000, .height = 600,
                  .visible = false});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2400, .width = 495, .height = 615,
-                 .tip = "NEW AMOUNT", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13840, .top = 2400, .width = 495, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
-    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape2", .solutionCaption = "SOLUTION"});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Tools));
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
 std::vector<ArtItem> composeArt() {
-    std::vector<ArtItem> a = moneyHeading("COLLECT CURRENCY", 4, "\xF0\x9F\x92\xB0", "\xF0\x9F\xAA\x99");
-    addLevelCards(a, kMarkerLefts, kLevelLefts, 2500);
-    a.push_back({.kind = ArtKind::Toolbar, .left = 13230, .top = 2340, .width = 1200, .height = 735, .accent = 4});
-    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 2940, .width = 14340, .height = 420});
-    a.push_back({.kind = ArtKind::Panel, .left = 420, .top = 3480, .width = 13920, .height = 5760});
-    a.push_back({.kind = ArtKind::Panel, .left = 300, .top = 9360, .width = 13920, .height = 960});
-    return a;
+    return {
+        artSlot(ArtPart::Cards),
+        artSlot(ArtPart::Strip),
+        {.kind = ArtKind::Panel, .left = 240, .top = 2940, .width = 14340, .height = 420},
+        {.kind = ArtKind::Panel, .left = 420, .top = 3480, .width = 13920, .height = 5760},
+        {.kind = ArtKind::Panel, .left = 300, .top = 9360, .width = 13920, .height = 960},
+    };
+}
+
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels levels{.marker = markerShape("Shape4", {kMarkerLefts[0], 2610, 120, 120}, 0x0000C0, 0x000080,
+                                            ShapeKind::Circle),
+                      .flags = {1, 3},
+                      .panel = PanelStep::Reset,
+                      .card = {.look = CardLook::Money, .captions = {"EASY", "MEDIUM", "HARD"}}};
+        for (int k = 0; k < 3; ++k) {
+            levels.buttons.push_back(levelButton(kLevelNames[k], {kLevelLefts[k], 2500, 1455, 375},
+                                                 levels.card.captions[std::size_t(k)]));
+            levels.markerAt.push_back({kMarkerLefts[k], 2610});
+        }
+        return Design{
+            .name = "currencyform",
+            .heading = {.look = kMoneyLook.withStrip({13230, 2340, 1200, 735}), .title = "COLLECT CURRENCY",
+                        .accent = 4, .leftPicture = "\xF0\x9F\x92\xB0", .rightPicture = "\xF0\x9F\xAA\x99"},
+            .frame = {.helpTitle = "COLLECT MONEY", .silentMinimize = true},
+            .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW AMOUNT"),
+                      printTool("lblprint", {13840, 2400, 495, 615})},
+            .print = {.look = PanelLook::Option, .exercise = "lblexam", .band = "Shape2"},
+            .levels = {levels},
+        };
+    }();
+    return d;
 }
 
 const std::vector<ControlSpec>& controls() {
@@ -92,12 +108,12 @@ const std::vector<ArtItem>& artwork() {
 
 } // namespace
 
-class currencyform : public Screen {
+class currencyform : public FacilityScreen {
 public:
-    currencyform() : Screen("currencyform", controls(), artwork()) {}
+    currencyform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        for (int k = 0; k < 3; ++k) onClick(kLevelNames[k], [this, k] { opt_Click(k); });
+protected:
+    void bind() override {
         on("iget", Ev::Click, [this](EvArgs& a) { iget_Click(a.index); });
         // A quick second click is a piece more, not a double click to ignore.
         on("iget", Ev::DblClick, [this](EvArgs& a) { iget_Click(a.index); });
@@ -107,26 +123,38 @@ public:
         on("Form", Ev::MouseMove, [this](EvArgs&) {
             for (const char* f : kFrames) ctl(f).setBorderColor(kLightGrey);
         });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            procrefresh();
-        });
-        worked::wirePrintPanel(
-            this, [this](bool solution) { solution ? lblsolution_Click() : lblexam_Click(); }, "lblexam");
-        attachFrameButtons(this, "COLLECT MONEY");
+    }
 
+    void start() override {
         Ctl lv = ctl("ListView1");
         lv.lvAddColumn("Id", "Id", 800);
         lv.lvAddColumn("Amount", "Amount", 800);
         for (int k = 1; k <= 48; ++k) lv.lvAddColumn(QString("Num%1").arg(k), QString("Num%1").arg(k), 800);
-        ctl("Shape4").move(kMarkerLefts[0], 2610);
-        optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]});
-        M().optflag[1] = 1;
-        resetPrintPanel(this);
         procrefresh();
     }
+    void levelChosen(int, int) override { procrefresh(); }
+    void refreshClicked() override { procrefresh(); }
 
-    int level() const { return M().optflag[3] == 1 ? 3 : M().optflag[2] == 1 ? 2 : 1; }
+    // A NEW sheet draws three amounts with their coins and notes into the list.
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) {
+            const int lv = level();
+            Ctl list = ctl("ListView1");
+            list.clear();
+            for (int k = 0; k < 3; ++k) {
+                problems_[std::size_t(k)] = drawCoinList(lv);
+                const CoinList& p = problems_[std::size_t(k)];
+                const int row = list.lvAddItem(QString::number(k + 1));
+                list.lvSetSubItem(row, 1, p.amount());
+                for (int j = 0; j < p.entries.size(); ++j) {
+                    list.lvSetSubItem(row, j + 2, p.entries[j].face);
+                    list.lvSetSubItem(row, j + 26, p.entries[j].unit);
+                }
+            }
+        }
+        return collectSheet(problems_, level(), false);
+    }
+    std::optional<Report> solutionSheet() override { return collectSheet(problems_, level(), true); }
 
     void procrefresh() {
         ModuleState& m = M();
@@ -179,50 +207,9 @@ public:
     }
 
 private:
-    void opt_Click(int k) {
-        std::int16_t* flags[3] = {&M().optflag[1], &M().optflag[2], &M().optflag[3]};
-        chooseOption(this, "Shape4", kMarkerLefts[k], 2610, {flags[0], flags[1], flags[2]}, *flags[k]);
-        resetPrintPanel(this);
-        procrefresh();
-    }
-
-    void lblexam_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (ctl("optnew").value()) {
-            ctl("optsame").setEnabled(true);
-            const int lv = level();
-            Ctl list = ctl("ListView1");
-            list.clear();
-            for (int k = 0; k < 3; ++k) {
-                problems_[std::size_t(k)] = drawCoinList(lv);
-                const CoinList& p = problems_[std::size_t(k)];
-                const int row = list.lvAddItem(QString::number(k + 1));
-                list.lvSetSubItem(row, 1, p.amount());
-                for (int j = 0; j < p.entries.size(); ++j) {
-                    list.lvSetSubItem(row, j + 2, p.entries[j].face);
-                    list.lvSetSubItem(row, j + 26, p.entries[j].unit);
-                }
-            }
-        }
-        show(false);
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        show(true);
-    }
-
-    void show(bool solution) {
-        Report r = collectSheet(problems_, level(), solution);
-        r.refresh();
-        r.show();
-        worked::hidePrintPanel(this);
-    }
-
     std::array<CoinList, 3> problems_{};
     Decimal collected_;
 };
-SB_REGISTER_SCREEN("currencyform", currencyform)
+SB_REGISTER_FACILITY("currencyform", currencyform, screenDesign)
 
 } // namespace sb::money

@@ -2,13 +2,10 @@
 // blackboard with its name, spoken aloud, and the tracing and copying sheets.
 #include "facilities/numbers/numbersart.h"
 #include "facilities/numbers/numbersheets.h"
-#include "facilities/numbers/numbersui.h"
 #include "facilities/numbers/numberslogic.h"
 #include "facilities/numbers/numberwords.h"
-#include "platform/cues.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/screenservices.h"
 #include "shell/speechvoice.h"
 
 #include <vector>
@@ -18,6 +15,7 @@ namespace sb::numbers {
 namespace {
 
 using namespace artplace;
+using namespace facility;
 
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kRangeLefts[10] = {120, 1440, 2760, 4080, 5400, 6720, 8160, 9480, 10920, 12240};
@@ -25,7 +23,7 @@ constexpr int kRangeWidths[10] = {1215, 1215, 1215, 1215, 1335, 1335, 1215, 1335
 constexpr int kMarkerLefts[10] = {360, 1680, 3010, 4330, 5680, 7050, 8400, 9800, 11180, 12540};
 constexpr int kFrameLefts[10] = {480, 1875, 3285, 4695, 6105, 7500, 8895, 10275, 11685, 13095};
 constexpr int kTileLefts[10] = {480, 1890, 3300, 4710, 6120, 7530, 8890, 10275, 11660, 13045};
-constexpr int kMarkerSize = 120, kMarkerGap = 45;
+constexpr int kMarkerSize = 120;
 // A three-digit number drawn at the tiles' size would run from edge to edge:
 // it is drawn as wide as two digits are, and as low on its square.
 constexpr double kTileFont = 26.25, kWideTileFont = 18;
@@ -47,10 +45,7 @@ ControlSpec rangeButton(int k) {
 
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
-        std::vector<ControlSpec> rows;
-        for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 360, .top = 2590, .width = kMarkerSize,
-                        .height = kMarkerSize, .fill = 0, .border = kNone});
+        std::vector<ControlSpec> rows = {slot(Part::Levels)};
         rows.push_back({.kind = Kind::Label, .name = "intnum", .left = 5520, .top = 3960, .width = 3615,
                         .height = 1335, .font = {"Arial", 63.75}, .fore = kWhite, .align = AlignCenter});
         rows.push_back({.kind = Kind::Label, .name = "numtext", .left = 5520, .top = 5400, .width = 3615,
@@ -62,21 +57,8 @@ const std::vector<ControlSpec>& controls() {
             rows.push_back({.kind = Kind::Shape, .name = "shp", .index = i, .left = kFrameLefts[i], .top = 9240,
                             .width = 1110, .height = 1005, .visible = false, .border = kWhite, .borderWidth = 3});
         rows.push_back({.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 25});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2400, .width = 495,
-                        .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
-        rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 4560, .top = 2160,
-                        .width = kTilePanelWidth, .height = kTilePanelHeight, .visible = false,
-                        .picture = "/numbers/tileprint.png"});
-        for (int e = 0; e < 10; ++e)
-            rows.push_back({.kind = Kind::Label, .name = kPrintEntries[e], .left = kTileEntryLeft,
-                            .top = kTileEntryTops[e], .width = kTileEntryWidth, .height = kTileEntryHeight,
-                            .parent = "picpoption"});
-        rows.push_back({.kind = Kind::Label, .name = "lblnclose", .left = kTileCloseLeft, .top = kTileCloseTop,
-                        .width = kTileCloseWidth, .height = kTileEntryHeight, .parent = "picpoption"});
-        ControlSpec help = kHelpButton, minimize = kMinimizeButton, close = kCloseButton;
-        help.left = 13200, minimize.left = 13680, close.left = 14160;
-        help.top = minimize.top = close.top = 0;
-        rows.insert(rows.end(), {help, minimize, close});
+        rows.push_back(slot(Part::Tools));
+        rows.push_back(slot(Part::Panel));
         return rows;
     }();
     return c;
@@ -85,14 +67,6 @@ const std::vector<ControlSpec>& controls() {
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
         std::vector<ArtItem> art = {
-            {.kind = ArtKind::Background, .accent = 0},
-            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = "LEARN NUMBERS",
-             .accent = 0},
-            {.kind = ArtKind::Emoji, .left = 1500, .top = 240, .width = 1020, .height = 1020, .emoji = "\xF0\x9F\x94\xA2"},
-            {.kind = ArtKind::Text, .left = 300, .top = 1500, .width = 14055, .height = 600,
-             .text = "Choose a range, then click a number or use the arrow keys to hear it", .size = 17,
-             .colour = 0x3A7A1F},
-            {.kind = ArtKind::Toolbar, .left = 45, .top = 2250, .width = 14565, .height = 800, .accent = 0},
             {.kind = ArtKind::Picture, .left = 4770, .top = 3330, .width = 5115, .height = 3480,
              .text = "/numbers/blackboard.png"},
             {.kind = ArtKind::Emoji, .left = 1200, .top = 3900, .width = 2700, .height = 2700, .emoji = "\xF0\x9F\xA7\xAE"},
@@ -100,12 +74,8 @@ const std::vector<ArtItem>& artwork() {
              .emoji = "\xF0\x9F\xA6\x89"},
             {.kind = ArtKind::Picture, .left = 240, .top = 9060, .width = 14175, .height = 1380,
              .text = "/numbers/tileshelf.png"},
+            artSlot(ArtPart::Cards),
         };
-        // Each caption starts clear of where the range marker stands, all ten
-        // in the one size at which "91 - 100" fits beside its marker.
-        for (int k = 1; k <= 10; ++k)
-            addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 12,
-                         kMarkerLefts[k - 1] + kMarkerSize + kMarkerGap - kRangeLefts[k - 1]);
         // Each square inside its tile's frame.
         for (int i = 0; i < 10; ++i)
             art.push_back({.kind = ArtKind::Picture, .left = kFrameLefts[i] + 45, .top = 9285, .width = 1020,
@@ -115,24 +85,86 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
+const Design& screenDesign() {
+    static const Design d = [] {
+        // Each caption starts clear of where the range marker stands, all ten
+        // in the one size at which "91 - 100" fits beside its marker.
+        Levels ranges{.marker = markerShape("Shape4", {360, 2590, kMarkerSize, kMarkerSize}),
+                      .flags = {1, 10},
+                      .card = {.look = CardLook::Numbers, .size = 12, .inset = kClearOfMarker}};
+        for (int k = 1; k <= 10; ++k) {
+            ranges.buttons.push_back(rangeButton(k));
+            ranges.markerAt.push_back({kMarkerLefts[k - 1], 2590});
+            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+        }
+        // Every entry prints at once and leaves the panel open.
+        PrintPanel panel{.look = PanelLook::Entries, .left = 4560, .top = 2160, .closeCue = kPrintCue,
+                         .picture = "/numbers/tileprint.png", .width = kTilePanelWidth,
+                         .height = kTilePanelHeight, .entriesKeepOpen = true};
+        for (int e = 0; e < 10; ++e)
+            panel.entries.push_back(
+                {kPrintEntries[e], {kTileEntryLeft, kTileEntryTops[e], kTileEntryWidth, kTileEntryHeight}});
+        panel.entries.push_back(
+            {"lblnclose", {kTileCloseLeft, kTileCloseTop, kTileCloseWidth, kTileEntryHeight}, "", PanelEntry::Close});
+        return Design{
+            .name = "grblock",
+            .width = 14655,
+            .heading = {.look = kNumbersLook.withLeft({1500, 240, 1020, 1020})
+                                    .withRight({})
+                                    .withStrip({45, 2250, 14565, 800}),
+                        .title = "LEARN NUMBERS",
+                        .leftPicture = "\xF0\x9F\x94\xA2",
+                        .afterPictures = {{.kind = ArtKind::Text, .left = 300, .top = 1500, .width = 14055,
+                                           .height = 600,
+                                           .text = "Choose a range, then click a number or use the arrow keys to hear it",
+                                           .size = 17, .colour = 0x3A7A1F}}},
+            .frame = {.helpTitle = "LEARN NUMBERS", .at = kTileFrame},
+            .tools = {printTool("lblprint", {13920, 2400, 495, 495})},
+            .print = panel,
+            .levels = {ranges},
+        };
+    }();
+    return d;
+}
+
 } // namespace
 
-class grblock : public Screen {
+class grblock : public FacilityScreen {
 public:
-    grblock() : Screen("grblock", controls(), artwork(), 14655, 10800) {}
+    grblock() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
+protected:
+    void start() override {
         keyPreview = true;
-        bindHandlers();
         firsttileflag = 1;
         for (int i = 0; i < 10; ++i) ctl("shp", i).setVisible(false);
         newspeechvoice();
-        ctl("Shape4").move(360, 2590);
-        chooseRange(1);
         selectedpos = 1;
         numproc();
         specnum();
         setFocus();
+    }
+
+    void levelChosen(int, int) override {
+        firsttileflag = 1;
+        numproc();
+        specnum();
+    }
+
+    std::optional<Report> entrySheet(int e) override {
+        switch (e) {
+        case 0: return dottedNumeralsSheet(level(), false);
+        case 1: return dottedNumeralsSheet(level(), true);
+        case 2: return numberNamesSheet(level(), false);
+        case 3: return numberNamesSheet(level(), true);
+        case 4: return copyAndWriteSheet(0, false);
+        case 5: return copyAndWriteSheet(0, true);
+        case 6: return copyAndWriteSheet(50, false);
+        case 7: return copyAndWriteSheet(50, true);
+        case 8: return writeNumbersSheet(false);
+        case 9: return writeNumbersSheet(true);
+        default: return std::nullopt;
+        }
     }
 
 private:
@@ -140,51 +172,14 @@ private:
     int firsttileflag = 1;
     int tilecount = 0;
 
-    int base() const { return 10 * (chosenRange() - 1); }
+    int base() const { return 10 * (level() - 1); }
 
-    void bindHandlers() {
-        for (int k = 1; k <= 10; ++k)
-            onClick(QString("op%1").arg(k), [this, k] { op_Click(k); });
+    void bind() override {
         onClick("lblsound", [this](int i) { lblsound_Click(i); });
         on("lblsound", Ev::MouseMove, [this](EvArgs& a) { ctl("shp", a.index - 1).setVisible(true); });
         on("Form", Ev::MouseMove, [this](EvArgs&) { Form_MouseMove(); });
         on("Form", Ev::KeyUp, [this](EvArgs& a) { Form_KeyUp(a.keyCode); });
         on("Timer1", Ev::Timer, [this](EvArgs&) { Timer1_Timer(); });
-        onClick("lblprint", [this] { lblprint_Click(); });
-        onClick("lblnclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        printEntry("lbldn1", [] { return dottedNumeralsSheet(chosenRange(), false); });
-        printEntry("lbldn2", [] { return dottedNumeralsSheet(chosenRange(), true); });
-        printEntry("lblnp1", [] { return numberNamesSheet(chosenRange(), false); });
-        printEntry("lblnp2", [] { return numberNamesSheet(chosenRange(), true); });
-        printEntry("lblw1", [] { return copyAndWriteSheet(0, false); });
-        printEntry("lblw2", [] { return copyAndWriteSheet(0, true); });
-        printEntry("lblw3", [] { return copyAndWriteSheet(50, false); });
-        printEntry("lblw4", [] { return copyAndWriteSheet(50, true); });
-        printEntry("lblr", [] { return writeNumbersSheet(false); });
-        printEntry("lblt", [] { return writeNumbersSheet(true); });
-        attachFrameButtons(this, "LEARN NUMBERS");
-    }
-
-    // Every entry prints at once and leaves the panel open.
-    void printEntry(const char* name, Report (*fill)()) {
-        onClick(name, [fill] {
-            PlayCue("\\wave\\print.wav");
-            Report r = fill();
-            r.refresh();
-            r.show();
-        });
-    }
-
-    void op_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[k - 1], 2590);
-        firsttileflag = 1;
-        chooseRange(k);
-        numproc();
-        specnum();
     }
 
     void lblsound_Click(int i) {
@@ -212,15 +207,6 @@ private:
     void Form_MouseMove() {
         ctl("shp", 0).setVisible(firsttileflag == 1);
         for (int i = 1; i < 10; ++i) ctl("shp", i).setVisible(false);
-    }
-
-    void lblprint_Click() {
-        PlayCue("\\wave\\print.wav");
-        Ctl panel = ctl("picpoption");
-        panel.setHeight(kTilePanelHeight);
-        panel.setVisible(true);
-        panel.bringToFront();
-        for (const char* e : kPrintEntries) ctl(e).setEnabled(true);
     }
 
     // The speak waits for the display to settle: the tick comes after the
@@ -251,7 +237,7 @@ private:
 
     void specnum() {
         selectedpos = 1;
-        const BoardTops tops = chosenRange() <= 2 ? BoardTops{3960, 5400} : BoardTops{3840, 5160};
+        const BoardTops tops = level() <= 2 ? BoardTops{3960, 5400} : BoardTops{3840, 5160};
         ctl("intnum").setTop(tops.numeral);
         ctl("numtext").setTop(tops.name);
         ctl("intnum").setCaption(QString::number(base() + 1));
@@ -276,6 +262,6 @@ private:
         ctl("Timer1").setEnabled(true);
     }
 };
-SB_REGISTER_SCREEN("grblock", grblock)
+SB_REGISTER_FACILITY("grblock", grblock, screenDesign)
 
 } // namespace sb::numbers

@@ -1,11 +1,10 @@
 // The cloud game: five clouds rise with numbers of the chosen range; the
 // child catches each by clicking its name before it passes the top line.
 #include "facilities/numbers/numbersheets.h"
-#include "facilities/numbers/numbersui.h"
 #include "facilities/numbers/numberslogic.h"
 #include "facilities/numbers/numberwords.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
@@ -15,6 +14,8 @@
 namespace sb::numbers {
 
 namespace {
+
+using namespace facility;
 
 constexpr int kRangeLefts[10] = {480, 1560, 2640, 3720, 4800, 5880, 6960, 8040, 9000, 10200};
 constexpr int kMarkerLefts[10] = {360, 1380, 2480, 3580, 4680, 5760, 6820, 7870, 8920, 9990};
@@ -47,9 +48,7 @@ const std::vector<ControlSpec>& controls() {
                         "the clouds go beyond the top",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
-        for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 360, .top = 2640, .width = 120, .height = 120,
-                        .fill = 0, .border = kNone});
+        rows.push_back(slot(Part::Levels));
         rows.push_back({.kind = Kind::Label, .name = "Label4", .left = 4620, .top = 3165, .width = 2655,
                         .height = 300, .caption = "YOU HAVE IDENTIFIED :", .font = counter, .fore = 0x5A2F26,
                         .align = AlignRight});
@@ -70,14 +69,12 @@ const std::vector<ControlSpec>& controls() {
                         .maxLength = 2, .locked = true});
         rows.push_back({.kind = Kind::Label, .name = "Label3", .left = 12380, .top = 2520, .width = 300,
                         .height = 375, .tip = "FASTER", .glyph = art::Glyph::ArrowRight});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 435,
-                        .height = 615, .tip = "START", .glyph = art::Glyph::Refresh});
+        rows.push_back(slot(Part::Tool, 0));
         rows.push_back({.kind = Kind::Image, .name = "imgstart", .left = 13300, .top = 2380, .width = 525,
                         .height = 615, .visible = false, .picture = "/numbers/play.png"});
         rows.push_back({.kind = Kind::Label, .name = "lblstop", .left = 13320, .top = 2400, .width = 435,
                         .height = 615, .tip = "PAUSE", .glyph = art::Glyph::Pause});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13890, .top = 2400, .width = 435,
-                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back(slot(Part::Tool, 1));
         for (int k = 1; k <= 5; ++k) {
             rows.push_back({.kind = Kind::PictureBox, .name = kClouds[k], .left = kCloudLefts[k], .top = 8160,
                             .width = kCloudWidths[k], .height = 1095, .picture = "/numbers/cloud.png"});
@@ -95,8 +92,6 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25});
         rows.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10320, .width = 150,
                         .height = 285, .focusOnly = true});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        addPrintPanel(rows);
         return rows;
     }();
     return c;
@@ -104,28 +99,51 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = screenHeading("IDENTIFY NUMBERS", 5, "\xE2\x98\x81\xEF\xB8\x8F", "\xF0\x9F\x8C\x88");
-        art.insert(art.end(), {
+        return std::vector<ArtItem>{
             {.kind = ArtKind::Panel, .left = 4920, .top = 3135, .width = 4920, .height = 345},
             {.kind = ArtKind::Picture, .left = 240, .top = 3500, .width = 14160, .height = 6040,
              .text = "/numbers/cloudsky.png"},
             {.kind = ArtKind::Picture, .left = 240, .top = 9570, .width = 14160, .height = 900,
              .text = "/numbers/wordbar.png"},
-        });
-        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 14);
-        return art;
+            artSlot(ArtPart::Cards),
+        };
     }();
     return a;
 }
 
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels ranges{.marker = markerShape("Shape4", {360, 2640, 120, 120}),
+                      .flags = {1, 10},
+                      .panel = PanelStep::KeepClosedChooseNew,
+                      .card = {.look = CardLook::Numbers}};
+        for (int k = 1; k <= 10; ++k) {
+            ranges.buttons.push_back(rangeButton(k));
+            ranges.markerAt.push_back({kMarkerLefts[k - 1], 2640});
+            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+        }
+        return Design{
+            .name = "identifynum",
+            .heading = {.look = kNumbersLook, .title = "IDENTIFY NUMBERS", .accent = 5,
+                        .leftPicture = "\xE2\x98\x81\xEF\xB8\x8F", .rightPicture = "\xF0\x9F\x8C\x88"},
+            .frame = {.helpTitle = "IDENTIFY NUMBERS", .silentMinimize = true},
+            .tools = {refreshTool("lblrefresh", {12840, 2400, 435, 615}, "START"),
+                      printTool("lblprint", {13890, 2400, 435, 615})},
+            .print = {.look = PanelLook::Numbers},
+            .levels = {ranges},
+        };
+    }();
+    return d;
+}
+
 } // namespace
 
-class identifynum : public Screen {
+class identifynum : public FacilityScreen {
 public:
-    identifynum() : Screen("identifynum", controls(), artwork()) {}
+    identifynum() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
+protected:
+    void start() override {
         truecount = 0;
         totalcount = 4;
         newspeechvoice();
@@ -135,11 +153,23 @@ public:
             ctl(kWordNames[d - 1]).setTop(kOneLineTop);
         }
         stopstate = 1;
-        ctl("Shape4").move(360, 2640);
-        resetPrintPanel(this);
-        chooseRange(1);
         ctl("Text1").setFocus();
     }
+
+    // A range shows its ten names in the word bar; the names of 21 and on take two lines.
+    void levelChosen(int, int k) override {
+        const int base = 10 * (k - 1);
+        for (int d = 1; d <= 10; ++d) {
+            Ctl b = ctl(kWordNames[d - 1]);
+            b.setCaption(numberName(d == 10 ? base + 10 : base + d, kCloudName));
+            b.setTop(d < 10 && k > 2 ? kTwoLineTop : kOneLineTop);
+        }
+    }
+
+    void refreshClicked() override { lblrefresh_Click(); }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override { return linkNumbersExercise(level(), drawNew); }
+    std::optional<Report> solutionSheet() override { return linkNumbersSolution(level()); }
 
 private:
     int truecount = 0;
@@ -147,8 +177,7 @@ private:
     int stopstate = 1;
     bool gamestarted = false;
 
-    void bindHandlers() {
-        for (int k = 1; k <= 10; ++k) onClick(kRangeNames[k - 1], [this, k] { optnum_Click(k); });
+    void bind() override {
         for (int d = 1; d <= 10; ++d) {
             onClick(kWordNames[d - 1], [this, d] { lnum_Click(d); });
             on(kWordNames[d - 1], Ev::MouseMove, [this, d](EvArgs&) { ctl(kFrameNames[d - 1]).setVisible(true); });
@@ -156,7 +185,6 @@ private:
         on("Form", Ev::MouseMove, [this](EvArgs&) {
             for (const char* f : kFrameNames) ctl(f).setVisible(false);
         });
-        onClick("lblrefresh", [this] { lblrefresh_Click(); });
         onClick("lblstop", [this] { lblstop_Click(); });
         onClick("Label3", [this] {
             PlayCue("\\wave\\fac3s1.wav");
@@ -168,24 +196,11 @@ private:
         });
         attachDigitBox(this, "txtspeed");
         on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
-        attachFrameButtons(this, "IDENTIFY NUMBERS");
-    }
-
-    void optnum_Click(int k) {
-        rangeButtonClicked(this, k, kMarkerLefts[k - 1], 2640);
-        const int base = 10 * (k - 1);
-        for (int d = 1; d <= 10; ++d) {
-            Ctl b = ctl(kWordNames[d - 1]);
-            b.setCaption(numberName(d == 10 ? base + 10 : base + d, kCloudName));
-            b.setTop(d < 10 && k > 2 ? kTwoLineTop : kOneLineTop);
-        }
     }
 
     // A fresh shuffle of the range's ten numbers; one more number shown.
     void numassign() {
-        const int base = 10 * (chosenRange() - 1);
+        const int base = 10 * (level() - 1);
         ShufflePermutation(10);
         for (int i = 1; i <= 10; ++i) {
             M().orderedlist[std::size_t(i)] = base + i;
@@ -196,7 +211,6 @@ private:
     }
 
     void lblrefresh_Click() {
-        PlayCue("\\wave\\refresh.wav");
         truecount = 0;
         ctl("lbltrue").setCaption("0");
         totalcount = 4;
@@ -253,15 +267,7 @@ private:
         numassign();
         ctl(kCloudLabels[k]).setCaption(QString::number(M().shuffledlist[std::size_t(k)]));
     }
-
-    void lblexercise_Click() {
-        printPanelExercise(this, [this](bool drawNew) { return linkNumbersExercise(chosenRange(), drawNew); });
-    }
-
-    void lblsolution_Click() {
-        printPanelSolution(this, [this] { return linkNumbersSolution(chosenRange()); });
-    }
 };
-SB_REGISTER_SCREEN("identifynum", identifynum)
+SB_REGISTER_FACILITY("identifynum", identifynum, screenDesign)
 
 } // namespace sb::numbers

@@ -1,10 +1,9 @@
 // The missing-numbers screen: a run of twenty with some boxes emptied; the
 // child fills them in and every box is marked on every change.
 #include "facilities/numbers/numbersheets.h"
-#include "facilities/numbers/numbersui.h"
 #include "facilities/numbers/numberslogic.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/screenservices.h"
 
 #include <vector>
@@ -12,6 +11,8 @@
 namespace sb::numbers {
 
 namespace {
+
+using namespace facility;
 
 constexpr int kRanges = 5;
 constexpr int kRangeLefts[kRanges] = {4320, 5640, 6960, 8180, 9480};
@@ -36,15 +37,8 @@ const std::vector<ControlSpec>& controls() {
              .caption = "Type the missing numbers in the blank blocks", .font = {"Tahoma", 9.75, true},
              .fore = 0x008000, .align = AlignCenter},
         };
-        for (int k = 1; k <= kRanges; ++k) rows.push_back(rangeButton(k));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 4170, .top = 2650, .width = 120,
-                        .height = 120, .fill = 0, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 435,
-                        .height = 615, .tip = "NEW NUMBERS", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13360, .top = 2400, .width = 435,
-                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
-        rows.push_back({.kind = Kind::Label, .name = "lblstar", .left = 13920, .top = 2400, .width = 435,
-                        .height = 615, .tip = "ANSWERS", .glyph = art::Glyph::Star});
+        rows.push_back(slot(Part::Levels));
+        rows.push_back(slot(Part::Tools));
         for (int k = 1; k <= 20; ++k)
             rows.push_back({.kind = Kind::Shape, .name = kFrames[k], .left = kFrameLefts[(k - 1) % 10] + (k > 10 ? 10 : 0),
                             .top = k <= 10 ? 3460 : 7140, .width = 1065, .height = 1050, .visible = false,
@@ -55,8 +49,6 @@ const std::vector<ControlSpec>& controls() {
         for (int k = 1; k <= 20; ++k)
             rows.push_back({.kind = Kind::Image, .name = "img1", .index = k, .left = kMarkLefts[(k - 1) % 10],
                             .top = k <= 10 ? 5160 : 8865, .width = 375, .height = 375});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        addPrintPanel(rows);
         return rows;
     }();
     return c;
@@ -64,15 +56,14 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = screenHeading("WRITE MISSING NUMBERS", 1, "\xF0\x9F\x94\x8D", "\xF0\x9F\x90\x9E");
-        art.insert(art.end(), {
+        std::vector<ArtItem> art = {
             {.kind = ArtKind::Toolbar, .left = 360, .top = 3300, .width = 13920, .height = 2460, .accent = 1},
             {.kind = ArtKind::Toolbar, .left = 360, .top = 6990, .width = 13920, .height = 2460, .accent = 1},
             {.kind = ArtKind::Emoji, .left = 600, .top = 9700, .width = 800, .height = 800, .emoji = "\xF0\x9F\x90\x8C"},
             {.kind = ArtKind::Emoji, .left = 13700, .top = 9700, .width = 800, .height = 800,
              .emoji = "\xF0\x9F\x8C\xBB"},
-        });
-        for (int k = 1; k <= kRanges; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 15);
+            artSlot(ArtPart::Cards),
+        };
         // A card under every number box, so the empty ones show where to write.
         for (int i = 1; i <= 20; ++i)
             art.push_back({.kind = ArtKind::Panel, .left = 760 + 1350 * ((i - 1) % 10) - 60,
@@ -82,22 +73,57 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels ranges{.marker = markerShape("Shape4", {4170, 2650, 120, 120}),
+                      .flags = {1, kRanges},
+                      .panel = PanelStep::NoNew,
+                      .card = {.look = CardLook::Numbers, .size = 15}};
+        for (int k = 1; k <= kRanges; ++k) {
+            ranges.buttons.push_back(rangeButton(k));
+            ranges.markerAt.push_back({kMarkerLefts[k - 1], 2650});
+            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+        }
+        return Design{
+            .name = "mnumform",
+            .heading = {.look = kNumbersLook, .title = "WRITE MISSING NUMBERS", .accent = 1,
+                        .leftPicture = "\xF0\x9F\x94\x8D", .rightPicture = "\xF0\x9F\x90\x9E"},
+            .frame = {.helpTitle = "WRITE MISSING NUMBERS", .silentMinimize = true},
+            .tools = {refreshTool("lblrefresh", {12840, 2400, 435, 615}, "NEW NUMBERS"),
+                      printTool("lblprint", {13360, 2400, 435, 615}),
+                      starTool("lblstar", {13920, 2400, 435, 615}, "ANSWERS")},
+            .print = {.look = PanelLook::Numbers},
+            .levels = {ranges},
+        };
+    }();
+    return d;
+}
+
 } // namespace
 
-class mnumform : public Screen {
+class mnumform : public FacilityScreen {
 public:
-    mnumform() : Screen("mnumform", controls(), artwork()) {}
+    mnumform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
+protected:
+    void start() override {
         keyPreview = true;
-        bindHandlers();
         starflag = 0;
-        ctl("Shape4").move(4170, 2650);
-        resetPrintPanel(this);
         currentbox = 0;
-        chooseRange(1, kRanges);
         missingnum();
     }
+    void levelChosen(int, int) override {
+        starflag = 0;
+        missingnum();
+    }
+    void refreshClicked() override {
+        starflag = 0;
+        missingnum();
+    }
+    void starToolClicked(int) override { lblstar_Click(); }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override { return missingNumbersExercise(range(), drawNew); }
+    std::optional<Report> solutionSheet() override { return missingNumbersSolution(range()); }
 
 private:
     int currentbox = 0;
@@ -105,16 +131,9 @@ private:
     int starflag = 0;
     int boxcount = 0;
 
-    int range() const { return chosenRange(kRanges); }
+    int range() const { return level(); }
 
-    void bindHandlers() {
-        for (int k = 1; k <= kRanges; ++k) onClick(kRangeNames[k - 1], [this, k] { op_Click(k); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            starflag = 0;
-            missingnum();
-        });
-        onClick("lblstar", [this] { lblstar_Click(); });
+    void bind() override {
         attachDigitFilter(this, "tmnum");
         on("tmnum", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
         onClick("tmnum", [this](int i) { currentbox = i; });
@@ -131,15 +150,6 @@ private:
             for (int k = 1; k <= 20; ++k) ctl(kFrames[k]).setVisible(false);
         });
         on("Form", Ev::KeyUp, [this](EvArgs& a) { Form_KeyUp(a.keyCode); });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
-        attachFrameButtons(this, "WRITE MISSING NUMBERS");
-    }
-
-    void op_Click(int k) {
-        rangeButtonClicked(this, k, kMarkerLefts[k - 1], 2650, kRanges, false);
-        starflag = 0;
-        missingnum();
     }
 
     void missingnum() {
@@ -172,7 +182,6 @@ private:
     }
 
     void lblstar_Click() {
-        PlayCue("\\wave\\icheck.wav");
         starflag = 1;
         for (int k = 1; k <= 20; ++k) ctl("tmnum", k).setText({});
         const int base = 20 * (range() - 1);
@@ -189,15 +198,7 @@ private:
             ctl("tmnum", currentbox).setFocus();
         }
     }
-
-    void lblexercise_Click() {
-        printPanelExercise(this, [this](bool drawNew) { return missingNumbersExercise(range(), drawNew); });
-    }
-
-    void lblsolution_Click() {
-        printPanelSolution(this, [this] { return missingNumbersSolution(range()); });
-    }
 };
-SB_REGISTER_SCREEN("mnumform", mnumform)
+SB_REGISTER_FACILITY("mnumform", mnumform, screenDesign)
 
 } // namespace sb::numbers

@@ -2,10 +2,9 @@
 // clicked goes to the next free slot, so clicking in number order rebuilds
 // the picture.
 #include "facilities/numbers/numbersheets.h"
-#include "facilities/numbers/numbersui.h"
 #include "facilities/numbers/numberslogic.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -14,6 +13,8 @@
 namespace sb::numbers {
 
 namespace {
+
+using namespace facility;
 
 constexpr int kRangeLefts[10] = {480, 1680, 3000, 4200, 5520, 6840, 8280, 9600, 10920, 12240};
 constexpr int kMarkerLefts[10] = {350, 1640, 2890, 4130, 5400, 6700, 8040, 9420, 10800, 12100};
@@ -38,13 +39,8 @@ const std::vector<ControlSpec>& controls() {
              .caption = "One by one click on the pieces of the image and arrange them in the numerical order",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
-        for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 350, .top = 2640, .width = 120, .height = 120,
-                        .fill = 0, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "Label12", .left = 13320, .top = 2400, .width = 495,
-                        .height = 615, .tip = "NEW PUZZLE", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2400, .width = 375,
-                        .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back(slot(Part::Levels));
+        rows.push_back(slot(Part::Tools));
         rows.push_back(kShowPicture);
         rows.push_back({.kind = Kind::PictureBox, .name = "cmbpic10", .left = 360, .top = 3160, .width = 13995,
                         .height = 6740});
@@ -68,8 +64,6 @@ const std::vector<ControlSpec>& controls() {
                         .height = 855, .caption = "999", .font = {"Arial", 32.25, true}, .fore = 0x8A3A1F,
                         .back = 0xFFFFFF, .visible = false, .parent = "Frame2", .align = AlignCenter,
                         .boxed = true});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        addPrintPanel(rows);
         return rows;
     }();
     return c;
@@ -77,31 +71,57 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = screenHeading("SOLVE NUMBERS PUZZLE", 4, "\xF0\x9F\xA7\xA9", "\xF0\x9F\x96\xBC\xEF\xB8\x8F");
-        art.insert(art.end(), {
+        std::vector<ArtItem> art = {
             {.kind = ArtKind::Toolbar, .left = 240, .top = 3000, .width = 14235, .height = 6930, .accent = 4},
-        });
-        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 15);
-        addButtonArt(art, kShowPicture, "Show Picture", 14, 0, 0x8A3A1F);
+            artSlot(ArtPart::Cards),
+        };
+        addCard(art, {.look = CardLook::Numbers, .colour = 0x8A3A1F}, kShowPicture, "Show Picture");
         return art;
     }();
     return a;
 }
 
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels ranges{.marker = markerShape("Shape4", {350, 2640, 120, 120}),
+                      .flags = {1, 10},
+                      .panel = PanelStep::KeepClosedChooseNew,
+                      .card = {.look = CardLook::Numbers, .size = 15}};
+        for (int k = 1; k <= 10; ++k) {
+            ranges.buttons.push_back(rangeButton(k));
+            ranges.markerAt.push_back({kMarkerLefts[k - 1], 2640});
+            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+        }
+        return Design{
+            .name = "puzzlenumform",
+            .heading = {.look = kNumbersLook, .title = "SOLVE NUMBERS PUZZLE", .accent = 4,
+                        .leftPicture = "\xF0\x9F\xA7\xA9", .rightPicture = "\xF0\x9F\x96\xBC\xEF\xB8\x8F"},
+            .frame = {.helpTitle = "SOLVE NUMBERS PUZZLE"},
+            .tools = {refreshTool("Label12", {13320, 2400, 495, 615}, "NEW PUZZLE"),
+                      printTool("lblprint", {13920, 2400, 375, 495})},
+            .print = {.look = PanelLook::Numbers},
+            .levels = {ranges},
+        };
+    }();
+    return d;
+}
+
 } // namespace
 
-class puzzlenumform : public Screen {
+class puzzlenumform : public FacilityScreen {
 public:
-    puzzlenumform() : Screen("puzzlenumform", controls(), artwork()) {}
+    puzzlenumform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
+protected:
+    void start() override {
         pictureorder = ShuffledCycle(kPuzzleSets);
-        ctl("Shape4").move(350, 2640);
-        resetPrintPanel(this);
-        chooseRange(1);
         puzzlenum();
     }
+    void levelChosen(int, int) override { puzzlenum(); }
+    void refreshClicked() override { puzzlenum(); }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override { return arrangeNumbersExercise(level(), drawNew); }
+    std::optional<Report> solutionSheet() override { return arrangeNumbersSolution(level()); }
 
 private:
     ShuffledCycle pictureorder{kPuzzleSets};
@@ -110,12 +130,7 @@ private:
     int dragnumber = 0;
     QPoint pressedAt;
 
-    void bindHandlers() {
-        for (int k = 1; k <= 10; ++k) onClick(kRangeNames[k - 1], [this, k] { optnum_Click(k); });
-        onClick("Label12", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            puzzlenum();
-        });
+    void bind() override {
         onClick("gpuz", [this](int k) { placePiece(k); });
         onClick("lbno", [this](int k) { placePiece(k); });
         on("gpuz", Ev::MouseMove, [this](EvArgs& a) { gpuz_MouseMove(a.index); });
@@ -123,14 +138,6 @@ private:
         on("lbno", Ev::MouseMove, [this](EvArgs& a) { lbno_MouseMove(a); });
         on("lbpno", Ev::DragDrop, [this](EvArgs& a) { lbpno_DragDrop(a); });
         onClick("lblclear", [this] { lblclear_Click(); });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
-        attachFrameButtons(this, "SOLVE NUMBERS PUZZLE");
-    }
-
-    void optnum_Click(int k) {
-        rangeButtonClicked(this, k, kMarkerLefts[k - 1], 2640);
-        puzzlenum();
     }
 
     void puzzlenum() {
@@ -164,7 +171,7 @@ private:
         }
         ShufflePermutation(kPuzzlePieces);
         picturefolder = puzzleFolder(pictureorder.next());
-        const int range = chosenRange();
+        const int range = level();
         for (int k = 1; k <= kPuzzlePieces; ++k) {
             const int j = M().shuffledlist[std::size_t(k)];
             const QString path = picturefolder + QString::number(j) + ".jpg";
@@ -225,15 +232,7 @@ private:
         ctl("lbpno", 1).setVisible(false);
         for (int k = 2; k <= kPuzzlePieces; ++k) unloadElement("lbpno", k);
     }
-
-    void lblexercise_Click() {
-        printPanelExercise(this, [this](bool drawNew) { return arrangeNumbersExercise(chosenRange(), drawNew); });
-    }
-
-    void lblsolution_Click() {
-        printPanelSolution(this, [this] { return arrangeNumbersSolution(chosenRange()); });
-    }
 };
-SB_REGISTER_SCREEN("puzzlenumform", puzzlenumform)
+SB_REGISTER_FACILITY("puzzlenumform", puzzlenumform, screenDesign)
 
 } // namespace sb::numbers

@@ -1,11 +1,10 @@
 // The spell-a-number screen: a short walk over ten tiles picks a number, the
 // child spells its name on a letter keyboard, every key is judged at once.
 #include "facilities/numbers/numbersheets.h"
-#include "facilities/numbers/numbersui.h"
 #include "facilities/numbers/numberslogic.h"
 #include "facilities/numbers/numberwords.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
 
@@ -14,6 +13,8 @@
 namespace sb::numbers {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kPlainBack = 16777215, kPlainText = 8421504;
 constexpr std::int64_t kPassedBack = 8454143, kPassedText = 12582912;
@@ -58,15 +59,8 @@ const std::vector<ControlSpec>& controls() {
                         "the [A-Z] alphabets to write the selected number.",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
-        for (int k = 1; k <= 10; ++k) rows.push_back(rangeButton(k));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 370, .top = 2630, .width = 120, .height = 120,
-                        .fill = 0, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "lblreset", .left = 12840, .top = 2520, .width = 495,
-                        .height = 375, .tip = "NEW NUMBER", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "Label1", .left = 13320, .top = 2520, .width = 495,
-                        .height = 375, .tip = "PRINT", .glyph = art::Glyph::Print});
-        rows.push_back({.kind = Kind::Label, .name = "lblauto", .left = 13850, .top = 2520, .width = 495,
-                        .height = 375, .tip = "ANSWER", .glyph = art::Glyph::Star});
+        rows.push_back(slot(Part::Levels));
+        rows.push_back(slot(Part::Tools));
         rows.push_back({.kind = Kind::Label, .name = "inum", .index = 0, .left = 480, .top = 3960, .width = 1845,
                         .height = 1245, .caption = "999", .font = {"Arial", 48, true}, .fore = kPlainText,
                         .back = kPlainBack, .visible = false, .align = AlignCenter, .boxed = true});
@@ -79,8 +73,6 @@ const std::vector<ControlSpec>& controls() {
         for (int i = 0; i < 26; ++i) rows.push_back(letterKey(i));
         rows.insert(rows.end(), {kBackKey, kSpaceKey, kClearKey});
         rows.push_back({.kind = Kind::Timer, .name = "Timer3", .interval = 200});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        addPrintPanel(rows);
         return rows;
     }();
     return c;
@@ -88,41 +80,85 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = screenHeading("WRITE NUMBERS", 2, "\xE2\x9C\x8F\xEF\xB8\x8F", "\xF0\x9F\x94\xA4", 780);
-        art.insert(art.end(), {
+        std::vector<ArtItem> art = {
             {.kind = ArtKind::Panel, .left = 300, .top = 3780, .width = 10050, .height = 3180},
             {.kind = ArtKind::Text, .left = 300, .top = 7200, .width = 10050, .height = 500,
              .text = "Spell the chosen number in capital letters:", .size = 17, .colour = 0x5A2F26},
             {.kind = ArtKind::Panel, .left = 300, .top = 7800, .width = 10050, .height = 2580},
             {.kind = ArtKind::Panel, .left = 10560, .top = 3030, .width = 3720, .height = 7410},
-        });
-        for (int k = 1; k <= 10; ++k) addButtonArt(art, rangeButton(k), kRangeCaptions[k - 1], 14);
-        for (int i = 0; i < 26; ++i) addButtonArt(art, letterKey(i), kLetters[i], 24, 0, 0x7A3B1E);
-        addButtonArt(art, kBackKey, "\xE2\x86\x90", 28, 0, 0x7A3B1E);
-        addButtonArt(art, kSpaceKey, "SPACE", 12, 0, 0x7A3B1E);
-        addButtonArt(art, kClearKey, "DELETE", 12, 0, 0x1E2BC0);
+            artSlot(ArtPart::Cards),
+        };
+        const auto key = [&](const ControlSpec& k, const char* text, int size, std::int64_t colour) {
+            addCard(art, {.look = CardLook::Numbers, .size = size, .colour = colour}, k, text);
+        };
+        for (int i = 0; i < 26; ++i) key(letterKey(i), kLetters[i], 24, 0x7A3B1E);
+        key(kBackKey, "\xE2\x86\x90", 28, 0x7A3B1E);
+        key(kSpaceKey, "SPACE", 12, 0x7A3B1E);
+        key(kClearKey, "DELETE", 12, 0x1E2BC0);
         return art;
     }();
     return a;
 }
 
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels ranges{.marker = markerShape("Shape4", {370, 2630, 120, 120}),
+                      .flags = {1, 10},
+                      .panel = PanelStep::KeepClosedChooseNew,
+                      .card = {.look = CardLook::Numbers}};
+        for (int k = 1; k <= 10; ++k) {
+            ranges.buttons.push_back(rangeButton(k));
+            ranges.markerAt.push_back({kMarkerLefts[k - 1], 2630});
+            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+        }
+        return Design{
+            .name = "walphabet",
+            .width = 14670,
+            .heading = {.look = kNumbersLook.withStrip({45, 2280, 14565, 780}), .title = "WRITE NUMBERS", .accent = 2,
+                        .leftPicture = "\xE2\x9C\x8F\xEF\xB8\x8F", .rightPicture = "\xF0\x9F\x94\xA4"},
+            .frame = {.helpTitle = "WRITE NUMBERS IN WORDS"},
+            .tools = {refreshTool("lblreset", {12840, 2520, 495, 375}, "NEW NUMBER"),
+                      printTool("Label1", {13320, 2520, 495, 375}),
+                      starTool("lblauto", {13850, 2520, 495, 375}, "ANSWER")},
+            // A solution printed once waits for the next exercise.
+            .print = {.look = PanelLook::Numbers, .solutionOnce = true},
+            .levels = {ranges},
+        };
+    }();
+    return d;
+}
+
 } // namespace
 
-class walphabet : public Screen {
+class walphabet : public FacilityScreen {
 public:
-    walphabet() : Screen("walphabet", controls(), artwork(), 14670, 10800) {}
+    walphabet() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
+protected:
+    void start() override {
         newspeechvoice();
-        chooseRange(1);
         generatenum();
         resetnum();
         ctl("isound").setVisible(false);
         tileorder = ShuffledCycle(10);
-        ctl("Shape4").move(370, 2630);
-        resetPrintPanel(this);
     }
+
+    void levelChosen(int, int) override {
+        generatenum();
+        resetnum();
+        showMark(ctl("iresult"), Mark::Empty);
+    }
+
+    void refreshClicked() override {
+        resetnum();
+        showMark(ctl("iresult"), Mark::Empty);
+        ctl("isound").setVisible(false);
+    }
+
+    void starToolClicked(int) override { lblauto_Click(); }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override { return spellNumbersExercise(level(), drawNew); }
+    std::optional<Report> solutionSheet() override { return spellNumbersSolution(level()); }
 
 private:
     ShuffledCycle tileorder{10}; // the order the walk visits the tiles
@@ -131,8 +167,7 @@ private:
     int walkcount = 0; // ticks of the running walk; 1 also marks an answer the star wrote
     int tilecount = 0;
 
-    void bindHandlers() {
-        for (int k = 1; k <= 10; ++k) onClick(kRangeNames[k - 1], [this, k] { optnum_Click(k); });
+    void bind() override {
         on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
         onClick("inum", [this](int k) { inum_Click(k); });
         for (int i = 0; i < 26; ++i) onClick(kLetterKeys[i], [this, i] { writeCharacter(kLetters[i]); });
@@ -143,17 +178,7 @@ private:
         for (const char* key : {"lblaero", "lbldash", "lblclear"})
             on(key, Ev::MouseMove, [this, key](EvArgs&) { hoverKey(key); });
         on("Form", Ev::MouseMove, [this](EvArgs&) { Form_MouseMove(); });
-        onClick("lblreset", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            resetnum();
-            showMark(ctl("iresult"), Mark::Empty);
-            ctl("isound").setVisible(false);
-        });
         onClick("isound", [this] { speakvoice(ctl("lblnum").caption(), -4); });
-        onClick("lblauto", [this] { lblauto_Click(); });
-        onClick("Label1", [this] { openPrintPanel(this); });
-        attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
-        attachFrameButtons(this, "WRITE NUMBERS IN WORDS");
     }
 
     void setTileColours(int k, std::int64_t back, std::int64_t text) {
@@ -163,17 +188,10 @@ private:
     }
     int tileNumber(int k) const { return ctl("inum", k).caption().toInt(); }
 
-    void optnum_Click(int k) {
-        rangeButtonClicked(this, k, kMarkerLefts[k - 1], 2630);
-        generatenum();
-        resetnum();
-        showMark(ctl("iresult"), Mark::Empty);
-    }
-
     void generatenum() {
         for (int k = tilecount; k >= 1; --k) unloadElement("inum", k);
         tilecount = 0;
-        const int rangebase = 10 * (chosenRange() - 1);
+        const int rangebase = 10 * (level() - 1);
         for (int k = 1; k <= 10; ++k) {
             Ctl t = loadElement("inum", k);
             t.setCaption(QString::number(k + rangebase));
@@ -261,7 +279,6 @@ private:
     // The star writes the accepted name; the mark waits for the child (the
     // same question mark for every number).
     void lblauto_Click() {
-        PlayCue("\\wave\\icheck.wav");
         ctl("isound").setVisible(true);
         walkcount = 1;
         ctl("lblnum").setCaption({});
@@ -270,16 +287,7 @@ private:
             showMark(ctl("iresult"), Mark::Empty);
         }
     }
-
-    void lblexercise_Click() {
-        printPanelExercise(this, [this](bool drawNew) { return spellNumbersExercise(chosenRange(), drawNew); });
-    }
-
-    void lblsolution_Click() {
-        printPanelSolution(this, [this] { return spellNumbersSolution(chosenRange()); });
-        ctl("lblsolution").setEnabled(false);
-    }
 };
-SB_REGISTER_SCREEN("walphabet", walphabet)
+SB_REGISTER_FACILITY("walphabet", walphabet, screenDesign)
 
 } // namespace sb::numbers

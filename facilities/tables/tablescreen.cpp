@@ -137,7 +137,9 @@ QString numberPicture(int n) { return QString("/number/%1.jpg").arg(n); }
 } // namespace
 
 TableScreen::TableScreen(const TableVariant& v)
-    : Screen(v.name, designOf(v).controls, designOf(v).art), v_(v) {}
+    : Screen(v.name, designOf(v).controls, designOf(v).art), v_(v) {
+    declareAbsent(v.absent);
+}
 
 void TableScreen::Form_Load() {
     bindHandlers();

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace sb::tables {
@@ -42,6 +43,8 @@ struct TableVariant {
     const char* trickyExercise; // NEW and SAME alike
     const char* regularSolution;
     const char* trickySolution;
+
+    std::span<const char* const> absent; // controls of the design this variant leaves out
 };
 
 // The six variants, by screen name.

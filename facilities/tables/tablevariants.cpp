@@ -12,6 +12,9 @@ const char* const kDivideTip =
     "Remember following division table. Click Give Exam Button to give the exam. Click the Print Button to "
     "print the exam sheet";
 
+// Without the range switch the palette holds every tile at once.
+const char* const kNoRangeSwitch[] = {"frmnum", "lbl100", "lbl200"};
+
 // Multiplication: column boxes at the top of the work area, the palette below.
 constexpr TableVariant multiply(const char* name, const char* title, int first, Palette palette, bool clears,
                                 int paletteLeft, int paletteTop, int paletteWidth, int trickyLeft, int examHeight,
@@ -24,7 +27,8 @@ constexpr TableVariant multiply(const char* name, const char* title, int first, 
             2080, 150,
             paletteLeft, paletteTop, paletteWidth, 1815,
             trickyLeft, examHeight,
-            regularExercise, trickyExercise, regularSolution, trickySolution};
+            regularExercise, trickyExercise, regularSolution, trickySolution,
+            palette == Palette::HundredRanges ? std::span<const char* const>() : kNoRangeSwitch};
 }
 
 // Division: the column boxes a little lower and further right, ten tiles below.
@@ -39,7 +43,8 @@ constexpr TableVariant divide(const char* name, const char* title, int first, in
             2040, 240,
             180, 5530, 13575, 1695,
             1590, examHeight,
-            regularExercise, trickyExercise, regularSolution, trickySolution};
+            regularExercise, trickyExercise, regularSolution, trickySolution,
+            kNoRangeSwitch};
 }
 
 } // namespace

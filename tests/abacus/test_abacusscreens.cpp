@@ -1,7 +1,5 @@
 // The three abacus screens driven by clicks and keys, and the menu entries
 // of the whole family.
-#include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
@@ -33,32 +31,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(AbacusScreens, MenuEntriesOpenEveryScreenAndCloseBringsTheMenuBack) {
-    struct Entry {
-        const char* menu;
-        int index;
-        const char* screen;
-    } entries[] = {{"facilityl2form", 0, "tballform"},      {"facilityl2form", 4, "addabacusform"},
-                   {"facilityl2form", 5, "pickaddnumform"}, {"facilityl2form", 6, "subabacusform"},
-                   {"facilityl2form", 7, "subthingform"},   {"facilityl2form", 8, "picksubform"},
-                   {"facilityl2form", 10, "addcakeform"},   {"facilityl5form", 0, "picmultiply"},
-                   {"facilityl5form", 6, "divnumform"}};
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.screen);
-        Screen* menu = sbt::open(e.menu);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
-        Screen* s = frame().topScreen();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->screenName(), e.screen);
-        ASSERT_TRUE(sbt::click(s->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), menu);
-        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-        menu->unload();
-        sbt::settle();
-    }
-}
 
 TEST_F(AbacusScreens, CollectClicksLeaveTheClickedOrdinalOnTheLeftAndJudgeIt) {
     Screen* s = sbt::open("tballform");

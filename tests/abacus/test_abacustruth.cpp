@@ -135,7 +135,9 @@ TEST_F(AbacusTruth, CountBoxesAndTheStarAgreeWithTheDealtBalls) {
     ASSERT_TRUE(sbt::click(s->ctl("optcount")));
     for (int round = 0; round < 6; ++round) {
         sbt::tick(s->ctl("Timer1"));
-        if (round == 0) EXPECT_EQ(onLeft(1), 9);
+        if (round == 0) {
+            EXPECT_EQ(onLeft(1), 9);
+        }
         for (int k = 1; k <= 10; ++k) {
             SCOPED_TRACE(testing::Message() << "round " << round << " rod " << k);
             const int left = onLeft(k), right = onRight(k);

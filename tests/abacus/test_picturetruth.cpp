@@ -314,7 +314,9 @@ TEST_F(PictureTruth, SheetAnswerKeysCountTheirOwnPictures) {
                     const bool x = shownOn(r, QString("q%1f%2").arg(p).arg(k));
                     crossed += x;
                     EXPECT_FALSE(shownOn(ex, QString("q%1f%2").arg(p).arg(k)));
-                    if (x) EXPECT_TRUE(shownOn(r, QString("Image%1").arg(20 * (p - 1) + k))) << "a cross on nothing";
+                    if (x) {
+                        EXPECT_TRUE(shownOn(r, QString("Image%1").arg(20 * (p - 1) + k))) << "a cross on nothing";
+                    }
                 }
                 EXPECT_EQ(firstNumber(textOn(r, QString("lblq%1").arg(p))), pictures);
                 EXPECT_EQ(firstNumber(textOn(r, QString("lblt%1").arg(p))), crossed);

@@ -403,24 +403,3 @@ TEST_F(AddSubScreens, ScrollBarMovesTheExplanationThroughItsBox) {
         EXPECT_EQ(label.top(), 0);
     }
 }
-
-TEST_F(AddSubScreens, TheMenusOfLevelsThreeAndSixOpenTheSixScreens) {
-    struct Entry {
-        const char* menu;
-        int index;
-        const char* screen;
-    };
-    const Entry entries[] = {{"facilityl3form", 10, "additionform"},  {"facilityl3form", 11, "subtractfrm"},
-                             {"facilityl6form", 0, "madditionform"},  {"facilityl6form", 1, "hadditionform"},
-                             {"facilityl6form", 2, "msubtractfrm"},   {"facilityl6form", 3, "hsubtractfrm"}};
-    for (const Entry& e : entries) {
-        Screen* menu = sbt::open(e.menu);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
-        Screen* s = frame().topScreen();
-        ASSERT_EQ(s->screenName(), e.screen);
-        sbt::click(s->ctl("lblclose"));
-        EXPECT_EQ(frame().topScreen(), menu); // the menu is uncovered as it was left
-        menu->unload();
-        sbt::settle();
-    }
-}

@@ -26,7 +26,7 @@ protected:
         Random::seed(23);
         PreviewLog::clear();
     }
-    static void printPanel(Screen* s) { sbt::click(s->ctl(s->ctl("lblprint") ? "lblprint" : "lblrefresh")); }
+    static void printPanel(Screen* s) { sbt::click(s->ctl(s->has("lblprint") ? "lblprint" : "lblrefresh")); }
     static void exercise(Screen* s) {
         printPanel(s);
         ASSERT_TRUE(sbt::click(s->ctl("lblexam")));

@@ -1,32 +1,24 @@
 // Pictures of the six screens for looking at the work (SB_SHOT_DIR=/tmp/shots).
-#include "platform/frame.h"
-#include "platform/preview.h"
-#include "platform/random.h"
-#include "platform/report.h"
-#include "tests/support/harness.h"
+#include "tests/support/shots.h"
 
-#include <QDir>
 #include <QTest>
 
 namespace {
-class AddSubShots : public sbt::ScreenTest {};
+class AddSubShots : public sbt::ShotTest {};
 }
 
 TEST_F(AddSubShots, SixScreens) {
-    const QString dir = qEnvironmentVariable("SB_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-    QDir().mkpath(dir);
     sb::Random::seed(7);
     for (const char* n : {"additionform", "madditionform", "hadditionform", "subtractfrm", "msubtractfrm",
                           "hsubtractfrm"}) {
         sb::Screen* s = sbt::open(n);
         ASSERT_NE(s, nullptr) << n;
-        sbt::screenshot(&sb::frame(), dir + "/" + n + ".png");
+        shot(n);
         sbt::click(s->ctl("imgproblem"));
         sbt::type(s->ctl("txttnum1"), "5");
-        sbt::screenshot(&sb::frame(), dir + "/" + n + "_myproblem.png");
-        sbt::click(s->ctl(s->ctl("lblprint") ? "lblprint" : "lblrefresh"));
-        sbt::screenshot(&sb::frame(), dir + "/" + n + "_panels.png");
+        shot(QString(n) + "_myproblem");
+        sbt::click(s->ctl(s->has("lblprint") ? "lblprint" : "lblrefresh"));
+        shot(QString(n) + "_panels");
         s->unload();
         sbt::settle();
     }
@@ -34,9 +26,6 @@ TEST_F(AddSubShots, SixScreens) {
 
 // The sheets of every screen as PDF pages (SB_SHOT_DIR=/tmp/shots).
 TEST_F(AddSubShots, SheetsAsPdf) {
-    const QString dir = qEnvironmentVariable("SB_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write sheets";
-    QDir().mkpath(dir);
     sb::Random::seed(9);
     struct Own {
         const char* screen;
@@ -54,19 +43,19 @@ TEST_F(AddSubShots, SheetsAsPdf) {
         sb::Screen* s = sbt::open(o.screen);
         ASSERT_NE(s, nullptr);
         const QString name = o.screen;
-        sbt::click(s->ctl(s->ctl("lblprint") ? "lblprint" : "lblrefresh"));
+        sbt::click(s->ctl(s->has("lblprint") ? "lblprint" : "lblrefresh"));
         sbt::click(s->ctl("lblexam"));
-        sb::PreviewLog::lastReport()->exportPdf(dir + "/" + name + "_exercise.pdf");
-        sbt::click(s->ctl(s->ctl("lblprint") ? "lblprint" : "lblrefresh"));
+        lastPdf(name + "_exercise");
+        sbt::click(s->ctl(s->has("lblprint") ? "lblprint" : "lblrefresh"));
         sbt::click(s->ctl("lblsolution"));
-        sb::PreviewLog::lastReport()->exportPdf(dir + "/" + name + "_answers.pdf");
+        lastPdf(name + "_answers");
         for (const QString& p : o.problems) {
             sbt::click(s->ctl("imgproblem"));
             for (QChar ch : p) QTest::keyClicks(s->focusWidget(), QString(ch));
             sbt::click(s->ctl("lblsolve"));
         }
         sbt::click(s->ctl("lblprintsol"));
-        sb::PreviewLog::lastReport()->exportPdf(dir + "/" + name + "_solution.pdf");
+        lastPdf(name + "_solution");
         sb::closeAllPreviews();
         s->unload();
         sbt::settle();

@@ -49,28 +49,6 @@ int rowOf(Screen* s, const char* array, int count, const QString& picture) {
 
 } // namespace
 
-TEST_F(CalendarScreens, EveryLevelThreeEntryOpensItsScreenAndCloseBringsTheMenuBack) {
-    const char* names[] = {"weekdayform",    "weekform",       "calandarform",   "clocktimeform", "cwpractiseform",
-                           "cmpractiseform", "cypractiseform", "ctpractiseform", "cdpractiseform"};
-    for (int entry = 0; entry < 9; ++entry) {
-        SCOPED_TRACE(names[entry]);
-        Screen* menu = sbt::open("facilityl3form");
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", entry)));
-        Screen* top = frame().topScreen();
-        ASSERT_EQ(top->screenName(), names[entry]);
-        EXPECT_TRUE(sbt::click(top->ctl("lblhelp")));
-        EXPECT_EQ(frame().topScreen()->screenName(), "helpform");
-        frame().topScreen()->unload();
-        sbt::settle();
-        EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
-        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-        sbt::settle();
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
-        sbt::settle();
-    }
-}
-
 TEST_F(CalendarScreens, WeekdayExamJudgesEachSlotByItself) {
     s = sbt::open("weekdayform");
     EXPECT_FALSE(sbt::click(c("lblrefresh"))); // disabled in REMEMBER mode

@@ -169,7 +169,7 @@ TEST_F(CalendarSheets, CalculationSheetsAskThreeNewQuestionsInCapitals) {
         ASSERT_NE(s, nullptr);
         const QString question = s->ctl("lblque1").caption();
         ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
-        EXPECT_FALSE(s->ctl("picpoption").visible());
+        EXPECT_FALSE(s->has("picpoption") && s->ctl("picpoption").visible());
         Report* r = PreviewLog::lastReport();
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->name(), c.layout);

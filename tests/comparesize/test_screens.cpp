@@ -3,7 +3,6 @@
 #include "facilities/comparesize/comparebank.h"
 #include "facilities/estimatemeasure/estimatebank.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
@@ -52,38 +51,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(CompareScreen, MenuOpensBothScreensWithTheirFrameButtons) {
-    s->unload();
-    sbt::settle();
-    Screen* menu = sbt::open("facilityl8form");
-    ASSERT_NE(menu, nullptr);
-    const char* screens[2] = {"comparethingsform", "estimatemeasurementform"};
-    const char* titles[2] = {"COMPARE BY SIZE", "ESTIMATE MEASUREMENT"};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(screens[i]);
-        CueLog::clear();
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", i)));
-        EXPECT_EQ(CueLog::names().value(0), "\\Pickup_Coin.wav");
-        Screen* shown = frame().topScreen();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->screenName(), screens[i]);
-        // Help over the screen, under the screen's own title; minimise takes the whole frame.
-        ASSERT_TRUE(sbt::click(shown->ctl("lblhelp")));
-        Screen* help = frame().find("helpform");
-        ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->ctl("ftitle").caption(), titles[i]);
-        ASSERT_TRUE(sbt::click(help->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), shown);
-        const int minimised = frame().minimizeCount();
-        ASSERT_TRUE(sbt::click(shown->ctl("lblminimize")));
-        EXPECT_EQ(frame().minimizeCount(), minimised + 1);
-        CueLog::clear();
-        ASSERT_TRUE(sbt::click(shown->ctl("lblclose")));
-        EXPECT_EQ(CueLog::names().value(0), "\\Pickup_Coin.wav");
-        EXPECT_EQ(frame().topScreen(), menu);
-    }
-}
 
 TEST_F(CompareScreen, PairOneBiggerIsMarkedAtOnce) {
     showInSlotOne(1, "bigger");

@@ -2,7 +2,6 @@
 // screens, driven as a child drives them.
 #include "facilities/comparing/comparelogic.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
@@ -32,26 +31,6 @@ QStringList row(Screen* s, int r) {
 }
 
 } // namespace
-
-TEST_F(CompareScreens, MenuEntriesOpenTheScreensAndCloseBringsTheMenuBack) {
-    const struct {
-        int entry;
-        const char* screen;
-    } cases[] = {{0, "seriesform"},     {1, "balanceform"}, {3, "oddevenform"},
-                 {4, "comparenumform"}, {5, "anumform"},    {6, "roundnumform"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
-        Screen* menu = sbt::open("facilityl4form");
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", c.entry)));
-        Screen* s = frame().topScreen();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->screenName(), c.screen);
-        ASSERT_TRUE(sbt::click(s->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
-    }
-}
 
 TEST_F(CompareScreens, SeriesRowsAreMarkedOnEveryChangeAndTheStarNamesTheStep) {
     Random::seed(31);

@@ -43,33 +43,6 @@ protected:
 
 } // namespace
 
-TEST_F(CountingScreens, MenuEntriesOpenTheirScreensAndCloseBringsTheMenuBack) {
-    struct Entry {
-        const char* menu;
-        int index;
-        const char* screen;
-    } entries[] = {
-        {"facilityform", 5, "sortshapeform"}, {"facilityform", 6, "sortshapeform3"},
-        {"facilityform", 7, "sortshapeform2"}, {"facilityform", 8, "sortform2"},
-        {"facilityform", 9, "sortform1"},      {"facilityform", 10, "findnumform"},
-        {"facilityform", 11, "sortform"},      {"facilityl2form", 1, "canimal"},
-        {"facilityl2form", 2, "gballoon"},     {"facilityl2form", 3, "skipnumform"},
-    };
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.screen);
-        Screen* menu = frame().find(e.menu) ? frame().find(e.menu) : sbt::open(e.menu);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
-        Screen* shown = frame().topScreen();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->screenName(), e.screen);
-        CueLog::clear();
-        ASSERT_TRUE(sbt::click(shown->ctl("lblclose")));
-        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-        EXPECT_EQ(frame().topScreen(), menu);
-    }
-}
-
 // ---------------------------------------------------------------- sort and count
 
 TEST_F(CountingScreens, SortGridSwapsTwoPicksAndAFirstPickAloneMovesNothing) {

@@ -1,7 +1,6 @@
 // The decimal addition and subtraction calculators and their sheets.
 #include "facilities/decimalcalc/addsubcalc.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "tests/decimalcalc/calctest.h"
@@ -21,18 +20,13 @@ protected:
 };
 } // namespace
 
-TEST_F(AddSubCalcTest, MenuEntriesOpenTheScreensWithFourWorkedCards) {
-    for (const auto& [entry, name] : {std::pair{1, "decimalcalculate1"}, std::pair{2, "decimalcalculatesub"}}) {
+TEST_F(AddSubCalcTest, BothScreensOpenWithFourWorkedCards) {
+    for (const char* name : {"decimalcalculate1", "decimalcalculatesub"}) {
         SCOPED_TRACE(name);
-        Screen* menu = sbt::open("facilityl7form");
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", entry)));
-        Screen* top = frame().topScreen();
-        ASSERT_EQ(top->screenName(), name);
-        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(top->ctl(QString("dp%1a1").arg(k)).visible());
-        EXPECT_FALSE(top->ctl("lblat11").caption().isEmpty());
-        EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
+        ASSERT_NE(openCalc(name), nullptr);
+        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(c(QString("dp%1a1").arg(k)).visible());
+        EXPECT_FALSE(c("lblat11").caption().isEmpty());
+        s->unload();
         sbt::settle();
     }
 }

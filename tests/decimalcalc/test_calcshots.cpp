@@ -12,18 +12,19 @@ TEST_F(CalcShots, ScreensAndSheets) {
     for (const char* name : {"decimalcalculate1", "decimalcalculatesub", "decimalcalculatemulti", "decimalcalcdiv"}) {
         sb::Screen* s = sbt::open(name);
         if (!s) continue; // not every calculator is there yet
+        // Each calculator has its own few of these.
+        auto clickIfThere = [s](const char* control) {
+            if (s->has(control)) sbt::click(s->ctl(control));
+        };
         shot(name);
-        sbt::click(s->ctl("imgaproblem"));
-        sbt::click(s->ctl("imgsproblem"));
-        sbt::click(s->ctl("imgmproblem"));
-        sbt::click(s->ctl("imgdproblem"));
+        for (const char* problem : {"imgaproblem", "imgsproblem", "imgmproblem", "imgdproblem"}) clickIfThere(problem);
         shot(QString(name) + "_myproblem");
-        for (const char* hide : {"lblhide", "lblhide1"}) sbt::click(s->ctl(hide));
+        for (const char* hide : {"lblhide", "lblhide1"}) clickIfThere(hide);
         sbt::click(s->ctl("lbldrefresh"));
         shot(QString(name) + "_print");
-        sbt::click(s->ctl("lblexam"));
+        clickIfThere("lblexam");
         lastPdf(QString(name) + "_exercise");
-        if (s->ctl("lblsolution")) {
+        if (s->has("lblsolution")) {
             sbt::click(s->ctl("lbldrefresh"));
             sbt::click(s->ctl("lblsolution"));
             lastPdf(QString(name) + "_answers");

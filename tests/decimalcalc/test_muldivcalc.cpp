@@ -2,7 +2,6 @@
 #include "facilities/decimalcalc/divcalc.h"
 #include "facilities/decimalcalc/multicalc.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "tests/decimalcalc/calctest.h"
@@ -20,17 +19,12 @@ protected:
 };
 } // namespace
 
-TEST_F(MulDivCalcTest, MenuEntriesOpenTheScreensWithFourWorkedCards) {
-    for (const auto& [entry, name] : {std::pair{3, "decimalcalculatemulti"}, std::pair{4, "decimalcalcdiv"}}) {
+TEST_F(MulDivCalcTest, BothScreensOpenWithFourWorkedCards) {
+    for (const char* name : {"decimalcalculatemulti", "decimalcalcdiv"}) {
         SCOPED_TRACE(name);
-        Screen* menu = sbt::open("facilityl7form");
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", entry)));
-        Screen* top = frame().topScreen();
-        ASSERT_EQ(top->screenName(), name);
-        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(top->ctl(QString("dp%1t1").arg(k)).visible());
-        EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
+        ASSERT_NE(openCalc(name), nullptr);
+        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(c(QString("dp%1t1").arg(k)).visible());
+        s->unload();
         sbt::settle();
     }
 }
@@ -201,7 +195,7 @@ TEST_F(MulDivCalcTest, MultiplicationSheetsPrintProblemsAndExactProducts) {
 
 TEST_F(MulDivCalcTest, DivisionPrintsItsSheetAtOnce) {
     ASSERT_NE(openCalc("decimalcalcdiv"), nullptr);
-    EXPECT_FALSE(c("picpoption").exists());
+    EXPECT_FALSE(s->has("picpoption"));
     ASSERT_TRUE(sbt::click(c("lbldrefresh")));
     Report* ex = PreviewLog::lastReport();
     ASSERT_NE(ex, nullptr);

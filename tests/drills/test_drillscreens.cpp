@@ -76,32 +76,6 @@ protected:
 
 } // namespace
 
-TEST_F(DrillScreens, MenuEntriesOpenTheDrillsAndCloseBringsTheMenuBack) {
-    struct Menu {
-        const char* menu;
-        int index[2];
-        const char* screen[2];
-    } menus[] = {{"facilityl2form", {9, 11}, {"additiontimeform", "subtracttimeform"}},
-                 {"facilityl5form", {5, 9}, {"multiplytimeform", "divisiontimeform"}}};
-    for (const Menu& m : menus) {
-        Screen* menu = sbt::open(m.menu);
-        ASSERT_NE(menu, nullptr);
-        for (int e = 0; e < 2; ++e) {
-            SCOPED_TRACE(m.screen[e]);
-            ASSERT_TRUE(sbt::click(menu->ctl("lbl", m.index[e])));
-            Screen* drill = frame().topScreen();
-            ASSERT_NE(drill, nullptr);
-            EXPECT_EQ(drill->screenName(), m.screen[e]);
-            CueLog::clear();
-            ASSERT_TRUE(sbt::click(drill->ctl("lblclose")));
-            EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-            EXPECT_EQ(frame().topScreen(), menu);
-        }
-        menu->unload();
-        sbt::settle();
-    }
-}
-
 TEST_F(DrillScreens, OpenIdleAtEasyAndSpeed25) {
     for (const char* name : kDrills) {
         SCOPED_TRACE(name);

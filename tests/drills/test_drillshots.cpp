@@ -1,34 +1,16 @@
 // Pictures of the four drills in motion and PDFs of their sheets, for looking
 // at the work (SB_SHOT_DIR=/tmp/shots).
-#include "platform/frame.h"
-#include "platform/preview.h"
-#include "platform/random.h"
-#include "platform/report.h"
-#include "tests/support/harness.h"
-
-#include <QDir>
+#include "tests/support/shots.h"
 
 using namespace sb;
 
 namespace {
 
-class DrillShots : public sbt::ScreenTest {
+class DrillShots : public sbt::ShotTest {
 protected:
-    QString dir;
     void SetUp() override {
-        dir = qEnvironmentVariable("SB_SHOT_DIR");
-        if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-        QDir().mkpath(dir);
-        sbt::ScreenTest::SetUp();
+        sbt::ShotTest::SetUp();
         Random::seed(5);
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        if (!dir.isEmpty()) sbt::ScreenTest::TearDown();
-    }
-    void shot(const QString& name) { sbt::screenshot(&frame(), dir + "/" + name + ".png"); }
-    void pdf(const QString& name) {
-        if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/" + name + ".pdf");
     }
 };
 
@@ -73,10 +55,10 @@ TEST_F(DrillShots, RacesInMotionAndTheirSheets) {
         sbt::click(s->ctl("lblprint"));
         shot(QString(r.name) + "-paused-print");
         sbt::click(s->ctl("lblexercise"));
-        pdf(QString(r.name) + "-exercise");
+        lastPdf(QString(r.name) + "-exercise");
         sbt::click(s->ctl("lblprint"));
         sbt::click(s->ctl("lblsolution"));
-        pdf(QString(r.name) + "-solution");
+        lastPdf(QString(r.name) + "-solution");
         closeAllPreviews();
         sbt::click(s->ctl("lblclose"));
     }

@@ -52,7 +52,7 @@ TEST_F(LevelNine, EveryOtherMenuLeadsHereAndItsEighthTabLeadsToLevelEight) {
         EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
     }
     Screen* nine = frame().topScreen();
-    EXPECT_FALSE(nine->ctl("lblf8").exists());
+    EXPECT_FALSE(nine->has("lblf8"));
     EXPECT_EQ(nine->ctl("lblf9").left(), 9135);
     EXPECT_EQ(nine->ctl("lblf9").top(), 2040);
     ASSERT_TRUE(sbt::click(nine->ctl("lblf9")));

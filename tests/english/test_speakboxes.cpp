@@ -258,7 +258,7 @@ TEST_F(QuestionScreen, OpensWithAQuestionAndItsAnswersAndNoBoxFocused) {
         EXPECT_EQ(s->ctl("tsen", row).text(), english::qalist(row, q));
         EXPECT_FALSE(s->ctl("tsen", row).widget()->hasFocus());
     }
-    EXPECT_FALSE(s->ctl("srate").exists());
+    EXPECT_FALSE(s->has("srate"));
     EXPECT_FALSE(s->ctl("chkSpFlagAync").visible());
     EXPECT_TRUE(CueLog::names().isEmpty());
 

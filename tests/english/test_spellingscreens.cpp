@@ -2,7 +2,6 @@
 // the letter keys or the keyboard, and marked after every key.
 #include "facilities/english/spellingscreen.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/random.h"
 #include "platform/speech.h"
 #include "shell/modulestate.h"
@@ -356,20 +355,4 @@ TEST_F(Spelling, AFailedSpeakSkipsOneUtteranceOnly) {
     keys("S"); // and the voice speaks again
     EXPECT_EQ(answer(), "QRS");
     EXPECT_EQ(SpeechLog::texts(), QStringList{"S"});
-}
-
-// Every English screen opens from the menu and its close button brings the menu back.
-TEST_F(Spelling, CloseBringsTheMenuBack) {
-    Screen* menu = sbt::open("facilityl9form");
-    ASSERT_NE(menu, nullptr);
-    const char* names[6] = {"cspelform", "lspelform", "lookspelform", "csenform", "qansform", "docreadform"};
-    for (int k = 0; k < 6; ++k) {
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", k)));
-        ASSERT_EQ(frame().topScreen()->screenName(), names[k]);
-        EXPECT_EQ(CueLog::names().first(), "\\Pickup_Coin.wav");
-        ASSERT_TRUE(sbt::click(frame().topScreen()->ctl("lblclose"))) << names[k];
-        sbt::settle();
-        EXPECT_EQ(frame().topScreen(), menu) << names[k];
-        CueLog::clear();
-    }
 }

@@ -1,7 +1,6 @@
 // The four estimation screens driven as a child uses them.
 #include "facilities/estimation/estimationscreen.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
@@ -17,17 +16,16 @@ namespace {
 
 struct ScreenCase {
     const char* name;
-    int menuEntry;
     const char* solve;
     const char* first;
     const char* second;
     int markerLeft;
 };
 const ScreenCase kScreens[] = {
-    {"aestnumsform", 8, "lblasolve", "lbladd1", "lbladd2", 4020},
-    {"bestnumsform", 9, "lblbsolve", "lblsub1", "lblsub2", 4020},
-    {"cestnumsform", 10, "lblsolve", "lblmul1", "lblmul2", 4020},
-    {"destnumsform", 11, "lblsolve", "lbldiv1", "lbldiv2", 4905},
+    {"aestnumsform", "lblasolve", "lbladd1", "lbladd2", 4020},
+    {"bestnumsform", "lblbsolve", "lblsub1", "lblsub2", 4020},
+    {"cestnumsform", "lblsolve", "lblmul1", "lblmul2", 4020},
+    {"destnumsform", "lblsolve", "lbldiv1", "lbldiv2", 4905},
 };
 
 class EstimationScreens : public sbt::ScreenTest {
@@ -59,22 +57,6 @@ protected:
 
 } // namespace
 
-TEST_F(EstimationScreens, EveryMenuEntryOpensItsScreenAndCloseBringsTheMenuBack) {
-    for (const ScreenCase& e : kScreens) {
-        SCOPED_TRACE(e.name);
-        Screen* menu = sbt::open("facilityl6form");
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.menuEntry)));
-        Screen* top = frame().topScreen();
-        ASSERT_EQ(top->screenName(), e.name);
-        EXPECT_EQ(top->windowTitle(), "ESTIMATE NUMBERS");
-        EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
-        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
-        sbt::settle();
-    }
-}
-
 TEST_F(EstimationScreens, EveryOpeningStartsAtLevelOneWithAProblemExplained) {
     for (const ScreenCase& e : kScreens) {
         SCOPED_TRACE(e.name);
@@ -82,6 +64,7 @@ TEST_F(EstimationScreens, EveryOpeningStartsAtLevelOneWithAProblemExplained) {
         M().value[1] = 1;
         openScreen(e.name);
         ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->windowTitle(), "ESTIMATE NUMBERS");
         EXPECT_EQ(M().digitmode, 1);
         EXPECT_EQ(M().value[1], 0);
         EXPECT_EQ(c("shpdot").left(), e.markerLeft);
@@ -89,7 +72,7 @@ TEST_F(EstimationScreens, EveryOpeningStartsAtLevelOneWithAProblemExplained) {
         EXPECT_TRUE(c(s->design().tipName).visible());
         EXPECT_TRUE(c(s->design().panels[0].finalLine).visible());
         EXPECT_FALSE(c("picproblem").visible());
-        if (c("picpoption")) {
+        if (s->has("picpoption")) {
             EXPECT_FALSE(c("picpoption").visible());
             EXPECT_EQ(c("optnew").value(), 1);
             EXPECT_FALSE(c("optsame").enabled());

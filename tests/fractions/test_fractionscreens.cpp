@@ -3,7 +3,6 @@
 // shape names, and the statistics steps with the child's own series.
 #include "facilities/fractions/bargraph.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "tests/fractions/stattruth.h"
@@ -50,30 +49,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(FractionScreens, MenuEntriesOpenEveryScreenAndCloseBringsTheMenuBack) {
-    const struct {
-        const char* menu;
-        int entry;
-        const char* screen;
-    } cases[] = {{"facilityl3form", 9, "shapeform"},       {"facilityl4form", 7, "fractionform"},
-                 {"facilityl4form", 8, "makefractionform"}, {"facilityl4form", 9, "graphform"},
-                 {"facilityl4form", 10, "hgraphform"},      {"facilityl4form", 11, "pictographform"},
-                 {"facilityl8form", 9, "mmmrform"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
-        Screen* menu = sbt::open(c.menu);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", c.entry)));
-        Screen* s = frame().topScreen();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->screenName(), c.screen);
-        ASSERT_TRUE(sbt::click(s->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
-        sbt::settle();
-    }
-}
 
 TEST_F(FractionScreens, ReadingMarksExactFractionsInTheTestView) {
     Screen* s = sbt::open("fractionform");

@@ -2,7 +2,6 @@
 // their boxes, buttons and lists, and back to the menu.
 #include "facilities/measurement/wexerciseform.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
@@ -37,50 +36,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(MeasureScreen, EveryEntryOpensFromItsMenuAndClosesBackToIt) {
-    struct Entry {
-        const char* menu;
-        int index;
-        const char* screen;
-        const char* help;
-    };
-    const Entry entries[] = {
-        {"facilityl7form", 10, "measurementform", "MEASUREMENT TABLE"},
-        {"facilityl7form", 11, "hmeasurment", "HOW TO MEASURE"},
-        {"facilityl8form", 2, "measureconvertform", "MEASUREMENT CONVERTER"},
-        {"facilityl8form", 3, "wexerciseform", "WEIGHT EXERCISE"},
-        {"facilityl8form", 10, "shapesizeform", "SHAPE SIZE EXERCISE"},
-        {"facilityl8form", 11, "circlesizeform", "CIRCLE SIZE EXERCISE"},
-    };
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.screen);
-        Screen* menu = sbt::open(e.menu);
-        ASSERT_NE(menu, nullptr);
-        CueLog::clear();
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
-        EXPECT_EQ(CueLog::names().value(0), "\\Pickup_Coin.wav");
-        Screen* shown = frame().topScreen();
-        ASSERT_NE(shown, nullptr);
-        ASSERT_EQ(shown->screenName(), e.screen);
-        ASSERT_TRUE(sbt::click(shown->ctl("lblhelp")));
-        Screen* help = frame().find("helpform");
-        ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->ctl("ftitle").caption(), e.help);
-        EXPECT_FALSE(help->ctl("l1").caption().isEmpty());
-        ASSERT_TRUE(sbt::click(help->ctl("lblclose")));
-        const int minimised = frame().minimizeCount();
-        ASSERT_TRUE(sbt::click(shown->ctl("lblminimize")));
-        EXPECT_EQ(frame().minimizeCount(), minimised + 1);
-        CueLog::clear();
-        ASSERT_TRUE(sbt::click(shown->ctl("lblclose")));
-        sbt::settle();
-        EXPECT_EQ(CueLog::names().value(0), "\\Pickup_Coin.wav");
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
-        sbt::settle();
-    }
-}
 
 // ---------------------------------------------------------------- the table
 

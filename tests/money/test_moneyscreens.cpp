@@ -1,8 +1,6 @@
 // The three money screens driven as a child does: from the level-7 menu,
 // counting pictures, collecting coins and shopping on $100.
 #include "facilities/money/moneylogic.h"
-#include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
@@ -45,33 +43,6 @@ QList<int> shownNumbers(Screen* s) {
 }
 
 } // namespace
-
-TEST_F(MoneyScreen, MenuOpensTheThreeScreensAndCloseBringsItBack) {
-    Screen* menu = sbt::open("facilityl7form");
-    ASSERT_NE(menu, nullptr);
-    const struct {
-        int entry;
-        const char *screen, *help;
-    } entries[] = {{7, "ccurform", "COUNT MONEY"}, {8, "currencyform", "COLLECT MONEY"},
-                   {9, "buycalculateform", "DO SHOPPING - COUNT EXPENSE"}};
-    for (const auto& e : entries) {
-        SCOPED_TRACE(e.screen);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.entry)));
-        Screen* shown = frame().topScreen();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->screenName(), e.screen);
-        ASSERT_TRUE(sbt::click(shown->ctl("lblhelp")));
-        Screen* help = frame().find("helpform");
-        ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->ctl("ftitle").caption(), e.help);
-        ASSERT_TRUE(sbt::click(help->ctl("lblclose")));
-        CueLog::clear();
-        ASSERT_TRUE(sbt::click(shown->ctl("lblclose")));
-        EXPECT_EQ(CueLog::names().value(0), "\\Pickup_Coin.wav") << CueLog::names().join(",").toStdString();
-        sbt::settle();
-        EXPECT_EQ(frame().topScreen(), menu);
-    }
-}
 
 TEST_F(MoneyScreen, CountDrawsSortedPicturesOfTheLevelInRowsOfSix) {
     openScreen("ccurform");

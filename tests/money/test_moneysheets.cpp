@@ -170,7 +170,7 @@ TEST_F(MoneySheetPrints, CountSolutionPrintsTheScreensPicturesAndTotal) {
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(sbt::click(s->ctl("optnum2")));
     ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
-    EXPECT_FALSE(s->ctl("optsame").exists());
+    EXPECT_FALSE(s->has("optsame"));
     EXPECT_EQ(s->ctl("optnew").caption(), "ON SCREEN");
     ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
     ASSERT_TRUE(sbt::click(s->ctl("lblprint")));

@@ -140,7 +140,9 @@ void checkScreen(Screen* s, const DivisionScreen& d, const QString& dividend, co
         EXPECT_EQ(baseline(s->ctl(f.divisor)), baseline(s->ctl(f.dividend.first())));
 
         // "R" and the remainder only after the last step, each with room of its own.
-        const Ctl mark = s->ctl(QString(f.frame) + "R"), value = s->ctl(QString(f.frame) + "rem");
+        // Only the frames that can be the last step have them.
+        auto ifAny = [s](const QString& name) { return s->has(name) ? s->ctl(name) : Ctl(); };
+        const Ctl mark = ifAny(QString(f.frame) + "R"), value = ifAny(QString(f.frame) + "rem");
         EXPECT_EQ(sbt::reachable(mark), j + 1 == steps);
         EXPECT_EQ(sbt::reachable(value), j + 1 == steps);
         if (j + 1 == steps) {

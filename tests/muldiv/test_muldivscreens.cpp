@@ -6,9 +6,8 @@
 #include "platform/report.h"
 #include "shell/modulestate.h"
 #include "tests/muldiv/printers.h"
-#include "tests/support/harness.h"
+#include "tests/support/shots.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 
 using namespace sb;
@@ -19,7 +18,9 @@ const QString kDiv(QChar(0x00F7));
 const char* const kScreens[] = {"multiplyfrm", "mmultiplyfrm", "hmultiplyfrm",
                                 "divisionfrm", "mdivisionfrm", "hdivisionfrm"};
 
-class MulDivScreens : public sbt::ScreenTest {
+// Drives one of the six screens; the behaviour tests and the shots share it.
+template <class Base>
+class MulDivDriver : public Base {
 protected:
     Screen* s = nullptr;
     void openScreen(const char* name) {
@@ -52,6 +53,33 @@ protected:
             if (c(n).visible()) l << n;
         return l;
     }
+    // Prints an exercise sheet whose first problem is firstRow, then its
+    // answer sheet (the preview log holds only that).
+    void printAnswerSheet(const QStringList& firstRow) {
+        ASSERT_TRUE(sbt::click(c("lblrefresh")));
+        ASSERT_TRUE(sbt::click(c("lblexam")));
+        Ctl list = c("ListView1");
+        list.lvSetSubItem(1, 1, firstRow[0]);
+        list.lvSetSubItem(1, 2, firstRow[1]);
+        ASSERT_TRUE(sbt::click(c("lblrefresh")));
+        PreviewLog::clear();
+        ASSERT_TRUE(sbt::click(c("lblsolution")));
+    }
+};
+
+class MulDivScreens : public MulDivDriver<sbt::ScreenTest> {};
+class MulDivShots : public MulDivDriver<sbt::ShotTest> {};
+
+struct AnswerSheetCase {
+    const char* screen;
+    QStringList firstRow;
+    const char *title, *question, *answer;
+    bool shortSheet;
+};
+const AnswerSheetCase kAnswerSheets[] = {
+    {"mmultiplyfrm", {"12", "13"}, "2X2-DIGIT MULTIPLICATION EXERCISE", "12 X 13", "156", false},
+    {"mdivisionfrm", {"482", "7"}, "3-DIGIT DIVISION EXERCISE", "482 \u00F7 7", "68 R 6", true},
+    {"hdivisionfrm", {"1000", "19"}, "4-DIGIT DIVISION EXERCISE", "1000 \u00F7 19", "52 R 12", true},
 };
 
 } // namespace
@@ -108,7 +136,7 @@ TEST_F(MulDivScreens, DrawnProblemsStayInRangeAndAddUp) {
             if (QString(r.screen).contains("multiply")) {
                 ASSERT_EQ(c("lblans").caption().section(" = ", 1).toInt(), a * b);
             } else {
-                const QString q = c(c("lmq3") ? "lmq3" : "leq3").caption();
+                const QString q = c(s->has("lmq3") ? "lmq3" : "leq3").caption();
                 ASSERT_EQ(q.toInt(), a / b);
                 ASSERT_EQ(c("lblrem").caption(), "Remainder = " + QString::number(a % b));
             }
@@ -348,28 +376,10 @@ TEST_F(MulDivScreens, ExerciseAndSolutionPrints) {
 }
 
 TEST_F(MulDivScreens, AnswerSheetsAnswerTheListedProblems) {
-    struct Sheet {
-        const char* screen;
-        QStringList firstRow;
-        const char *title, *question, *answer;
-        bool shortSheet;
-    };
-    const Sheet sheets[] = {
-        {"mmultiplyfrm", {"12", "13"}, "2X2-DIGIT MULTIPLICATION EXERCISE", "12 X 13", "156", false},
-        {"mdivisionfrm", {"482", "7"}, "3-DIGIT DIVISION EXERCISE", "482 \u00F7 7", "68 R 6", true},
-        {"hdivisionfrm", {"1000", "19"}, "4-DIGIT DIVISION EXERCISE", "1000 \u00F7 19", "52 R 12", true},
-    };
-    for (const Sheet& sh : sheets) {
+    for (const AnswerSheetCase& sh : kAnswerSheets) {
         SCOPED_TRACE(sh.screen);
         openScreen(sh.screen);
-        ASSERT_TRUE(sbt::click(c("lblrefresh")));
-        ASSERT_TRUE(sbt::click(c("lblexam")));
-        Ctl list = c("ListView1");
-        list.lvSetSubItem(1, 1, sh.firstRow[0]);
-        list.lvSetSubItem(1, 2, sh.firstRow[1]);
-        ASSERT_TRUE(sbt::click(c("lblrefresh")));
-        PreviewLog::clear();
-        ASSERT_TRUE(sbt::click(c("lblsolution")));
+        printAnswerSheet(sh.firstRow);
         EXPECT_FALSE(c("picpoption").visible());
         ASSERT_EQ(PreviewLog::shown(), QStringList{"answersheet1"});
         Report* r = PreviewLog::lastReport();
@@ -380,20 +390,24 @@ TEST_F(MulDivScreens, AnswerSheetsAnswerTheListedProblems) {
         EXPECT_EQ(r->control("Section1", "la1").caption(), sh.answer);
         EXPECT_EQ(r->control("Section1", "lq13").visible(), !sh.shortSheet);
         EXPECT_EQ(r->control("Section1", "la16").visible(), !sh.shortSheet);
-        if (const QString dir = qEnvironmentVariable("SB_LOOK_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(dir);
-            r->exportPdf(dir + "/answersheet1_" + sh.screen + ".pdf");
-        }
         closeAllPreviews();
         s->unload();
         sbt::settle();
     }
 }
 
-TEST_F(MulDivScreens, Pictures) {
-    const QString dir = qEnvironmentVariable("SB_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-    QDir().mkpath(dir);
+TEST_F(MulDivShots, AnswerSheets) {
+    for (const AnswerSheetCase& sh : kAnswerSheets) {
+        openScreen(sh.screen);
+        printAnswerSheet(sh.firstRow);
+        lastPdf(QString("answersheet1_") + sh.screen);
+        closeAllPreviews();
+        s->unload();
+        sbt::settle();
+    }
+}
+
+TEST_F(MulDivShots, Pictures) {
     struct Shot {
         const char* screen;
         QList<std::pair<const char*, QString>> boxes;
@@ -413,12 +427,12 @@ TEST_F(MulDivScreens, Pictures) {
     for (const Shot& sh : shots) {
         openScreen(sh.screen);
         enter(sh.boxes);
-        sbt::screenshot(&frame(), dir + "/" + sh.screen + "_myproblem.png");
+        shot(QString(sh.screen) + "_myproblem");
         ASSERT_TRUE(solve());
-        sbt::screenshot(&frame(), dir + "/" + sh.screen + ".png");
+        shot(sh.screen);
         // The worked solution as printed.
         ASSERT_TRUE(sbt::click(c("lblprintsol")));
-        if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/" + sh.screen + "_solution.pdf");
+        lastPdf(QString(sh.screen) + "_solution");
         closeAllPreviews();
         s->unload();
         sbt::settle();
@@ -426,23 +440,23 @@ TEST_F(MulDivScreens, Pictures) {
     openScreen("divisionfrm");
     enter({{"txtlnum1", "4"}, {"txtrnum1", "3"}, {"txtrnum2", "0"}});
     solve();
-    sbt::screenshot(&frame(), dir + "/divisionfrm_onestep.png");
+    shot("divisionfrm_onestep");
     enter({{"txtlnum1", "8"}, {"txtrnum1", "4"}, {"txtrnum2", "5"}});
     solve();
     enter({{"txtlnum1", "3"}, {"txtrnum1", "7"}, {"txtrnum2", "3"}});
     solve();
     ASSERT_TRUE(sbt::click(c("lblprintsol")));
-    if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/divisionfrm_solutions.pdf");
+    lastPdf("divisionfrm_solutions");
     closeAllPreviews();
     s->unload();
     openScreen("mdivisionfrm");
     enter({{"txtlnum1", "3"}, {"txtrnum1", "7"}, {"txtrnum2", "3"}, {"txtrnum3", "5"}});
     solve();
-    sbt::screenshot(&frame(), dir + "/mdivisionfrm_threestep.png");
+    shot("mdivisionfrm_threestep");
     enter({{"txtlnum1", "9"}, {"txtrnum1", "0"}, {"txtrnum2", "1"}, {"txtrnum3", "2"}});
     solve();
     ASSERT_TRUE(sbt::click(c("lblprintsol")));
-    if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/mdivisionfrm_solutions.pdf");
+    lastPdf("mdivisionfrm_solutions");
     closeAllPreviews();
     s->unload();
     openScreen("hdivisionfrm");
@@ -451,13 +465,13 @@ TEST_F(MulDivScreens, Pictures) {
         enter({{"txtlnum1", d.mid(0, 1)}, {"txtlnum2", d.mid(1, 1)}, {"txtrnum1", n.mid(0, 1)},
                {"txtrnum2", n.mid(1, 1)}, {"txtrnum3", n.mid(2, 1)}, {"txtrnum4", n.mid(3, 1)}});
         solve();
-        sbt::screenshot(&frame(), dir + "/hdivisionfrm_" + n + ".png");
+        shot("hdivisionfrm_" + n);
     }
     ASSERT_TRUE(sbt::click(c("lblprintsol")));
-    if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/hdivisionfrm_solutions.pdf");
+    lastPdf("hdivisionfrm_solutions");
     closeAllPreviews();
     sbt::click(c("lblrefresh"));
-    sbt::screenshot(&frame(), dir + "/hdivisionfrm_panel.png");
+    shot("hdivisionfrm_panel");
 }
 
 TEST_F(MulDivScreens, InstructionsScrollOutOfTheirBox) {
@@ -471,29 +485,6 @@ TEST_F(MulDivScreens, InstructionsScrollOutOfTheirBox) {
         c("VScroll1").setValue(0);
         EXPECT_EQ(c("lblecondition").top(), 0);
         s->unload();
-        sbt::settle();
-    }
-}
-
-TEST_F(MulDivScreens, TheMenusOfLevelsFiveAndSixOpenTheSixScreens) {
-    struct Entry {
-        const char* menu;
-        int index;
-        const char* screen;
-    };
-    const Entry entries[] = {{"facilityl5form", 10, "multiplyfrm"},  {"facilityl5form", 11, "divisionfrm"},
-                             {"facilityl6form", 4, "mmultiplyfrm"},  {"facilityl6form", 5, "hmultiplyfrm"},
-                             {"facilityl6form", 6, "mdivisionfrm"},  {"facilityl6form", 7, "hdivisionfrm"}};
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.screen);
-        Screen* menu = sbt::open(e.menu);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", e.index)));
-        s = frame().topScreen();
-        ASSERT_EQ(s->screenName(), e.screen);
-        EXPECT_TRUE(sbt::click(c("lblclose")));
-        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
         sbt::settle();
     }
 }

@@ -3,8 +3,8 @@
 #include "facilities/muldiv/longmul.h"
 #include "facilities/muldiv/muldivsheets.h"
 #include "tests/muldiv/printers.h"
+#include "tests/support/shots.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace sb;
@@ -36,12 +36,44 @@ QString onTop(const Report& r, int columns, int record = 0) {
     return s + " " + printed(r, "qR", record) + " " + printed(r, "qrem", record);
 }
 
-// Sheets are written out for looking at when SB_LOOK_DIR names a folder.
-void lookAt(const Report& r, const QString& file) {
-    const QString dir = qEnvironmentVariable("SB_LOOK_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(r.exportPdf(dir + "/" + file + ".pdf"));
+// The sheets the tests below read; MulDivSheetShots writes them out.
+Report mul2x2Exercise() {
+    QList<QStringList> list;
+    for (int r = 0; r < 4; ++r)
+        list << QStringList{"12", "13", "57", "8", "99", "99", QString::number(10 + r), "10", "77", "77"};
+    return fillExerciseSheet(Topic::Mul2x2, list);
+}
+Report div4Exercise() {
+    return fillExerciseSheet(Topic::Div4, {{"482", "7", "735", "3", "1000", "19", "9999", "1", "5", "5"},
+                                           {"10", "9", "99", "1", "30", "4", "57", "4", "5", "5"},
+                                           {"123", "4", "567", "8", "901", "2", "345", "6", "5", "5"}});
+}
+Report mul2x1Solution() {
+    return fillSolutionSheet(Topic::Mul2x1, {easyMultiplicationRow(workEasyMultiplication("97", "7")),
+                                             easyMultiplicationRow(workEasyMultiplication("12", "4"))});
+}
+Report mul2x2Solution() {
+    return fillSolutionSheet(Topic::Mul2x2, {mediumMultiplicationRow(workMediumMultiplication("99", "99"))});
+}
+Report mul3x3Solution() {
+    return fillSolutionSheet(Topic::Mul3x3, {hardMultiplicationRow(workHardMultiplication("123", "456"))});
+}
+Report div2Solution() {
+    return fillSolutionSheet(Topic::Div2, {easyDivisionRow(workEasyDivision("30", "4")),
+                                           easyDivisionRow(workEasyDivision("57", "4"))});
+}
+Report div3Solution() {
+    return fillSolutionSheet(Topic::Div3, {mediumDivisionRow(workMediumDivision("482", "7")),
+                                           mediumDivisionRow(workMediumDivision("735", "3"))});
+}
+Report div4Solution() {
+    return fillSolutionSheet(Topic::Div4, {hardDivisionRow(workHardDivision("1570", "18")),
+                                           hardDivisionRow(workHardDivision("9000", "7")),
+                                           hardDivisionRow(workHardDivision("2005", "13"))});
+}
+Report div4BorrowSolution() {
+    return fillSolutionSheet(Topic::Div4, {hardDivisionRow(workHardDivision("1204", "13")),
+                                           hardDivisionRow(workHardDivision("1570", "18"))});
 }
 
 const ReportControlSpec* designed(const ReportDesign& d, const QString& name) {
@@ -87,10 +119,7 @@ TEST(SolutionSheets, HardDivisionRulesAlign) {
 }
 
 TEST(ExerciseSheets, MultiplicationCellsAndTitle) {
-    QList<QStringList> list;
-    for (int r = 0; r < 4; ++r)
-        list << QStringList{"12", "13", "57", "8", "99", "99", QString::number(10 + r), "10", "77", "77"};
-    const Report sheet = fillExerciseSheet(Topic::Mul2x2, list);
+    const Report sheet = mul2x2Exercise();
     EXPECT_EQ(sheet.caption(), "DataReport1");
     EXPECT_EQ(sheet.dataSource()->recordCount(), 4);
     EXPECT_EQ(printed(sheet, "label6", -1), "2X2-DIGIT MULTIPLICATION EXERCISE");
@@ -102,14 +131,10 @@ TEST(ExerciseSheets, MultiplicationCellsAndTitle) {
     for (int p = 0; p < sheet.pageCount(); ++p) EXPECT_FALSE(sheet.pageTexts(p).contains("77"));
     // The multiplier stands under the units of the upper factor.
     EXPECT_EQ(placeOf(sheet, "Text1").right(), placeOf(sheet, "Text2").right());
-    lookAt(sheet, "DataReport2");
 }
 
 TEST(ExerciseSheets, DivisionPutsTheDivisorLeftOfTheBracket) {
-    const QList<QStringList> list = {{"482", "7", "735", "3", "1000", "19", "9999", "1", "5", "5"},
-                                     {"10", "9", "99", "1", "30", "4", "57", "4", "5", "5"},
-                                     {"123", "4", "567", "8", "901", "2", "345", "6", "5", "5"}};
-    const Report sheet = fillExerciseSheet(Topic::Div4, list);
+    const Report sheet = div4Exercise();
     EXPECT_EQ(sheet.caption(), "DataReport1");
     EXPECT_EQ(sheet.dataSource()->recordCount(), 3);
     EXPECT_EQ(printed(sheet, "label6", -1), "4-DIGIT DIVISION EXERCISE");
@@ -119,55 +144,44 @@ TEST(ExerciseSheets, DivisionPutsTheDivisorLeftOfTheBracket) {
     EXPECT_EQ(printed(sheet, "Text8", 2), "345");
     EXPECT_LT(placeOf(sheet, "Text1").right(), placeOf(sheet, "Line1").left() + 30);
     EXPECT_GT(placeOf(sheet, "Text2").left(), placeOf(sheet, "Line1").left());
-    lookAt(sheet, "DataReport3");
 }
 
 TEST(SolutionSheets, MultiplicationBands) {
-    const Report a = fillSolutionSheet(Topic::Mul2x1, {easyMultiplicationRow(workEasyMultiplication("97", "7")),
-                                                       easyMultiplicationRow(workEasyMultiplication("12", "4"))});
+    const Report a = mul2x1Solution();
     EXPECT_EQ(a.caption(), "ADDITION PROBLEM SOLUTION");
     EXPECT_EQ(printed(a, "label6", -1), "2X1-DIGIT MULTIPLICATION PROBLEM SOLUTION");
     EXPECT_EQ(printed(a, "n3"), "4");
     EXPECT_EQ(printed(a, "n7") + printed(a, "n8"), "679");
     EXPECT_EQ(printed(a, "n3", 1), ""); // 12 X 4 carries nothing
-    lookAt(a, "DataReport58");
 
-    const Report b = fillSolutionSheet(Topic::Mul2x2, {mediumMultiplicationRow(workMediumMultiplication("99", "99"))});
+    const Report b = mul2x2Solution();
     QString product;
     for (int i = 20; i <= 23; ++i) product += printed(b, "n" + QString::number(i));
     EXPECT_EQ(product, "9801");
-    lookAt(b, "DataReport59");
 
-    const Report c = fillSolutionSheet(Topic::Mul3x3, {hardMultiplicationRow(workHardMultiplication("123", "456"))});
+    const Report c = mul3x3Solution();
     QString rows;
     for (int i = 19; i <= 42; ++i) rows += printed(c, "n" + QString::number(i));
     EXPECT_EQ(rows, "000738006150049200056088");
-    lookAt(c, "DataReport60");
 }
 
 TEST(SolutionSheets, DivisionBands) {
-    const Report a = fillSolutionSheet(Topic::Div2, {easyDivisionRow(workEasyDivision("30", "4")),
-                                                     easyDivisionRow(workEasyDivision("57", "4"))});
+    const Report a = div2Solution();
     EXPECT_EQ(onTop(a, 2), ".7 R 2");
     EXPECT_EQ(printed(a, "ts1") + printed(a, "ts2"), "__");
     EXPECT_EQ(onTop(a, 2, 1), "14 R 1");
     EXPECT_EQ(printed(a, "n10", 1), "|");
     EXPECT_EQ(printed(a, "n19", 1) + printed(a, "n20", 1), "01");
-    lookAt(a, "DataReport61");
 
-    const Report b = fillSolutionSheet(Topic::Div3, {mediumDivisionRow(workMediumDivision("482", "7")),
-                                                     mediumDivisionRow(workMediumDivision("735", "3"))});
+    const Report b = div3Solution();
     EXPECT_EQ(printed(b, "label6", -1), "3-DIGIT DIVISION PROBLEM SOLUTION");
     EXPECT_EQ(onTop(b, 3), ".68 R 6");
     EXPECT_EQ(printed(b, "n15") + "|" + printed(b, "n42"), "5|12");
     EXPECT_EQ(printed(b, "ts4") + printed(b, "n43"), "__");
     EXPECT_EQ(onTop(b, 3, 1), "245 R 0");
     EXPECT_EQ(printed(b, "n12", 1), "||||||||||");
-    lookAt(b, "DataReport62");
 
-    const Report c = fillSolutionSheet(Topic::Div4, {hardDivisionRow(workHardDivision("1570", "18")),
-                                                     hardDivisionRow(workHardDivision("9000", "7")),
-                                                     hardDivisionRow(workHardDivision("2005", "13"))});
+    const Report c = div4Solution();
     EXPECT_EQ(printed(c, "label6", -1), "4-DIGIT DIVISION PROBLEM SOLUTION");
     EXPECT_EQ(onTop(c, 4), "..87 R 4");
     EXPECT_EQ(printed(c, "n18") + "|" + printed(c, "ts5") + "|" + printed(c, "n68") + "|" + printed(c, "n69"),
@@ -179,12 +193,10 @@ TEST(SolutionSheets, DivisionBands) {
     for (int i = 49; i <= 52; ++i) last += printed(c, "n" + QString::number(i), 1);
     EXPECT_EQ(last, "0005");
     EXPECT_EQ(printed(c, "n72", 2), "");
-    lookAt(c, "DataReport63");
 }
 
 TEST(SolutionSheets, HardDivisionBorrowOverTheThirdDividendDigit) {
-    const Report r = fillSolutionSheet(Topic::Div4, {hardDivisionRow(workHardDivision("1204", "13")),
-                                                     hardDivisionRow(workHardDivision("1570", "18"))});
+    const Report r = div4BorrowSolution();
     // 1204 / 13: 1 over the struck 2 and 10 over the struck 0.
     EXPECT_EQ(printed(r, "n6") + "|" + printed(r, "ts2"), "1|_");
     EXPECT_EQ(printed(r, "n73") + "|" + printed(r, "ts11"), "10|_");
@@ -210,5 +222,18 @@ TEST(SolutionSheets, HardDivisionBorrowOverTheThirdDividendDigit) {
     EXPECT_EQ(n73->font.bold, n6->font.bold);
     EXPECT_EQ(n73->font.size, n6->font.size);
     EXPECT_EQ(QSize(n73->width, n73->height), QSize(n6->width, n6->height));
-    lookAt(r, "DataReport63-1204");
+}
+
+namespace {
+class MulDivSheetShots : public sbt::ShotTest {};
+} // namespace
+
+TEST_F(MulDivSheetShots, ExerciseAndWorkedSheets) {
+    const std::pair<const char*, Report (*)()> sheets[] = {
+        {"DataReport2", mul2x2Exercise},   {"DataReport3", div4Exercise},   {"DataReport58", mul2x1Solution},
+        {"DataReport59", mul2x2Solution},  {"DataReport60", mul3x3Solution}, {"DataReport61", div2Solution},
+        {"DataReport62", div3Solution},    {"DataReport63", div4Solution},
+        {"DataReport63-1204", div4BorrowSolution},
+    };
+    for (const auto& [name, sheet] : sheets) pdf(sheet(), name);
 }

@@ -1,7 +1,6 @@
 // The mixed calculation screen with its sheet.
 #include "facilities/multiadd/frmmcalc.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "tests/support/harness.h"
 
@@ -21,17 +20,6 @@ protected:
     FrmMCalc* s = nullptr;
 };
 } // namespace
-
-TEST_F(FrmMCalcTest, MenuEntryOpensTheScreenAndCloseBringsTheMenuBack) {
-    s->unload();
-    sbt::settle();
-    Screen* menu = sbt::open("facilityl7form");
-    ASSERT_TRUE(sbt::click(menu->ctl("lbl", 6)));
-    Screen* top = frame().topScreen();
-    ASSERT_EQ(top->screenName(), "frmmcalc");
-    EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
-    EXPECT_EQ(frame().topScreen(), menu);
-}
 
 TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndStarsStopTheChecks) {
     s->setQuestion(4, {5, 1, 2, 0}); // 5 + [1X2] - 0 = 7

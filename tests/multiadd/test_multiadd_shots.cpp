@@ -1,66 +1,55 @@
 // Pictures of the multiple addition screen and its sheets for looking at the
 // work (SB_SHOT_DIR=/tmp/shots).
-#include "platform/frame.h"
-#include "platform/preview.h"
-#include "platform/random.h"
-#include "platform/report.h"
-#include "tests/support/harness.h"
+#include "tests/support/shots.h"
 
-#include <QDir>
 
 namespace {
-class MultiAddShots : public sbt::ScreenTest {};
+class MultiAddShots : public sbt::ShotTest {};
 } // namespace
 
 TEST_F(MultiAddShots, ScreenAndSheets) {
-    const QString dir = qEnvironmentVariable("SB_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-    QDir().mkpath(dir);
     sb::Random::seed(3);
     sb::Screen* s = sbt::open("easymixcal");
     ASSERT_NE(s, nullptr);
     sbt::click(s->ctl("rea5"));
     sbt::click(s->ctl("m2ha3"));
-    sbt::screenshot(&sb::frame(), dir + "/easymixcal.png");
+    shot("easymixcal");
     sbt::click(s->ctl("lbltip"));
-    sbt::screenshot(&sb::frame(), dir + "/easymixcal_tip.png");
+    shot("easymixcal_tip");
     sbt::click(s->ctl("optdecimal"));
     s->ctl("cmbtype").setListIndex(1);
     sbt::click(s->ctl("imgaproblem"));
     for (int b = 1; b <= 8; ++b) sbt::type(s->ctl(QString("a3%1").arg(b)), QString::number(b % 10));
-    sbt::screenshot(&sb::frame(), dir + "/easymixcal_myproblem.png");
+    shot("easymixcal_myproblem");
     for (int b = 9; b <= 15; ++b) sbt::type(s->ctl(QString("a3%1").arg(b)), QString::number(b % 10));
     sbt::click(s->ctl("lblsolve2"));
-    sbt::screenshot(&sb::frame(), dir + "/easymixcal_decimal.png");
+    shot("easymixcal_decimal");
     sbt::click(s->ctl("lblprintsol"));
-    sb::PreviewLog::lastReport()->exportPdf(dir + "/easymixcal_solved.pdf");
+    lastPdf("easymixcal_solved");
     sbt::click(s->ctl("lblprint"));
-    sbt::screenshot(&sb::frame(), dir + "/easymixcal_print.png");
+    shot("easymixcal_print");
     sbt::click(s->ctl("lblexam"));
-    sb::PreviewLog::lastReport()->exportPdf(dir + "/easymixcal_exercise.pdf");
+    lastPdf("easymixcal_exercise");
     sbt::click(s->ctl("lblprint"));
     sbt::click(s->ctl("lblsolution"));
-    sb::PreviewLog::lastReport()->exportPdf(dir + "/easymixcal_solution.pdf");
+    lastPdf("easymixcal_solution");
     sb::closeAllPreviews();
 }
 
 TEST_F(MultiAddShots, BracketScreenAndSheet) {
-    const QString dir = qEnvironmentVariable("SB_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-    QDir().mkpath(dir);
     sb::Random::seed(8);
     sb::Screen* s = sbt::open("frmmcalc");
     ASSERT_NE(s, nullptr);
     sbt::click(s->ctl("opthard"));
     sbt::type(s->ctl("q1a1"), "12");
     sbt::click(s->ctl("q7auto"));
-    sbt::screenshot(&sb::frame(), dir + "/frmmcalc.png");
+    shot("frmmcalc");
     sbt::click(s->ctl("lblprint"));
-    sbt::screenshot(&sb::frame(), dir + "/frmmcalc_print.png");
+    shot("frmmcalc_print");
     sbt::click(s->ctl("lblexercise"));
-    sb::PreviewLog::lastReport()->exportPdf(dir + "/frmmcalc_exercise.pdf");
+    lastPdf("frmmcalc_exercise");
     sbt::click(s->ctl("lblprint"));
     sbt::click(s->ctl("lblsolution"));
-    sb::PreviewLog::lastReport()->exportPdf(dir + "/frmmcalc_solution.pdf");
+    lastPdf("frmmcalc_solution");
     sb::closeAllPreviews();
 }

@@ -10,7 +10,7 @@
 #include "platform/speech.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
-#include "tests/support/harness.h"
+#include "tests/support/shots.h"
 
 using namespace sb;
 
@@ -79,9 +79,8 @@ public:
 };
 SB_REGISTER_SCREEN("demoprint", demoprint)
 
-class Demo : public sbt::ScreenTest {
-protected:
-};
+class Demo : public sbt::ScreenTest {};
+class DemoShots : public sbt::ShotTest {};
 
 } // namespace
 
@@ -108,10 +107,6 @@ TEST_F(Demo, ScreenShufflesMarksSpeaksPrintsAndAsksForHelp) {
     EXPECT_TRUE(texts.contains("DEMO ADDITION EXERCISE"));
     EXPECT_TRUE(texts.contains("Name :"));
     EXPECT_EQ(PreviewLog::lastReport()->items("Text1").size(), 3);
-    if (const QString dir = qEnvironmentVariable("SB_SHOT_DIR"); !dir.isEmpty()) {
-        PreviewLog::lastReport()->exportPdf(dir + "/demo-sheet.pdf");
-        sbt::screenshot(PreviewLog::last(), dir + "/demo-preview.png");
-    }
     // The screen goes on while the preview is open.
     EXPECT_TRUE(sbt::reachable(s->ctl("lblsay")));
     PreviewLog::last()->close();
@@ -121,4 +116,13 @@ TEST_F(Demo, ScreenShufflesMarksSpeaksPrintsAndAsksForHelp) {
     sbt::click(s->ctl("lblhelp"));
     ASSERT_NE(frame().find("helpform"), nullptr);
     EXPECT_EQ(frame().find("helpform")->ctl("ftitle").caption(), "2-DIGIT NUMBERS ADDITION");
+}
+
+TEST_F(DemoShots, SheetInItsPreview) {
+    Random::seed(7);
+    Screen* s = sbt::open("demoprint");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    lastPdf("demo-sheet");
+    if (PrintPreview* preview = PreviewLog::last()) shotOf(preview, "demo-preview");
 }

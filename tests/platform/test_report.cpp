@@ -4,6 +4,7 @@
 #include "platform/programfolder.h"
 #include "platform/recordset.h"
 #include "platform/report.h"
+#include "platform/runtime.h"
 
 #include <QApplication>
 #include <QDate>
@@ -401,10 +402,15 @@ TEST(ReportLayout, WithoutADataSourceOneDetailBandPrints) {
 TEST(ReportLayout, DateCaptionsShowTodayInTheShortFormat) {
     ReportDesign d = exerciseSheet();
     d.add("Section3", {{.name = "lblPrinted", .width = 3000, .height = 240, .caption = "Printed on %d"}});
+    // The date is the program's today, not the machine's: held at a day
+    // that is not today, the sheet prints that day.
+    rt::setClockForTests(QDateTime(QDate(2019, 11, 28), QTime(9, 0)));
     Report r(d);
+    const QString day = QLocale::system().toString(QDate(2019, 11, 28), QLocale::ShortFormat);
     EXPECT_EQ(r.control("label29").caption(), "%d");
-    EXPECT_EQ(r.items("label29").value(0).text, today());
-    EXPECT_EQ(r.items("lblPrinted").value(0).text, "Printed on " + today());
+    EXPECT_EQ(r.items("label29").value(0).text, day);
+    EXPECT_EQ(r.items("lblPrinted").value(0).text, "Printed on " + day);
+    rt::setClockForTests({});
 }
 
 TEST(ReportControls, NamesMatchWithoutCaseAndMissingOnesAreSkipped) {

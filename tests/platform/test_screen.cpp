@@ -56,14 +56,17 @@ const ControlSpec kDemo[] = {
     kCloseButton,
 };
 
+// A control the demonstration's design leaves out, as a variant does.
+const char* const kLeftOut[] = {"nosuchcontrol"};
+
 class DemoScreen : public Screen {
 public:
-    DemoScreen() : Screen("demoform", kDemo) {}
+    DemoScreen() : Screen("demoform", kDemo) { declareAbsent(kLeftOut); }
     QStringList log;
     int ticks = 0;
     void Form_Load() override {
         onClick("lblgo", [this] {
-            ctl("nosuchcontrol").setCaption("x"); // missing controls are skipped
+            ctl("nosuchcontrol").setCaption("x"); // a control left out is skipped
             log << "go";
         });
         onClick("lbloff", [this] { log << "off"; });
@@ -109,7 +112,7 @@ TEST_F(ScreenLayer, ClicksReachEnabledControlsOnlyAndMissingControlsAreSkipped) 
     EXPECT_FALSE(sbt::click(s->ctl("lbloff")));
     EXPECT_TRUE(sbt::click(s->ctl("lbl", 1)));
     EXPECT_EQ(s->log, QStringList({"go", "lbl1"}));
-    Ctl missing = s->ctl("nothing");
+    Ctl missing = s->ctl("NoSuchControl");
     missing.setLeft(5);
     missing.setPicture("/que1.gif");
     EXPECT_FALSE(missing.exists());
@@ -258,6 +261,62 @@ TEST_F(ScreenLayer, ControlArrayElementsCopyTheTemplateAndStartHidden) {
     s->unloadElement("lbl", 5);
     EXPECT_FALSE(s->ctl("lbl", 5).exists());
     made.setVisible(true); // a stale handle does nothing
+}
+
+// A name that no control bears and no design leaves out is a misspelling:
+// while names are checked, every way of looking it up or binding it is
+// reported; a child's build, which checks nothing, finds an empty handle
+// and a binding that never fires, as a control left out gives.
+TEST_F(ScreenLayer, AMisspeltNameIsReportedWhileNamesAreChecked) {
+    QStringList reports;
+    struct Catch {
+        NameCheck::Reporter before;
+        explicit Catch(QStringList& out) {
+            before = NameCheck::setReporter([&out](const QString& screen, const QString& call, const QString& name) {
+                out << QString("%1.%2(%3)").arg(screen, call, name);
+            });
+        }
+        ~Catch() { NameCheck::setReporter(before); }
+    } caught(reports);
+
+    // Every name the screen knows, in any case: its controls, an element of
+    // an array whether it is loaded or not, one made at run time, the
+    // control left out and the form itself.
+    EXPECT_FALSE(s->ctl("LBL", 7).exists());
+    s->loadElement("lbl", 4);
+    s->ctl("lbl", 4).setVisible(true);
+    s->unloadElement("lbl", 4);
+    s->unloadElement("lbl", 9);
+    EXPECT_EQ(s->elements("Lbl").size(), 2);
+    EXPECT_FALSE(s->ctl("nosuchcontrol").exists());
+    s->onClick("NOSUCHCONTROL", [] {});
+    s->on("Form", Ev::KeyUp, [](EvArgs&) {});
+    s->on("picBox", Ev::MouseMove, [](EvArgs&) {});
+    EXPECT_EQ(reports, QStringList());
+
+    s->onClick("lblgoo", [this] { s->log << "never"; });
+    EXPECT_FALSE(s->ctl("txtnun").exists());
+    EXPECT_TRUE(s->elements("lbll").isEmpty());
+    s->on("timer2", Ev::Timer, [](EvArgs&) {});
+    EXPECT_FALSE(s->loadElement("lbx", 2).exists());
+    s->unloadElement("lbx", 2);
+    EXPECT_EQ(reports, QStringList({"demoform.onClick(lblgoo)", "demoform.ctl(txtnun)", "demoform.elements(lbll)",
+                                    "demoform.on(timer2)", "demoform.loadElement(lbx)", "demoform.unloadElement(lbx)"}));
+
+    // Asking what a screen has is no lookup.
+    EXPECT_TRUE(s->has("LBLGO"));
+    EXPECT_TRUE(s->has("lbl"));
+    EXPECT_TRUE(s->has("lbl", 1));
+    EXPECT_FALSE(s->has("lbl", 7));
+    EXPECT_FALSE(s->has("lblgoo"));
+    EXPECT_EQ(reports.size(), 6);
+
+    sbt::NameCheckOff off;
+    EXPECT_FALSE(s->ctl("txtnun").exists());
+    s->onClick("lblstat", [] {});
+    EXPECT_EQ(reports.size(), 6);
+    EXPECT_TRUE(sbt::click(s->ctl("lblgo")));
+    EXPECT_EQ(s->log, QStringList({"go"}));
 }
 
 TEST_F(ScreenLayer, DraggingATileDropsItOnTheTargetWithoutClickingIt) {

@@ -587,6 +587,14 @@ int main(int argc, char** argv) {
             }
             chosen << *it;
         }
+        // A name no control bears, reached by some click, fails the batch as a crash would.
+        NameCheck::setOn(true);
+        NameCheck::setReporter([](const QString& screen, const QString& call, const QString& name) {
+            std::printf("%s: %s(\"%s\") names no control of the screen\n", qPrintable(screen), qPrintable(call),
+                        qPrintable(name));
+            std::fflush(nullptr);
+            std::_Exit(3);
+        });
         Child(seed, actions).run(chosen);
         std::fflush(nullptr);
         std::_Exit(0); // as the program ends: no teardown of what is still open

@@ -1,7 +1,6 @@
 // The big-number and decimal reading screens, driven as a child drives them.
 #include "facilities/readnumbers/numberreading.h"
 #include "platform/cues.h"
-#include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
@@ -28,26 +27,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(ReadScreens, MenuEntriesOpenBothScreensAndCloseBringsTheMenuBack) {
-    const struct {
-        const char* menu;
-        int entry;
-        const char* screen;
-    } cases[] = {{"facilityl4form", 2, "readform"}, {"facilityl7form", 0, "decimalform"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
-        Screen* menu = sbt::open(c.menu);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", c.entry)));
-        Screen* s = frame().topScreen();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->screenName(), c.screen);
-        ASSERT_TRUE(sbt::click(s->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
-    }
-}
 
 TEST_F(ReadScreens, MakePartsFillsTheBoxesAndTheReadingIsSpoken) {
     Random::seed(3);

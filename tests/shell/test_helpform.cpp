@@ -117,7 +117,7 @@ TEST_F(HelpScreen, ClosingHelpGivesTheFocusBackToTheBoxThatHadIt) {
                     break;
                 }
             }
-            if (!box || !sbt::reachable(s->ctl("lblhelp"))) {
+            if (!box || !s->has("lblhelp") || !sbt::reachable(s->ctl("lblhelp"))) {
                 s->unload();
                 sbt::settle();
                 continue;

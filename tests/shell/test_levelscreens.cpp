@@ -49,22 +49,3 @@ TEST_F(LevelScreens, FocusHoldersStayOutOfSightAndNoBoxPeeksInAtAnEdge) {
         sbt::settle();
     }
 }
-
-// The help button of every built screen finds its own entry of the help
-// table: a title that matches none would show the child an empty help screen.
-TEST_F(LevelScreens, EveryHelpButtonShowsItsScreensSteps) {
-    for (const QString& name : builtScreens(5, 8)) {
-        SCOPED_TRACE(name.toStdString());
-        Screen* s = sbt::open(name);
-        ASSERT_NE(s, nullptr);
-        ASSERT_TRUE(sbt::click(s->ctl("lblhelp")));
-        Screen* help = frame().topScreen();
-        ASSERT_NE(help, nullptr);
-        ASSERT_EQ(help->screenName(), "helpform");
-        EXPECT_FALSE(help->ctl("l2").caption().isEmpty());
-        ASSERT_TRUE(sbt::click(help->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), s);
-        s->unload();
-        sbt::settle();
-    }
-}

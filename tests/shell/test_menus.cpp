@@ -22,7 +22,7 @@ TEST_F(Menus, StartLeadsToLevelOneAndTabsSwitchMenus) {
     EXPECT_EQ(CueLog::last(), "\\wave\\start.wav");
     Screen* m1 = frame().topScreen();
     ASSERT_EQ(topName(), "facilityform");
-    EXPECT_FALSE(m1->ctl("lblf1").exists()); // no tab for its own level
+    EXPECT_FALSE(m1->has("lblf1")); // no tab for its own level
     ASSERT_TRUE(sbt::click(m1->ctl("lblf3")));
     EXPECT_EQ(topName(), "facilityl3form");
     EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
@@ -118,31 +118,4 @@ TEST_F(Menus, FrameStartsFixedWithoutTitleBarAndShowsTheWelcomeScreen) {
     ASSERT_NE(f.topScreen(), nullptr);
     EXPECT_EQ(f.topScreen()->screenName(), "mainform");
     EXPECT_FALSE(f.windowTitle().isEmpty());
-}
-
-// Every facility is reachable: each entry of each level's menu opens its own
-// screen, and that screen's close button brings the same menu back.
-TEST_F(Menus, EveryEntryOfEveryLevelOpensItsScreenAndCloseReturns) {
-    int opened = 0;
-    for (int level = 1; level <= 9; ++level) {
-        const MenuLevel& m = menuLevel(level);
-        for (int k = 0; k < 12; ++k) {
-            const QString name = QString::fromUtf8(m.entries[k].screen);
-            if (name.isEmpty()) continue; // a print entry of the level-nine menu: no screen of its own
-            SCOPED_TRACE((QString::number(level) + ": " + name).toStdString());
-            Screen* menu = sbt::open(QString::fromUtf8(m.menu));
-            ASSERT_NE(menu, nullptr);
-            ASSERT_TRUE(sbt::click(menu->ctl("lbl", k)));
-            Screen* top = frame().topScreen();
-            ASSERT_NE(top, nullptr);
-            ASSERT_EQ(top->screenName(), name);
-            EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
-            sbt::settle();
-            EXPECT_EQ(frame().topScreen(), menu);
-            menu->unload();
-            sbt::settle();
-            ++opened;
-        }
-    }
-    EXPECT_GT(opened, 0);
 }

@@ -24,8 +24,9 @@ TEST_F(Toolbars, ToolbarButtonsLieWithinTheirToolbar) {
             for (const ArtItem& a : s->artItems())
                 if (a.kind == ArtKind::Toolbar) bars.push_back(rectOf(a));
             for (const char* name : {"lblrefresh", "lblprint", "lbltip", "lblstar", "lblauto"}) {
+                if (!s->has(name)) continue;
                 Ctl c = s->ctl(name);
-                if (!c.exists() || !sbt::reachable(c) || c.widget()->parentWidget() != s) continue;
+                if (!sbt::reachable(c) || c.widget()->parentWidget() != s) continue;
                 const QRect r(c.left(), c.top(), c.width(), c.height());
                 for (const QRect& bar : bars) {
                     // A button at the height of a toolbar belongs to it.

@@ -19,6 +19,18 @@ protected:
     bool programEnded = false;
 };
 
+// Lets a test ask for names a screen lacks, on purpose, while it lives.
+class NameCheckOff {
+public:
+    NameCheckOff() : was_(sb::NameCheck::on()) { sb::NameCheck::setOn(false); }
+    ~NameCheckOff() { sb::NameCheck::setOn(was_); }
+    NameCheckOff(const NameCheckOff&) = delete;
+    NameCheckOff& operator=(const NameCheckOff&) = delete;
+
+private:
+    bool was_;
+};
+
 // Opens a screen by name in the frame (its load runs).
 sb::Screen* open(const QString& name);
 

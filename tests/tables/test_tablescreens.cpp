@@ -53,23 +53,6 @@ protected:
 
 } // namespace
 
-TEST_F(TableScreens, LevelFiveMenuOpensEachScreenAndCloseBringsTheMenuBack) {
-    Screen* menu = sbt::open("facilityl5form");
-    ASSERT_NE(menu, nullptr);
-    const int entries[6] = {1, 2, 3, 4, 7, 8};
-    for (int i = 0; i < 6; ++i) {
-        SCOPED_TRACE(kScreens[i]);
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", entries[i])));
-        Screen* shown = frame().topScreen();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->screenName(), kScreens[i]);
-        CueLog::clear();
-        ASSERT_TRUE(sbt::click(shown->ctl("lblclose")));
-        EXPECT_EQ(CueLog::last(), "\\Pickup_Coin.wav");
-        EXPECT_EQ(frame().topScreen(), menu);
-    }
-}
-
 TEST_F(TableScreens, OpensInTheLearningViewInRegularOrder) {
     for (const char* name : kScreens) {
         SCOPED_TRACE(name);

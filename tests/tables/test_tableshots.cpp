@@ -1,41 +1,24 @@
 // Pictures of the table screens (a drag in progress too) and PDFs of their
 // sheets, for looking at the work (SB_SHOT_DIR=/tmp/shots).
-#include "platform/frame.h"
-#include "platform/preview.h"
-#include "platform/random.h"
-#include "platform/report.h"
-#include "tests/support/harness.h"
+#include "tests/support/shots.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 
 using namespace sb;
 
 namespace {
 
-class TableShots : public sbt::ScreenTest {
+class TableShots : public sbt::ShotTest {
 protected:
-    QString dir;
     void SetUp() override {
-        dir = qEnvironmentVariable("SB_SHOT_DIR");
-        if (dir.isEmpty()) GTEST_SKIP() << "set SB_SHOT_DIR to write screenshots";
-        QDir().mkpath(dir);
-        sbt::ScreenTest::SetUp();
+        sbt::ShotTest::SetUp();
         Random::seed(19);
-    }
-    void TearDown() override {
-        closeAllPreviews();
-        if (!dir.isEmpty()) sbt::ScreenTest::TearDown();
-    }
-    void shot(const QString& name) { sbt::screenshot(&frame(), dir + "/" + name + ".png"); }
-    void pdf(const QString& name) {
-        if (Report* r = PreviewLog::lastReport()) r->exportPdf(dir + "/" + name + ".pdf");
     }
     void print(Screen* s, const char* button, const QString& name) {
         sbt::click(s->ctl("lblrefresh"));
         sbt::click(s->ctl(button));
-        pdf(name);
+        lastPdf(name);
     }
 };
 

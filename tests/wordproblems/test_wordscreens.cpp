@@ -3,7 +3,6 @@
 #include "facilities/wordproblems/distanceform.h"
 #include "facilities/wordproblems/rateprice.h"
 #include "facilities/wordproblems/wordscreen.h"
-#include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
@@ -38,19 +37,13 @@ protected:
 };
 } // namespace
 
-TEST_F(WordScreens, EveryMenuEntryOpensItsScreenAndCloseBringsTheMenuBack) {
-    const std::pair<int, const char*> entries[] = {
-        {4, "wpriceform"}, {5, "distanceform"}, {6, "timepriceform"}, {7, "areapriceform"}, {8, "discountform"}};
-    for (const auto& [entry, name] : entries) {
+TEST_F(WordScreens, EveryScreenOpensWithAQuestion) {
+    for (const char* name : {"wpriceform", "distanceform", "timepriceform", "areapriceform", "discountform"}) {
         SCOPED_TRACE(name);
-        Screen* menu = sbt::open("facilityl8form");
-        ASSERT_TRUE(sbt::click(menu->ctl("lbl", entry)));
-        Screen* top = frame().topScreen();
-        ASSERT_EQ(top->screenName(), name);
-        EXPECT_FALSE(top->ctl("lblque1").caption().isEmpty());
-        EXPECT_TRUE(sbt::click(top->ctl("lblclose")));
-        EXPECT_EQ(frame().topScreen(), menu);
-        menu->unload();
+        s = sbt::open(name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(c("lblque1").caption().isEmpty());
+        s->unload();
         sbt::settle();
     }
 }

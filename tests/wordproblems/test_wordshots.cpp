@@ -11,7 +11,8 @@ TEST_F(WordShots, ScreensAndSheets) {
     for (const char* name : {"wpriceform", "timepriceform", "areapriceform", "discountform", "distanceform"}) {
         sb::Screen* s = sbt::open(name);
         ASSERT_NE(s, nullptr) << name;
-        for (const char* star : {"iauto1", "iauto3", "iauto6", "iauto9"}) sbt::click(s->ctl(star));
+        for (const char* star : {"iauto1", "iauto3", "iauto6", "iauto9"}) // as many as the screen has questions
+            if (s->has(star)) sbt::click(s->ctl(star));
         shot(name);
         sbt::click(s->ctl("lblprint"));
         shot(QString(name) + "_print");
