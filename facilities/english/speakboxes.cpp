@@ -51,14 +51,18 @@ std::vector<ArtItem> speakBoxArt(const SpeakBoxesDesign& d) {
     return art;
 }
 
+Heading levelNineHeading(const char* title, int accent, const char* leftEmoji, const char* rightEmoji) {
+    return {.look = kReadingLook, .title = title, .accent = accent, .leftPicture = leftEmoji,
+            .rightPicture = rightEmoji,
+            .beforeTitle = {{.kind = ArtKind::Text, .left = 3300, .top = 120, .width = 8055, .height = 300,
+                             .text = "LEVEL 9 - ENGLISH", .size = 14}}};
+}
+
 Design speakBoxScreenDesign(const SpeakBoxesDesign& d) {
     Design x{
         .name = d.name,
         .width = kEnglishScreenWidth,
-        .heading = {.look = kReadingLook, .title = d.heading, .accent = d.accent, .leftPicture = d.leftEmoji,
-                    .rightPicture = d.rightEmoji,
-                    .beforeTitle = {{.kind = ArtKind::Text, .left = 3300, .top = 120, .width = 8055, .height = 300,
-                                     .text = "LEVEL 9 - ENGLISH", .size = 14}}},
+        .heading = levelNineHeading(d.heading, d.accent, d.leftEmoji, d.rightEmoji),
         .frame = {.at = kEnglishFrame},
         .tools = {refreshTool("lblreset", {13680, 2400, 735, 615},
                               d.speedAndLevels ? "NEW SENTENCES" : "ANOTHER QUESTION")},

@@ -39,6 +39,8 @@ struct SpeakBoxesDesign {
 
 std::vector<ControlSpec> speakBoxRows(const SpeakBoxesDesign& d);
 std::vector<ArtItem> speakBoxArt(const SpeakBoxesDesign& d);
+// The heading of the level's speaking and reading screens.
+facility::Heading levelNineHeading(const char* title, int accent, const char* leftEmoji, const char* rightEmoji);
 // The heading, refresh tool, frame buttons and (with levels) the level
 // buttons of a screen of this design.
 facility::Design speakBoxScreenDesign(const SpeakBoxesDesign& d);
