@@ -3,12 +3,12 @@
 // The two screens share their levels, print panel and frame; each screen
 // draws and judges its own problems.
 #include "facilities/abacus/abacuslogic.h"
-#include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 
 namespace sb::abacus {
