@@ -246,4 +246,9 @@ struct SheetTexts {
     QString& spokenWords = M().textval[22];   // the words of the number read last (readform)
 };
 
+// mmmrform: 1 while the series worked is the one the child typed.
+struct OwnSeries {
+    std::int32_t& typed = M().value[13];
+};
+
 } // namespace sb::state
