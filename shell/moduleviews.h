@@ -251,4 +251,7 @@ struct OwnSeries {
     std::int32_t& typed = M().value[13];
 };
 
+// solcount (value10) as the star's flag: graphform and hgraphform.
+inline constexpr StarFlag kGraphStar{10};
+
 } // namespace sb::state
