@@ -11,17 +11,19 @@ namespace sb::fractions {
 
 // The two views: the tip view shows the answers, the test view marks the
 // child's. Each view's button stands on a plate with a small marker beside
-// its caption that shows while the view is on. The screens lay each marker
-// out apart from its button, so each view is a level group of its own:
-// group 0 the tip view, group 1 the test view.
+// its caption that shows while the view is on. Each screen places the
+// markers in its own spot of its control table (which decides what lies on
+// top), so each view is a level group of its own, with its marker: group 0
+// the tip view, group 1 the test view.
 inline constexpr int kTipView = 1, kTestView = 2;
+inline constexpr std::int64_t kViewMarkerGrey = 4210752;
 
 inline int viewOfGroup(int group) { return group + 1; }
 
 inline facility::Levels viewGroup(const char* name, facility::Box at, const char* caption, const char* marker,
                                   facility::Box markerAt, bool shown, const char* cue, int captionSize = 12) {
     facility::Levels l{.buttons = {facility::levelButton(name, at, caption)},
-                       .marker = facility::markerShape(marker, markerAt, 4210752),
+                       .marker = facility::markerShape(marker, markerAt, kViewMarkerGrey),
                        .cue = cue,
                        .card = {.look = facility::CardLook::Plate, .captions = {caption}, .size = captionSize}};
     l.marker.visible = shown;
