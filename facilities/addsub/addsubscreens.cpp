@@ -3,7 +3,7 @@
 #include "facilities/addsub/addsubscreens.h"
 
 #include "facilities/addsub/addsubsheets.h"
-#include "facilities/addsub/answersheet.h"
+#include "shell/worked/answersheet.h"
 #include "facilities/addsub/exercises.h"
 #include "shell/modulestate.h"
 

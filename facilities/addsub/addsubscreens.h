@@ -2,7 +2,7 @@
 // The addition and subtraction worked-solution screens: one screen class
 // configured by a variant table (places of the step panels, texts, names).
 #include "facilities/addsub/columnwork.h"
-#include "facilities/addsub/workedsolution.h"
+#include "shell/worked/workedsolution.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "facilities/muldiv/muldivscreen.h"
 
-#include "facilities/addsub/answersheet.h"
+#include "shell/worked/answersheet.h"
 #include "facilities/muldiv/myproblem.h"
 #include "facilities/muldiv/muldivsheets.h"
 #include "platform/random.h"

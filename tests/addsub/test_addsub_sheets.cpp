@@ -1,6 +1,6 @@
 // The printed sheets of the addition and subtraction screens, read from the
 // laid-out pages of their previews.
-#include "facilities/addsub/answersheet.h"
+#include "shell/worked/answersheet.h"
 #include "facilities/addsub/columnwork.h"
 #include "facilities/addsub/exercises.h"
 #include "platform/cues.h"

@@ -1,4 +1,4 @@
-#include "facilities/addsub/answersheet.h"
+#include "shell/worked/answersheet.h"
 
 #include "platform/recordset.h"
 #include "platform/report.h"

@@ -1,4 +1,4 @@
-#include "facilities/addsub/workedsolution.h"
+#include "shell/worked/workedsolution.h"
 
 #include "platform/cues.h"
 #include "shell/modulestate.h"
