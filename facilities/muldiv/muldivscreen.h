@@ -40,9 +40,9 @@ public:
     bool struck(const QString& name) const override;
 
 protected:
-    void printExercise() override;
-    void printAnswerSheet() override;
-    void printSolutions() override;
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
+    Report ownProblemsSheet() override;
 
     // A refused entry: the reason on the rule line, the panel left open.
     bool refuse(EntryCheck check);

@@ -149,7 +149,7 @@ TEST_F(AddSubSheets, EveryAnswerSheetStartsFromTheDesignWhileAnEarlierOneIsStill
     QList<worked::AnswerSheetLine> twelve;
     for (int k = 1; k <= 12; ++k)
         twelve << worked::AnswerSheetLine{QString("%1 %2 3").arg(3 * k).arg(QChar(0xF7)), QString::number(k)};
-    worked::printAnswerSheet("2-DIGIT DIVISION EXERCISE", twelve, "3");
+    worked::fillAnswerSheet("2-DIGIT DIVISION EXERCISE", twelve, "3").show();
     Report* division = PreviewLog::lastReport();
     EXPECT_FALSE(shown(*division, "lq13"));
     EXPECT_FALSE(shown(*division, "s2")); // the whole line goes, boxes included
