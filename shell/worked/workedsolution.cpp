@@ -68,7 +68,7 @@ facility::Design composeDesign(const WorkedScreenDesign& d) {
         .name = d.name,
         .width = d.width,
         .height = d.height,
-        .screenAccent = d.accent, // the heading keeps the screen's own colours
+        .screenAccent = d.accent, // the heading items have no colour of their own: they take the screen's
         .caption = d.caption,
         .heading = {.look = kWorkedLook.withRibbon(ribbon).withStrip(
                         stripAround({box(d.newProblemPlace), box(d.printPanelPlace)})),
