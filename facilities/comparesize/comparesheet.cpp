@@ -1,8 +1,8 @@
 #include "facilities/comparesize/comparesheet.h"
 
 #include "facilities/comparesize/comparebank.h"
-#include "facilities/comparesize/pictureoptions.h"
 #include "shell/modulestate.h"
+#include "shell/picturequestion.h"
 
 namespace sb::comparesize {
 
@@ -68,7 +68,7 @@ void fillRows(Report& r) {
 
 Report freshSheet() {
     Report r(compareSheetLayout());
-    r.setDataSource(pictureoptions::helloRecordSet());
+    r.setDataSource(picturequestion::helloRecordSet());
     return r;
 }
 

@@ -1,8 +1,8 @@
 #include "facilities/estimatemeasure/estimatesheet.h"
 
-#include "facilities/comparesize/pictureoptions.h"
 #include "facilities/estimatemeasure/estimatebank.h"
 #include "shell/modulestate.h"
+#include "shell/picturequestion.h"
 
 namespace sb::estimatemeasure {
 
@@ -72,7 +72,7 @@ void fillPanels(Report& r) {
 
 Report freshSheet() {
     Report r(estimateSheetLayout());
-    r.setDataSource(pictureoptions::helloRecordSet());
+    r.setDataSource(picturequestion::helloRecordSet());
     return r;
 }
 
