@@ -3,7 +3,7 @@
 // equation of step boxes, an answer box marked at every change and a star
 // that fills the whole line. The shape and circle screens are two variants.
 #include "platform/runtime.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,7 +53,8 @@ struct SizeQuestion {
 
 struct SizeVariant {
     const char* screen;            // "shapesizeform"
-    const char* caption;           // "SHAPE SIZE EXERCISE"
+    const char* caption;           // "SHAPE SIZE EXERCISE": the title and the help's
+    int accent;                    // the heading's colour family
     const char* instructionName;
     int instructionTop;
     const char* instruction;
@@ -68,7 +69,7 @@ struct SizeVariant {
     int stepMaxLength;             // step boxes: at most this many characters (0: no limit)
     std::vector<const char*> triangle; // three sizes that must make a triangle (or none)
     std::vector<ControlSpec> figures; // the drawn figures and fixed texts
-    std::vector<ArtItem> art;
+    std::vector<ArtItem> art;      // drawn over the heading
 };
 
 const SizeVariant& shapeSizeVariant();
@@ -83,16 +84,23 @@ SizeMark checkSizeAnswer(const QString& typed, const Decimal& right, bool decima
 // Three sides can be drawn as a triangle: each shorter than the other two together.
 bool makesTriangle(int a, int b, int c);
 
-class SizeExerciseScreen : public Screen {
+// The shared parts of a variant's screen: each question's star and the
+// new-set refresh are its tools, tipflag its star flag. Made once per variant.
+const facility::Design& sizeDesign(const SizeVariant& v);
+
+class SizeExerciseScreen : public facility::FacilityScreen {
 public:
     explicit SizeExerciseScreen(const SizeVariant& v);
-    void Form_Load() override;
     // Empties the boxes and marks and draws new sizes.
     void newSet();
 
 private:
+    void bind() override;
+    void start() override { newSet(); }
+    void refreshClicked() override { newSet(); }
+    // Star k fills the step boxes and the answer of question k.
+    void starToolClicked(int k) override;
     void check(const SizeQuestion& q);
-    void star(const SizeQuestion& q);
     QStringList sizesOf(const SizeQuestion& q) const;
     const SizeVariant& v_;
 };
