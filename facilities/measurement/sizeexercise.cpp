@@ -24,8 +24,6 @@ constexpr ControlFont kRaisedFont{"Arial", 8.25, true};
 constexpr int kBoxHeight = 315;
 constexpr int kGap = 60;
 
-Decimal exact(const char* text) { return Decimal::fromText(QString::fromLatin1(text)).value_or(Decimal()); }
-
 // How wide a fixed text reads, in twips, so that a line's pieces follow each other.
 int textWidth(const ControlFont& f, const QString& text) {
     QFont font(f.family);
@@ -101,39 +99,7 @@ const Composed& composed(const SizeVariant& v) {
     return it->second;
 }
 
-std::optional<std::int64_t> wholeNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 10) return std::nullopt;
-    for (QChar ch : t)
-        if (!ch.isDigit() || ch.unicode() > '9') return std::nullopt;
-    bool ok = false;
-    const std::int64_t n = t.toLongLong(&ok);
-    if (!ok || n > 2147483647) return std::nullopt;
-    return n;
-}
-
 } // namespace
-
-Decimal sizeAnswer(const SizeQuestion& q, const QStringList& sizes) {
-    Decimal r = q.combine == Combine::Product ? Decimal::fromInt(1) : Decimal();
-    for (const QString& s : sizes) {
-        const Decimal d = Decimal::fromText(s).value_or(Decimal());
-        r = q.combine == Combine::Product ? r * d : r + d;
-    }
-    return r * exact(q.factor);
-}
-
-SizeMark checkSizeAnswer(const QString& typed, const Decimal& right, bool decimal) {
-    if (typed.isEmpty()) return SizeMark::Empty;
-    if (decimal) {
-        const auto d = Decimal::fromText(typed);
-        return d && *d == right ? SizeMark::Right : SizeMark::Wrong;
-    }
-    const auto n = wholeNumber(typed);
-    return n && Decimal::fromInt(*n) == right ? SizeMark::Right : SizeMark::Wrong;
-}
-
-bool makesTriangle(int a, int b, int c) { return a < b + c && b < a + c && c < a + b; }
 
 const Design& sizeDesign(const SizeVariant& v) { return composed(v).design; }
 
