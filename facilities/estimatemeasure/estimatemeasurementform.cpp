@@ -13,9 +13,9 @@ using namespace picturequestion;
 
 namespace {
 
-SlotPlaces questionSlot(int questionLeft, int questionTop, int questionWidth, int pictureLeft, int pictureTop, int optionsLeft,
-                int backTop1, int backTop2, int optionTop1, int optionTop2, int optionWidth2, int highlightTop1,
-                int highlightTop2, int markLeft, int markTop) {
+SlotPlaces questionSlot(int questionLeft, int questionTop, int questionWidth, int pictureLeft, int pictureTop,
+                        int optionsLeft, int backTop1, int backTop2, int optionTop1, int optionTop2,
+                        int optionWidth2, int highlightTop1, int highlightTop2, int markLeft, int markTop) {
     return {.question = {questionLeft, questionTop, questionWidth, 375},
             .pictures = {{pictureLeft, pictureTop, 3750, 3150}},
             .back = {{optionsLeft, backTop1, 2535, 600}, {optionsLeft, backTop2, 2535, 600}},

@@ -179,7 +179,6 @@ private:
         walk_.unitsShown = 0;
     }
 
-private:
     void chooseThing(int k) {
         PlayCue("\\wave\\icheck.wav");
         walk_.thing = k;

@@ -128,7 +128,6 @@ private:
     // The group's question and list; its cue and marker come first.
     void levelChosen(int, int k) override { showGroup(k - 1); }
 
-private:
     void fillList(int g) {
         Ctl lv = ctl("ListView1");
         lv.clear();

@@ -165,7 +165,6 @@ private:
         return (solution && m_printedGroup != 0) || chosenGroup() != 0;
     }
 
-private:
     void boxChanged(int n) {
         const TableRow* row = tableRow(n);
         if (!row) return;

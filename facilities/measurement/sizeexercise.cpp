@@ -6,7 +6,6 @@
 #include "shell/modulestate.h"
 #include "shell/moduleviews.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <QFont>
 #include <QFontMetrics>
