@@ -35,6 +35,12 @@ set(SB_LOGIC_SOURCES
   facilities/fractions/shapetable.cpp facilities/fractions/shapetable.h
   facilities/fractions/statistics.cpp facilities/fractions/statistics.h
 
+  facilities/measurement/conversions.cpp facilities/measurement/conversions.h
+  facilities/measurement/figures.cpp facilities/measurement/figures.h
+  facilities/measurement/measurecatalogue.cpp facilities/measurement/measurecatalogue.h
+  facilities/measurement/measuretable.cpp facilities/measurement/measuretable.h
+  facilities/measurement/sizecheck.cpp facilities/measurement/sizecheck.h
+
   facilities/muldiv/draws.cpp facilities/muldiv/draws.h
   facilities/muldiv/exercises.cpp facilities/muldiv/exercises.h
   facilities/muldiv/longdiv.cpp facilities/muldiv/longdiv.h
@@ -84,6 +90,10 @@ set(SB_LOGIC_TESTS
   tests/estimation/test_estimate.cpp
 
   tests/fractions/test_fractionlogic.cpp
+
+  tests/measurement/measuretruth.h
+  tests/measurement/test_measurelogic.cpp
+  tests/measurement/test_measuretruth.cpp
 
   tests/muldiv/printers.h
   tests/muldiv/test_entries.cpp
