@@ -123,7 +123,7 @@ protected:
     bool sheetKept() const override { return sheet_.has_value(); }
     bool printReady(bool solution) const override { return !solution || sheet_; }
     std::optional<Report> exerciseSheet(bool drawNew) override {
-        if (drawNew) sheet_ = newArrangeSheet(level());
+        if (drawNew) sheet_ = newArrangeSheet(programDraws(), level());
         M().pickstate2 = 1;
         return arrangeSheet(*sheet_, false);
     }

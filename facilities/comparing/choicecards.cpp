@@ -165,7 +165,7 @@ void CardScreen::hoverButton(int button, int k) {
 }
 
 std::optional<Report> CardScreen::exerciseSheet(bool drawNew) {
-    if (drawNew) sheet_ = newChoiceSheet(v_.kind, level());
+    if (drawNew) sheet_ = newChoiceSheet(programDraws(), v_.kind, level());
     return choiceSheet(v_.kind, *sheet_, false);
 }
 

@@ -140,7 +140,7 @@ protected:
     bool sheetKept() const override { return sheet_.has_value(); }
     bool printReady(bool solution) const override { return !solution || sheet_; }
     std::optional<Report> exerciseSheet(bool drawNew) override {
-        if (drawNew) sheet_ = newRoundSheet(level(), stepOfTarget(target()));
+        if (drawNew) sheet_ = newRoundSheet(programDraws(), level(), stepOfTarget(target()));
         return roundSheet(*sheet_, false);
     }
     std::optional<Report> solutionSheet() override { return roundSheet(*sheet_, true); }

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/speechvoice.h"
 
 #include <vector>
@@ -292,8 +293,9 @@ private:
                     r.columns.digit[std::size_t(p)] = lv.lvSubItem(row, kDigitCol + kPlaces - 1 - p);
                     r.columns.word[std::size_t(p)] = lv.lvSubItem(row, kWordCol + kPlaces - 1 - p);
                 }
-                M().textval[22] = SpellNumber(r.num);
-                r.words = M().textval[22];
+                state::SheetTexts kept;
+                kept.spokenWords = SpellNumber(r.num);
+                r.words = kept.spokenWords;
             }
             rows.append(r);
         }
