@@ -42,7 +42,10 @@ set(SB_LOGIC_SOURCES
   facilities/muldiv/myproblem.cpp facilities/muldiv/myproblem.h
   facilities/muldiv/working.cpp facilities/muldiv/working.h
 
+  facilities/numbers/numberslogic.cpp facilities/numbers/numberslogic.h
   facilities/numbers/numberwords.cpp facilities/numbers/numberwords.h
+
+  facilities/money/moneylogic.cpp facilities/money/moneylogic.h
 
   facilities/multiadd/brackets.cpp facilities/multiadd/brackets.h
   facilities/multiadd/columnadd.cpp facilities/multiadd/columnadd.h
@@ -89,6 +92,10 @@ set(SB_LOGIC_TESTS
 
   tests/multiadd/test_brackets.cpp
   tests/multiadd/test_columnadd.cpp
+
+  tests/money/test_moneylogic.cpp
+
+  tests/numbers/test_numberslogic.cpp
 
   tests/readnumbers/spoken.h
   tests/readnumbers/test_numberwords.cpp
