@@ -2,6 +2,7 @@
 // child rearranges two at a time and then counts kind by kind. One design,
 // three variants (balls, flowers, cars).
 #include "facilities/counting/countinglogic.h"
+#include "facilities/counting/countboxes.h"
 #include "facilities/counting/countingui.h"
 #include "platform/cues.h"
 #include "platform/screen.h"
