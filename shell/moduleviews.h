@@ -246,4 +246,9 @@ struct SheetTexts {
     QString& spokenWords = M().textval[22];   // the words of the number read last (readform)
 };
 
+// solcount (value10) as the star's flag on the count-box screens: the star
+// wrote the counts, so the boxes judge no more (sortshapeform and its
+// siblings, the sort screens).
+inline constexpr StarFlag kCountsShown{10};
+
 } // namespace sb::state

@@ -124,7 +124,7 @@ Design designOf(const MatchVariant& v) {
                   printTool("lblprint", {v.hotLefts[1], 2400, 495, v.hotHeight}),
                   starTool("lbltip", {v.hotLefts[2], 2400, 495, v.hotHeight}, "ANSWERS")},
         .print = {.look = PanelLook::Option, .band = "Shape5", .closeCue = kCoinCue},
-        .starFlag = {10}, // solcount: the star wrote the counts, the boxes judge no more
+        .starFlag = state::kCountsShown,
     };
     if (v.levelSpots)
         d.levels = {Levels{.buttons = {levelButton("lbleasy", {4440, 2520, 1815, 375}, "TOYS"),
@@ -133,28 +133,25 @@ Design designOf(const MatchVariant& v) {
     return d;
 }
 
+// A variant's design and tables, made once for the run.
+struct Parts {
+    Design design;
+    std::vector<ControlSpec> controls;
+    std::vector<ArtItem> art;
+};
+template <const MatchVariant& V>
+const Parts& partsOf() {
+    static const Parts p{designOf(V), ownControls(V), ownArt(V)};
+    return p;
+}
 template <const MatchVariant& V>
 const Design& designFor() {
-    static const Design d = designOf(V);
-    return d;
-}
-
-template <const MatchVariant& V>
-std::span<const ControlSpec> controlsFor() {
-    static const std::vector<ControlSpec> c = ownControls(V);
-    return c;
-}
-
-template <const MatchVariant& V>
-std::span<const ArtItem> artFor() {
-    static const std::vector<ArtItem> a = ownArt(V);
-    return a;
+    return partsOf<V>().design;
 }
 
 class MatchCount : public FacilityScreen {
 public:
-    MatchCount(const MatchVariant& v, const Design& d, std::span<const ControlSpec> c, std::span<const ArtItem> a)
-        : FacilityScreen(d, c, a), v_(v) {}
+    MatchCount(const MatchVariant& v, const Parts& p) : FacilityScreen(p.design, p.controls, p.art), v_(v) {}
 
 protected:
     void start() override {
@@ -237,15 +234,15 @@ private:
 
 class sortshapeform : public MatchCount {
 public:
-    sortshapeform() : MatchCount(kToys, designFor<kToys>(), controlsFor<kToys>(), artFor<kToys>()) {}
+    sortshapeform() : MatchCount(kToys, partsOf<kToys>()) {}
 };
 class sortshapeform3 : public MatchCount {
 public:
-    sortshapeform3() : MatchCount(kCones, designFor<kCones>(), controlsFor<kCones>(), artFor<kCones>()) {}
+    sortshapeform3() : MatchCount(kCones, partsOf<kCones>()) {}
 };
 class sortshapeform2 : public MatchCount {
 public:
-    sortshapeform2() : MatchCount(kDonuts, designFor<kDonuts>(), controlsFor<kDonuts>(), artFor<kDonuts>()) {}
+    sortshapeform2() : MatchCount(kDonuts, partsOf<kDonuts>()) {}
 };
 
 } // namespace

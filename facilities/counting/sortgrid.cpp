@@ -100,32 +100,29 @@ Design designOf(const SortVariant& v) {
         .frame = {.helpTitle = v.title},
         .tools = {refreshTool("lblrefresh", {13230, 2400, 495, 615}, "NEW PICTURES"),
                   starTool("lbltip", {v.starLeft, v.starTop, 495, 615}, "ANSWERS")},
-        .starFlag = {10}, // solcount: the star wrote the counts, the boxes judge no more
+        .starFlag = state::kCountsShown,
     };
 }
 
+// A variant's design and tables, made once for the run.
+struct Parts {
+    Design design;
+    std::vector<ControlSpec> controls;
+    std::vector<ArtItem> art;
+};
+template <const SortVariant& V>
+const Parts& partsOf() {
+    static const Parts p{designOf(V), ownControls(V), ownArt(V)};
+    return p;
+}
 template <const SortVariant& V>
 const Design& designFor() {
-    static const Design d = designOf(V);
-    return d;
-}
-
-template <const SortVariant& V>
-std::span<const ControlSpec> controlsFor() {
-    static const std::vector<ControlSpec> c = ownControls(V);
-    return c;
-}
-
-template <const SortVariant& V>
-std::span<const ArtItem> artFor() {
-    static const std::vector<ArtItem> a = ownArt(V);
-    return a;
+    return partsOf<V>().design;
 }
 
 class SortGrid : public FacilityScreen {
 public:
-    SortGrid(const SortVariant& v, const Design& d, std::span<const ControlSpec> c, std::span<const ArtItem> a)
-        : FacilityScreen(d, c, a), v_(v) {}
+    SortGrid(const SortVariant& v, const Parts& p) : FacilityScreen(p.design, p.controls, p.art), v_(v) {}
 
 protected:
     void start() override {
@@ -208,15 +205,15 @@ private:
 
 class sortform : public SortGrid {
 public:
-    sortform() : SortGrid(kBalls, designFor<kBalls>(), controlsFor<kBalls>(), artFor<kBalls>()) {}
+    sortform() : SortGrid(kBalls, partsOf<kBalls>()) {}
 };
 class sortform1 : public SortGrid {
 public:
-    sortform1() : SortGrid(kFlowers, designFor<kFlowers>(), controlsFor<kFlowers>(), artFor<kFlowers>()) {}
+    sortform1() : SortGrid(kFlowers, partsOf<kFlowers>()) {}
 };
 class sortform2 : public SortGrid {
 public:
-    sortform2() : SortGrid(kCars, designFor<kCars>(), controlsFor<kCars>(), artFor<kCars>()) {}
+    sortform2() : SortGrid(kCars, partsOf<kCars>()) {}
 };
 
 } // namespace
