@@ -254,4 +254,9 @@ struct OwnSeries {
 // solcount (value10) as the star's flag: graphform and hgraphform.
 inline constexpr StarFlag kGraphStar{10};
 
+// solcount (value10) as the star's flag on the count-box screens: the star
+// wrote the counts, so the boxes judge no more (sortshapeform and its
+// siblings, the sort screens).
+inline constexpr StarFlag kCountsShown{10};
+
 } // namespace sb::state

@@ -3,9 +3,8 @@
 // come in a shuffled order, so that none repeats within a round.
 #include "facilities/counting/countinglogic.h"
 #include "facilities/counting/countingsheets.h"
-#include "facilities/counting/countingui.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -16,85 +15,114 @@ namespace sb::counting {
 
 namespace {
 
-constexpr int kMarkerLefts[4] = {0, 4430, 6400, 8390};
+using namespace facility;
 
-const ControlSpec kLevels[3] = {
-    {.kind = Kind::Label, .name = "opteasy", .left = 4560, .top = 2640, .width = 1455, .height = 255, .tip = "EASY"},
-    {.kind = Kind::Label, .name = "optmedium", .left = 6480, .top = 2640, .width = 1455, .height = 255,
-     .tip = "MEDIUM"},
-    {.kind = Kind::Label, .name = "opthard", .left = 8520, .top = 2640, .width = 1455, .height = 255, .tip = "HARD"},
-};
+constexpr int kMarkerLefts[3] = {4430, 6400, 8390};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
-        std::vector<ControlSpec> rows = {
-            {.kind = Kind::Label, .name = "Label1", .left = 1320, .top = 1920, .width = 12135, .height = 255,
-             .caption = "Click on the animals or birds to count them automatically / One by one count animals or "
-                        "birds and type your answer",
-             .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
-            kLevels[0], kLevels[1], kLevels[2],
-            {.kind = Kind::Shape, .name = "Shape4", .left = 4430, .top = 2670, .width = 120, .height = 120, .fill = 0,
-             .border = kNone},
-            {.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495, .height = 615,
-             .tip = "NEW ANIMALS", .glyph = art::Glyph::Refresh},
-            {.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495, .height = 615,
-             .tip = "PRINT", .glyph = art::Glyph::Print},
-            {.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2400, .width = 495, .height = 615,
-             .tip = "ANSWER", .glyph = art::Glyph::Star},
-            {.kind = Kind::Image, .name = "ian1", .index = 0, .left = 480, .top = 3480, .width = 1800, .height = 1800,
-             .visible = false, .stretch = true},
-            {.kind = Kind::Shape, .name = "Shape1", .left = 5355, .top = 9920, .width = 3255, .height = 480,
-             .fill = 0xFFFFFF, .border = 0x808080},
-            {.kind = Kind::Label, .name = "Label33", .left = 5310, .top = 10050, .width = 2025, .height = 255,
-             .font = {"Verdana", 9, true}, .fore = 0x404040, .align = AlignRight},
-            {.kind = Kind::TextBox, .name = "Text39", .left = 7440, .top = 9960, .width = 495, .height = 390,
-             .font = {"Verdana", 9.75, true}, .fore = 0x000080, .back = 0xFFFFFF, .align = AlignCenter,
-             .boxed = true, .maxLength = 2},
-            {.kind = Kind::Image, .name = "iresult", .index = 1, .left = 8040, .top = 9960, .width = 375,
-             .height = 375, .picture = "/que1.gif"},
-        };
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        addCountingPrintPanel(rows);
-        return rows;
-    }();
+    static const std::vector<ControlSpec> c = {
+        {.kind = Kind::Label, .name = "Label1", .left = 1320, .top = 1920, .width = 12135, .height = 255,
+         .caption = "Click on the animals or birds to count them automatically / One by one count animals or "
+                    "birds and type your answer",
+         .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
+        slot(Part::Levels),
+        slot(Part::Tools),
+        {.kind = Kind::Image, .name = "ian1", .index = 0, .left = 480, .top = 3480, .width = 1800, .height = 1800,
+         .visible = false, .stretch = true},
+        {.kind = Kind::Shape, .name = "Shape1", .left = 5355, .top = 9920, .width = 3255, .height = 480,
+         .fill = 0xFFFFFF, .border = 0x808080},
+        {.kind = Kind::Label, .name = "Label33", .left = 5310, .top = 10050, .width = 2025, .height = 255,
+         .font = {"Verdana", 9, true}, .fore = 0x404040, .align = AlignRight},
+        {.kind = Kind::TextBox, .name = "Text39", .left = 7440, .top = 9960, .width = 495, .height = 390,
+         .font = {"Verdana", 9.75, true}, .fore = 0x000080, .back = 0xFFFFFF, .align = AlignCenter, .boxed = true,
+         .maxLength = 2},
+        {.kind = Kind::Image, .name = "iresult", .index = 1, .left = 8040, .top = 9960, .width = 375, .height = 375,
+         .picture = "/que1.gif"},
+    };
     return c;
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = countingHeading("COUNT ANIMALS AND BIRDS", 9, "\U0001F981", "\U0001F99C");
-        art.push_back({.kind = ArtKind::Panel, .left = 330, .top = 3330, .width = 13950, .height = 6090});
-        addLevelArt(art, kLevels[0], "EASY");
-        addLevelArt(art, kLevels[1], "MEDIUM");
-        addLevelArt(art, kLevels[2], "HARD");
-        return art;
-    }();
+    static const std::vector<ArtItem> a = {
+        {.kind = ArtKind::Panel, .left = 330, .top = 3330, .width = 13950, .height = 6090},
+        artSlot(ArtPart::Cards),
+    };
     return a;
+}
+
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels levels{.buttons = {levelButton("opteasy", {4560, 2640, 1455, 255}, "EASY"),
+                                  levelButton("optmedium", {6480, 2640, 1455, 255}, "MEDIUM"),
+                                  levelButton("opthard", {8520, 2640, 1455, 255}, "HARD")},
+                      .marker = markerShape("Shape4", {kMarkerLefts[0], 2670, 120, 120}),
+                      .flags = {5, 3},
+                      .panel = PanelStep::Reset,
+                      .card = {.look = CardLook::Counting, .captions = {"EASY", "MEDIUM", "HARD"}}};
+        for (int left : kMarkerLefts) levels.markerAt.push_back({left, 2670});
+        return Design{
+            .name = "canimal",
+            .heading = {.look = kCountingLook, .title = "COUNT ANIMALS AND BIRDS", .accent = 9,
+                        .leftPicture = "\U0001F981", .rightPicture = "\U0001F99C"},
+            .frame = {.helpTitle = "COUNT ANIMALS AND BIRDS"},
+            .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW ANIMALS"),
+                      printTool("lblprint", {13320, 2400, 495, 615}),
+                      starTool("lbltip", {13920, 2400, 495, 615}, "ANSWER")},
+            .print = {.look = PanelLook::Option, .band = "Shape5", .closeCue = kCoinCue,
+                      .same = PrintPanel::Same::ChosenOnNew},
+            .levels = {levels},
+        };
+    }();
+    return d;
 }
 
 } // namespace
 
-class canimal : public Screen {
+class canimal : public FacilityScreen {
 public:
-    canimal() : Screen("canimal", controls(), artwork()) {}
+    canimal() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
+    // For looking at the screen: the kind and count of the problem shown.
+    int kind() const { return kind_; }
+    int count() const { return n_; }
+
+protected:
+    void start() override {
         filling_ = false;
         clicks_ = 0;
         ShufflePermutation(32);
         order_.assign(M().shuffledlist.begin(), M().shuffledlist.end());
         position_ = 0;
-        ctl("Shape4").move(4430, 2670);
-        resetPrintPanel(this);
-        optval();
-        M().optflag[5] = 1;
         cntshape();
     }
 
-    // For looking at the screen: the kind and count of the problem shown.
-    int kind() const { return kind_; }
-    int count() const { return n_; }
+    void bind() override {
+        onClick("ian1", [this](int i) { ian1_Click(i); });
+        attachDigitBox(this, "Text39");
+        on("Text39", Ev::Change, [this](EvArgs&) { Text39_Change(); });
+    }
+
+    void levelChosen(int, int) override { cntshape(); }
+
+    void refreshClicked() override {
+        filling_ = false;
+        ctl("optnew").setValue(1);
+        cntshape();
+    }
+
+    void starToolClicked(int) override { lbltip_Click(); }
+
+    bool sheetKept() const override { return sheetDrawn_; }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) {
+            sheet_ = drawAnimalSheet(programDraws(), ShuffledList, level());
+            sheetDrawn_ = true;
+        }
+        return animalCountSheet(sheet_, level(), false);
+    }
+
+    std::optional<Report> solutionSheet() override { return animalCountSheet(sheet_, level(), true); }
 
 private:
     bool filling_ = false;
@@ -105,37 +133,6 @@ private:
     int position_ = 0;
     bool sheetDrawn_ = false;
     AnimalSheet sheet_{};
-
-    int level() const { return M().optflag[7] ? 3 : M().optflag[6] ? 2 : 1; }
-    static void optval() { sb::optval({&M().optflag[5], &M().optflag[6], &M().optflag[7]}); }
-
-    void bindHandlers() {
-        for (int k = 1; k <= 3; ++k) onClick(kLevels[k - 1].name, [this, k] { level_Click(k); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            filling_ = false;
-            ctl("optnew").setValue(1);
-            cntshape();
-        });
-        onClick("ian1", [this](int i) { ian1_Click(i); });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        attachDigitBox(this, "Text39");
-        on("Text39", Ev::Change, [this](EvArgs&) { Text39_Change(); });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanelClose(this);
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
-        attachFrameButtons(this, "COUNT ANIMALS AND BIRDS");
-    }
-
-    void level_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[k], 2670);
-        optval();
-        M().optflag[std::size_t(4 + k)] = 1;
-        resetPrintPanel(this);
-        cntshape();
-    }
 
     void cntshape() {
         clicks_ = 0;
@@ -175,7 +172,6 @@ private:
     }
 
     void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
         filling_ = true;
         starred_ = true;
         ctl("Text39").setText(QString::number(n_));
@@ -193,24 +189,7 @@ private:
         }
         showMark(ctl("iresult", 1), judgeCount(t, n_));
     }
-
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (newChosen(this) || !sheetDrawn_) {
-            sheet_ = drawAnimalSheet(programDraws(), ShuffledList, level());
-            sheetDrawn_ = true;
-            ctl("optsame").setEnabled(true);
-            ctl("optsame").setValue(1);
-        }
-        showSheet(this, animalCountSheet(sheet_, level(), false));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        showSheet(this, animalCountSheet(sheet_, level(), true));
-    }
 };
-SB_REGISTER_SCREEN("canimal", canimal)
+SB_REGISTER_FACILITY("canimal", canimal, screenDesign)
 
 } // namespace sb::counting

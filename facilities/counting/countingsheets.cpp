@@ -161,12 +161,12 @@ void checknum() {
     if (s.kindno >= 1 && s.kindno <= 5) ++s.sheetval[std::size_t(s.kindno)];
 }
 
-QStringList drawMatchSheet(int level) {
+QStringList drawMatchSheet(Draws& draws, int level) {
     ModuleState& s = M();
     for (int k = 1; k <= 5; ++k) s.sheetval[std::size_t(k)] = 0;
     QStringList pictures;
     for (int k = 1; k <= matchSheetSize(level); ++k) {
-        s.kindno = Random::below(5) + 1;
+        s.kindno = draws.below(5) + 1;
         checknum();
         pictures << matchKindPicture(level, s.kindno);
     }

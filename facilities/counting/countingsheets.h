@@ -19,7 +19,7 @@ QString matchKindPicture(int level, int k); // "/shape1/shape1.jpg", "/shape1/hs
 // Adds one to the sheet count of kind kindno (sheetval1..5).
 void checknum();
 // A new sheet: its pictures in sheet order, counted into sheetval1..5.
-QStringList drawMatchSheet(int level);
+QStringList drawMatchSheet(Draws& draws, int level);
 // The sheet of these pictures; the solution writes sheetval1..5 into the boxes.
 Report matchCountSheet(int level, const QStringList& pictures, const QString& field1, bool solution);
 

@@ -2,13 +2,11 @@
 // child blasts them by clicking and types how many there were.
 #include "facilities/counting/countinglogic.h"
 #include "facilities/counting/countingsheets.h"
-#include "facilities/counting/countingui.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
-#include "shell/workedpanels.h"
 
 #include <array>
 #include <vector>
@@ -17,20 +15,17 @@ namespace sb::counting {
 
 namespace {
 
+using namespace facility;
+
 constexpr int kTemplateLefts[7] = {0, 465, 2790, 5100, 7410, 9750, 12105};
-constexpr int kMarkerLefts[4] = {0, 4920, 6700, 8490};
+constexpr int kMarkerLefts[3] = {4920, 6700, 8490};
 constexpr int kMaximum[4] = {0, 3, 6, 10};
+constexpr const char* kBlastCue = "\\wave\\Explosion9.wav";
 const char* const kArrays[7] = {"", "ian1", "ian2", "ian3", "ian4", "ian5", "ian6"};
 const char* const kBalloons[7] = {"", "/balloon/1.jpg", "/balloon/2.jpg", "/balloon/3.jpg",
                                   "/balloon/4.jpg", "/balloon/5.jpg", "/balloon/6.jpg"};
 // The coloured column behind each colour's balloons.
 constexpr std::int64_t kColumns[7] = {0, 0xE6D2FA, 0xC8E4FF, 0xCDF0D2, 0xFAE1C8, 0xD7EBF5, 0xBEF5FF};
-
-const ControlSpec kLevels[3] = {
-    {.kind = Kind::Label, .name = "optnum1", .left = 5160, .top = 2520, .width = 1215, .height = 375, .tip = "EASY"},
-    {.kind = Kind::Label, .name = "optnum2", .left = 6840, .top = 2520, .width = 1335, .height = 375, .tip = "MEDIUM"},
-    {.kind = Kind::Label, .name = "optnum3", .left = 8640, .top = 2520, .width = 1335, .height = 375, .tip = "HARD"},
-};
 
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
@@ -44,15 +39,8 @@ const std::vector<ControlSpec>& controls() {
             {.kind = Kind::Label, .name = "Label1", .left = 3720, .top = 1920, .width = 6975, .height = 255,
              .caption = "Click on the balloons to blast them and count", .font = {"Tahoma", 9.75, true},
              .fore = 0x008000, .align = AlignCenter},
-            kLevels[0], kLevels[1], kLevels[2],
-            {.kind = Kind::Shape, .name = "Shape4", .left = 4920, .top = 2640, .width = 120, .height = 120, .fill = 0,
-             .border = kNone},
-            {.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495, .height = 615,
-             .tip = "NEW BALLOONS", .glyph = art::Glyph::Refresh},
-            {.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495, .height = 615,
-             .tip = "PRINT", .glyph = art::Glyph::Print},
-            {.kind = Kind::Label, .name = "istar", .left = 13920, .top = 2400, .width = 495, .height = 615,
-             .tip = "ANSWER", .glyph = art::Glyph::Star},
+            slot(Part::Levels),
+            slot(Part::Tools),
         });
         for (int c = 1; c <= 6; ++c)
             rows.push_back({.kind = Kind::Image, .name = kArrays[c], .index = 0, .left = kTemplateLefts[c],
@@ -66,41 +54,91 @@ const std::vector<ControlSpec>& controls() {
             {.kind = Kind::Image, .name = "iresult", .left = 8325, .top = 9990, .width = 375, .height = 375,
              .picture = "/que1.gif"},
         });
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        addCountingPrintPanel(rows);
         return rows;
     }();
     return c;
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = countingHeading("BLAST BALLOONS AND COUNT", 8, "\U0001F388", "\U0001F389");
-        art.push_back({.kind = ArtKind::Panel, .left = 5460, .top = 9900, .width = 3420, .height = 600});
-        addLevelArt(art, kLevels[0], "EASY");
-        addLevelArt(art, kLevels[1], "MEDIUM");
-        addLevelArt(art, kLevels[2], "HARD");
-        return art;
-    }();
+    static const std::vector<ArtItem> a = {
+        {.kind = ArtKind::Panel, .left = 5460, .top = 9900, .width = 3420, .height = 600},
+        artSlot(ArtPart::Cards),
+    };
     return a;
+}
+
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels levels{.buttons = {levelButton("optnum1", {5160, 2520, 1215, 375}, "EASY"),
+                                  levelButton("optnum2", {6840, 2520, 1335, 375}, "MEDIUM"),
+                                  levelButton("optnum3", {8640, 2520, 1335, 375}, "HARD")},
+                      .marker = markerShape("Shape4", {kMarkerLefts[0], 2640, 120, 120}),
+                      .flags = {1, 3},
+                      .panel = PanelStep::KeepClosedChooseNew,
+                      .card = {.look = CardLook::Counting, .captions = {"EASY", "MEDIUM", "HARD"}}};
+        for (int left : kMarkerLefts) levels.markerAt.push_back({left, 2640});
+        return Design{
+            .name = "gballoon",
+            .heading = {.look = kCountingLook, .title = "BLAST BALLOONS AND COUNT", .accent = 8,
+                        .leftPicture = "\U0001F388", .rightPicture = "\U0001F389"},
+            .frame = {.helpTitle = "BLAST BALLOONS AND COUNT"},
+            .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW BALLOONS"),
+                      printTool("lblprint", {13320, 2400, 495, 615}),
+                      starTool("istar", {13920, 2400, 495, 615}, "ANSWER", art::Glyph::Star, kBlastCue)},
+            .print = {.look = PanelLook::Option, .band = "Shape5"},
+            .levels = {levels},
+        };
+    }();
+    return d;
 }
 
 } // namespace
 
-class gballoon : public Screen {
+class gballoon : public FacilityScreen {
 public:
-    gballoon() : Screen("gballoon", controls(), artwork()) {}
+    gballoon() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
+protected:
+    void start() override {
         newspeechvoice(); // the shared voice is made anew, though this screen says nothing
-        ctl("Shape4").move(4920, 2640);
-        resetPrintPanel(this);
-        optval();
-        M().optflag[1] = 1;
         m_ = 3;
         tballoons();
     }
+
+    void bind() override {
+        for (int c = 1; c <= 6; ++c) onClick(kArrays[c], [this, c](int i) { blast(c, i); });
+        attachDigitBox(this, "txttball");
+        on("txttball", Ev::Change, [this](EvArgs&) {
+            if (!filling_) judge();
+        });
+        on("txttball", Ev::KeyUp, [this](EvArgs& a) {
+            if (a.keyCode == 46 || a.keyCode == 8) showMark(ctl("iresult"), Mark::Empty);
+            else if (a.keyCode == 13 && !ctl("txttball").text().isEmpty()) judge();
+        });
+        on("txttball", Ev::LostFocus, [this](EvArgs&) { judge(); });
+    }
+
+    void levelChosen(int, int k) override {
+        m_ = kMaximum[k];
+        tballoons();
+    }
+
+    void refreshClicked() override {
+        m_ = kMaximum[level()];
+        tballoons();
+    }
+
+    void starToolClicked(int) override { istar_Click(); }
+
+    // A sheet is kept once its first block has balloons.
+    bool sheetKept() const override { return sheet_[1] != 0; }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) sheet_ = drawBalloonCounts(programDraws(), m_);
+        return balloonSheet(sheet_, level(), false);
+    }
+
+    std::optional<Report> solutionSheet() override { return balloonSheet(sheet_, level(), true); }
 
 private:
     int m_ = 3;                    // most balloons of one colour
@@ -113,46 +151,8 @@ private:
         for (int c = 1; c <= 6; ++c) t += n_[std::size_t(c)];
         return t;
     }
-    int level() const { return M().optflag[3] ? 3 : M().optflag[2] ? 2 : 1; }
-
-    static void optval() { sb::optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]}); }
-
-    void bindHandlers() {
-        for (int k = 1; k <= 3; ++k) onClick(kLevels[k - 1].name, [this, k] { optnum_Click(k); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            m_ = kMaximum[level()];
-            tballoons();
-        });
-        for (int c = 1; c <= 6; ++c) onClick(kArrays[c], [this, c](int i) { blast(c, i); });
-        onClick("istar", [this] { istar_Click(); });
-        attachDigitBox(this, "txttball");
-        on("txttball", Ev::Change, [this](EvArgs&) {
-            if (!filling_) judge();
-        });
-        on("txttball", Ev::KeyUp, [this](EvArgs& a) {
-            if (a.keyCode == 46 || a.keyCode == 8) showMark(ctl("iresult"), Mark::Empty);
-            else if (a.keyCode == 13 && !ctl("txttball").text().isEmpty()) judge();
-        });
-        on("txttball", Ev::LostFocus, [this](EvArgs&) { judge(); });
-        worked::wirePrintPanel(
-            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
-        attachFrameButtons(this, "BLAST BALLOONS AND COUNT");
-    }
 
     void judge() { showMark(ctl("iresult"), judgeCount(ctl("txttball").text(), total())); }
-
-    void optnum_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[k], 2640);
-        optval();
-        M().optflag[std::size_t(k)] = 1;
-        m_ = kMaximum[k];
-        ctl("lblsolution").setEnabled(false);
-        ctl("optsame").setEnabled(false);
-        ctl("optnew").setValue(1);
-        tballoons();
-    }
 
     void tballoons() {
         ctl("txttball").setText({});
@@ -181,7 +181,6 @@ private:
     }
 
     void istar_Click() {
-        PlayCue("\\wave\\Explosion9.wav");
         filling_ = true;
         for (int c = 1; c <= 6; ++c)
             for (int k = 1; k <= n_[std::size_t(c)]; ++k)
@@ -190,22 +189,7 @@ private:
         showMark(ctl("iresult"), Mark::Empty);
         filling_ = false;
     }
-
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (newChosen(this) || sheet_[1] == 0) {
-            sheet_ = drawBalloonCounts(programDraws(), m_);
-            ctl("optsame").setEnabled(true);
-        }
-        showSheet(this, balloonSheet(sheet_, level(), false));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        showSheet(this, balloonSheet(sheet_, level(), true));
-    }
 };
-SB_REGISTER_SCREEN("gballoon", gballoon)
+SB_REGISTER_FACILITY("gballoon", gballoon, screenDesign)
 
 } // namespace sb::counting

@@ -4,12 +4,12 @@
 // with its own printed sheet.
 #include "facilities/counting/countinglogic.h"
 #include "facilities/counting/countingsheets.h"
-#include "facilities/counting/countingui.h"
+#include "facilities/counting/countboxes.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/random.h"
-#include "platform/screen.h"
-#include "shell/modulestate.h"
+#include "shell/facility.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 
 #include <array>
@@ -19,6 +19,8 @@
 namespace sb::counting {
 
 namespace {
+
+using namespace facility;
 
 struct MatchVariant {
     const char* name;
@@ -61,25 +63,15 @@ const char* keep(const QString& s) {
     return pool.back().constData();
 }
 
-std::vector<ControlSpec> controlsOf(const MatchVariant& v) {
+std::vector<ControlSpec> ownControls(const MatchVariant& v) {
     std::vector<ControlSpec> rows = {
         {.kind = Kind::Label, .name = "Label1", .left = 1560, .top = 2620, .width = 11175, .height = 255,
          .caption = v.instruction, .font = {"Verdana", 9.75, true}, .fore = 0x800000, .align = AlignCenter},
-        {.kind = Kind::Label, .name = "lblrefresh", .left = v.hotLefts[0], .top = 2400, .width = v.refreshWidth,
-         .height = v.hotHeight, .tip = "NEW PICTURES", .glyph = art::Glyph::Refresh},
-        {.kind = Kind::Label, .name = "lblprint", .left = v.hotLefts[1], .top = 2400, .width = 495,
-         .height = v.hotHeight, .tip = "PRINT", .glyph = art::Glyph::Print},
-        {.kind = Kind::Label, .name = "lbltip", .left = v.hotLefts[2], .top = 2400, .width = 495,
-         .height = v.hotHeight, .tip = "ANSWERS", .glyph = art::Glyph::Star},
+        slot(Part::Tools),
         {.kind = Kind::Image, .name = "icolor", .index = 0, .left = v.firstLeft, .top = v.firstTop,
          .width = v.width, .height = v.height, .visible = false},
     };
-    if (v.levelSpots) {
-        rows.push_back({.kind = Kind::Label, .name = "lbleasy", .left = 4440, .top = 2520, .width = 1815,
-                        .height = 375, .tip = "TOYS"});
-        rows.push_back({.kind = Kind::Label, .name = "lblmedium", .left = 6360, .top = 2520, .width = 1815,
-                        .height = 375, .tip = "ICE CREAM CONES"});
-    }
+    if (v.levelSpots) rows.push_back(slot(Part::Levels));
     for (int k = 1; k <= 5; ++k) {
         const int left = k == 5 ? v.lastBoxLeft : kBoxLefts[k - 1];
         const int top = k == 1 ? v.firstBoxTop : 9870;
@@ -89,13 +81,11 @@ std::vector<ControlSpec> controlsOf(const MatchVariant& v) {
         rows.push_back({.kind = Kind::Image, .name = "itfans", .index = k, .left = kMarkLefts[k - 1], .top = 9840,
                         .width = 375, .height = 375, .picture = "/que1.gif"});
     }
-    rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-    addCountingPrintPanel(rows);
     return rows;
 }
 
-std::vector<ArtItem> artOf(const MatchVariant& v) {
-    std::vector<ArtItem> art = countingHeading(v.title, v.accent, v.leftEmoji, v.rightEmoji);
+std::vector<ArtItem> ownArt(const MatchVariant& v) {
+    std::vector<ArtItem> art;
     const int rows = v.pictures / v.columns;
     art.push_back({.kind = ArtKind::Panel, .left = v.firstLeft - 150, .top = v.firstTop - 120,
                    .width = (v.columns - 1) * v.columnPitch + v.width + 300,
@@ -121,57 +111,92 @@ std::vector<ArtItem> artOf(const MatchVariant& v) {
     return art;
 }
 
-class MatchCount : public Screen {
-public:
-    explicit MatchCount(const MatchVariant& v) : Screen(v.name, controls(v), art(v)), v_(v) {}
+// The donuts screen's two spots open the toys and the cones screens in its place.
+const char* const kOtherLevels[2] = {"sortshapeform", "sortshapeform3"};
 
-    void Form_Load() override {
-        bindHandlers();
-        for (int k = 1; k <= 5; ++k) M().value[std::size_t(k)] = 0;
-        resetPrintPanel(this);
-        M().solcount = 0;
+Design designOf(const MatchVariant& v) {
+    Design d{
+        .name = v.name,
+        .heading = {.look = kCountingLook, .title = v.title, .accent = v.accent, .leftPicture = v.leftEmoji,
+                    .rightPicture = v.rightEmoji},
+        .frame = {.helpTitle = v.title},
+        .tools = {refreshTool("lblrefresh", {v.hotLefts[0], 2400, v.refreshWidth, v.hotHeight}, "NEW PICTURES"),
+                  printTool("lblprint", {v.hotLefts[1], 2400, 495, v.hotHeight}),
+                  starTool("lbltip", {v.hotLefts[2], 2400, 495, v.hotHeight}, "ANSWERS")},
+        .print = {.look = PanelLook::Option, .band = "Shape5", .closeCue = kCoinCue},
+        .starFlag = state::kCountsShown,
+    };
+    if (v.levelSpots)
+        d.levels = {Levels{.buttons = {levelButton("lbleasy", {4440, 2520, 1815, 375}, "TOYS"),
+                                       levelButton("lblmedium", {6360, 2520, 1815, 375}, "ICE CREAM CONES")},
+                           .initial = 0}};
+    return d;
+}
+
+// A variant's design and tables, made once for the run.
+struct Parts {
+    Design design;
+    std::vector<ControlSpec> controls;
+    std::vector<ArtItem> art;
+};
+template <const MatchVariant& V>
+const Parts& partsOf() {
+    static const Parts p{designOf(V), ownControls(V), ownArt(V)};
+    return p;
+}
+template <const MatchVariant& V>
+const Design& designFor() {
+    return partsOf<V>().design;
+}
+
+class MatchCount : public FacilityScreen {
+public:
+    MatchCount(const MatchVariant& v, const Parts& p) : FacilityScreen(p.design, p.controls, p.art), v_(v) {}
+
+protected:
+    void start() override {
+        for (int k = 1; k <= 5; ++k) state::kKindCounts.at(k) = 0;
         mshape();
+    }
+
+    void bind() override {
+        attachCountBoxes(this, "tsans", "itfans", 5, [](int k) { return count(k); },
+                         [this] { return facilityDesign().starFlag.raised(); });
+    }
+
+    void levelChosen(int, int k) override {
+        unload();
+        frame().showScreen(kOtherLevels[k - 1]);
+    }
+
+    void refreshClicked() override { mshape(); }
+    void starToolClicked(int) override { lbltip_Click(); }
+
+    bool sheetKept() const override { return !sheetpictures.isEmpty(); }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) sheetpictures = drawMatchSheet(programDraws(), v_.level);
+        sheetTotals_ = sheetCounts();
+        return matchCountSheet(v_.level, sheetpictures, ctl("icolor", 4).tag(), false);
+    }
+
+    std::optional<Report> solutionSheet() override {
+        // The counts belong to this screen's last sheet, whatever another print left behind.
+        for (int k = 1; k <= 5; ++k) M().sheetval[std::size_t(k)] = sheetTotals_[std::size_t(k)];
+        return matchCountSheet(v_.level, sheetpictures, ctl("icolor", 4).tag(), true);
     }
 
 private:
     const MatchVariant& v_;
     int made_ = 0;              // picture elements now created
     QStringList sheetpictures; // the last sheet, for SAME and SOLUTION
+    std::array<int, 6> sheetTotals_{};
 
-    static int slot(const MatchVariant& v) { return &v == &kToys ? 0 : &v == &kCones ? 1 : 2; }
-    static std::span<const ControlSpec> controls(const MatchVariant& v) {
-        static std::vector<ControlSpec> c[3];
-        auto& rows = c[slot(v)];
-        if (rows.empty()) rows = controlsOf(v);
-        return rows;
-    }
-    static std::span<const ArtItem> art(const MatchVariant& v) {
-        static std::vector<ArtItem> a[3];
-        auto& items = a[slot(v)];
-        if (items.empty()) items = artOf(v);
-        return items;
-    }
-
-    static int count(int k) { return k >= 1 && k <= 5 ? M().value[std::size_t(k)] : 0; }
-
-    void bindHandlers() {
-        attachCountBoxes(this, "tsans", "itfans", 5, [](int k) { return count(k); },
-                         [] { return M().solcount != 0; });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            M().solcount = 0;
-            mshape();
-        });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanelClose(this);
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
-        if (v_.levelSpots) {
-            onClick("lbleasy", [this] { openLevel("sortshapeform"); });
-            onClick("lblmedium", [this] { openLevel("sortshapeform3"); });
-        }
-        attachFrameButtons(this, v_.title);
+    static int count(int k) { return k >= 1 && k <= 5 ? state::kKindCounts.at(k) : 0; }
+    static std::array<int, 6> sheetCounts() {
+        std::array<int, 6> c{};
+        for (int k = 1; k <= 5; ++k) c[std::size_t(k)] = M().sheetval[std::size_t(k)];
+        return c;
     }
 
     void mshape() {
@@ -190,73 +215,40 @@ private:
             made_ = std::max(made_, k);
         }
         Random::reseedFromClock();
-        for (int k = 1; k <= 5; ++k) M().value[std::size_t(k)] = 0;
+        for (int k = 1; k <= 5; ++k) state::kKindCounts.at(k) = 0;
         for (int k = 1; k <= v_.pictures; ++k) {
             const int kind = Random::below(5) + 1;
             const QString file = matchKindPicture(v_.level, kind);
             Ctl pic = ctl("icolor", k);
             pic.setPicture(file);
             pic.setTag(file);
-            ++M().value[std::size_t(kind)];
+            ++state::kKindCounts.at(kind);
         }
         ctl("tsans", 1).setFocus();
     }
 
     void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        M().solcount = 1;
         for (int k = 1; k <= 5; ++k) ctl("tsans", k).setText(QString::number(count(k)));
-    }
-
-    void openLevel(const char* other) {
-        PlayCue("\\wave\\rbutton.wav");
-        unload();
-        frame().showScreen(other);
-    }
-
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (newChosen(this) || sheetpictures.isEmpty()) {
-            ctl("optsame").setEnabled(true);
-            sheetpictures = drawMatchSheet(v_.level);
-        }
-        sheetTotals_ = sheetCounts();
-        showSheet(this, matchCountSheet(v_.level, sheetpictures, ctl("icolor", 4).tag(), false));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        // The counts belong to this screen's last sheet, whatever another print left behind.
-        for (int k = 1; k <= 5; ++k) M().sheetval[std::size_t(k)] = sheetTotals_[std::size_t(k)];
-        showSheet(this, matchCountSheet(v_.level, sheetpictures, ctl("icolor", 4).tag(), true));
-    }
-
-    std::array<int, 6> sheetTotals_{};
-    static std::array<int, 6> sheetCounts() {
-        std::array<int, 6> c{};
-        for (int k = 1; k <= 5; ++k) c[std::size_t(k)] = M().sheetval[std::size_t(k)];
-        return c;
     }
 };
 
 class sortshapeform : public MatchCount {
 public:
-    sortshapeform() : MatchCount(kToys) {}
+    sortshapeform() : MatchCount(kToys, partsOf<kToys>()) {}
 };
 class sortshapeform3 : public MatchCount {
 public:
-    sortshapeform3() : MatchCount(kCones) {}
+    sortshapeform3() : MatchCount(kCones, partsOf<kCones>()) {}
 };
 class sortshapeform2 : public MatchCount {
 public:
-    sortshapeform2() : MatchCount(kDonuts) {}
+    sortshapeform2() : MatchCount(kDonuts, partsOf<kDonuts>()) {}
 };
 
 } // namespace
 
-SB_REGISTER_SCREEN("sortshapeform", sortshapeform)
-SB_REGISTER_SCREEN("sortshapeform3", sortshapeform3)
-SB_REGISTER_SCREEN("sortshapeform2", sortshapeform2)
+SB_REGISTER_FACILITY("sortshapeform", sortshapeform, designFor<kToys>)
+SB_REGISTER_FACILITY("sortshapeform3", sortshapeform3, designFor<kCones>)
+SB_REGISTER_FACILITY("sortshapeform2", sortshapeform2, designFor<kDonuts>)
 
 } // namespace sb::counting

@@ -3,10 +3,9 @@
 // one set of cell marks and hover border, two question designs.
 #include "facilities/counting/countinglogic.h"
 #include "facilities/counting/countingsheets.h"
-#include "facilities/counting/countingui.h"
 #include "platform/cues.h"
 #include "platform/random.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
@@ -17,6 +16,8 @@
 namespace sb::counting {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kPlainInk = 64; // dark red numbers on plain cells
 constexpr std::int64_t kMarkedInk = 0xFFFFFF;
@@ -41,34 +42,36 @@ void addGridTemplates(std::vector<ControlSpec>& rows, const GridDesign& g, bool 
                     .visible = labelShown, .align = AlignCenter});
 }
 
-// Kind or level buttons: the hot spot and the card under it.
-const ControlSpec kFindKinds[3] = {
-    {.kind = Kind::Label, .name = "optnum1", .left = 600, .top = 2520, .width = 3615, .height = 375,
-     .tip = "FIND NUMBERS"},
-    {.kind = Kind::Label, .name = "optnum2", .left = 4680, .top = 2520, .width = 3615, .height = 375,
-     .tip = "FIND NUMBERS WITHIN NUMBERS"},
-    {.kind = Kind::Label, .name = "optnum3", .left = 8880, .top = 2520, .width = 3615, .height = 375,
-     .tip = "FIND NUMBERS BETWEEN NUMBERS"},
-};
+const char* const kFindKinds[3] = {"FIND NUMBERS", "FIND NUMBERS WITHIN NUMBERS", "FIND NUMBERS BETWEEN NUMBERS"};
 const char* const kFindKindCaptions[3] = {"FIND NUMBERS", "WITHIN NUMBERS", "BETWEEN NUMBERS"};
-constexpr int kFindMarkers[4] = {0, 480, 4580, 8670};
+constexpr int kFindLefts[3] = {600, 4680, 8880};
+constexpr int kFindMarkers[3] = {480, 4580, 8670};
 
-const ControlSpec kSkipLevels[3] = {
-    {.kind = Kind::Label, .name = "optnum1", .left = 5040, .top = 2520, .width = 1335, .height = 375, .tip = "EASY"},
-    {.kind = Kind::Label, .name = "optnum2", .left = 6840, .top = 2520, .width = 1335, .height = 375,
-     .tip = "MEDIUM"},
-    {.kind = Kind::Label, .name = "optnum3", .left = 8520, .top = 2520, .width = 1335, .height = 375, .tip = "HARD"},
-};
-const char* const kSkipCaptions[3] = {"EASY", "MEDIUM", "HARD"};
-constexpr int kSkipMarkers[4] = {0, 4870, 6670, 8440};
+const char* const kSkipLevels[3] = {"EASY", "MEDIUM", "HARD"};
+constexpr int kSkipLefts[3] = {5040, 6840, 8520};
+constexpr int kSkipWidths[3] = {1335, 1335, 1335};
+constexpr int kSkipMarkers[3] = {4870, 6670, 8440};
 
-void addTools(std::vector<ControlSpec>& rows, int refreshLeft, int refreshTop, int printLeft, int starLeft) {
-    rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = refreshLeft, .top = refreshTop, .width = 495,
-                    .height = 615, .tip = "NEW QUESTION", .glyph = art::Glyph::Refresh});
-    rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = printLeft, .top = 2400, .width = 495,
-                    .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
-    rows.push_back({.kind = Kind::Label, .name = "lblauto", .left = starLeft, .top = 2400, .width = 495,
-                    .height = 615, .tip = "ANSWERS", .glyph = art::Glyph::Star});
+const char* const kLevelNames[3] = {"optnum1", "optnum2", "optnum3"};
+
+// Kind or level buttons: the hot spot and the card under it, the marker before the chosen one.
+Levels gridLevels(const char* const* tips, const char* const* captions, const int* lefts, const int* widths,
+                  const int* markers, PanelStep step, int captionSize) {
+    Levels l{.marker = markerShape("Shape4", {markers[0], 2670, 120, 120}),
+             .flags = {1, 3},
+             .panel = step,
+             .card = {.look = CardLook::Counting, .size = captionSize}};
+    for (int k = 0; k < 3; ++k) {
+        l.buttons.push_back(levelButton(kLevelNames[k], {lefts[k], 2520, widths[k], 375}, tips[k]));
+        l.markerAt.push_back({markers[k], 2670});
+        l.card.captions.push_back(captions[k]);
+    }
+    return l;
+}
+
+std::vector<Tool> gridTools() {
+    return {refreshTool("lblrefresh", {12600, 2400, 495, 615}, "NEW QUESTION"),
+            printTool("lblprint", {13200, 2400, 495, 615}), starTool("lblauto", {13800, 2400, 495, 615}, "ANSWERS")};
 }
 
 const std::vector<ControlSpec>& findControls() {
@@ -77,20 +80,16 @@ const std::vector<ControlSpec>& findControls() {
             {.kind = Kind::Label, .name = "Label1", .left = 4200, .top = 1920, .width = 6255, .height = 255,
              .caption = "Read the question. Click and find the correct number", .font = {"Tahoma", 9, true},
              .fore = 0x8000, .align = AlignCenter},
-            kFindKinds[0], kFindKinds[1], kFindKinds[2],
-            {.kind = Kind::Shape, .name = "Shape4", .left = 480, .top = 2670, .width = 120, .height = 120, .fill = 0,
-             .border = kNone},
+            slot(Part::Levels),
             {.kind = Kind::Combo, .name = "cmbtype", .left = 390, .top = 3130, .width = 1275, .height = 315,
              .font = {"Verdana", 9, true}, .style = 2, .items = "Easy|Medium|Hard"},
             {.kind = Kind::Label, .name = "Label2", .left = 5280, .top = 3150, .width = 4215, .height = 375,
              .caption = "FIND NUMBERS", .font = {"Arial", 11.25, true}, .fore = 0x404040, .align = AlignCenter},
             {.kind = Kind::Label, .name = "lblque", .left = 480, .top = 3680, .width = 13815, .height = 495,
              .font = {"Arial", 18, false}, .fore = 0x800000, .align = AlignCenter},
+            slot(Part::Tools),
         };
-        addTools(rows, 12600, 2400, 13200, 13800);
         addGridTemplates(rows, kFindGrid, false);
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        addCountingPrintPanel(rows);
         return rows;
     }();
     return c;
@@ -102,47 +101,72 @@ const std::vector<ControlSpec>& skipControls() {
             {.kind = Kind::Label, .name = "Label1", .left = 2880, .top = 1920, .width = 9015, .height = 255,
              .caption = "Read the question. Click on the number and choose the correct number.",
              .font = {"Tahoma", 9, true}, .fore = 0x8000, .align = AlignCenter},
-            kSkipLevels[0], kSkipLevels[1], kSkipLevels[2],
-            {.kind = Kind::Shape, .name = "Shape4", .left = 4870, .top = 2670, .width = 120, .height = 120, .fill = 0,
-             .border = kNone},
+            slot(Part::Levels),
             {.kind = Kind::Label, .name = "lblque", .left = 440, .top = 3200, .width = 13815, .height = 375,
              .font = {"Arial", 15.75, false}, .fore = 0x800000, .align = AlignCenter},
+            slot(Part::Tools),
         };
-        addTools(rows, 12600, 2400, 13200, 13800);
         addGridTemplates(rows, kSkipGrid, false);
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        addCountingPrintPanel(rows);
         return rows;
     }();
     return c;
 }
 
-std::vector<ArtItem> gridArt(const char* title, int accent, const char* left, const char* right,
-                             const GridDesign& g, const ControlSpec* buttons, const char* const* captions) {
-    std::vector<ArtItem> art = countingHeading(title, accent, left, right);
-    art.push_back({.kind = ArtKind::Panel, .left = 330, .top = g.pictureTop - 150, .width = 13990,
-                   .height = 6 * g.rowPitch + 585 + 300});
-    for (int k = 0; k < 3; ++k) addLevelArt(art, buttons[k], captions[k], buttons[k].width > 2000 ? 12 : 14);
-    return art;
+std::vector<ArtItem> gridArt(const GridDesign& g) {
+    return {
+        {.kind = ArtKind::Panel, .left = 330, .top = g.pictureTop - 150, .width = 13990,
+         .height = 6 * g.rowPitch + 585 + 300},
+        artSlot(ArtPart::Cards),
+    };
 }
 
 const std::vector<ArtItem>& findArt() {
-    static const std::vector<ArtItem> a =
-        gridArt("FIND NUMBERS", 10, "\U0001F50E", "\U0001F522", kFindGrid, kFindKinds, kFindKindCaptions);
+    static const std::vector<ArtItem> a = gridArt(kFindGrid);
     return a;
 }
 const std::vector<ArtItem>& skipArt() {
-    static const std::vector<ArtItem> a =
-        gridArt("COUNT BY NUMBERS", 11, "\U0001F998", "\U0001F522", kSkipGrid, kSkipLevels, kSkipCaptions);
+    static const std::vector<ArtItem> a = gridArt(kSkipGrid);
     return a;
+}
+
+const Design& findDesign() {
+    static const Design d = [] {
+        constexpr int widths[3] = {3615, 3615, 3615};
+        return Design{
+            .name = "findnumform",
+            .heading = {.look = kCountingLook, .title = "FIND NUMBERS", .accent = 10,
+                        .leftPicture = "\U0001F50E", .rightPicture = "\U0001F522"},
+            .frame = {.helpTitle = "FIND NUMBERS"},
+            .tools = gridTools(),
+            // Only the listed numbers are kept for SAME: the screen enables it itself.
+            .print = {.look = PanelLook::Option, .band = "Shape5", .closeCue = kCoinCue,
+                      .same = PrintPanel::Same::Never},
+            .levels = {gridLevels(kFindKinds, kFindKindCaptions, kFindLefts, widths, kFindMarkers, PanelStep::NoNew,
+                                  12)},
+        };
+    }();
+    return d;
+}
+
+const Design& skipDesign() {
+    static const Design d{
+        .name = "skipnumform",
+        .heading = {.look = kCountingLook, .title = "COUNT BY NUMBERS", .accent = 11, .leftPicture = "\U0001F998",
+                    .rightPicture = "\U0001F522"},
+        .frame = {.helpTitle = "COUNT BY NUMBERS"},
+        .tools = gridTools(),
+        .print = {.look = PanelLook::Option, .band = "Shape5"},
+        .levels = {gridLevels(kSkipLevels, kSkipLevels, kSkipLefts, kSkipWidths, kSkipMarkers, PanelStep::None, 14)},
+    };
+    return d;
 }
 
 // The grid both screens share: a hundred cells made from the templates,
 // their marks, the hover border and the cells the child has found.
-class NumberGrid : public Screen {
+class NumberGrid : public FacilityScreen {
 public:
-    NumberGrid(const char* name, std::span<const ControlSpec> c, std::span<const ArtItem> a, const GridDesign& g)
-        : Screen(name, c, a), grid_(g) {}
+    NumberGrid(const Design& d, std::span<const ControlSpec> c, std::span<const ArtItem> a, const GridDesign& g)
+        : FacilityScreen(d, c, a), grid_(g) {}
 
 protected:
     const GridDesign& grid_;
@@ -188,13 +212,7 @@ protected:
     void bindGrid() {
         on("lblnum", Ev::MouseMove, [this](EvArgs& a) { getborder(a.index); });
         on("Form", Ev::MouseMove, [this](EvArgs&) { getborder(0); });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
     }
-
-    virtual void lblexercise_Click() = 0;
-    virtual void lblsolution_Click() = 0;
 };
 
 } // namespace
@@ -203,19 +221,7 @@ protected:
 
 class findnumform : public NumberGrid {
 public:
-    findnumform() : NumberGrid("findnumform", findControls(), findArt(), kFindGrid) {}
-
-    void Form_Load() override {
-        bindHandlers();
-        newspeechvoice();
-        ctl("Shape4").move(480, 2670);
-        resetPrintPanel(this);
-        optval();
-        M().optflag[1] = 1;
-        ctl("cmbtype").setListIndex(0);
-        mcalculate();
-        listedFound_.fill(false);
-    }
+    findnumform() : NumberGrid(findDesign(), findControls(), findArt(), kFindGrid) {}
 
     // What the question asks now, for looking at the screen.
     const std::vector<int>& listed() const { return listed_; }
@@ -235,8 +241,7 @@ private:
         QString question;
     } sheet_;
 
-    static int kind() { return M().optflag[3] ? 3 : M().optflag[2] ? 2 : 1; }
-    static void optval() { sb::optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]}); }
+    int kind() const { return level(); }
 
     bool answers(int n) const {
         switch (kind()) {
@@ -249,32 +254,31 @@ private:
         }
     }
 
-    void bindHandlers() {
-        bindGrid();
-        for (int k = 1; k <= 3; ++k) onClick(QString("optnum%1").arg(k), [this, k] { optnum_Click(k); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            ctl("lblque").setCaption({});
-            listedFound_.fill(false);
-            mcalculate();
-        });
-        onClick("cmbtype", [this] { cmbtype_Click(); });
-        onClick("lblnum", [this](int n) { lblnum_Click(n); });
-        onClick("lblauto", [this] { lblauto_Click(); });
-        attachPrintPanelClose(this);
-        attachFrameButtons(this, "FIND NUMBERS");
+    void start() override {
+        newspeechvoice();
+        ctl("cmbtype").setListIndex(0);
+        mcalculate();
+        listedFound_.fill(false);
     }
 
-    void optnum_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("lblsolution").setEnabled(false);
-        ctl("Shape4").move(kFindMarkers[k], 2670);
-        optval();
-        M().optflag[std::size_t(k)] = 1;
-        ctl("optsame").setEnabled(false);
+    void bind() override {
+        bindGrid();
+        onClick("cmbtype", [this] { cmbtype_Click(); });
+        onClick("lblnum", [this](int n) { lblnum_Click(n); });
+    }
+
+    void levelChosen(int, int) override {
         listedFound_.fill(false);
         mcalculate();
     }
+
+    void refreshClicked() override {
+        ctl("lblque").setCaption({});
+        listedFound_.fill(false);
+        mcalculate();
+    }
+
+    void starToolClicked(int) override { lblauto_Click(); }
 
     void askListed() {
         listed_ = drawListed(ShuffledList, poolSize(ctl("cmbtype").text()));
@@ -323,7 +327,6 @@ private:
     }
 
     void lblauto_Click() {
-        PlayCue("\\wave\\icheck.wav");
         if (kind() == 1) {
             for (std::size_t i = 0; i < listed_.size() && i < listedFound_.size(); ++i)
                 if (!listedFound_[i]) mark(listed_[i], kSolutionCell);
@@ -333,12 +336,11 @@ private:
             if (answers(n) && !found_[std::size_t(n)]) mark(n, kSolutionCell);
     }
 
-    void lblexercise_Click() override {
-        PlayCue("\\wave\\print.wav");
+    std::optional<Report> exerciseSheet(bool) override {
         // The sheet keeps its kind and question, so that its solution answers it.
         sheet_.kind = kind();
         if (sheet_.kind == 1) {
-            if (newChosen(this) || sheet_.fifteen.empty()) {
+            if (newChosen() || sheet_.fifteen.empty()) {
                 ctl("optsame").setEnabled(true);
                 sheet_.fifteen = drawFifteen(programDraws(), {M().numcollection, M().collpick, M().drawnnums});
             }
@@ -349,87 +351,77 @@ private:
             sheet_.between = between_;
             sheet_.question = "Numbers " + ctl("lblque").caption();
         }
-        showSheet(this, numberGridSheet(true, sheet_.question, false));
-        ctl("lblsolution").setEnabled(true);
+        return numberGridSheet(true, sheet_.question, false);
     }
 
-    void lblsolution_Click() override {
-        PlayCue("\\wave\\print.wav");
+    std::optional<Report> solutionSheet() override {
         const Sheet s = sheet_;
-        if (s.kind == 1) {
-            showSheet(this, numberGridSheet(true, s.question, true, [s](int n) {
-                          for (int f : s.fifteen)
-                              if (f == n) return true;
-                          return false;
-                      }));
-            return;
-        }
+        if (s.kind == 1)
+            return numberGridSheet(true, s.question, true, [s](int n) {
+                for (int f : s.fifteen)
+                    if (f == n) return true;
+                return false;
+            });
         const QString question = s.question + " in the list below";
-        if (s.kind == 2)
-            showSheet(this, numberGridSheet(true, question, true, [s](int n) { return hasDigit(n, s.digit); }));
-        else
-            showSheet(this, numberGridSheet(true, question, true, [s](int n) {
-                          return n >= s.between.lower() && n <= s.between.upper;
-                      }));
+        if (s.kind == 2) return numberGridSheet(true, question, true, [s](int n) { return hasDigit(n, s.digit); });
+        return numberGridSheet(true, question, true,
+                               [s](int n) { return n >= s.between.lower() && n <= s.between.upper; });
     }
 };
-SB_REGISTER_SCREEN("findnumform", findnumform)
+SB_REGISTER_FACILITY("findnumform", findnumform, findDesign)
 
 // ---------------------------------------------------------------- skipnumform
 
 class skipnumform : public NumberGrid {
 public:
-    skipnumform() : NumberGrid("skipnumform", skipControls(), skipArt(), kSkipGrid) {}
-
-    void Form_Load() override {
-        bindHandlers();
-        newspeechvoice();
-        ctl("Shape4").move(4870, 2670);
-        resetPrintPanel(this);
-        optval();
-        M().optflag[1] = 1;
-        level_ = 1;
-        mcalculate();
-    }
+    skipnumform() : NumberGrid(skipDesign(), skipControls(), skipArt(), kSkipGrid) {}
 
     int step() const { return step_; }
 
 private:
-    int level_ = 1;
     int step_ = 2;
     int sheetStep_ = 0;  // the step of the last NEW sheet
     int sheetLevel_ = 1; // and the level it was drawn for
 
-    static void optval() { sb::optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]}); }
-
-    void bindHandlers() {
-        bindGrid();
-        for (int k = 1; k <= 3; ++k) onClick(QString("optnum%1").arg(k), [this, k] { optnum_Click(k); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            ctl("lblque").setCaption({});
-            mcalculate();
-        });
-        onClick("lblnum", [this](int n) { lblnum_Click(n); });
-        onClick("lblauto", [this] { lblauto_Click(); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        attachFrameButtons(this, "COUNT BY NUMBERS");
-    }
-
-    void optnum_Click(int k) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kSkipMarkers[k], 2670);
-        optval();
-        M().optflag[std::size_t(k)] = 1;
-        level_ = k;
+protected:
+    void start() override {
+        newspeechvoice();
         mcalculate();
     }
 
+    void bind() override {
+        bindGrid();
+        onClick("lblnum", [this](int n) { lblnum_Click(n); });
+    }
+
+    void levelChosen(int, int) override { mcalculate(); }
+
+    void refreshClicked() override {
+        ctl("lblque").setCaption({});
+        mcalculate();
+    }
+
+    void starToolClicked(int) override { lblauto_Click(); }
+
+    bool sheetKept() const override { return sheetStep_ != 0; }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) {
+            sheetStep_ = drawStep(programDraws(), level());
+            sheetLevel_ = level();
+        }
+        return numberGridSheet(false, stepQuestion(sheetStep_) + " from the list below", false, {}, title());
+    }
+
+    std::optional<Report> solutionSheet() override {
+        const int s = sheetStep_;
+        return numberGridSheet(false, "All the numbers which are counted by " + QString::number(s), true,
+                               [s](int n) { return s > 0 && n % s == 0; }, title());
+    }
+
+private:
     void mcalculate() {
-        step_ = drawStep(programDraws(), level_);
+        step_ = drawStep(programDraws(), level());
         ctl("lblque").setCaption(stepQuestion(step_));
         makeGrid();
     }
@@ -446,31 +438,12 @@ private:
     }
 
     void lblauto_Click() {
-        PlayCue("\\wave\\icheck.wav");
         for (int n = 1; n <= 100; ++n)
             if (step_ > 0 && n % step_ == 0 && !found_[std::size_t(n)]) mark(n, kSolutionCell);
     }
 
     QString title() const { return "COUNT BY NUMBERS - " + levelWord(sheetLevel_); }
-
-    void lblexercise_Click() override {
-        PlayCue("\\wave\\print.wav");
-        if (newChosen(this) || sheetStep_ == 0) {
-            ctl("optsame").setEnabled(true);
-            sheetStep_ = drawStep(programDraws(), level_);
-            sheetLevel_ = level_;
-        }
-        showSheet(this, numberGridSheet(false, stepQuestion(sheetStep_) + " from the list below", false, {}, title()));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() override {
-        PlayCue("\\wave\\print.wav");
-        const int s = sheetStep_;
-        showSheet(this, numberGridSheet(false, "All the numbers which are counted by " + QString::number(s), true,
-                                        [s](int n) { return s > 0 && n % s == 0; }, title()));
-    }
 };
-SB_REGISTER_SCREEN("skipnumform", skipnumform)
+SB_REGISTER_FACILITY("skipnumform", skipnumform, skipDesign)
 
 } // namespace sb::counting

@@ -2,10 +2,10 @@
 // child rearranges two at a time and then counts kind by kind. One design,
 // three variants (balls, flowers, cars).
 #include "facilities/counting/countinglogic.h"
-#include "facilities/counting/countingui.h"
+#include "facilities/counting/countboxes.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
-#include "shell/modulestate.h"
+#include "shell/facility.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 
 #include <array>
@@ -14,6 +14,8 @@
 namespace sb::counting {
 
 namespace {
+
+using namespace facility;
 
 struct SortVariant {
     const char* name;
@@ -52,14 +54,11 @@ const SortVariant kCars{"sortform2", "SORT AND COUNT CARS", 4, 16, 4, 3250, 3500
 
 QString kindPicture(const SortVariant& v, int k) { return QString(v.picture) + QString::number(k) + ".jpg"; }
 
-std::vector<ControlSpec> controlsOf(const SortVariant& v) {
+std::vector<ControlSpec> ownControls(const SortVariant& v) {
     std::vector<ControlSpec> rows = {
         {.kind = Kind::Label, .name = "Label2", .left = 360, .top = 2620, .width = 12600, .height = 285,
          .caption = v.instruction, .font = {"Verdana", 9, true}, .fore = 0x800000, .align = AlignCenter},
-        {.kind = Kind::Label, .name = "lblrefresh", .left = 13230, .top = 2400, .width = 495, .height = 615,
-         .tip = "NEW PICTURES", .glyph = art::Glyph::Refresh},
-        {.kind = Kind::Label, .name = "lbltip", .left = v.starLeft, .top = v.starTop, .width = 495, .height = 615,
-         .tip = "ANSWERS", .glyph = art::Glyph::Star},
+        slot(Part::Tools),
         {.kind = Kind::Image, .name = "icar", .index = 0, .left = 480, .top = v.firstTop, .width = v.width,
          .height = v.height, .visible = false, .picture = ""},
     };
@@ -71,12 +70,11 @@ std::vector<ControlSpec> controlsOf(const SortVariant& v) {
                         .left = v.markLefts[std::size_t(k - 1)], .top = v.markTop, .width = 375, .height = 375,
                         .picture = "/que1.gif"});
     }
-    rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
     return rows;
 }
 
-std::vector<ArtItem> artOf(const SortVariant& v) {
-    std::vector<ArtItem> art = countingHeading(v.title, v.accent, v.leftEmoji, v.rightEmoji);
+std::vector<ArtItem> ownArt(const SortVariant& v) {
+    std::vector<ArtItem> art;
     const int rows = v.pictures / v.columns;
     art.push_back({.kind = ArtKind::Panel, .left = 300, .top = v.firstTop - 150,
                    .width = (v.columns - 1) * v.stepRight + v.width + 360,
@@ -94,52 +92,61 @@ std::vector<ArtItem> artOf(const SortVariant& v) {
     return art;
 }
 
-class SortGrid : public Screen {
-public:
-    explicit SortGrid(const SortVariant& v)
-        : Screen(v.name, controls(v), art(v)), v_(v) {}
+Design designOf(const SortVariant& v) {
+    return Design{
+        .name = v.name,
+        .heading = {.look = kCountingLook, .title = v.title, .accent = v.accent, .leftPicture = v.leftEmoji,
+                    .rightPicture = v.rightEmoji},
+        .frame = {.helpTitle = v.title},
+        .tools = {refreshTool("lblrefresh", {13230, 2400, 495, 615}, "NEW PICTURES"),
+                  starTool("lbltip", {v.starLeft, v.starTop, 495, 615}, "ANSWERS")},
+        .starFlag = state::kCountsShown,
+    };
+}
 
-    void Form_Load() override {
-        bindHandlers();
-        M().solcount = 0;
+// A variant's design and tables, made once for the run.
+struct Parts {
+    Design design;
+    std::vector<ControlSpec> controls;
+    std::vector<ArtItem> art;
+};
+template <const SortVariant& V>
+const Parts& partsOf() {
+    static const Parts p{designOf(V), ownControls(V), ownArt(V)};
+    return p;
+}
+template <const SortVariant& V>
+const Design& designFor() {
+    return partsOf<V>().design;
+}
+
+class SortGrid : public FacilityScreen {
+public:
+    SortGrid(const SortVariant& v, const Parts& p) : FacilityScreen(p.design, p.controls, p.art), v_(v) {}
+
+protected:
+    void start() override {
         M().imgcounter = 0;
         loading_ = true;
         mcar();
         loading_ = false;
     }
 
+    void bind() override {
+        onClick("icar", [this](int i) { icar_Click(i); });
+        on("icar", Ev::MouseMove, [this](EvArgs& a) { getborder(a.index); });
+        attachCountBoxes(this, "tcans", "icresult", v_.kinds, [this](int k) { return count(k); },
+                         [this] { return facilityDesign().starFlag.raised(); });
+    }
+
+    void refreshClicked() override { mcar(); }
+    void starToolClicked(int) override { lbltip_Click(); }
+
 private:
     const SortVariant& v_;
     bool loading_ = false;
 
-    static std::span<const ControlSpec> controls(const SortVariant& v) {
-        static std::vector<ControlSpec> c[3];
-        auto& rows = c[&v == &kBalls ? 0 : &v == &kFlowers ? 1 : 2];
-        if (rows.empty()) rows = controlsOf(v);
-        return rows;
-    }
-    static std::span<const ArtItem> art(const SortVariant& v) {
-        static std::vector<ArtItem> a[3];
-        auto& items = a[&v == &kBalls ? 0 : &v == &kFlowers ? 1 : 2];
-        if (items.empty()) items = artOf(v);
-        return items;
-    }
-
-    int count(int k) const { return k >= 1 && k <= 6 ? M().value[std::size_t(k)] : 0; }
-
-    void bindHandlers() {
-        onClick("icar", [this](int i) { icar_Click(i); });
-        on("icar", Ev::MouseMove, [this](EvArgs& a) { getborder(a.index); });
-        attachCountBoxes(this, "tcans", "icresult", v_.kinds, [this](int k) { return count(k); },
-                         [] { return M().solcount != 0; });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            M().solcount = 0;
-            mcar();
-        });
-        attachFrameButtons(this, v_.title);
-    }
+    int count(int k) const { return k >= 1 && k <= 6 ? state::kKindCounts.at(k) : 0; }
 
     void mcar() {
         ModuleState& m = M();
@@ -158,7 +165,7 @@ private:
             m.imgcounter = std::int16_t(k);
         }
         const KindDraw d = drawKinds(programDraws(), v_.pictures, v_.kinds);
-        for (int k = 1; k <= 6; ++k) m.value[std::size_t(k)] = k <= v_.kinds ? d.counts[std::size_t(k)] : 0;
+        for (int k = 1; k <= 6; ++k) state::kKindCounts.at(k) = k <= v_.kinds ? d.counts[std::size_t(k)] : 0;
         for (int k = 1; k <= v_.pictures; ++k) ctl("icar", k).setPicture(kindPicture(v_, d.kinds[std::size_t(k)]));
         if (!loading_) ctl("tcans", 1).setFocus();
     }
@@ -188,8 +195,6 @@ private:
     }
 
     void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        M().solcount = 1;
         for (int k = 1; k <= v_.kinds; ++k) ctl("tcans", k).setText(QString::number(count(k)));
         int element = 1;
         for (int k = 1; k <= v_.kinds; ++k)
@@ -200,21 +205,21 @@ private:
 
 class sortform : public SortGrid {
 public:
-    sortform() : SortGrid(kBalls) {}
+    sortform() : SortGrid(kBalls, partsOf<kBalls>()) {}
 };
 class sortform1 : public SortGrid {
 public:
-    sortform1() : SortGrid(kFlowers) {}
+    sortform1() : SortGrid(kFlowers, partsOf<kFlowers>()) {}
 };
 class sortform2 : public SortGrid {
 public:
-    sortform2() : SortGrid(kCars) {}
+    sortform2() : SortGrid(kCars, partsOf<kCars>()) {}
 };
 
 } // namespace
 
-SB_REGISTER_SCREEN("sortform", sortform)
-SB_REGISTER_SCREEN("sortform1", sortform1)
-SB_REGISTER_SCREEN("sortform2", sortform2)
+SB_REGISTER_FACILITY("sortform", sortform, designFor<kBalls>)
+SB_REGISTER_FACILITY("sortform1", sortform1, designFor<kFlowers>)
+SB_REGISTER_FACILITY("sortform2", sortform2, designFor<kCars>)
 
 } // namespace sb::counting

@@ -4,7 +4,7 @@
 #include "platform/frame.h"
 #include "platform/random.h"
 #include "platform/speech.h"
-#include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "tests/support/harness.h"
 
 #include <set>
@@ -76,14 +76,14 @@ TEST_F(CountingScreens, SortGridStarWritesTheCountsAndSortsTheGrid) {
         const int kinds = s->elements("tcans").size();
         const int pictures = M().imgcounter;
         int total = 0;
-        for (int k = 1; k <= kinds; ++k) total += M().value[std::size_t(k)];
+        for (int k = 1; k <= kinds; ++k) total += state::kKindCounts.at(k);
         EXPECT_EQ(total, pictures);
         EXPECT_EQ(pictures, QString(name) == "sortform" ? 45 : QString(name) == "sortform1" ? 32 : 16);
         sbt::click(s->ctl("lbltip"));
         int element = 1;
         for (int k = 1; k <= kinds; ++k) {
-            EXPECT_EQ(s->ctl("tcans", k).text(), QString::number(M().value[std::size_t(k)]));
-            for (int j = 0; j < M().value[std::size_t(k)]; ++j, ++element)
+            EXPECT_EQ(s->ctl("tcans", k).text(), QString::number(state::kKindCounts.at(k)));
+            for (int j = 0; j < state::kKindCounts.at(k); ++j, ++element)
                 EXPECT_TRUE(s->ctl("icar", element).picture().endsWith(QString("%1.jpg").arg(k)));
         }
         // After the star a typed count waits for Enter.
@@ -102,11 +102,11 @@ TEST_F(CountingScreens, MatchCountBoxesAreJudgedAsTheChildTypes) {
         SCOPED_TRACE(name);
         openScreen(name);
         int total = 0;
-        for (int k = 1; k <= 5; ++k) total += M().value[std::size_t(k)];
+        for (int k = 1; k <= 5; ++k) total += state::kKindCounts.at(k);
         EXPECT_EQ(total, QString(name) == "sortshapeform" ? 18 : QString(name) == "sortshapeform3" ? 39 : 55);
         EXPECT_EQ(shown("icolor"), total);
         EXPECT_EQ(s->focusWidget(), s->ctl("tsans", 1).widget()); // the first box is ready to type in
-        M().value[2] = 12; // a kind whose count is 12
+        state::kKindCounts.at(2) = 12; // a kind whose count is 12
         const Ctl box = s->ctl("tsans", 2);
         sbt::type(box, "1");
         EXPECT_EQ(mark("itfans", 2), "/false1.gif");
@@ -117,7 +117,7 @@ TEST_F(CountingScreens, MatchCountBoxesAreJudgedAsTheChildTypes) {
         EXPECT_EQ(mark("itfans", 2), "/que1.gif");
         sbt::type(box, "x");
         EXPECT_EQ(box.text(), "1"); // only digits reach the box
-        M().value[4] = 0; // a kind the grid lacks
+        state::kKindCounts.at(4) = 0; // a kind the grid lacks
         sbt::click(s->ctl("lbltip"));
         EXPECT_EQ(s->ctl("tsans", 4).text(), "0");
         EXPECT_EQ(s->ctl("tsans", 2).text(), "12");

@@ -4,7 +4,7 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
-#include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "tests/support/harness.h"
 
 #include <set>
@@ -67,7 +67,7 @@ TEST_F(CountingSheets, MatchSheetsCountTheirOwnPicturesAndSameReprintsThem) {
         EXPECT_FALSE(s->ctl("optsame").enabled());
         EXPECT_FALSE(s->ctl("lblsolution").enabled());
         QStringList screenGrid;
-        for (int k = 1; k <= 5; ++k) screenGrid << QString::number(M().value[std::size_t(k)]);
+        for (int k = 1; k <= 5; ++k) screenGrid << QString::number(state::kKindCounts.at(k));
         Report* r = print("lblexercise");
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(text(r, "label6"), c.title);
@@ -91,7 +91,7 @@ TEST_F(CountingSheets, MatchSheetsCountTheirOwnPicturesAndSameReprintsThem) {
         }
         EXPECT_EQ(total, c.size);
         // Printing never touches the grid on the screen.
-        for (int k = 1; k <= 5; ++k) EXPECT_EQ(QString::number(M().value[std::size_t(k)]), screenGrid[k - 1]);
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(QString::number(state::kKindCounts.at(k)), screenGrid[k - 1]);
         closeAllPreviews();
         s->unload();
         sbt::settle();

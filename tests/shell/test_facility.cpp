@@ -471,25 +471,35 @@ TEST_F(FacilityPiece, EveryDesignedScreenAnswersItsLevelButtonsAndPanel) {
         const Design* d = designOf(name);
         ASSERT_NE(d, nullptr);
         resetFrame();
-        auto* s = dynamic_cast<FacilityScreen*>(sbt::open(name));
+        QPointer<FacilityScreen> s = dynamic_cast<FacilityScreen*>(sbt::open(name));
         ASSERT_NE(s, nullptr) << name.toStdString();
         EXPECT_EQ(&s->facilityDesign(), d);
         for (const Tool& t : d->tools) EXPECT_TRUE(s->has(t.row.name)) << name.toStdString() << " " << t.row.name;
         for (std::size_t g = 0; g < d->levels.size(); ++g) {
             const Levels& l = d->levels[g];
             for (std::size_t k = l.buttons.size(); k >= 1; --k) {
+                // A level that opened another screen in its place: the walk goes on on a fresh one.
+                if (!s) s = dynamic_cast<FacilityScreen*>(sbt::open(name));
+                ASSERT_NE(s, nullptr) << name.toStdString();
                 CueLog::clear();
                 ASSERT_TRUE(sbt::click(s->ctl(l.buttons[k - 1].name))) << name.toStdString();
-                EXPECT_EQ(s->level(int(g)), int(k)) << name.toStdString();
-                if (*l.marker.name && k <= l.markerAt.size()) {
-                    EXPECT_EQ(s->ctl(l.marker.name).left(), l.markerAt[k - 1].left) << name.toStdString();
-                }
                 const char* cue = k <= l.cues.size() ? l.cues[k - 1] : l.cue;
                 if (*cue) {
                     EXPECT_EQ(CueLog::names().value(0), cue) << name.toStdString();
                 }
+                if (!s) {
+                    ASSERT_NE(frame().topScreen(), nullptr) << name.toStdString();
+                    EXPECT_NE(frame().topScreen()->screenName(), name) << name.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(s->level(int(g)), int(k)) << name.toStdString();
+                if (*l.marker.name && k <= l.markerAt.size()) {
+                    EXPECT_EQ(s->ctl(l.marker.name).left(), l.markerAt[k - 1].left) << name.toStdString();
+                }
             }
         }
+        if (!s) s = dynamic_cast<FacilityScreen*>(sbt::open(name));
+        ASSERT_NE(s, nullptr) << name.toStdString();
         if (d->print.look != PanelLook::None && !d->print.direct) {
             for (const Tool& t : d->tools) {
                 if (t.role != Role::Print) continue;
