@@ -440,7 +440,7 @@ void AddSubCalc::solvePanel(int k) {
         }
         hideRule();
     }
-    hidePanel(k);
+    hideMyProblem(k);
     setCaption(QString("lblat%1%2").arg(k).arg(1), top);
     setCaption(QString("lblat%1%2").arg(k).arg(2), bottom);
     if (k == 2 || k == 4) {
@@ -468,7 +468,7 @@ QStringList AddSubCalc::drawExerciseRow(int type) {
     return row;
 }
 
-Report AddSubCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
+Report AddSubCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport7(m_sub), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption(m_sub ? "-" : "+");
     if (type != 0)
@@ -477,7 +477,7 @@ Report AddSubCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
     return r;
 }
 
-Report AddSubCalc::answerSheet(const QList<QStringList>& rows, int type) {
+Report AddSubCalc::answersOf(const QList<QStringList>& rows, int type) {
     QStringList questions, answers;
     const int places[4] = {1, 2, 2, 3};
     for (const QStringList& row : rows)
@@ -505,9 +505,11 @@ class DecimalCalculateSub : public AddSubCalc {
 public:
     DecimalCalculateSub() : AddSubCalc(true) {}
 };
+const facility::Design& additionDesign() { return facilityDesignOf(makeVariant(false)); }
+const facility::Design& subtractionDesign() { return facilityDesignOf(makeVariant(true)); }
 } // namespace
 
-SB_REGISTER_SCREEN("decimalcalculate1", DecimalCalculate1)
-SB_REGISTER_SCREEN("decimalcalculatesub", DecimalCalculateSub)
+SB_REGISTER_FACILITY("decimalcalculate1", DecimalCalculate1, additionDesign)
+SB_REGISTER_FACILITY("decimalcalculatesub", DecimalCalculateSub, subtractionDesign)
 
 } // namespace sb::decimalcalc

@@ -465,7 +465,7 @@ void DivCalc::solvePanel(int k) {
         return;
     }
     hideRule();
-    hidePanel(k);
+    hideMyProblem(k);
     if (k == 1)
         setCaptions(1, t[0], t[1] + "." + t[2]);
     else
@@ -486,7 +486,7 @@ QStringList DivCalc::drawExerciseRow(int type) {
     return row;
 }
 
-Report DivCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
+Report DivCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport9(), rows);
     if (type != 0)
         r.control("Section2", "label6").setCaption(typeSheetTitle("DIVISION", type));
@@ -495,12 +495,13 @@ Report DivCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
 }
 
 // The division screen prints no answer sheet.
-Report DivCalc::answerSheet(const QList<QStringList>&, int) { return Report(dataReport9()); }
+Report DivCalc::answersOf(const QList<QStringList>&, int) { return Report(dataReport9()); }
 
 namespace {
 class DecimalCalcDiv : public DivCalc {};
+const facility::Design& screenDesign() { return facilityDesignOf(makeVariant()); }
 } // namespace
 
-SB_REGISTER_SCREEN("decimalcalcdiv", DecimalCalcDiv)
+SB_REGISTER_FACILITY("decimalcalcdiv", DecimalCalcDiv, screenDesign)
 
 } // namespace sb::decimalcalc

@@ -371,7 +371,7 @@ void MultiCalc::solvePanel(int k) {
         return;
     }
     hideRule();
-    hidePanel(k);
+    hideMyProblem(k);
     const QStringList t = panelTexts(k);
     QString top, bottom;
     switch (k) {
@@ -398,7 +398,7 @@ QStringList MultiCalc::drawExerciseRow(int type) {
     return row;
 }
 
-Report MultiCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
+Report MultiCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport8(), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption("x");
     if (type != 0)
@@ -407,7 +407,7 @@ Report MultiCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
     return r;
 }
 
-Report MultiCalc::answerSheet(const QList<QStringList>& rows, int type) {
+Report MultiCalc::answersOf(const QList<QStringList>& rows, int type) {
     QStringList questions, answers;
     const int places[4] = {1, 2, 3, 4};
     for (const QStringList& row : rows)
@@ -423,8 +423,9 @@ Report MultiCalc::answerSheet(const QList<QStringList>& rows, int type) {
 
 namespace {
 class DecimalCalculateMulti : public MultiCalc {};
+const facility::Design& screenDesign() { return facilityDesignOf(makeVariant()); }
 } // namespace
 
-SB_REGISTER_SCREEN("decimalcalculatemulti", DecimalCalculateMulti)
+SB_REGISTER_FACILITY("decimalcalculatemulti", DecimalCalculateMulti, screenDesign)
 
 } // namespace sb::decimalcalc
