@@ -451,14 +451,15 @@ void AddSubCalc::solvePanel(int k) {
 }
 
 QStringList AddSubCalc::drawExerciseRow(int type) {
+    Draws& draws = programDraws();
     QStringList row;
     for (int j = 0; j < 4; ++j) {
         int a = 0, b = 0;
         switch (type) {
-        case 1: a = drawIn(10, 99), b = drawIn(10, 99); break;
-        case 2: a = drawIn(1000, 9999), b = drawIn(10, 99); break;
-        case 3: a = drawIn(1000, 9999), b = drawIn(1000, 9999); break;
-        default: a = drawIn(10000, 99999), b = drawIn(1000, 9999); break;
+        case 1: a = drawIn(draws, 10, 99), b = drawIn(draws, 10, 99); break;
+        case 2: a = drawIn(draws, 1000, 9999), b = drawIn(draws, 10, 99); break;
+        case 3: a = drawIn(draws, 1000, 9999), b = drawIn(draws, 1000, 9999); break;
+        default: a = drawIn(draws, 10000, 99999), b = drawIn(draws, 1000, 9999); break;
         }
         if (m_sub && b > a) std::swap(a, b);
         const int before[4][2] = {{1, 1}, {2, 1}, {2, 2}, {m_sub ? 3 : 2, 2}};

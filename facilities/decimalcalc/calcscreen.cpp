@@ -1,12 +1,10 @@
 #include "facilities/decimalcalc/calcscreen.h"
 
 #include "platform/cues.h"
-#include "platform/random.h"
 #include "platform/recordset.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
-#include <cmath>
 #include <map>
 #include <memory>
 
@@ -264,7 +262,6 @@ QString chars(const QString& s, std::initializer_list<int> positions) {
     return d;
 }
 
-int drawIn(int lo, int hi) { return int(std::floor((hi - lo + 1) * Random::next())) + lo; }
 
 QString typeSheetTitle(const QString& operation, int type, bool answers) {
     return QString("DECIMAL NUMBERS %1 - TYPE : %2%3")

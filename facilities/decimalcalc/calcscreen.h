@@ -125,8 +125,6 @@ ControlSpec cardLine(const char* name, int x1, int x2, int y, bool visible = tru
 ControlSpec cardDownLine(const char* name, int x, int y1, int y2, bool visible = true);
 // The characters at 1-based positions of a caption; a missing one reads "0".
 QString chars(const QString& s, std::initializer_list<int> positions);
-// A whole number from lo to hi, every one equally likely.
-int drawIn(int lo, int hi);
 
 // An exercise sheet filled from the exercise rows: Text1 .. Text8 bound to
 // Field1 .. Field8 of one record a row.
