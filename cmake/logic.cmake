@@ -35,6 +35,12 @@ set(SB_LOGIC_SOURCES
   facilities/fractions/shapetable.cpp facilities/fractions/shapetable.h
   facilities/fractions/statistics.cpp facilities/fractions/statistics.h
 
+  facilities/measurement/conversions.cpp facilities/measurement/conversions.h
+  facilities/measurement/figures.cpp facilities/measurement/figures.h
+  facilities/measurement/measurecatalogue.cpp facilities/measurement/measurecatalogue.h
+  facilities/measurement/measuretable.cpp facilities/measurement/measuretable.h
+  facilities/measurement/sizecheck.cpp facilities/measurement/sizecheck.h
+
   facilities/muldiv/draws.cpp facilities/muldiv/draws.h
   facilities/muldiv/exercises.cpp facilities/muldiv/exercises.h
   facilities/muldiv/longdiv.cpp facilities/muldiv/longdiv.h
@@ -42,7 +48,10 @@ set(SB_LOGIC_SOURCES
   facilities/muldiv/myproblem.cpp facilities/muldiv/myproblem.h
   facilities/muldiv/working.cpp facilities/muldiv/working.h
 
+  facilities/numbers/numberslogic.cpp facilities/numbers/numberslogic.h
   facilities/numbers/numberwords.cpp facilities/numbers/numberwords.h
+
+  facilities/money/moneylogic.cpp facilities/money/moneylogic.h
 
   facilities/multiadd/brackets.cpp facilities/multiadd/brackets.h
   facilities/multiadd/columnadd.cpp facilities/multiadd/columnadd.h
@@ -82,6 +91,10 @@ set(SB_LOGIC_TESTS
 
   tests/fractions/test_fractionlogic.cpp
 
+  tests/measurement/measuretruth.h
+  tests/measurement/test_measurelogic.cpp
+  tests/measurement/test_measuretruth.cpp
+
   tests/muldiv/printers.h
   tests/muldiv/test_entries.cpp
   tests/muldiv/test_longdiv.cpp
@@ -89,6 +102,10 @@ set(SB_LOGIC_TESTS
 
   tests/multiadd/test_brackets.cpp
   tests/multiadd/test_columnadd.cpp
+
+  tests/money/test_moneylogic.cpp
+
+  tests/numbers/test_numberslogic.cpp
 
   tests/readnumbers/spoken.h
   tests/readnumbers/test_numberwords.cpp

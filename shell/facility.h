@@ -262,6 +262,7 @@ struct Card {
     int size = 14;                       // caption pixels (Plate: 12)
     int inset = 0;                       // Numbers: the caption's inset, or kClearOfMarker
     std::int64_t colour = kNone;
+    int trim = 0;                        // Numbers: the caption stops this short of the card's end
 };
 // The card of one hot spot; `marker` is where the marker stands for it.
 void addCard(std::vector<ArtItem>& art, const Card& card, const ControlSpec& hotSpot, const char* caption,

@@ -109,7 +109,7 @@ void addCard(std::vector<ArtItem>& art, const Card& c, const ControlSpec& h, con
     case CardLook::Numbers: {
         const int inset = c.inset == kClearOfMarker ? m.left + marker.width + 45 - h.left : c.inset;
         panel(h.left, h.top, h.width, h.height);
-        text(h.left + inset, h.top, h.width - inset, h.height);
+        text(h.left + inset, h.top, h.width - inset - c.trim, h.height);
         break;
     }
     case CardLook::Counting:

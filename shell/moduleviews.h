@@ -246,4 +246,12 @@ struct SheetTexts {
     QString& spokenWords = M().textval[22];   // the words of the number read last (readform)
 };
 
+// mmmrform: 1 while the series worked is the one the child typed.
+struct OwnSeries {
+    std::int32_t& typed = M().value[13];
+};
+
+// solcount (value10) as the star's flag: graphform and hgraphform.
+inline constexpr StarFlag kGraphStar{10};
+
 } // namespace sb::state

@@ -120,6 +120,16 @@ std::pair<int, int> thingPlace(int n) {
     return places[std::size_t(std::clamp(n, 1, 10))];
 }
 
+BasketProblem drawBasketProblem(Draws& draws, const Shuffle& shuffle) {
+    BasketProblem p;
+    const auto kinds = shuffle(5);
+    p.kind = kinds[std::size_t(draws.below(5) + 1)];
+    const auto counts = shuffle(10);
+    p.baskets = counts[std::size_t(draws.below(10) + 1)];
+    p.perBasket = counts[std::size_t(draws.below(10) + 1)];
+    return p;
+}
+
 QStringList basketSheetProblems(Draws& draws) {
     auto between = [&draws](int upper, int lower) { return int(draws.next() * (upper - lower + 1)) + lower; };
     QStringList q;

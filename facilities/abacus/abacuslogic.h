@@ -74,6 +74,12 @@ struct ThingKind {
     const char* title;   // "Hats" in the answer lines
 };
 extern const std::array<ThingKind, 6> kBasketKinds; // 1..5
+// Jane's baskets: the kind of thing (1..5), the baskets and the things in
+// each (1..10), each picked at a random place of a fresh order.
+struct BasketProblem {
+    int kind = 1, baskets = 1, perBasket = 1;
+};
+BasketProblem drawBasketProblem(Draws& draws, const Shuffle& shuffle);
 QString basketQuestion(int kind, int baskets, int perBasket);
 QString basketTotalLine(int kind, int baskets, int perBasket);
 QString perBasketLine(int kind);

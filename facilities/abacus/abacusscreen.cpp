@@ -2,7 +2,6 @@
 
 #include "facilities/abacus/abacusart.h"
 #include "platform/cues.h"
-#include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
 #include <algorithm>
@@ -16,6 +15,19 @@ const char* keep(const QString& s) {
     static std::deque<QByteArray> store;
     store.push_back(s.toLatin1());
     return store.back().constData();
+}
+
+facility::Design abacusDesign(const AbacusVariant& v, facility::PrintPanel print, state::StarFlag star) {
+    using namespace facility;
+    return {.name = v.name,
+            .heading = {.look = kAbacusLook, .title = v.title, .accent = v.accent,
+                        .leftPicture = "\xF0\x9F\xA7\xAE", .rightPicture = "\xF0\x9F\x8E\x88"},
+            .frame = {.helpTitle = v.helpTitle},
+            .tools = {refreshTool("lblrefresh", {v.refreshLeft, 2400, 495, 615}, "NEW PROBLEMS"),
+                      printTool("lblprint", {v.printLeft, 2400, 495, 615}),
+                      starTool("lbltip", {v.tipLeft, 2400, 495, 615}, "ANSWERS")},
+            .print = std::move(print),
+            .starFlag = star};
 }
 
 void addAbacusRows(std::vector<ControlSpec>& rows, const AbacusVariant& v) {
@@ -34,37 +46,25 @@ void addAbacusRows(std::vector<ControlSpec>& rows, const AbacusVariant& v) {
                         .width = 375, .height = 375, .picture = "/que1.gif", .stretch = true});
     }
     rows.push_back({.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 100});
-    rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = v.refreshLeft, .top = 2400, .width = 495,
-                    .height = 615, .tip = "NEW PROBLEMS", .glyph = art::Glyph::Refresh});
-    rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = v.printLeft, .top = 2400, .width = 495,
-                    .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
-    rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = v.tipLeft, .top = 2400, .width = 495,
-                    .height = 615, .tip = "ANSWERS", .glyph = art::Glyph::Star});
-    rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+    rows.push_back(facility::slot(facility::Part::Tools));
+    rows.push_back(facility::slot(facility::Part::Frame));
 }
 
-void addEntryPanel(std::vector<ControlSpec>& rows, int left, int top, const EntryPanel& panel) {
-    rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = left, .top = top, .width = panel.width,
-                    .height = panel.height, .visible = false, .picture = panel.picture});
-    for (const PanelEntry& e : panel.entries)
-        rows.push_back({.kind = Kind::Label, .name = e.name, .left = e.left, .top = e.top, .width = e.width,
-                        .height = e.height, .tip = e.caption, .parent = "picpoption"});
+facility::PrintPanel entryPanel(const EntryPanel& panel, int left, int top, const facility::PanelEntry* dead) {
+    facility::PrintPanel p{.look = facility::PanelLook::Entries, .left = left, .top = top,
+                           .picture = panel.picture, .width = panel.width, .height = panel.height};
+    for (const PanelEntry& e : panel.entries) {
+        if (e.close && dead) p.entries.push_back(*dead);
+        p.entries.push_back({e.name, {e.left, e.top, e.width, e.height}, e.caption,
+                             e.close ? facility::PanelEntry::Close : facility::PanelEntry::Print});
+    }
+    return p;
 }
 
-std::vector<ArtItem> abacusArt(const AbacusVariant& v) {
-    return {
-        {.kind = ArtKind::Background, .accent = v.accent},
-        {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = v.title,
-         .accent = v.accent},
-        {.kind = ArtKind::Emoji, .left = 1800, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\xA7\xAE"},
-        {.kind = ArtKind::Emoji, .left = 11900, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x8E\x88"},
-        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = v.accent},
-        {.kind = ArtKind::Picture, .left = kFrameLeft, .top = kFrameTop, .width = kFrameWidth,
-         .height = kFrameHeight, .text = "/abacus/frame.png"},
-    };
+ArtItem abacusFrame() {
+    return {.kind = ArtKind::Picture, .left = kFrameLeft, .top = kFrameTop, .width = kFrameWidth,
+            .height = kFrameHeight, .text = "/abacus/frame.png"};
 }
-
-std::int32_t& AbacusScreen::rodValue(int k) { return M().value[std::size_t(std::clamp(k, 1, 10))]; }
 
 void AbacusScreen::restAll() {
     for (int k = 1; k <= kRods; ++k)

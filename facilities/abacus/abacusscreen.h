@@ -1,10 +1,11 @@
 #pragma once
 // The abacus the three abacus screens share: ten rods of ten balls, the
-// answer boxes and marks at its right, the deal timer, the frame buttons and
-// the background with the frame and wires. Each screen is a variant.
+// answer boxes and marks at its right, the deal timer, the refresh, print and
+// star tools, the frame buttons and the heading over the frame and wires.
+// Each screen is a variant.
 #include "facilities/abacus/abacusart.h"
 #include "facilities/abacus/abacuslogic.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,30 +23,34 @@ struct AbacusVariant {
     int accent = 2;
 };
 
-// Balls ian1..ian10 (0..9), tright1..10, qright1..10, Timer1, the refresh,
-// print and star spots and the frame buttons.
+// The heading, frame buttons and tools of an abacus screen, with its print
+// panel and the flag its star raises.
+facility::Design abacusDesign(const AbacusVariant& v, facility::PrintPanel print, state::StarFlag star);
+// Balls ian1..ian10 (0..9), tright1..10, qright1..10, Timer1, then the tools
+// and the frame buttons.
 void addAbacusRows(std::vector<ControlSpec>& rows, const AbacusVariant& v);
-std::vector<ArtItem> abacusArt(const AbacusVariant& v);
+// A print panel whose entries print at once, at (left, top): its picture and
+// a spot over each entry; `dead` a spot of its own over the picture, laid in
+// just before the close entry.
+facility::PrintPanel entryPanel(const EntryPanel& panel, int left, int top, const facility::PanelEntry* dead = nullptr);
+// The frame and wires the balls lie on.
+ArtItem abacusFrame();
 QString rodName(const char* prefix, int k); // "ian3", "tright3"
 // Control tables hold names as plain text: this keeps a built name for good.
 const char* keep(const QString& s);
 
-// The print panel picpoption at (left, top): its picture and a transparent
-// spot over each of its entries.
-void addEntryPanel(std::vector<ControlSpec>& rows, int left, int top, const EntryPanel& panel);
-
-class AbacusScreen : public Screen {
+class AbacusScreen : public facility::FacilityScreen {
 public:
-    AbacusScreen(const AbacusVariant& v, std::span<const ControlSpec> controls, std::span<const ArtItem> art)
-        : Screen(v.name, controls, art), variant(v) {}
+    AbacusScreen(const facility::Design& d, const AbacusVariant& v, std::span<const ControlSpec> controls,
+                 std::span<const ArtItem> art)
+        : FacilityScreen(d, controls, art), variant(v) {}
 
 protected:
     const AbacusVariant& variant;
 
     Ctl ball(int k, int i) const { return ctl(rodName("ian", k), i); }
     Ctl box(const char* prefix, int k) const { return ctl(rodName(prefix, k)); }
-    // value1..value9 and solcount: the rods' values.
-    static std::int32_t& rodValue(int k);
+    static std::int32_t& rodValue(int k) { return state::AbacusRods::rod(k); }
     // Every ball of every rod to the rest row.
     void restAll();
     // Balls 0..i of rod k to the left side (1710 + 555 j) and the balls above

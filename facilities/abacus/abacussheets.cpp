@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "platform/recordset.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 
 namespace sb::abacus {
 
@@ -506,7 +507,8 @@ Report divisionSheet() {
     const Pair e = elephantPair(M().shuffledlist[1] + 1);
     ShufflePermutation(50);
     const Pair b = bearPair(M().shuffledlist[1] + 1);
-    M().value[1] = e.count, M().value[2] = e.groups, M().value[3] = b.count, M().value[4] = b.groups;
+    const state::Numbers pairs = state::kBasketPairs;
+    pairs.at(1) = e.count, pairs.at(2) = e.groups, pairs.at(3) = b.count, pairs.at(4) = b.groups;
     rs.setField("Field1", elephantQuestion(e));
     rs.setField("Field2", bearQuestion(b));
     bindAll(r, rs, "lblq", 2, 1);

@@ -44,10 +44,6 @@ const std::vector<ControlSpec>& controls() {
                             .width = 220, .height = 255, .font = {"Verdana", 8.25, true}, .align = AlignCenter});
         }
         addAbacusRows(rows, kVariant);
-        addEntryPanel(rows, 4560, 1800, kAdditionPanel);
-        // A dead spot beside the close button, beneath it where they overlap.
-        rows.insert(rows.end() - 1, {.kind = Kind::Label, .name = "lblnclose", .left = 2160, .top = 7200,
-                                     .width = 1095, .height = 495, .parent = "picpoption"});
         return rows;
     }();
     return c;
@@ -55,7 +51,7 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = abacusArt(kVariant);
+        std::vector<ArtItem> art = {abacusFrame()};
         // The green and yellow boxes with a "+" that carry the number buttons.
         for (int k = 1; k <= kRods; ++k) {
             const int top = kButtonTops[std::size_t(k - 1)] - 60;
@@ -71,23 +67,22 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
+const facility::Design& screenDesign() {
+    // A dead spot beside the close button, beneath it where they overlap.
+    static const facility::PanelEntry dead{"lblnclose", {2160, 7200, 1095, 495}, "", facility::PanelEntry::Inert};
+    static const facility::Design d = abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead),
+                                                   state::kTipflag);
+    return d;
+}
+
 } // namespace
 
 class addabacusform : public AbacusScreen {
 public:
-    addabacusform() : AbacusScreen(kVariant, controls(), artwork()) {}
+    addabacusform() : AbacusScreen(screenDesign(), kVariant, controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        M().tipflag = 0;
-        ccollect();
-    }
-
-private:
-    int first(int k) const { return std::clamp(boxNumber(box("lbl", k).caption()).value_or(0), 0, 5); }
-    int second(int k) const { return std::clamp(boxNumber(box("lbr", k).caption()).value_or(0), 0, 5); }
-
-    void bindHandlers() {
+protected:
+    void bind() override {
         for (int k = 1; k <= kRods; ++k) {
             onClick(rodName("lbl", k), [this, k] { lbl_Click(k); });
             onClick(rodName("lbr", k), [this, k] { lbr_Click(k); });
@@ -98,29 +93,28 @@ private:
             on(rodName("tright", k), Ev::Change, [this, k](EvArgs&) { tright_Change(k); });
         }
         attachBoxes("tright");
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            M().tipflag = 0;
-            ccollect();
-        });
-        onClick("lblprint", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("lblselcircles").setEnabled(true);
-            for (int n = 1; n <= 10; ++n) ctl(rodName("lblan", n)).setEnabled(true);
-            Ctl panel = ctl("picpoption");
-            panel.setHeight(7875);
-            panel.setVisible(true);
-            panel.bringToFront();
-        });
-        onClick("lblpclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        for (int n = 0; n <= 9; ++n) onClick(rodName("lblan", n + 1), [this, n] { printrep(n); });
-        onClick("lblselcircles", [this] { lblselcircles_Click(); });
-        attachFrameButtons(this, kVariant.helpTitle);
     }
+
+    void start() override { ccollect(); }
+    void refreshClicked() override { ccollect(); }
+
+    void starToolClicked(int) override {
+        // Each rod shows its sum and nothing more, whatever the child clicked over before.
+        for (int k = 1; k <= kRods; ++k) {
+            showOnLeft(k, first(k) + second(k));
+            box("tright", k).setText(QString::number(first(k) + second(k)));
+        }
+    }
+
+    // lblselcircles: five or ten circles to select; lblan1..10: add 0..9.
+    std::optional<Report> entrySheet(int entry) override {
+        if (entry == 0) return circleSheet(Random::below(2) + 1 == 2);
+        return addNSheet(entry - 1);
+    }
+
+private:
+    int first(int k) const { return std::clamp(boxNumber(box("lbl", k).caption()).value_or(0), 0, 5); }
+    int second(int k) const { return std::clamp(boxNumber(box("lbr", k).caption()).value_or(0), 0, 5); }
 
     void ccollect() {
         for (int k = 1; k <= kRods; ++k) {
@@ -151,33 +145,7 @@ private:
         if (M().tipflag != 0) return;
         showMark(box("qright", k), judge(box("tright", k).text(), first(k) + second(k)));
     }
-
-    void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        M().tipflag = 1;
-        // Each rod shows its sum and nothing more, whatever the child clicked over before.
-        for (int k = 1; k <= kRods; ++k) {
-            showOnLeft(k, first(k) + second(k));
-            box("tright", k).setText(QString::number(first(k) + second(k)));
-        }
-    }
-
-    void printrep(int n) {
-        PlayCue("\\wave\\print.wav");
-        ctl("picpoption").setVisible(false);
-        Report r = addNSheet(n);
-        r.refresh();
-        r.show();
-    }
-
-    void lblselcircles_Click() {
-        PlayCue("\\wave\\print.wav");
-        Report r = circleSheet(Random::below(2) + 1 == 2);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-    }
 };
-SB_REGISTER_SCREEN("addabacusform", addabacusform)
+SB_REGISTER_FACILITY("addabacusform", addabacusform, screenDesign)
 
 } // namespace sb::abacus

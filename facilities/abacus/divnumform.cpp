@@ -2,7 +2,7 @@
 // shows T numbered buttons, a right group size frames them group by group.
 #include "facilities/abacus/abacuslogic.h"
 #include "facilities/abacus/abacussheets.h"
-#include "platform/cues.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -46,15 +46,7 @@ const std::vector<ControlSpec>& controls() {
                         .width = kButtonFrameWidth, .height = kButtonFrameHeight, .visible = false, .fill = 0xC0C0C0, .border = 0x808080});
         rows.push_back({.kind = Kind::Button, .name = "cmdnum", .index = 0, .left = 720, .top = 4000, .width = 580,
                         .height = 740, .font = {"Verdana", 8.25, true}, .back = 0xFFFFFF, .visible = false});
-        rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 6120, .top = 4080, .width = 2550,
-                        .height = 2430, .visible = false});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495,
-                        .height = 615, .tip = "NEW QUESTION", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495,
-                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
-        rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2400, .width = 495,
-                        .height = 615, .tip = "ANSWERS", .glyph = art::Glyph::Star});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+        rows.push_back(facility::slot(facility::Part::Panel));
         return rows;
     }();
     return c;
@@ -62,79 +54,102 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Background, .accent = 8},
-        {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
-         .text = "DIVISION PROBLEM SOLVING", .accent = 8},
-        {.kind = ArtKind::Emoji, .left = 1800, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x8D\xA9"},
-        {.kind = ArtKind::Emoji, .left = 11900, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x90\xA5"},
-        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 740, .accent = 8},
         {.kind = ArtKind::Panel, .left = kDivisionPaper.left, .top = kDivisionPaper.top,
          .width = kDivisionPaper.width, .height = kDivisionPaper.height},
     };
     return a;
 }
 
+// The print tool prints the division sheet at once (the panel stays an
+// empty hidden picture). The star empties the boxes before it marks the
+// problem solved, so it raises its flag itself.
+const facility::Design& screenDesign() {
+    using namespace facility;
+    static const Design d{
+        .name = "divnumform",
+        .heading = {.look = kAbacusLook.withStrip({45, 2280, 14565, 740}), .title = "DIVISION PROBLEM SOLVING",
+                    .accent = 8, .leftPicture = "\xF0\x9F\x8D\xA9", .rightPicture = "\xF0\x9F\x90\xA5"},
+        .frame = {.helpTitle = "DIVISION - HOW IT WORKS"},
+        .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW QUESTION"),
+                  printTool("lblprint", {13320, 2400, 495, 615}),
+                  starTool("lbltip", {13920, 2400, 495, 615}, "ANSWERS")},
+        .print = {.look = PanelLook::Bare, .direct = true},
+    };
+    return d;
+}
+
 } // namespace
 
-class divnumform : public Screen {
+class divnumform : public facility::FacilityScreen {
 public:
-    divnumform() : Screen("divnumform", controls(), artwork()) {}
+    divnumform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        M().levelno = 0;
-        generateque();
-    }
-
-private:
-    DivisionProblem problem;
-    int buttons = 0; // the highest button made so far
-
-    QString picture() const { return kGroupKinds[std::size_t(std::clamp(problem.kind, 1, 5))].picture; }
-
-    void bindHandlers() {
+protected:
+    void bind() override {
         for (const char* b : {"txttball", "txtgroup", "txttgroup"}) attachDigitBox(this, b);
         on("txttball", Ev::Change, [this](EvArgs&) {
-            if (M().levelno == 1) return;
+            if (solved()) return;
             const Mark m = judge(ctl("txttball").text(), problem.total);
             showMark(ctl("ians1"), m);
             if (m == Mark::Right) mdivide();
         });
         on("txtgroup", Ev::Change, [this](EvArgs&) {
-            if (M().levelno == 1) return;
+            if (solved()) return;
             const Mark m = judge(ctl("txtgroup").text(), problem.size);
             showMark(ctl("ians2"), m);
             if (m == Mark::Right) cgroup();
         });
         // Judged against the problem's own number of groups: never a division of the child's numbers.
         on("txttgroup", Ev::Change, [this](EvArgs&) {
-            if (M().levelno == 1) return;
+            if (solved()) return;
             showMark(ctl("ians3"), judge(ctl("txttgroup").text(), problem.groups));
         });
         on("txttball", Ev::KeyDown, [this](EvArgs& a) {
             if (a.keyCode == 13) mdivide();
         });
         on("txttball", Ev::LostFocus, [this](EvArgs&) { mdivide(); });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            M().levelno = 0;
-            for (int i = kMaxButtons; i >= 1; --i) {
-                unloadElement("cmdnum", i);
-                unloadElement("ishape", i);
-            }
-            buttons = 0;
-            generateque();
-        });
-        onClick("lblprint", [this] {
-            PlayCue("\\wave\\print.wav");
-            Report r = divisionSheet();
-            r.refresh();
-            r.show();
-            ctl("picpoption").setVisible(false);
-        });
-        attachFrameButtons(this, "DIVISION - HOW IT WORKS");
     }
+
+    void start() override {
+        state::kDivSolved.lower();
+        generateque();
+    }
+
+    void refreshClicked() override {
+        state::kDivSolved.lower();
+        for (int i = kMaxButtons; i >= 1; --i) {
+            unloadElement("cmdnum", i);
+            unloadElement("ishape", i);
+        }
+        buttons = 0;
+        generateque();
+    }
+
+    std::optional<Report> directSheet() override { return divisionSheet(); }
+
+    void starToolClicked(int) override {
+        for (const char* b : {"txttball", "txtgroup", "txttgroup"}) ctl(b).setText({});
+        state::kDivSolved.raise();
+        ctl("txttball").setText(QString::number(problem.total));
+        // Buttons a wrong, larger total drew earlier go: the field shows the answer alone.
+        for (int i = kMaxButtons; i > problem.total; --i) {
+            unloadElement("cmdnum", i);
+            unloadElement("ishape", i);
+        }
+        buttons = std::min(buttons, problem.total);
+        mdivide();
+        ctl("txtgroup").setText(QString::number(problem.size));
+        cgroup();
+        ctl("txttgroup").setText(QString::number(problem.groups));
+    }
+
+private:
+    static bool solved() { return state::kDivSolved.raised(); }
+
+    DivisionProblem problem;
+    int buttons = 0; // the highest button made so far
+
+    QString picture() const { return kGroupKinds[std::size_t(std::clamp(problem.kind, 1, 5))].picture; }
 
     void generateque() {
         for (const char* m : {"ians1", "ians2", "ians3"}) showMark(ctl(m), Mark::Empty);
@@ -182,24 +197,7 @@ private:
             ctl("ishape", i).setFillColor(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
         }
     }
-
-    void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        for (const char* b : {"txttball", "txtgroup", "txttgroup"}) ctl(b).setText({});
-        M().levelno = 1;
-        ctl("txttball").setText(QString::number(problem.total));
-        // Buttons a wrong, larger total drew earlier go: the field shows the answer alone.
-        for (int i = kMaxButtons; i > problem.total; --i) {
-            unloadElement("cmdnum", i);
-            unloadElement("ishape", i);
-        }
-        buttons = std::min(buttons, problem.total);
-        mdivide();
-        ctl("txtgroup").setText(QString::number(problem.size));
-        cgroup();
-        ctl("txttgroup").setText(QString::number(problem.groups));
-    }
 };
-SB_REGISTER_SCREEN("divnumform", divnumform)
+SB_REGISTER_FACILITY("divnumform", divnumform, screenDesign)
 
 } // namespace sb::abacus

@@ -3,13 +3,11 @@
 #include "facilities/abacus/abacuslogic.h"
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
-#include "facilities/numbers/numbersui.h"
 #include "platform/cues.h"
 #include "platform/random.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/printpanel.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 namespace sb::abacus {
 
@@ -55,14 +53,6 @@ const std::vector<ControlSpec>& controls() {
                         .align = AlignCenter, .boxed = true, .maxLength = 2});
         rows.push_back({.kind = Kind::Image, .name = "ians", .left = 12360, .top = 2520, .width = 375, .height = 375,
                         .picture = "/que1.gif", .stretch = true});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495,
-                        .height = 615, .tip = "NEW NUMBERS", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495,
-                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
-        rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2400, .width = 375,
-                        .height = 615, .tip = "ANSWERS", .glyph = art::Glyph::Star});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        numbers::addPrintPanel(rows);
         return rows;
     }();
     return c;
@@ -71,12 +61,6 @@ const std::vector<ControlSpec>& controls() {
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
         std::vector<ArtItem> art = {
-            {.kind = ArtKind::Background, .accent = 5},
-            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
-             .text = "ADD AND FIND TOTAL EASTER EGGS", .accent = 5},
-            {.kind = ArtKind::Emoji, .left = 1800, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x90\xA3"},
-            {.kind = ArtKind::Emoji, .left = 11900, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\xA5\x9A"},
-            {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = 5},
             {.kind = ArtKind::Panel, .left = 240, .top = 3000, .width = 14180, .height = 7500},
             {.kind = ArtKind::Text, .left = 9300, .top = 2520, .width = 2150, .height = 375,
              .text = "Total Easter Eggs =", .size = 12},
@@ -96,19 +80,69 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
+// The star raises tipflag and value40 (the eggs stand as it shows them).
+const facility::Design& screenDesign() {
+    using namespace facility;
+    static const Design d{
+        .name = "pickaddnumform",
+        .heading = {.look = kAbacusLook, .title = "ADD AND FIND TOTAL EASTER EGGS", .accent = 5,
+                    .leftPicture = "\xF0\x9F\x90\xA3", .rightPicture = "\xF0\x9F\xA5\x9A"},
+        .frame = {.helpTitle = "ADD AND FIND TOTAL EASTER EGGS"},
+        .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW NUMBERS"),
+                  printTool("lblprint", {13320, 2400, 495, 615}),
+                  starTool("lbltip", {13920, 2400, 375, 615}, "ANSWERS")},
+        .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
+        .starFlag = state::kTipflag,
+    };
+    return d;
+}
+
 } // namespace
 
-class pickaddnumform : public Screen {
+class pickaddnumform : public facility::FacilityScreen {
 public:
-    pickaddnumform() : Screen("pickaddnumform", controls(), artwork()) {}
+    pickaddnumform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        M().value[40] = 0;
-        M().tipflag = 0;
-        resetPrintPanel(this);
+protected:
+    void bind() override {
+        for (int k = 1; k <= kEggRows; ++k) {
+            onClick(QString("lic%1").arg(k), [this, k] { lic_Click(k); });
+            onClick(QString("icp%1").arg(k), [this, k](int i) { icp_Click(k, i); });
+        }
+        attachDigitBox(this, "txtans");
+        on("txtans", Ev::Change, [this](EvArgs&) {
+            if (M().tipflag == 1) return;
+            showMark(ctl("ians"), judge(ctl("txtans").text(), total()));
+        });
+    }
+
+    void start() override {
+        state::kCountStar.lower();
         pickadd();
     }
+    void refreshClicked() override {
+        state::kCountStar.lower();
+        pickadd();
+    }
+
+    void starToolClicked(int) override {
+        state::kCountStar.raise();
+        // Every row shows its number of eggs and nothing more; adding goes on after them.
+        for (int k = 1; k <= kEggRows; ++k) {
+            const int n = std::clamp(number(k), 0, kEggSlots);
+            for (int i = 1; i <= kEggSlots; ++i) {
+                Ctl e = slot(k, i);
+                if (i <= n) e.setPicture(eggPicture(k));
+                else e.clearPicture();
+                e.setEnabled(i >= n);
+            }
+            eggcount[std::size_t(k)] = std::int16_t(n);
+        }
+        ctl("txtans").setText(QString::number(total()));
+    }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override { return eggSheet(drawNew); }
+    std::optional<Report> solutionSheet() override { return eggSolution(); }
 
 private:
     std::array<std::int16_t, kEggRows + 1> eggcount{};
@@ -119,32 +153,6 @@ private:
         int t = 0;
         for (int k = 1; k <= kEggRows; ++k) t += number(k);
         return t;
-    }
-
-    void bindHandlers() {
-        for (int k = 1; k <= kEggRows; ++k) {
-            onClick(QString("lic%1").arg(k), [this, k] { lic_Click(k); });
-            onClick(QString("icp%1").arg(k), [this, k](int i) { icp_Click(k, i); });
-        }
-        attachDigitBox(this, "txtans");
-        on("txtans", Ev::Change, [this](EvArgs&) {
-            if (M().tipflag == 1) return;
-            showMark(ctl("ians"), judge(ctl("txtans").text(), total()));
-        });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            M().value[40] = 0;
-            M().tipflag = 0;
-            pickadd();
-        });
-        worked::wirePrintPanel(this, [this](bool solution) {
-            if (solution)
-                printPanelSolution(this, [] { return eggSolution(); });
-            else
-                printPanelExercise(this, [](bool drawNew) { return eggSheet(drawNew); });
-        });
-        attachFrameButtons(this, "ADD AND FIND TOTAL EASTER EGGS");
     }
 
     void pickadd() {
@@ -179,7 +187,7 @@ private:
     }
 
     void icp_Click(int k, int i) {
-        if (M().value[40] == 1) {
+        if (state::kCountStar.raised()) {
             if (k >= 4) PlayCue("\\wave\\fac3s1.wav");
             return;
         }
@@ -188,25 +196,7 @@ private:
         if (i >= 2) slot(k, i - 1).setEnabled(true);
         eggcount[std::size_t(k)] = std::int16_t(std::max(0, i - 1));
     }
-
-    void lbltip_Click() {
-        M().value[40] = 1;
-        PlayCue("\\wave\\icheck.wav");
-        M().tipflag = 1;
-        // Every row shows its number of eggs and nothing more; adding goes on after them.
-        for (int k = 1; k <= kEggRows; ++k) {
-            const int n = std::clamp(number(k), 0, kEggSlots);
-            for (int i = 1; i <= kEggSlots; ++i) {
-                Ctl e = slot(k, i);
-                if (i <= n) e.setPicture(eggPicture(k));
-                else e.clearPicture();
-                e.setEnabled(i >= n);
-            }
-            eggcount[std::size_t(k)] = std::int16_t(n);
-        }
-        ctl("txtans").setText(QString::number(total()));
-    }
 };
-SB_REGISTER_SCREEN("pickaddnumform", pickaddnumform)
+SB_REGISTER_FACILITY("pickaddnumform", pickaddnumform, screenDesign)
 
 } // namespace sb::abacus

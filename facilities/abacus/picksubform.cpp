@@ -3,6 +3,7 @@
 #include "facilities/abacus/abacuslogic.h"
 #include "facilities/abacus/abacusscreen.h"
 #include "platform/cues.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -60,9 +61,6 @@ const std::vector<ControlSpec>& controls() {
                             .width = 375, .height = 375, .tip = "ANSWER", .picture = "/abacus/autostar.png",
                             .stretch = true});
         }
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13800, .top = 2400, .width = 615,
-                        .height = 615, .tip = "NEW SHOP", .glyph = art::Glyph::Refresh});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
         return rows;
     }();
     return c;
@@ -71,11 +69,6 @@ const std::vector<ControlSpec>& controls() {
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
         std::vector<ArtItem> art = {
-            {.kind = ArtKind::Background, .accent = 6},
-            {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
-             .text = "SUBTRACT THINGS FIND WHAT LEFT", .accent = 6},
-            {.kind = ArtKind::Emoji, .left = 1800, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x9B\x92"},
-            {.kind = ArtKind::Emoji, .left = 11900, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x8F\xAA"},
             {.kind = ArtKind::Panel, .left = 240, .top = 3000, .width = 8410, .height = 7500},
             {.kind = ArtKind::Panel, .left = 8640, .top = 3240, .width = 5800, .height = 4300},
             {.kind = ArtKind::Panel, .left = 8640, .top = 8100, .width = 5800, .height = 2200},
@@ -106,28 +99,28 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
+// No tool strip, no print; a star beside every answer (iauto) raises value13.
+const facility::Design& screenDesign() {
+    using namespace facility;
+    static const Design d{
+        .name = "picksubform",
+        .heading = {.look = kAbacusLook.withStrip({}), .title = "SUBTRACT THINGS FIND WHAT LEFT", .accent = 6,
+                    .leftPicture = "\xF0\x9F\x9B\x92", .rightPicture = "\xF0\x9F\x8F\xAA"},
+        .frame = {.helpTitle = "SUBTRACT THINGS FIND WHAT LEFT", .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {13800, 2400, 615, 615}, "NEW SHOP")},
+        .starFlag = state::kAbacusStar,
+    };
+    return d;
+}
+
 } // namespace
 
-class picksubform : public Screen {
+class picksubform : public facility::FacilityScreen {
 public:
-    picksubform() : Screen("picksubform", controls(), artwork()) {}
+    picksubform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        pickminus();
-        M().value[13] = 0;
-    }
-
-private:
-    Shop shop;
-
-    int sum(const std::array<int, 7>& v) const {
-        int t = 0;
-        for (int k = 1; k <= 6; ++k) t += v[std::size_t(k)];
-        return t;
-    }
-
-    void bindHandlers() {
+protected:
+    void bind() override {
         for (int k = 1; k <= 6; ++k)
             onClick(QString("icp%1").arg(k), [this, k](int i) {
                 PlayCue("\\wave\\icheck.wav");
@@ -137,24 +130,32 @@ private:
         attachDigitBox(this, "txtans");
         attachDigitBox(this, "txttans");
         on("txtans", Ev::Change, [this](EvArgs& a) {
-            if (M().value[13] != 0 || a.index < 0 || a.index > 5) return;
+            if (state::kAbacusStar.raised() || a.index < 0 || a.index > 5) return;
             const std::size_t k = std::size_t(a.index + 1);
             showMark(ctl("ians", a.index + 1), judge(ctl("txtans", a.index).text(), shop.things[k] - shop.bought[k]));
         });
         on("txttans", Ev::Change, [this](EvArgs& a) {
-            if (M().value[13] != 0 || a.index < 0 || a.index > 2) return;
+            if (state::kAbacusStar.raised() || a.index < 0 || a.index > 2) return;
             const int expected = a.index == 0 ? sum(shop.things)
                                  : a.index == 1 ? sum(shop.bought)
                                                 : sum(shop.things) - sum(shop.bought);
             showMark(ctl("ians", a.index + 7), judge(ctl("txttans", a.index).text(), expected));
         });
         onClick("iauto", [this](int j) { iauto_Click(j); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            pickminus();
-            M().value[13] = 0;
-        });
-        attachFrameButtons(this, "SUBTRACT THINGS FIND WHAT LEFT");
+    }
+
+    // The star flag is lowered before the new shop is drawn; clearing the
+    // boxes then judges them empty, and every mark is cleared after.
+    void start() override { pickminus(); }
+    void refreshClicked() override { pickminus(); }
+
+private:
+    Shop shop;
+
+    int sum(const std::array<int, 7>& v) const {
+        int t = 0;
+        for (int k = 1; k <= 6; ++k) t += v[std::size_t(k)];
+        return t;
     }
 
     void pickminus() {
@@ -182,7 +183,7 @@ private:
 
     void iauto_Click(int j) {
         PlayCue("\\wave\\icheck.wav");
-        M().value[13] = 1;
+        state::kAbacusStar.raise();
         if (j >= 1 && j <= 6) {
             showBought(j);
             const std::size_t k = std::size_t(j);
@@ -205,6 +206,6 @@ private:
         ctl(row, 0).setPicture(b == p ? bought(k) : plain(k));
     }
 };
-SB_REGISTER_SCREEN("picksubform", picksubform)
+SB_REGISTER_FACILITY("picksubform", picksubform, screenDesign)
 
 } // namespace sb::abacus

@@ -3,8 +3,8 @@
 #include "facilities/abacus/abacuslogic.h"
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
-#include "platform/cues.h"
 #include "platform/random.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -57,71 +57,68 @@ const std::vector<ControlSpec>& controls() {
                             .stretch = true});
         }
         rows.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
-        rows.push_back({.kind = Kind::PictureBox, .name = "picpoption", .left = 6120, .top = 4080, .width = 2550,
-                        .height = 2430, .visible = false});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2520, .width = 495,
-                        .height = 495, .tip = "NEW QUESTION", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13440, .top = 2520, .width = 375,
-                        .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
-        rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2520, .width = 495,
-                        .height = 495, .tip = "ANSWERS", .glyph = art::Glyph::Star});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+        rows.push_back(facility::slot(facility::Part::Panel));
         return rows;
     }();
     return c;
 }
 
-const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Background, .accent = 7},
-        {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900,
-         .text = "MULTIPLICATION PROBLEM SOLVING", .accent = 7},
-        {.kind = ArtKind::Emoji, .left = 1800, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\xA7\xBA"},
-        {.kind = ArtKind::Emoji, .left = 11900, .top = 280, .width = 900, .height = 900, .emoji = "\xF0\x9F\x8E\xA9"},
-        {.kind = ArtKind::Toolbar, .left = 45, .top = 2400, .width = 14565, .height = 700, .accent = 7},
+// The print tool prints the basket sheet at once (the panel stays an empty
+// hidden picture); the star locks the problem shown (value1).
+const facility::Design& screenDesign() {
+    using namespace facility;
+    static const Design d{
+        .name = "picmultiply",
+        .heading = {.look = kAbacusLook.withStrip({45, 2400, 14565, 700}), .title = "MULTIPLICATION PROBLEM SOLVING",
+                    .accent = 7, .leftPicture = "\xF0\x9F\xA7\xBA", .rightPicture = "\xF0\x9F\x8E\xA9"},
+        .frame = {.helpTitle = "MULTIPLICATION - HOW IT WORKS", .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {12840, 2520, 495, 495}, "NEW QUESTION"),
+                  printTool("lblprint", {13440, 2520, 375, 495}),
+                  starTool("lbltip", {13920, 2520, 495, 495}, "ANSWERS")},
+        .print = {.look = PanelLook::Bare, .direct = true},
+        .starFlag = state::kLockedProblem,
     };
-    return a;
+    return d;
 }
 
 } // namespace
 
-class picmultiply : public Screen {
+class picmultiply : public facility::FacilityScreen {
 public:
-    picmultiply() : Screen("picmultiply", controls(), artwork()) {}
+    picmultiply() : FacilityScreen(screenDesign(), controls()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        M().value[1] = 0;
-        generateque();
+protected:
+    void bind() override {
+        for (const char* b : {"txtans1", "txtans2", "txtans3"}) attachDigitBox(this, b);
+        on("txtans1", Ev::Change, [this](EvArgs&) { txtans1_Change(); });
+        on("txtans2", Ev::Change, [this](EvArgs&) { txtans2_Change(); });
+        on("txtans3", Ev::Change, [this](EvArgs&) {
+            if (locked()) return;
+            showMark(ctl("ians3"), judge(ctl("txtans3").text(), baskets() * perBasket()));
+        });
+    }
+
+    void start() override { generateque(); }
+    void refreshClicked() override { generateque(); }
+
+    void starToolClicked(int) override {
+        ctl("txtans1").setText(QString::number(baskets()));
+        ctl("txtans2").setText(QString::number(perBasket()));
+        mbasket(baskets());
+        mthing(baskets(), perBasket());
+        ctl("txtans3").setText(QString::number(baskets() * perBasket()));
+    }
+
+    std::optional<Report> directSheet() override {
+        initaddlist();
+        return printsheet();
     }
 
 private:
     static int kind() { return M().thingkind; }
     static int baskets() { return M().basketcount; }
     static int perBasket() { return M().answerno; }
-
-    void bindHandlers() {
-        for (const char* b : {"txtans1", "txtans2", "txtans3"}) attachDigitBox(this, b);
-        on("txtans1", Ev::Change, [this](EvArgs&) { txtans1_Change(); });
-        on("txtans2", Ev::Change, [this](EvArgs&) { txtans2_Change(); });
-        on("txtans3", Ev::Change, [this](EvArgs&) {
-            if (M().value[1] != 0) return;
-            showMark(ctl("ians3"), judge(ctl("txtans3").text(), baskets() * perBasket()));
-        });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            M().value[1] = 0;
-            generateque();
-        });
-        onClick("lblprint", [this] {
-            PlayCue("\\wave\\print.wav");
-            initaddlist();
-            printsheet();
-            ctl("picpoption").setVisible(false);
-        });
-        attachFrameButtons(this, "MULTIPLICATION - HOW IT WORKS");
-    }
+    static bool locked() { return state::kLockedProblem.raised(); }
 
     void removeThings() {
         for (int j = 1; j <= kMaxBaskets; ++j)
@@ -133,11 +130,10 @@ private:
         for (const char* m : {"ians1", "ians2", "ians3"}) showMark(ctl(m), Mark::Empty);
         for (int j = 0; j < kMaxBaskets; ++j) ctl("picmulti", j).setVisible(false);
         removeThings();
-        ShufflePermutation(5);
-        M().thingkind = M().shuffledlist[std::size_t(Random::below(5) + 1)];
-        ShufflePermutation(10);
-        M().basketcount = M().shuffledlist[std::size_t(Random::below(10) + 1)];
-        M().answerno = M().shuffledlist[std::size_t(Random::below(10) + 1)];
+        const BasketProblem p = drawBasketProblem(programDraws(), ShuffledList);
+        M().thingkind = p.kind;
+        M().basketcount = p.baskets;
+        M().answerno = p.perBasket;
         const QString picture = kBasketKinds[std::size_t(std::clamp(kind(), 1, 5))].picture;
         for (int j = 1; j <= kMaxBaskets; ++j) ctl(things(j), 0).setPicture(picture);
         ctl("lblque").setCaption(basketQuestion(kind(), baskets(), perBasket()));
@@ -165,7 +161,7 @@ private:
     }
 
     void txtans1_Change() {
-        if (M().value[1] != 0) return;
+        if (locked()) return;
         const QString t = ctl("txtans1").text();
         const Mark m = judge(t, baskets());
         if (m == Mark::Right) {
@@ -176,23 +172,13 @@ private:
     }
 
     void txtans2_Change() {
-        if (M().value[1] != 0) return;
+        if (locked()) return;
         const Mark m = judge(ctl("txtans2").text(), perBasket());
         if (m == Mark::Right) {
             if (const auto n = boxNumber(ctl("txtans1").text())) mthing(*n, perBasket());
             ctl("Label3").setCaption(basketTotalLine(kind(), baskets(), perBasket()));
         }
         showMark(ctl("ians2"), m);
-    }
-
-    void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        M().value[1] = 1;
-        ctl("txtans1").setText(QString::number(baskets()));
-        ctl("txtans2").setText(QString::number(perBasket()));
-        mbasket(baskets());
-        mthing(baskets(), perBasket());
-        ctl("txtans3").setText(QString::number(baskets() * perBasket()));
     }
 
     void initaddlist() {
@@ -205,15 +191,13 @@ private:
         for (int i = 0; i < 3; ++i) list.lvSetSubItem(row, i + 1, q.value(i));
     }
 
-    void printsheet() {
+    Report printsheet() {
         Ctl list = ctl("ListView1");
         QStringList problems;
         for (int i = 1; i <= 3; ++i) problems << list.lvSubItem(1, i);
-        Report r = basketSheet(problems);
-        r.refresh();
-        r.show();
+        return basketSheet(problems);
     }
 };
-SB_REGISTER_SCREEN("picmultiply", picmultiply)
+SB_REGISTER_FACILITY("picmultiply", picmultiply, screenDesign)
 
 } // namespace sb::abacus

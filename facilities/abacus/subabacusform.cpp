@@ -55,28 +55,25 @@ const std::vector<ControlSpec>& controls() {
     return c;
 }
 
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = {abacusFrame()};
+    return a;
+}
+
+// The print tool prints the practice sheet at once.
+const facility::Design& screenDesign() {
+    static const facility::Design d = abacusDesign(kVariant, {.direct = true}, state::kAbacusStar);
+    return d;
+}
+
 } // namespace
 
 class subabacusform : public AbacusScreen {
 public:
-    subabacusform() : AbacusScreen(kVariant, controls(), art()) {}
+    subabacusform() : AbacusScreen(screenDesign(), kVariant, controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        newExercise();
-    }
-
-private:
-    std::array<TakeAwayRod, kRods + 1> rods{};
-
-    static const std::vector<ArtItem>& art() {
-        static const std::vector<ArtItem> a = abacusArt(kVariant);
-        return a;
-    }
-    int minuend(int k) const { return boxNumber(box("lbl", k).caption()).value_or(0); }
-    int subtrahend(int k) const { return boxNumber(box("lbr", k).caption()).value_or(0); }
-
-    void bindHandlers() {
+protected:
+    void bind() override {
         for (int k = 1; k <= kRods; ++k) {
             onClick(rodName("ian", k), [this, k](int i) { ian_Click(k, i); });
             on(rodName("tright", k), Ev::Change, [this, k](EvArgs&) { tright_Change(k); });
@@ -89,22 +86,33 @@ private:
             M().stepcount = 0;
             setval();
         });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            newExercise();
-        });
-        onClick("lblprint", [] {
-            PlayCue("\\wave\\print.wav");
-            Report r = abacusSubtractionSheet();
-            r.refresh();
-            r.show();
-        });
-        attachFrameButtons(this, kVariant.helpTitle);
     }
 
+    void start() override { newExercise(); }
+    void refreshClicked() override { newExercise(); }
+    std::optional<Report> directSheet() override { return abacusSubtractionSheet(); }
+
+    // The star takes the subtrahend's balls away and leaves every rod's
+    // counts as the balls show them, so later clicks carry on from there.
+    void starToolClicked(int) override {
+        ctl("Timer1").setEnabled(false); // the star's picture is the one that stands
+        for (int k = 1; k <= kRods; ++k) {
+            const int m = std::clamp(minuend(k), 0, kBalls), s = std::clamp(subtrahend(k), 0, m);
+            for (int i = 0; i < m - s; ++i) ball(k, i).setLeft(kDealLeft + kPitch * i);
+            TakeAwayRod rod{m, 0};
+            for (auto [b, left] : takeAway(rod, m - s)) ball(k, b).setLeft(left);
+            rods[std::size_t(k)] = rod;
+            box("tright", k).setText(QString::number(m - s));
+        }
+    }
+
+private:
+    std::array<TakeAwayRod, kRods + 1> rods{};
+
+    int minuend(int k) const { return boxNumber(box("lbl", k).caption()).value_or(0); }
+    int subtrahend(int k) const { return boxNumber(box("lbr", k).caption()).value_or(0); }
+
     void newExercise() {
-        M().value[13] = 0;
         ShufflePermutation(10);
         for (int k = 1; k <= kRods; ++k) rodValue(k) = M().shuffledlist[std::size_t(k)];
         cabacus();
@@ -145,26 +153,10 @@ private:
     }
 
     void tright_Change(int k) {
-        if (M().value[13] == 1) return;
+        if (state::kAbacusStar.raised()) return;
         showMark(box("qright", k), judge(box("tright", k).text(), minuend(k) - subtrahend(k)));
     }
-
-    // The star takes the subtrahend's balls away and leaves every rod's
-    // counts as the balls show them, so later clicks carry on from there.
-    void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        M().value[13] = 1;
-        ctl("Timer1").setEnabled(false); // the star's picture is the one that stands
-        for (int k = 1; k <= kRods; ++k) {
-            const int m = std::clamp(minuend(k), 0, kBalls), s = std::clamp(subtrahend(k), 0, m);
-            for (int i = 0; i < m - s; ++i) ball(k, i).setLeft(kDealLeft + kPitch * i);
-            TakeAwayRod rod{m, 0};
-            for (auto [b, left] : takeAway(rod, m - s)) ball(k, b).setLeft(left);
-            rods[std::size_t(k)] = rod;
-            box("tright", k).setText(QString::number(m - s));
-        }
-    }
 };
-SB_REGISTER_SCREEN("subabacusform", subabacusform)
+SB_REGISTER_FACILITY("subabacusform", subabacusform, screenDesign)
 
 } // namespace sb::abacus

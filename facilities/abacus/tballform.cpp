@@ -3,7 +3,6 @@
 // the child counts both sides of every rod.
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
-#include "platform/cues.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -25,10 +24,7 @@ const std::vector<ControlSpec>& controls() {
              .caption = "To Collect: click on the ball to collect them || To Count: count the left and right side of "
                         "balls",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
-            {.kind = Kind::Label, .name = "optcollect", .left = 5880, .top = 2520, .width = 1335, .height = 375},
-            {.kind = Kind::Label, .name = "optcount", .left = 7680, .top = 2520, .width = 1335, .height = 375},
-            {.kind = Kind::Shape, .name = "Shape4", .left = 5740, .top = 2670, .width = 120, .height = 120, .fill = 0,
-             .border = kNone},
+            facility::slot(facility::Part::Levels),
             {.kind = Kind::TextBox, .name = "Text1", .left = 0, .top = 10800, .width = 150, .height = 285,
              .focusOnly = true},
         };
@@ -44,15 +40,15 @@ const std::vector<ControlSpec>& controls() {
                             .width = 375, .height = 375, .picture = "/que1.gif", .stretch = true});
         }
         addAbacusRows(rows, kVariant);
-        addEntryPanel(rows, 4800, 3900, kCollectPanel);
         return rows;
     }();
     return c;
 }
 
+// The mode cards: both panels, then both captions.
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art = abacusArt(kVariant);
+        std::vector<ArtItem> art = {abacusFrame()};
         for (int left : {5880, 7680})
             art.push_back({.kind = ArtKind::Panel, .left = left, .top = 2520, .width = 1335, .height = 375});
         art.push_back({.kind = ArtKind::Text, .left = 5880, .top = 2520, .width = 1335, .height = 375,
@@ -64,32 +60,27 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
+const facility::Design& screenDesign() {
+    static const facility::Design d = [] {
+        facility::Design design = abacusDesign(kVariant, entryPanel(kCollectPanel, 4800, 3900), state::kTipflag);
+        design.levels = {{.buttons = {facility::levelButton("optcollect", {5880, 2520, 1335, 375}),
+                                      facility::levelButton("optcount", {7680, 2520, 1335, 375})},
+                          .marker = facility::markerShape("Shape4", {5740, 2670, 120, 120}),
+                          .markerAt = {{5740, 2670}, {7530, 2670}},
+                          .flags = {1, 2}}};
+        return design;
+    }();
+    return d;
+}
+
 } // namespace
 
 class tballform : public AbacusScreen {
 public:
-    tballform() : AbacusScreen(kVariant, controls(), artwork()) {}
+    tballform() : AbacusScreen(screenDesign(), kVariant, controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        M().tipflag = 0;
-        drawRodValues();
-        ctl("Shape4").move(5740, 2670);
-        optval();
-        M().optflag[1] = 1;
-        ccollect();
-    }
-
-private:
-    static void optval() { sb::optval({&M().optflag[1], &M().optflag[2]}); }
-    static bool countMode() { return M().optflag[2] == 1 && M().optflag[1] != 1; }
-
-    void drawRodValues() {
-        ShufflePermutation(10);
-        for (int k = 1; k <= kRods; ++k) rodValue(k) = M().shuffledlist[std::size_t(k)];
-    }
-
-    void bindHandlers() {
+protected:
+    void bind() override {
         for (int k = 1; k <= kRods; ++k) {
             onClick(rodName("ian", k), [this, k](int i) { ian_Click(k, i); });
             on(rodName("tleft", k), Ev::Change, [this, k](EvArgs&) { tleft_Change(k); });
@@ -97,27 +88,50 @@ private:
         }
         attachBoxes("tleft");
         attachBoxes("tright");
-        onClick("optcollect", [this] { optcollect_Click(); });
-        onClick("optcount", [this] { optcount_Click(); });
         on("Timer1", Ev::Timer, [this](EvArgs&) { deal(kCollectLeft); });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblrefresh", [this] { lblrefresh_Click(); });
-        onClick("lblprint", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("lbldn1").setEnabled(true);
-            ctl("lbldn2").setEnabled(true);
-            Ctl panel = ctl("picpoption");
-            panel.setHeight(2970);
-            panel.setVisible(true);
-            panel.bringToFront();
-        });
-        onClick("Label3", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        onClick("lbldn1", [this] { printSheet(false); });
-        onClick("lbldn2", [this] { printSheet(true); });
-        attachFrameButtons(this, kVariant.helpTitle);
+    }
+
+    void start() override {
+        drawRodValues();
+        ccollect();
+    }
+
+    void levelChosen(int, int mode) override {
+        M().tipflag = 0;
+        if (mode == 2) optcount();
+        else ccollect();
+    }
+
+    void refreshClicked() override {
+        if (countMode()) {
+            drawRodValues();
+            cabacus();
+        } else {
+            ccollect();
+        }
+    }
+
+    void starToolClicked(int) override {
+        for (int k = 1; k <= kRods; ++k) {
+            if (countMode()) {
+                box("tleft", k).setText(QString::number(rodValue(k)));
+                box("tright", k).setText(QString::number(kBalls - rodValue(k)));
+                continue;
+            }
+            // The star shows each target and nothing more: balls the child took past it go back.
+            showOnLeft(k, std::min(boxNumber(box("tleft", k).text()).value_or(0), kBalls));
+        }
+    }
+
+    // lbldn1: the numbers to select circles for; lbldn2: to draw them.
+    std::optional<Report> entrySheet(int entry) override { return collectCountSheet(entry == 1); }
+
+private:
+    bool countMode() const { return level() == 2; }
+
+    void drawRodValues() {
+        ShufflePermutation(10);
+        for (int k = 1; k <= kRods; ++k) rodValue(k) = M().shuffledlist[std::size_t(k)];
     }
 
     void ccollect() {
@@ -150,21 +164,7 @@ private:
         showMark(box("qleft", k), judge(box("tleft", k).text(), ballsOnLeft(k)));
     }
 
-    void optcollect_Click() {
-        PlayCue("\\wave\\rbutton.wav");
-        M().tipflag = 0;
-        ctl("Shape4").move(5740, 2670);
-        optval();
-        M().optflag[1] = 1;
-        ccollect();
-    }
-
-    void optcount_Click() {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(7530, 2670);
-        optval();
-        M().optflag[2] = 1;
-        M().tipflag = 0;
+    void optcount() {
         for (int k = 1; k <= kRods; ++k) {
             for (int i = 0; i < kBalls; ++i) ball(k, i).setEnabled(false);
             box("tright", k).setVisible(true);
@@ -186,40 +186,7 @@ private:
         if (M().tipflag == 1) return;
         showMark(box("qright", k), judge(box("tright", k).text(), kBalls - rodValue(k)));
     }
-
-    void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        M().tipflag = 1;
-        for (int k = 1; k <= kRods; ++k) {
-            if (countMode()) {
-                box("tleft", k).setText(QString::number(rodValue(k)));
-                box("tright", k).setText(QString::number(kBalls - rodValue(k)));
-                continue;
-            }
-            // The star shows each target and nothing more: balls the child took past it go back.
-            showOnLeft(k, std::min(boxNumber(box("tleft", k).text()).value_or(0), kBalls));
-        }
-    }
-
-    void lblrefresh_Click() {
-        PlayCue("\\wave\\refresh.wav");
-        M().tipflag = 0;
-        if (M().optflag[2] == 1) {
-            drawRodValues();
-            cabacus();
-        } else if (M().optflag[1] == 1) {
-            ccollect();
-        }
-    }
-
-    void printSheet(bool makeCircles) {
-        PlayCue("\\wave\\print.wav");
-        Report r = collectCountSheet(makeCircles);
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-    }
 };
-SB_REGISTER_SCREEN("tballform", tballform)
+SB_REGISTER_FACILITY("tballform", tballform, screenDesign)
 
 } // namespace sb::abacus

@@ -3,7 +3,7 @@
 #include "facilities/addsub/addsubscreens.h"
 
 #include "facilities/addsub/addsubsheets.h"
-#include "facilities/addsub/answersheet.h"
+#include "shell/worked/answersheet.h"
 #include "facilities/addsub/exercises.h"
 #include "shell/modulestate.h"
 
@@ -148,13 +148,13 @@ ControlSpec at(ControlSpec s, const Place& p) {
 AddSubScreen::AddSubScreen(const AddSubVariant& v)
     : worked::WorkedSolutionScreen(v.design, stepPanelControls(v), v.art), m_variant(v) {}
 
-void AddSubScreen::Form_Load() {
+void AddSubScreen::bind() {
+    worked::WorkedSolutionScreen::bind();
     // additionform's question picture works the problem on display again.
     if (m_variant.questionReworks) onClick("easyque", [this] { work(); });
     // A hot spot on additionform's background with no glyph: it repaints the screen.
     if (m_variant.repaintSpot) onClick("lblrefresh", [this] { update(); });
     if (*m_variant.explanation.box) attachExplanationScroll(m_variant.explanation.label, "VScroll1");
-    worked::WorkedSolutionScreen::Form_Load();
 }
 
 void AddSubScreen::work() {
@@ -201,26 +201,23 @@ void AddSubScreen::solveMyProblem() {
 }
 
 // lblexam_Click: initaddlist or initsublist, then printexercisesheet.
-void AddSubScreen::printExercise() {
+std::optional<Report> AddSubScreen::exerciseSheet(bool drawNew) {
     // Only a NEW print draws a new list.
-    if (newSelected()) {
-        enableSame();
+    if (drawNew)
         setExerciseRows(drawExerciseList(programDraws(), upperBound(m_variant.level), lowerBound(m_variant.level)));
-    }
-    printExerciseSheet(m_variant.op, m_variant.level, exerciseRecords(m_variant.op, exerciseRows()));
-    exerciseSheetShown();
+    return fillExerciseSheet(m_variant.op, m_variant.level, exerciseRecords(m_variant.op, exerciseRows()));
 }
 
 // lblsolution_Click.
-void AddSubScreen::printAnswerSheet() {
+std::optional<Report> AddSubScreen::solutionSheet() {
     const ListRows rows = exerciseRows();
     const QString first = rows.isEmpty() || rows[0].isEmpty() ? QString() : rows[0][0];
     QList<worked::AnswerSheetLine> lines;
     for (const AnswerLine& l : answerLines(m_variant.op, rows)) lines << worked::AnswerSheetLine{l.question, l.answer};
-    worked::printAnswerSheet(exerciseTitle(m_variant.op, m_variant.level), lines, first);
+    return worked::fillAnswerSheet(exerciseTitle(m_variant.op, m_variant.level), lines, first);
 }
 
 // lblprintsol_Click.
-void AddSubScreen::printSolutions() { printSolutionSheet(m_variant.op, m_variant.level, solutionRows()); }
+Report AddSubScreen::ownProblemsSheet() { return fillSolutionSheet(m_variant.op, m_variant.level, solutionRows()); }
 
 } // namespace sb::addsub

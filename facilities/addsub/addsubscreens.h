@@ -2,7 +2,7 @@
 // The addition and subtraction worked-solution screens: one screen class
 // configured by a variant table (places of the step panels, texts, names).
 #include "facilities/addsub/columnwork.h"
-#include "facilities/addsub/workedsolution.h"
+#include "shell/worked/workedsolution.h"
 
 #include <array>
 #include <vector>
@@ -56,7 +56,6 @@ ControlSpec at(ControlSpec s, const worked::Place& p);
 class AddSubScreen : public worked::WorkedSolutionScreen {
 public:
     explicit AddSubScreen(const AddSubVariant& v);
-    void Form_Load() override;
 
     const AddSubVariant& variantTable() const { return m_variant; }
 
@@ -65,11 +64,12 @@ public:
     void work();
 
 protected:
+    void bind() override;
     void generateProblem() override;
     void solveMyProblem() override;
-    void printExercise() override;
-    void printAnswerSheet() override;
-    void printSolutions() override;
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
+    Report ownProblemsSheet() override;
 
 private:
     LabelText label(const QString& key) const;

@@ -100,14 +100,13 @@ ReportDesign exerciseSheetDesign() {
 }
 
 // printexercisesheet.
-void printExerciseSheet(Op op, Level level, const QList<QStringList>& records) {
+Report fillExerciseSheet(Op op, Level level, const QList<QStringList>& records) {
     Report r(exerciseSheetDesign());
     r.setDataSource(recordsOf(8, records));
     for (int k = 1; k <= 8; ++k) r.control("Section1", n("Text", k)).setDataField(n("Field", k));
     for (int j = 1; j <= 4; ++j) r.control("Section1", n("label", j)).setCaption(op == Op::Add ? "+" : "-");
     r.control("Section2", "label6").setCaption(exerciseTitle(op, level));
-    r.refresh();
-    r.show();
+    return r;
 }
 
 // ------------------------------------------------------------- DataReport52..57
@@ -273,7 +272,7 @@ ReportDesign solutionSheetDesign(Op op, Level level) {
     return d;
 }
 
-void printSolutionSheet(Op op, Level level, const QList<QStringList>& rows) {
+Report fillSolutionSheet(Op op, Level level, const QList<QStringList>& rows) {
     const int d = digitsOf(level), k = solutionColumns(op, level);
     Report r(solutionSheetDesign(op, level));
     r.setDataSource(recordsOf(k, rows));
@@ -284,8 +283,7 @@ void printSolutionSheet(Op op, Level level, const QList<QStringList>& rows) {
     if (op == Op::Sub)
         for (int i = 1; i <= d; ++i) r.control("Section1", n("ts", i)).setDataField(n("Field", k - d + i));
     r.control("Section2", "label6").setCaption(solutionSheetTitle(op, level));
-    r.refresh();
-    r.show();
+    return r;
 }
 
 } // namespace sb::addsub

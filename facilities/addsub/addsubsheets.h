@@ -3,25 +3,22 @@
 // sheet `DataReport1` and the worked-solution sheets `DataReport52` to
 // `DataReport57`.
 #include "facilities/addsub/columnwork.h"
+#include "platform/report.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace sb {
-struct ReportDesign;
-}
-
 namespace sb::addsub {
 
 // Fills DataReport1 with one record per detail row ("Field1".."Field8": the
 // upper and lower number of the four cells), the operator labels and the
-// title, and opens its preview.
-void printExerciseSheet(Op op, Level level, const QList<QStringList>& records);
+// title; unshown.
+Report fillExerciseSheet(Op op, Level level, const QList<QStringList>& records);
 
 // Fills the level's worked-solution sheet with one band per solved own
-// problem (the solution list's "Num1".."NumK" as "Field1".."FieldK").
-void printSolutionSheet(Op op, Level level, const QList<QStringList>& rows);
+// problem (the solution list's "Num1".."NumK" as "Field1".."FieldK"); unshown.
+Report fillSolutionSheet(Op op, Level level, const QList<QStringList>& rows);
 
 QString solutionLayoutName(Op op, Level level); // "DataReport52".."DataReport57"
 

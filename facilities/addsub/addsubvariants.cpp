@@ -3,6 +3,9 @@
 
 #include <QHash>
 
+#include <iterator>
+#include <utility>
+
 namespace sb::addsub {
 
 using worked::boxRow;
@@ -144,6 +147,7 @@ AddSubVariant subtractfrmVariant() {
                 .solutionBoxPlace = {7400, 2500, 1400, 400}, .solutionColumns = 12,
                 .myProblem = myProblem({6000, 5040, 3060, 1880}, 1320, 2, "Label4", "-", 960),
                 .caption = "HOW TO DO SUBTRACTION-E"};
+    v.design.silentMinimize = true;
     // Evenly spaced rows: the digits of the two numbers must not touch.
     const Rows rows{5220, 5580, 5940, 6300, 6420};
     v.steps = {.first = {3840, 5040, 1335, 1815},
@@ -171,6 +175,7 @@ AddSubVariant msubtractfrmVariant() {
                 .minimizeTop = 0, .closeTop = 0, .solutionColumns = 17,
                 .myProblem = myProblem({5880, 5040, 3060, 1875}, 1080, 3, "Label4", "-", 720),
                 .caption = "HOW TO SUBTRACTION-M"};
+    v.design.silentMinimize = true;
     v.design.myProblem.hide = {2640, 120, 255, 300};
     v.design.myProblem.boxHeight = 330;
     const Rows rows{5160, 5520, 5880, 6240, 6360};
@@ -203,6 +208,7 @@ AddSubVariant hsubtractfrmVariant() {
                 .solutionBoxPlace = {7400, 2500, 1400, 400}, .helpTop = 0, .solutionColumns = 22,
                 .myProblem = myProblem({5880, 4920, 3060, 1880}, 1080, 4, "Label4", "-", 720),
                 .caption = "HOW TO DO SUBTRACTION-H"};
+    v.design.silentMinimize = true;
     v.design.myProblem.hide = {2640, 0, 615, 420};
     v.design.myProblem.boxHeight = 330;
     const Rows rows{5040, 5400, 5760, 6120, 6240};
@@ -236,12 +242,21 @@ const AddSubVariant& variant(const QString& screenName) {
     return it == table.constEnd() ? none : *it;
 }
 
-// The six screens, named as the menus open them.
-static const bool registered = [] {
-    for (const char* name :
-         {"additionform", "madditionform", "hadditionform", "subtractfrm", "msubtractfrm", "hsubtractfrm"})
-        ScreenRegistry::add(name, [n = QString(name)] { return new AddSubScreen(variant(n)); });
-    return true;
-}();
+// The six screens, named as the menus open them, and their designs.
+namespace {
+constexpr const char* kScreens[] = {"additionform", "madditionform", "hadditionform",
+                                    "subtractfrm",  "msubtractfrm",  "hsubtractfrm"};
+template <int I>
+const facility::Design& designOfScreen() {
+    return worked::pieceDesign(variant(kScreens[I]).design);
+}
+template <int... I>
+bool registerScreens(std::integer_sequence<int, I...>) {
+    return ((ScreenRegistry::add(kScreens[I], [] { return new AddSubScreen(variant(kScreens[I])); }) &&
+             facility::recordDesign(kScreens[I], designOfScreen<I>)) &&
+            ...);
+}
+} // namespace
+static const bool registered = registerScreens(std::make_integer_sequence<int, std::size(kScreens)>{});
 
 } // namespace sb::addsub

@@ -1,8 +1,9 @@
 #include "facilities/comparesize/comparesheet.h"
 
 #include "facilities/comparesize/comparebank.h"
-#include "facilities/comparesize/pictureoptions.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
+#include "shell/picturequestion.h"
 
 namespace sb::comparesize {
 
@@ -46,9 +47,9 @@ C solutionMark(const QString& name, int left, int top) {
 
 // Row k's stored sheet: question number, sentence, word and the two things.
 int& rowNumber(int k) { return M().sheetval[std::size_t(k)]; }
-QString& rowSentence(int k) { return M().textval[std::size_t(55 + k)]; }
-QString& rowWord(int k) { return M().textval[std::size_t(59 + k)]; }
-QString& rowThing(int k, int i) { return M().textval[std::size_t(48 + 2 * k + i - 1)]; }
+QString& rowSentence(int k) { return state::PictureQuestion::rowSentence(k); }
+QString& rowWord(int k) { return state::PictureQuestion::rowWord(k); }
+QString& rowThing(int k, int i) { return state::PictureQuestion::rowOption(k, i); }
 
 // The pictures, sentence and options of every row, from the stored sheet.
 void fillRows(Report& r) {
@@ -68,7 +69,7 @@ void fillRows(Report& r) {
 
 Report freshSheet() {
     Report r(compareSheetLayout());
-    r.setDataSource(pictureoptions::helloRecordSet());
+    r.setDataSource(picturequestion::helloRecordSet());
     return r;
 }
 
@@ -109,7 +110,7 @@ Report compareExercise(bool drawNew) {
         ShufflePermutation(kPairCount);
         for (int k = 1; k <= 3; ++k) rowNumber(k) = M().shuffledlist[std::size_t(k)];
         for (int k = 1; k <= 3; ++k) {
-            const SheetQuestion q = getrpara(programDraws(), rowNumber(k), M().value[5]);
+            const SheetQuestion q = getrpara(programDraws(), rowNumber(k), state::PictureQuestion().drawnPair);
             rowThing(k, 1) = q.thing1;
             rowThing(k, 2) = q.thing2;
             rowWord(k) = q.word;
@@ -123,15 +124,16 @@ Report compareExercise(bool drawNew) {
 Report compareSolution() {
     Report r = freshSheet();
     fillRows(r);
+    QString& verdict = state::PictureQuestion().compareVerdict;
     for (int k = 1; k <= 3; ++k) {
         const QString row = num(k);
-        checkans(rowNumber(k), rowWord(k), rowThing(k, 1).toUpper(), M().textval[59]);
-        if (M().textval[59] == "True") {
+        checkans(rowNumber(k), rowWord(k), rowThing(k, 1).toUpper(), verdict);
+        if (verdict == "True") {
             r.control("Section1", "q" + row + "shp1").setVisible(true);
             r.control("Section1", "q" + row + "shp2").setVisible(false);
         }
-        checkans(rowNumber(k), rowWord(k), rowThing(k, 2).toUpper(), M().textval[59]);
-        if (M().textval[59] == "True") {
+        checkans(rowNumber(k), rowWord(k), rowThing(k, 2).toUpper(), verdict);
+        if (verdict == "True") {
             r.control("Section1", "q" + row + "shp1").setVisible(false);
             r.control("Section1", "q" + row + "shp2").setVisible(true);
         }

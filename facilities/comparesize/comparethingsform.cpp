@@ -2,16 +2,16 @@
 // and asking which fits a comparison word.
 #include "facilities/comparesize/comparebank.h"
 #include "facilities/comparesize/comparesheet.h"
-#include "facilities/comparesize/pictureoptions.h"
-#include "shell/modulestate.h"
+#include "shell/moduleviews.h"
+#include "shell/picturequestion.h"
 
 namespace sb::comparesize {
 
-using namespace pictureoptions;
+using namespace picturequestion;
 
 namespace {
 
-const PictureOptionsDesign kDesign{
+const PictureQuestionLayout kLayout{
     .name = "comparethingsform",
     .title = "COMPARE BY SIZE",
     .helpTitle = "COMPARE BY SIZE",
@@ -43,48 +43,51 @@ const PictureOptionsDesign kDesign{
     .rightEmoji = "\xF0\x9F\x90\xAD", // mouse
 };
 
+const facility::Design& screenDesign() { return layoutDesign(kLayout); }
+
 } // namespace
 
-class comparethingsform : public PictureOptionsScreen {
+class comparethingsform : public PictureQuestionScreen {
 public:
-    comparethingsform() : PictureOptionsScreen(kDesign) {}
+    comparethingsform() : PictureQuestionScreen(kLayout) {}
 
     // The slot state lives in the module state, where the clicks and tips read it.
     void getque() override {
-        ModuleState& m = M();
-        m.value[1] = m.value[2] = m.value[5] = 0;
-        m.textval[1].clear();
-        m.textval[2].clear();
-        m.optiontext1.clear();
-        m.optiontext2.clear();
-        m.textval[13].clear();
-        m.textval[14].clear();
+        state::PictureQuestion q;
+        q.first = q.second = q.drawnPair = 0;
+        q.firstWord.clear();
+        q.secondWord.clear();
+        q.option1.clear();
+        q.option2.clear();
+        q.secondOption1.clear();
+        q.secondOption2.clear();
         resetSlots();
-        m.value[1] = drawPairNumber(programDraws());
-        fillSlot(1, m.value[1], m.textval[1], m.optiontext1, m.optiontext2);
-        m.value[2] = slotTwoNumber(m.value[1], drawPairNumber(programDraws()));
-        fillSlot(2, m.value[2], m.textval[2], m.textval[13], m.textval[14]);
+        q.first = drawPairNumber(programDraws());
+        fillSlot(1, q.first, q.firstWord, q.option1, q.option2);
+        q.second = slotTwoNumber(q.first, drawPairNumber(programDraws()));
+        fillSlot(2, q.second, q.secondWord, q.secondOption1, q.secondOption2);
     }
 
 protected:
     bool isRight(int slot, const QString& caption) const override {
-        if (slot == 1) return judgeCaption(M().value[1], M().textval[1], caption);
-        if (slot == 2) return judgeCaption(M().value[2], M().textval[2], caption);
+        const state::PictureQuestion q;
+        if (slot == 1) return judgeCaption(q.first, q.firstWord, caption);
+        if (slot == 2) return judgeCaption(q.second, q.secondWord, caption);
         return false;
     }
-    Report exerciseSheet(bool drawNew) override { return compareExercise(drawNew); }
-    Report solutionSheet() override { return compareSolution(); }
+    std::optional<Report> exerciseSheet(bool drawNew) override { return compareExercise(drawNew); }
+    std::optional<Report> solutionSheet() override { return compareSolution(); }
 
 private:
     void fillSlot(int slot, int n, QString& word, QString& thing1, QString& thing2) {
         const ThingPair& p = thingPair(n);
         thing1 = p.thing1;
         thing2 = p.thing2;
-        word = drawWord(programDraws(), n, M().value[5]);
+        word = drawWord(programDraws(), n, state::PictureQuestion().drawnPair);
         showQuestion(slot, {pictureA(n), pictureB(n)}, questionSentence(n, word), thing1.toUpper(),
                      thing2.toUpper());
     }
 };
-SB_REGISTER_SCREEN("comparethingsform", comparethingsform)
+SB_REGISTER_FACILITY("comparethingsform", comparethingsform, screenDesign)
 
 } // namespace sb::comparesize

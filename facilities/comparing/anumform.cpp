@@ -2,12 +2,11 @@
 // to greatest and the right from greatest to least by swapping two numbers
 // with two clicks.
 #include "facilities/comparing/comparesheets.h"
-#include "facilities/numbers/numbersui.h"
+#include "facilities/comparing/levelrow.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <optional>
 #include <vector>
@@ -15,6 +14,8 @@
 namespace sb::comparing {
 
 namespace {
+
+using namespace facility;
 
 constexpr int kTileTops[3] = {3600, 5640, 7800};
 constexpr int kNumberTops[3] = {4020, 6100, 8235};
@@ -39,11 +40,6 @@ const char* const kTilePictures[9] = {"/arrange/tile1.jpg", "/arrange/tile2.jpg"
                                       "/arrange/tile4.jpg", "/arrange/tile5.jpg", "/arrange/tile6.jpg",
                                       "/arrange/tile7.jpg", "/arrange/tile8.jpg", "/arrange/tile9.jpg"};
 
-ControlSpec levelButton(int i) {
-    return {.kind = Kind::Label, .name = kLevelNames[i], .left = kLevelLefts[i], .top = 2520, .width = 1455,
-            .height = 375};
-}
-
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
@@ -52,13 +48,8 @@ const std::vector<ControlSpec>& controls() {
                         "Greatest and Greatest To Least",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
-        for (int i = 0; i < 3; ++i) rows.push_back(levelButton(i));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape1", .left = 4650, .top = 2640, .width = 120,
-                        .height = 120, .fill = 0, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495,
-                        .height = 615, .tip = "NEW NUMBERS", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495,
-                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back(slot(Part::Levels));
+        rows.push_back(slot(Part::Tools));
         for (const SetDesign& s : kSets) {
             for (int k = 1; k <= 9; ++k) {
                 const int col = (k - 1) % 3, row = (k - 1) / 3;
@@ -85,8 +76,6 @@ const std::vector<ControlSpec>& controls() {
                         .tip = "ARRANGE", .glyph = art::Glyph::Star});
         rows.push_back({.kind = Kind::Label, .name = "iauto1", .left = 13920, .top = 3080, .width = 495,
                         .height = 495, .tip = "ARRANGE", .glyph = art::Glyph::Star});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        numbers::addPrintPanel(rows, 6120, 4080, "lblexercise");
         return rows;
     }();
     return c;
@@ -94,9 +83,7 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art =
-            numbers::screenHeading("ARRANGE NUMBERS", 3, "\xF0\x9F\x93\xB6", "\xF0\x9F\xA7\xA9");
-        for (int i = 0; i < 3; ++i) numbers::addButtonArt(art, levelButton(i), kLevelCaptions[i], 14, 150);
+        std::vector<ArtItem> art;
         art.push_back({.kind = ArtKind::Text, .left = 720, .top = 3150, .width = 6000, .height = 360,
                        .text = "LEAST TO GREATEST", .size = 15});
         art.push_back({.kind = ArtKind::Text, .left = 7800, .top = 3150, .width = 6000, .height = 360,
@@ -106,34 +93,48 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
-std::int16_t& flag(int k) { return M().optflag[std::size_t(k)]; }
+const Design& screenDesign() {
+    static const Design d{
+        .name = "anumform",
+        .heading = {.look = kNumbersLook, .title = "ARRANGE NUMBERS", .accent = 3,
+                    .leftPicture = "\xF0\x9F\x93\xB6", .rightPicture = "\xF0\x9F\xA7\xA9"},
+        .frame = {.helpTitle = "ARRANGE NUMBERS", .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW NUMBERS"),
+                  printTool("lblprint", {13320, 2400, 495, 615})},
+        .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
+        .levels = {levelRow(kLevelNames, kLevelCaptions, kLevelLefts, 1455,
+                            markerShape("Shape1", {kMarkerLefts[0], 2640, 120, 120}), kMarkerLefts,
+                            PanelStep::Reset)},
+    };
+    return d;
+}
 
 } // namespace
 
-class anumform : public Screen {
+class anumform : public FacilityScreen {
 public:
-    anumform() : Screen("anumform", controls(), artwork()) {}
+    anumform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        ctl("Shape1").move(4650, 2640);
-        optval();
-        flag(1) = 1;
-        numbers::resetPrintPanel(this);
-        incnum();
-        incnumbs();
+protected:
+    void start() override { dealBoth(); }
+    void levelChosen(int, int) override { dealBoth(); }
+    void refreshClicked() override { dealBoth(); }
+
+    bool sheetKept() const override { return sheet_.has_value(); }
+    bool printReady(bool solution) const override { return !solution || sheet_; }
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) sheet_ = newArrangeSheet(programDraws(), level());
+        M().pickstate2 = 1;
+        return arrangeSheet(*sheet_, false);
     }
+    std::optional<Report> solutionSheet() override { return arrangeSheet(*sheet_, true); }
 
 private:
     QList<int> ascendingcopy, descendingcopy;
     int pickvaluea = 0, pickvaluea2 = 0;
     std::optional<ArrangeSheet> sheet_;
 
-    static void optval() { sb::optval({&flag(1), &flag(2), &flag(3)}); }
-    static int level() { return flag(3) == 1 ? 3 : flag(2) == 1 ? 2 : 1; }
-
-    void bindHandlers() {
-        for (int i = 0; i < 3; ++i) onClick(kLevelNames[i], [this, i] { level_Click(i + 1); });
+    void bind() override {
         for (int set = 0; set < 2; ++set) {
             onClick(kSets[set].tile, [this, set](int k) { tileClick(set, k); });
             onClick(kSets[set].number, [this, set](int k) { tileClick(set, k); });
@@ -149,14 +150,11 @@ private:
         });
         onClick("lauto", [this] { lauto_Click(); });
         onClick("iauto1", [this] { iauto1_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            incnum();
-            incnumbs();
-        });
-        worked::wirePrintPanel(
-            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
-        attachFrameButtons(this, "ARRANGE NUMBERS");
+    }
+
+    void dealBoth() {
+        incnum();
+        incnumbs();
     }
 
     void deal(int set) {
@@ -217,40 +215,7 @@ private:
         for (int k = 1; k <= 9; ++k) ctl("labnumbs", k).setCaption(QString::number(descendingcopy.value(k - 1)));
         showMark(ctl("imgque2"), Mark::Empty);
     }
-
-    void level_Click(int lv) {
-        PlayCue("\\wave\\rbutton.wav");
-        numbers::resetPrintPanel(this);
-        ctl("Shape1").move(kMarkerLefts[lv - 1], 2640);
-        optval();
-        flag(lv) = 1;
-        incnum();
-        incnumbs();
-    }
-
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (numbers::newChosen(this) || !sheet_) {
-            sheet_ = newArrangeSheet(level());
-            ctl("optsame").setEnabled(true);
-        }
-        M().pickstate2 = 1;
-        show(arrangeSheet(*sheet_, false));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        if (!sheet_) return;
-        PlayCue("\\wave\\print.wav");
-        show(arrangeSheet(*sheet_, true));
-    }
-
-    void show(Report r) {
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-    }
 };
-SB_REGISTER_SCREEN("anumform", anumform)
+SB_REGISTER_FACILITY("anumform", anumform, screenDesign)
 
 } // namespace sb::comparing

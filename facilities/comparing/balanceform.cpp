@@ -2,13 +2,12 @@
 // drops into the blue bin, which sinks along the scale until the sum is level
 // with the target. A drop past the target is refused.
 #include "facilities/comparing/comparesheets.h"
-#include "facilities/numbers/numbersui.h"
+#include "facilities/comparing/levelrow.h"
 #include "platform/cues.h"
 #include "platform/random.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <optional>
 #include <vector>
@@ -16,6 +15,8 @@
 namespace sb::comparing {
 
 namespace {
+
+using namespace facility;
 
 const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
 const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
@@ -32,11 +33,6 @@ const char* const kTicks[11] = {"Line11", "Line1", "Line2", "Line3", "Line4", "L
                                 "Line6",  "Line7", "Line8", "Line9", "Line10"};
 const char* const kScaleTexts[11] = {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
 
-ControlSpec levelButton(int i) {
-    return {.kind = Kind::Label, .name = kLevelNames[i], .left = kLevelLefts[i], .top = 2520, .width = 1335,
-            .height = 375};
-}
-
 QString tilePicture(int k) { return QString("\\number\\%1.jpg").arg(k); }
 
 const std::vector<ControlSpec>& controls() {
@@ -48,21 +44,9 @@ const std::vector<ControlSpec>& controls() {
                         "number beside the orange box",
              .font = {"Verdana", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
-        for (int i = 0; i < 3; ++i) rows.push_back(levelButton(i));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 4820, .top = 2610, .width = 120,
-                        .height = 120, .fill = 0, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "optexercise1", .left = 10800, .top = 2550, .width = 1455,
-                        .height = 255, .caption = "Exercise : 1", .font = {"Verdana", 8.25, true},
-                        .fore = 0x5A2F26, .align = AlignCenter});
-        rows.push_back({.kind = Kind::Label, .name = "optexercise2", .left = 12480, .top = 2550, .width = 1335,
-                        .height = 255, .caption = "Exercise : 2", .font = {"Verdana", 8.25, true},
-                        .fore = 0x5A2F26, .align = AlignCenter});
-        rows.push_back({.kind = Kind::Shape, .name = "Shape1", .left = 10560, .top = 2610, .width = 120,
-                        .height = 120, .fill = 0x000080, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 9960, .top = 2400, .width = 495,
-                        .height = 495, .tip = "NEW NUMBER", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2400, .width = 375,
-                        .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back(slot(Part::Levels, 0));
+        rows.push_back(slot(Part::Levels, 1));
+        rows.push_back(slot(Part::Tools));
         rows.push_back({.kind = Kind::Label, .name = "lbque", .left = 1560, .top = 3020, .width = 735, .height = 375,
                         .font = big, .fore = 0x000080, .align = AlignCenter});
         rows.push_back({.kind = Kind::Label, .name = "Label24", .left = 2400, .top = 3050, .width = 255,
@@ -109,45 +93,72 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::Image, .name = "iget", .index = 0, .left = 12240, .top = 3480, .width = 390,
                         .height = 330, .visible = false, .stretch = true});
         rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 10});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        numbers::addPrintPanel(rows, 6120, 4080, "lblexercise");
         return rows;
     }();
     return c;
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art =
-            numbers::screenHeading("ADD NUMBERS AND BALANCE", 6, "\xE2\x9A\x96\xEF\xB8\x8F", "\xF0\x9F\x90\x98");
-        for (int i = 0; i < 3; ++i) numbers::addButtonArt(art, levelButton(i), kLevelCaptions[i], 14, 150);
-        art.push_back({.kind = ArtKind::Panel, .left = 12120, .top = 3360, .width = 2160, .height = 7380});
-        return art;
-    }();
+    static const std::vector<ArtItem> a = {
+        {.kind = ArtKind::Panel, .left = 12120, .top = 3360, .width = 2160, .height = 7380},
+    };
     return a;
 }
 
-std::int16_t& flag(int k) { return M().optflag[std::size_t(k)]; }
+// Two groups: the level, and which of the two sheets EXERCISE prints.
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels sheets{.marker = markerShape("Shape1", {kKindMarkers[0], 2610, 120, 120}, 0x000080),
+                      .flags = {6, 2}};
+        const char* const names[2] = {"optexercise1", "optexercise2"};
+        const char* const captions[2] = {"Exercise : 1", "Exercise : 2"};
+        const int lefts[2] = {10800, 12480}, widths[2] = {1455, 1335};
+        for (int i = 0; i < 2; ++i) {
+            sheets.buttons.push_back({.kind = Kind::Label, .name = names[i], .left = lefts[i], .top = 2550,
+                                      .width = widths[i], .height = 255, .caption = captions[i],
+                                      .font = {"Verdana", 8.25, true}, .fore = 0x5A2F26, .align = AlignCenter});
+            sheets.markerAt.push_back({kKindMarkers[i], 2610});
+        }
+        return Design{
+            .name = "balanceform",
+            .heading = {.look = kNumbersLook, .title = "ADD NUMBERS AND BALANCE", .accent = 6,
+                        .leftPicture = "\xE2\x9A\x96\xEF\xB8\x8F", .rightPicture = "\xF0\x9F\x90\x98"},
+            .frame = {.helpTitle = "ADD NUMBERS AND BALANCE", .silentMinimize = true},
+            .tools = {refreshTool("lblrefresh", {9960, 2400, 495, 495}, "NEW NUMBER"),
+                      printTool("lblprint", {13920, 2400, 375, 495})},
+            .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
+            .levels = {levelRow(kLevelNames, kLevelCaptions, kLevelLefts, 1335,
+                                markerShape("Shape4", {kMarkerLefts[0], 2610, 120, 120}), kMarkerLefts,
+                                PanelStep::Reset),
+                       sheets},
+        };
+    }();
+    return d;
+}
 
 } // namespace
 
-class balanceform : public Screen {
+class balanceform : public FacilityScreen {
 public:
-    balanceform() : Screen("balanceform", controls(), artwork()) {}
-
-    void Form_Load() override {
-        bindHandlers();
-        ctl("Shape4").move(4820, 2610);
-        optval();
-        flag(1) = 1;
-        ctl("Shape1").move(10560, 2610);
-        numbers::resetPrintPanel(this);
-        optval1();
-        flag(6) = 1;
-        resetnum();
-    }
+    balanceform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
     int target() const { return target_; }
+
+protected:
+    void start() override { resetnum(); }
+    // A new level deals a new target; the sheet choice waits for EXERCISE.
+    void levelChosen(int group, int) override {
+        if (group == 0) resetnum();
+    }
+    void refreshClicked() override { resetnum(); }
+
+    bool sheetKept() const override { return sheet_.has_value(); }
+    bool printReady(bool solution) const override { return !solution || sheet_; }
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) sheet_ = BalanceSheet{level(), newBalanceSheet(programDraws(), level())};
+        return balanceSheet(level(1), *sheet_, false);
+    }
+    std::optional<Report> solutionSheet() override { return balanceSheet(level(1), *sheet_, true); }
 
 private:
     int target_ = 0;      // the dealt target; the drops and the mark are measured against it
@@ -157,20 +168,7 @@ private:
     int stepcount = 0;
     std::optional<BalanceSheet> sheet_;
 
-    static void optval() { sb::optval({&flag(1), &flag(2), &flag(3)}); }
-    static void optval1() { sb::optval({&flag(6), &flag(7)}); }
-    static int level() { return flag(3) == 1 ? 3 : flag(2) == 1 ? 2 : 1; }
-    static int kind() { return flag(7) == 1 ? 2 : 1; }
-
-    void bindHandlers() {
-        for (int i = 0; i < 3; ++i) onClick(kLevelNames[i], [this, i] { level_Click(i + 1); });
-        for (int i = 0; i < 2; ++i)
-            onClick(i == 0 ? "optexercise1" : "optexercise2", [this, i] {
-                PlayCue("\\wave\\rbutton.wav");
-                ctl("Shape1").move(kKindMarkers[i], 2610);
-                optval1();
-                flag(6 + i) = 1;
-            });
+    void bind() override {
         onClick("iget", [this](int k) { iget_Click(k); });
         on("iget", Ev::MouseDown, [this](EvArgs& a) {
             if (!ctl("Timer3").enabled()) M().dragindex = a.index;
@@ -180,13 +178,6 @@ private:
             for (int k = 1; k < target_; ++k) ctl("iget", k).setBoxed(k == a.index);
         });
         on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            resetnum();
-        });
-        worked::wirePrintPanel(
-            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
-        attachFrameButtons(this, "ADD NUMBERS AND BALANCE");
     }
 
     void resetnum() {
@@ -266,38 +257,7 @@ private:
         }
         for (const char* name : {"picnum", "shpbal", "lblweight"}) ctl(name).setTop(ctl(name).top() + kUnit);
     }
-
-    void level_Click(int lv) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[lv - 1], 2610);
-        numbers::resetPrintPanel(this);
-        optval();
-        flag(lv) = 1;
-        resetnum();
-    }
-
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (numbers::newChosen(this) || !sheet_) {
-            sheet_ = BalanceSheet{level(), newBalanceSheet(programDraws(), level())};
-            ctl("optsame").setEnabled(true);
-        }
-        show(balanceSheet(kind(), *sheet_, false));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        if (!sheet_) return;
-        PlayCue("\\wave\\print.wav");
-        show(balanceSheet(kind(), *sheet_, true));
-    }
-
-    void show(Report r) {
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-    }
 };
-SB_REGISTER_SCREEN("balanceform", balanceform)
+SB_REGISTER_FACILITY("balanceform", balanceform, screenDesign)
 
 } // namespace sb::comparing

@@ -1,6 +1,6 @@
 #include "facilities/comparing/choicecards.h"
 
-#include "facilities/numbers/numbersui.h"
+#include "facilities/comparing/levelrow.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
@@ -11,20 +11,17 @@
 
 namespace sb::comparing {
 
+using namespace facility;
+
 namespace {
 
 const char* const kSigns[3] = {"sign1", "sign2", "sign3"};
 const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
 const char* const kLevelCaptions[3] = {"2-DIGIT", "3-DIGIT", "4-DIGIT"};
-constexpr int kCards = 21, kLevelTop = 2520, kMarkerTop = 2640, kRowStep = 2040, kFirstTop = 3360;
+constexpr int kCards = 21, kMarkerTop = 2640, kRowStep = 2040, kFirstTop = 3360;
 
 int cardLeft(const CardVariant& v, int k) { return v.cardLefts[k % 7]; }
 int cardTop(int k) { return kFirstTop + kRowStep * (k / 7); }
-
-ControlSpec levelButton(const CardVariant& v, int i) {
-    return {.kind = Kind::Label, .name = kLevelNames[i], .left = v.levelLefts[i], .top = kLevelTop,
-            .width = v.levelWidth, .height = 375};
-}
 
 std::vector<ControlSpec> buildControls(const CardVariant& v) {
     std::vector<ControlSpec> rows = {
@@ -32,15 +29,8 @@ std::vector<ControlSpec> buildControls(const CardVariant& v) {
          .width = v.instructionWidth, .height = 255, .caption = v.instruction, .font = {"Tahoma", 9, true},
          .fore = 0x008000, .align = AlignCenter},
     };
-    for (int i = 0; i < 3; ++i) rows.push_back(levelButton(v, i));
-    rows.push_back({.kind = Kind::Shape, .name = v.marker, .left = v.markerLefts[0], .top = kMarkerTop, .width = 120,
-                    .height = 120, .fill = 0, .border = kNone});
-    rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495, .height = 615,
-                    .tip = "NEW NUMBERS", .glyph = art::Glyph::Refresh});
-    rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495, .height = 615,
-                    .tip = "PRINT", .glyph = art::Glyph::Print});
-    rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2400, .width = 495, .height = 615,
-                    .tip = "ANSWERS", .glyph = art::Glyph::Star});
+    rows.push_back(slot(Part::Levels));
+    rows.push_back(slot(Part::Tools));
     const bool pairs = v.kind == ChoiceKind::Compare;
     for (int k = 0; k < kCards; ++k) {
         const int left = cardLeft(v, k), top = cardTop(k);
@@ -69,15 +59,23 @@ std::vector<ControlSpec> buildControls(const CardVariant& v) {
     rows.push_back({.kind = Kind::Label, .name = v.rulesName, .left = 480, .top = v.rulesTop, .width = 13695,
                     .height = 810, .font = {"Verdana", 8.25, true}, .fore = pairs ? 0x404040 : 0x000080,
                     .align = AlignCenter});
-    rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-    numbers::addPrintPanel(rows, v.panelLeft, v.panelTop, "lblexercise");
     return rows;
 }
 
-std::vector<ArtItem> buildArt(const CardVariant& v) {
-    std::vector<ArtItem> art = numbers::screenHeading(v.title, v.accent, v.leftEmoji, v.rightEmoji);
-    for (int i = 0; i < 3; ++i) numbers::addButtonArt(art, levelButton(v, i), kLevelCaptions[i], 14, 150);
-    return art;
+Design buildDesign(const CardVariant& v) {
+    return {
+        .name = v.screen,
+        .heading = {.look = kNumbersLook, .title = v.title, .accent = v.accent, .leftPicture = v.leftEmoji,
+                    .rightPicture = v.rightEmoji},
+        .frame = {.helpTitle = v.helpTitle, .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW NUMBERS"),
+                  printTool("lblprint", {13320, 2400, 495, 615}, "PRINT", v.panelCue),
+                  starTool("lbltip", {13920, 2400, 495, 615}, "ANSWERS")},
+        .print = {.look = PanelLook::Numbers, .left = v.panelLeft, .top = v.panelTop, .closeCue = v.panelCue},
+        .levels = {levelRow(kLevelNames, kLevelCaptions, v.levelLefts, v.levelWidth,
+                            markerShape(v.marker, {v.markerLefts[0], kMarkerTop, 120, 120}), v.markerLefts,
+                            v.levelResetsPrint ? PanelStep::KeepClosedChooseNew : PanelStep::None)},
+    };
 }
 
 // Control tables outlive the screens made from them.
@@ -87,30 +85,22 @@ const std::vector<ControlSpec>& controlsOf(const CardVariant& v) {
     if (t.empty()) t = buildControls(v);
     return t;
 }
-const std::vector<ArtItem>& artOf(const CardVariant& v) {
-    static std::map<std::string, std::vector<ArtItem>> tables;
-    auto& t = tables[v.screen];
-    if (t.empty()) t = buildArt(v);
-    return t;
-}
-
-std::int16_t& flag(int k) { return M().optflag[std::size_t(k)]; }
 
 } // namespace
 
-CardScreen::CardScreen(const CardVariant& v) : Screen(v.screen, controlsOf(v), artOf(v)), v_(v) {}
+const Design& cardDesign(const CardVariant& v) {
+    static std::map<std::string, Design> designs;
+    auto it = designs.find(v.screen);
+    if (it == designs.end()) it = designs.emplace(v.screen, buildDesign(v)).first;
+    return it->second;
+}
 
-void CardScreen::Form_Load() {
-    bindHandlers();
-    ctl(v_.marker).move(v_.markerLefts[0], kMarkerTop);
-    optval({&flag(1), &flag(2), &flag(3)});
-    flag(1) = 1;
-    numbers::resetPrintPanel(this);
+CardScreen::CardScreen(const CardVariant& v) : FacilityScreen(cardDesign(v), controlsOf(v)), v_(v) {}
+
+void CardScreen::start() {
     deal();
     ctl(v_.rulesName).setCaption(QString(v_.rules));
 }
-
-int CardScreen::level() const { return flag(3) == 1 ? 3 : flag(2) == 1 ? 2 : 1; }
 
 int CardScreen::rightButton(int k) const {
     const std::optional<int> a = wholeNumber(ctl("n1", k).caption());
@@ -120,32 +110,12 @@ int CardScreen::rightButton(int k) const {
     return b ? compareAnswer(*a, *b) : 0;
 }
 
-void CardScreen::bindHandlers() {
-    for (int i = 0; i < 3; ++i) onClick(kLevelNames[i], [this, i] { level_Click(i + 1); });
+void CardScreen::bind() {
     for (int b = 0; b < v_.buttons; ++b) {
         onClick(kSigns[b], [this, b](int k) { choose(b + 1, k); });
         on(kSigns[b], Ev::MouseMove, [this, b](EvArgs& a) { hoverButton(b + 1, a.index); });
     }
     on("Form", Ev::MouseMove, [this](EvArgs&) { hoverButton(0, -1); });
-    onClick("lbltip", [this] { lbltip_Click(); });
-    onClick("lblrefresh", [this] {
-        PlayCue("\\wave\\refresh.wav");
-        deal();
-    });
-    onClick("lblprint", [this] {
-        PlayCue(v_.panelCue);
-        Ctl panel = ctl("picpoption");
-        panel.setHeight(2430);
-        panel.setVisible(true);
-        panel.bringToFront();
-    });
-    onClick("lclose", [this] {
-        PlayCue(v_.panelCue);
-        ctl("picpoption").setVisible(false);
-    });
-    onClick("lblexercise", [this] { lblexercise_Click(); });
-    onClick("lblsolution", [this] { lblsolution_Click(); });
-    attachFrameButtons(this, v_.helpTitle);
 }
 
 void CardScreen::deal() {
@@ -182,22 +152,11 @@ void CardScreen::choose(int button, int k) {
         if (b != button) ctl(kSigns[b - 1], k).setEnabled(false);
 }
 
-void CardScreen::lbltip_Click() {
-    PlayCue("\\wave\\icheck.wav");
+void CardScreen::showAnswers() {
     for (int k = 0; k < kCards; ++k) {
         const int b = rightButton(k);
         if (b >= 1 && b <= v_.buttons) ctl(kSigns[b - 1], k).setPicture(v_.pictures[b - 1].right);
     }
-}
-
-void CardScreen::level_Click(int lv) {
-    chooseOption(this, v_.marker, v_.markerLefts[lv - 1], kMarkerTop, {&flag(1), &flag(2), &flag(3)}, flag(lv));
-    if (v_.levelResetsPrint) {
-        ctl("optnew").setValue(1);
-        ctl("optsame").setEnabled(false);
-        ctl("lblsolution").setEnabled(false);
-    }
-    deal();
 }
 
 void CardScreen::hoverButton(int button, int k) {
@@ -205,26 +164,11 @@ void CardScreen::hoverButton(int button, int k) {
         for (int b = 1; b <= v_.buttons; ++b) ctl(kSigns[b - 1], i).setBoxed(b == button && i == k);
 }
 
-void CardScreen::lblexercise_Click() {
-    PlayCue("\\wave\\print.wav");
-    if (numbers::newChosen(this) || !sheet_) {
-        sheet_ = newChoiceSheet(v_.kind, level());
-        ctl("optsame").setEnabled(true);
-    }
-    Report r = choiceSheet(v_.kind, *sheet_, false);
-    r.refresh();
-    r.show();
-    ctl("picpoption").setVisible(false);
-    ctl("lblsolution").setEnabled(true);
+std::optional<Report> CardScreen::exerciseSheet(bool drawNew) {
+    if (drawNew) sheet_ = newChoiceSheet(programDraws(), v_.kind, level());
+    return choiceSheet(v_.kind, *sheet_, false);
 }
 
-void CardScreen::lblsolution_Click() {
-    if (!sheet_) return;
-    PlayCue("\\wave\\print.wav");
-    Report r = choiceSheet(v_.kind, *sheet_, true);
-    r.refresh();
-    r.show();
-    ctl("picpoption").setVisible(false);
-}
+std::optional<Report> CardScreen::solutionSheet() { return choiceSheet(v_.kind, *sheet_, true); }
 
 } // namespace sb::comparing

@@ -5,7 +5,7 @@
 // sheet of twenty cards to tick. The odd-and-even and the comparing screens
 // are this one design with their own variant table.
 #include "facilities/comparing/comparesheets.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <optional>
 #include <vector>
@@ -51,26 +51,33 @@ struct CardVariant {
 
 const CardVariant& oddEvenVariant();
 const CardVariant& compareVariant();
+// The shared parts of a card screen (kept for the run).
+const facility::Design& cardDesign(const CardVariant& v);
 
-class CardScreen : public Screen {
+class CardScreen : public facility::FacilityScreen {
 public:
     explicit CardScreen(const CardVariant& v);
-    void Form_Load() override;
 
     // The kept sheet of the last EXERCISE print, if any.
     const std::optional<ChoiceSheet>& keptSheet() const { return sheet_; }
 
+protected:
+    void bind() override;
+    void start() override;
+    void levelChosen(int, int) override { deal(); }
+    void refreshClicked() override { deal(); }
+    void starToolClicked(int) override { showAnswers(); }
+    bool sheetKept() const override { return sheet_.has_value(); }
+    bool printReady(bool solution) const override { return !solution || sheet_; }
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
+
 private:
-    int level() const;
     int rightButton(int k) const; // the button that answers card k
-    void bindHandlers();
     void deal();                  // oddevennum / comnum
     void choose(int button, int k);
-    void lbltip_Click();
-    void level_Click(int level);
+    void showAnswers();
     void hoverButton(int button, int k);
-    void lblexercise_Click();
-    void lblsolution_Click();
 
     const CardVariant& v_;
     std::optional<ChoiceSheet> sheet_;

@@ -101,7 +101,9 @@ class comparenumform : public CardScreen {
 public:
     comparenumform() : CardScreen(compareVariant()) {}
 };
-SB_REGISTER_SCREEN("oddevenform", oddevenform)
-SB_REGISTER_SCREEN("comparenumform", comparenumform)
+const facility::Design& oddEvenDesign() { return cardDesign(oddEvenVariant()); }
+const facility::Design& compareDesign() { return cardDesign(compareVariant()); }
+SB_REGISTER_FACILITY("oddevenform", oddevenform, oddEvenDesign)
+SB_REGISTER_FACILITY("comparenumform", comparenumform, compareDesign)
 
 } // namespace sb::comparing

@@ -67,7 +67,9 @@ ReportDesign headed(const QString& name, const QString& caption, const QString& 
 
 // ---------------------------------------------------------------- DataReport23
 
-ArrangeSheet newArrangeSheet(int level) { return {level, sheetSection(programDraws(), level), sheetSection(programDraws(), level)}; }
+ArrangeSheet newArrangeSheet(Draws& draws, int level) {
+    return {level, sheetSection(draws, level), sheetSection(draws, level)};
+}
 
 QString arrangeSheetTitle(int level) { return QString("ARRANGE ") + levelDigits(level) + " NUMBERS"; }
 
@@ -189,17 +191,17 @@ int oddEvenCaptionNumber(int cell, int choice) {
 
 } // namespace
 
-ChoiceSheet newChoiceSheet(ChoiceKind kind, int level) {
+ChoiceSheet newChoiceSheet(Draws& draws, ChoiceKind kind, int level) {
     ChoiceSheet s;
     s.level = level;
     if (kind == ChoiceKind::OddEven) {
         const double spread = level == 3 ? 7001 : level == 2 ? 701 : 71;
         const double low = level == 3 ? 1000 : level == 2 ? 100 : 10;
-        for (int k = 0; k < 20; ++k) s.numbers.append(roundDraw(programDraws(), spread, low));
+        for (int k = 0; k < 20; ++k) s.numbers.append(roundDraw(draws, spread, low));
     } else {
         const int lo = level == 3 ? 1000 : level == 2 ? 100 : 10;
         const int hi = level == 3 ? 9000 : level == 2 ? 900 : 90;
-        for (int k = 0; k < 40; ++k) s.numbers.append(roundDraw(programDraws(), hi - lo + 1, lo));
+        for (int k = 0; k < 40; ++k) s.numbers.append(roundDraw(draws, hi - lo + 1, lo));
     }
     return s;
 }
@@ -347,11 +349,11 @@ Report seriesSheet(const SeriesSheet& s, bool solution) {
 
 // ---------------------------------------------------------------- DataReport5
 
-RoundSheet newRoundSheet(int level, int step) {
+RoundSheet newRoundSheet(Draws& draws, int level, int step) {
     RoundSheet s{level, step, {}};
     const int lower = level == 3 ? 1000 : level == 2 ? 100 : 10;
     const int upper = level == 3 ? 7999 : level == 2 ? 799 : 79;
-    for (int k = 0; k < 15; ++k) s.numbers.append(Random::below(upper - lower + 1) + lower);
+    for (int k = 0; k < 15; ++k) s.numbers.append(draws.below(upper - lower + 1) + lower);
     return s;
 }
 

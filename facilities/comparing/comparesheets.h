@@ -16,7 +16,7 @@ struct ArrangeSheet {
     QList<int> first;  // least to greatest, nine numbers
     QList<int> second; // greatest to least, nine numbers
 };
-ArrangeSheet newArrangeSheet(int level);
+ArrangeSheet newArrangeSheet(Draws& draws, int level);
 QString arrangeSheetTitle(int level);
 ReportDesign arrangeLayout();
 Report arrangeSheet(const ArrangeSheet& s, bool solution);
@@ -28,7 +28,7 @@ struct ChoiceSheet {
     int level = 1;
     QList<int> numbers; // odd/even: 20; compare: 20 left numbers then 20 right numbers
 };
-ChoiceSheet newChoiceSheet(ChoiceKind kind, int level);
+ChoiceSheet newChoiceSheet(Draws& draws, ChoiceKind kind, int level);
 QString choiceSheetTitle(ChoiceKind kind, int level);
 ReportDesign choiceLayout(ChoiceKind kind);
 Report choiceSheet(ChoiceKind kind, const ChoiceSheet& s, bool solution);
@@ -45,7 +45,7 @@ struct RoundSheet {
     int step = 10;
     QList<int> numbers; // fifteen, three to a band
 };
-RoundSheet newRoundSheet(int level, int step);
+RoundSheet newRoundSheet(Draws& draws, int level, int step);
 ReportDesign roundLayout();
 Report roundSheet(const RoundSheet& s, bool solution);
 

@@ -1,13 +1,12 @@
 // The rounding screen: a number on a line between two multiples of ten,
 // hundred or thousand, and the child picks the end it rounds to.
 #include "facilities/comparing/comparesheets.h"
-#include "facilities/numbers/numbersui.h"
+#include "facilities/comparing/levelrow.h"
 #include "platform/cues.h"
 #include "platform/random.h"
-#include "platform/screen.h"
-#include "shell/modulestate.h"
+#include "shell/facility.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <optional>
 #include <vector>
@@ -15,6 +14,8 @@
 namespace sb::comparing {
 
 namespace {
+
+using namespace facility;
 
 const char* const kDigitNames[3] = {"optnum1", "optnum2", "optnum3"};
 const char* const kDigitCaptions[3] = {"2-DIGIT", "3-DIGIT", "4-DIGIT"};
@@ -27,11 +28,7 @@ constexpr int kTargetMarkers[3] = {3855, 6260, 8655};
 constexpr int kTargetMarkerTops[3] = {5260, 5265, 5265};
 constexpr int kSegmentLefts[10] = {3045, 3900, 4755, 5595, 6450, 7305, 8160, 9015, 9855, 10710};
 constexpr std::int64_t kButtonText = 0x000000, kWhite = 0xFFFFFF;
-
-ControlSpec digitButton(int i) {
-    return {.kind = Kind::Label, .name = kDigitNames[i], .left = kDigitLefts[i], .top = 2520, .width = 1455,
-            .height = 375};
-}
+constexpr state::Flags kTargets{5, 3};
 
 QString segmentPicture(int k) { return QString("\\round\\%1.jpg").arg(k); }
 
@@ -43,13 +40,8 @@ const std::vector<ControlSpec>& controls() {
                         "rounding number.",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
-        for (int i = 0; i < 3; ++i) rows.push_back(digitButton(i));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape1", .left = 4720, .top = 2640, .width = 120,
-                        .height = 120, .fill = 0, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2475, .width = 495,
-                        .height = 495, .tip = "NEW NUMBER", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 615,
-                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back(slot(Part::Levels));
+        rows.push_back(slot(Part::Tools));
         rows.push_back({.kind = Kind::Label, .name = "lblrnum", .left = 6360, .top = 3960, .width = 1935,
                         .height = 375, .font = {"Verdana", 12, true}, .fore = 0x000080, .back = 0xFFFFFF,
                         .align = AlignCenter, .boxed = true});
@@ -86,41 +78,46 @@ const std::vector<ControlSpec>& controls() {
                         .stretch = true});
         rows.push_back({.kind = Kind::Label, .name = "lblround", .left = 360, .top = 9240, .width = 13815,
                         .height = 255, .font = {"Verdana", 9.75, true}, .fore = 0x404000, .align = AlignCenter});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        numbers::addPrintPanel(rows, 6120, 3720, "lblexercise");
         return rows;
     }();
     return c;
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art =
-            numbers::screenHeading("ROUND THE NUMBERS", 1, "\xF0\x9F\x8E\xAF", "\xF0\x9F\x90\xA2");
-        for (int i = 0; i < 3; ++i) numbers::addButtonArt(art, digitButton(i), kDigitCaptions[i], 14, 150);
-        art.push_back({.kind = ArtKind::Panel, .left = 2400, .top = 3600, .width = 10000, .height = 4300});
-        return art;
-    }();
+    static const std::vector<ArtItem> a = {
+        {.kind = ArtKind::Panel, .left = 2400, .top = 3600, .width = 10000, .height = 4300},
+    };
     return a;
 }
 
-std::int16_t& flag(int k) { return M().optflag[std::size_t(k)]; }
+// The digit buttons are the levels. The rounding targets are the screen's
+// own buttons: the digits enable them (a nearest 1000 needs four digits),
+// and a new digit level sets them back to the nearest 10.
+const Design& screenDesign() {
+    static const Design d{
+        .name = "roundnumform",
+        .heading = {.look = kNumbersLook, .title = "ROUND THE NUMBERS", .accent = 1,
+                    .leftPicture = "\xF0\x9F\x8E\xAF", .rightPicture = "\xF0\x9F\x90\xA2"},
+        .frame = {.helpTitle = "ROUNDING NUMBERS", .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {13320, 2475, 495, 495}, "NEW NUMBER"),
+                  printTool("lblprint", {13800, 2400, 615, 615})},
+        .print = {.look = PanelLook::Numbers, .top = 3720, .closeCue = kPrintCue},
+        .levels = {levelRow(kDigitNames, kDigitCaptions, kDigitLefts, 1455,
+                            markerShape("Shape1", {kDigitMarkers[0], 2640, 120, 120}), kDigitMarkers,
+                            PanelStep::KeepClosedChooseNew)},
+    };
+    return d;
+}
 
 } // namespace
 
-class roundnumform : public Screen {
+class roundnumform : public FacilityScreen {
 public:
-    roundnumform() : Screen("roundnumform", controls(), artwork()) {}
+    roundnumform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        ctl("Shape1").move(4720, 2640);
-        optval();
-        flag(1) = 1;
-        ctl("Shape2").move(3855, 5260);
-        numbers::resetPrintPanel(this);
-        optval1();
-        flag(5) = 1;
+protected:
+    void start() override {
+        chooseTarget(1);
         Random::reseedFromClock();
         n = roundNumber(programDraws(), 1);
         ctl("lblrnum").setCaption(QString::number(n));
@@ -133,24 +130,39 @@ public:
         ctl("lblround").setCaption({});
     }
 
+    void levelChosen(int, int) override {
+        chooseTarget(1);
+        rnumproc();
+    }
+    void refreshClicked() override { rnumproc(); }
+
+    // initroundlist: new numbers unless SAME is chosen, kept with the level and target they were printed for.
+    bool sheetKept() const override { return sheet_.has_value(); }
+    bool printReady(bool solution) const override { return !solution || sheet_; }
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) sheet_ = newRoundSheet(programDraws(), level(), stepOfTarget(target()));
+        return roundSheet(*sheet_, false);
+    }
+    std::optional<Report> solutionSheet() override { return roundSheet(*sheet_, true); }
+
 private:
     int n = 0, r = 0, step = 10, half = 5;
     std::optional<RoundSheet> sheet_;
 
-    static void optval() { sb::optval({&flag(1), &flag(2), &flag(3)}); }
-    static void optval1() { sb::optval({&flag(5), &flag(6), &flag(7)}); }
-    static int level() { return flag(3) == 1 ? 3 : flag(2) == 1 ? 2 : 1; }
-    static int target() { return flag(7) == 1 ? 3 : flag(6) == 1 ? 2 : 1; }
+    static int target() { return kTargets.chosen(); }
 
-    void bindHandlers() {
-        for (int i = 0; i < 3; ++i) {
-            onClick(kDigitNames[i], [this, i] { optnum_Click(i + 1); });
-            onClick(kTargetNames[i], [this, i] { optnear_Click(i + 1); });
-        }
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            rnumproc();
-        });
+    void chooseTarget(int t) {
+        ctl("Shape2").move(kTargetMarkers[t - 1], kTargetMarkerTops[t - 1]);
+        kTargets.choose(t);
+    }
+
+    void bind() override {
+        for (int i = 0; i < 3; ++i)
+            onClick(kTargetNames[i], [this, i] {
+                PlayCue("\\wave\\rbutton.wav");
+                chooseTarget(i + 1);
+                rnumproc();
+            });
         onClick("lblopt", [this](int k) { lblopt_Click(k); });
         on("lblopt", Ev::MouseMove, [this](EvArgs& a) {
             for (int k = 1; k <= 2; ++k) ctl("imgan", k).setBoxed(k == a.index);
@@ -163,9 +175,6 @@ private:
             for (int i = 1; i <= 10; ++i) ctl("imgnum", i).setPicture(segmentPicture(i));
             ctl("imgnum", k).setPicture(segmentPicture(11));
         });
-        worked::wirePrintPanel(
-            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
-        attachFrameButtons(this, "ROUNDING NUMBERS");
     }
 
     void enableTargets() {
@@ -210,28 +219,6 @@ private:
         return line;
     }
 
-    void optnum_Click(int lv) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape1").move(kDigitMarkers[lv - 1], 2640);
-        optval();
-        ctl("lblsolution").setEnabled(false);
-        ctl("optsame").setEnabled(false);
-        ctl("optnew").setValue(1);
-        flag(lv) = 1;
-        optval1();
-        flag(5) = 1;
-        ctl("Shape2").move(kTargetMarkers[0], kTargetMarkerTops[0]);
-        rnumproc();
-    }
-
-    void optnear_Click(int t) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape2").move(kTargetMarkers[t - 1], kTargetMarkerTops[t - 1]);
-        optval1();
-        flag(4 + t) = 1;
-        rnumproc();
-    }
-
     void lblopt_Click(int k) {
         if (k < 1 || k > 2) return;
         PlayCue("\\wave\\fac2s1.wav");
@@ -246,31 +233,7 @@ private:
         ctl("lblopt", k).setForeColor(kWhite);
         showMark(ctl("ians"), right ? Mark::Right : Mark::Wrong);
     }
-
-    // initroundlist: new numbers unless SAME is chosen, kept with the level and target they were printed for.
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (numbers::newChosen(this) || !sheet_) {
-            sheet_ = newRoundSheet(level(), stepOfTarget(target()));
-            ctl("optsame").setEnabled(true);
-        }
-        ctl("lblsolution").setEnabled(true);
-        show(roundSheet(*sheet_, false));
-    }
-
-    void lblsolution_Click() {
-        if (!sheet_) return;
-        PlayCue("\\wave\\print.wav");
-        show(roundSheet(*sheet_, true));
-    }
-
-    void show(Report rep) {
-        rep.refresh();
-        rep.show();
-        ctl("picpoption").setVisible(false);
-        ctl("lblsolution").setEnabled(true);
-    }
 };
-SB_REGISTER_SCREEN("roundnumform", roundnumform)
+SB_REGISTER_FACILITY("roundnumform", roundnumform, screenDesign)
 
 } // namespace sb::comparing

@@ -1,13 +1,12 @@
 // The series screen: ten rising series of eight terms with some left blank;
 // each row's mark follows every change, and its star names the step.
 #include "facilities/comparing/comparesheets.h"
-#include "facilities/numbers/numbersui.h"
+#include "facilities/comparing/levelrow.h"
 #include "platform/cues.h"
 #include "platform/random.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <array>
 #include <optional>
@@ -16,6 +15,8 @@
 namespace sb::comparing {
 
 namespace {
+
+using namespace facility;
 
 struct RowDesign {
     const char* container;
@@ -44,11 +45,6 @@ constexpr int kLevelLefts[3] = {5040, 6840, 8640};
 constexpr int kMarkerLefts[3] = {4910, 6680, 8475};
 constexpr int kTerms = 8;
 
-ControlSpec levelButton(int i) {
-    return {.kind = Kind::Label, .name = kLevelNames[i], .left = kLevelLefts[i], .top = 2520, .width = 1335,
-            .height = 375};
-}
-
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
@@ -56,13 +52,8 @@ const std::vector<ControlSpec>& controls() {
              .caption = "Write the correct numbers and finish the series. For any hint click on the star button.",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
-        for (int i = 0; i < 3; ++i) rows.push_back(levelButton(i));
-        rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 4910, .top = 2640, .width = 120,
-                        .height = 120, .fill = 0, .border = kNone});
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2400, .width = 495,
-                        .height = 615, .tip = "NEW SERIES", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 495,
-                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back(slot(Part::Levels));
+        rows.push_back(slot(Part::Tools));
         for (int r = 0; r < 10; ++r) {
             const RowDesign& d = kRows[r];
             rows.push_back({.kind = Kind::PictureBox, .name = d.container, .left = d.left, .top = d.top,
@@ -82,40 +73,55 @@ const std::vector<ControlSpec>& controls() {
         // The grey line between the two columns of rows.
         rows.push_back({.kind = Kind::Line, .name = "Line1", .left = 7200, .top = 3000, .border = 0x808080,
                         .x2 = 7200, .y2 = 10440});
-        rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
-        numbers::addPrintPanel(rows, 6120, 4080, "lblexercise");
         return rows;
     }();
     return c;
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art =
-            numbers::screenHeading("FINISH THE SERIES", 2, "\xF0\x9F\x94\x9C", "\xF0\x9F\x90\x9D");
-        for (int i = 0; i < 3; ++i) numbers::addButtonArt(art, levelButton(i), kLevelCaptions[i], 14, 150);
-        art.push_back({.kind = ArtKind::Panel, .left = 360, .top = 3000, .width = 13935, .height = 7440});
-        return art;
-    }();
+    static const std::vector<ArtItem> a = {
+        {.kind = ArtKind::Panel, .left = 360, .top = 3000, .width = 13935, .height = 7440},
+    };
     return a;
 }
 
-std::int16_t& flag(int k) { return M().optflag[std::size_t(k)]; }
+// A level choice hides the panel and leaves SOLUTION on only while a sheet
+// is kept: the kept sheet answers itself at its own level; without one
+// there is nothing to solve.
+const Design& screenDesign() {
+    static const Design d{
+        .name = "seriesform",
+        .heading = {.look = kNumbersLook, .title = "FINISH THE SERIES", .accent = 2,
+                    .leftPicture = "\xF0\x9F\x94\x9C", .rightPicture = "\xF0\x9F\x90\x9D"},
+        .frame = {.helpTitle = "NUMBER SEQUENCES", .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW SERIES"),
+                  printTool("lblprint", {13800, 2400, 495, 615})},
+        .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
+        .levels = {levelRow(kLevelNames, kLevelCaptions, kLevelLefts, 1335,
+                            markerShape("Shape4", {kMarkerLefts[0], 2640, 120, 120}), kMarkerLefts,
+                            PanelStep::SeriesRule)},
+    };
+    return d;
+}
 
 } // namespace
 
-class seriesform : public Screen {
+class seriesform : public FacilityScreen {
 public:
-    seriesform() : Screen("seriesform", controls(), artwork()) {}
+    seriesform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        ctl("Shape4").move(4910, 2640);
-        numbers::resetPrintPanel(this);
-        optval();
-        flag(1) = 1;
-        series();
+protected:
+    void start() override { series(); }
+    void levelChosen(int, int) override { series(); }
+    void refreshClicked() override { series(); }
+
+    bool sheetKept() const override { return sheet_.has_value(); }
+    bool printReady(bool solution) const override { return !solution || sheet_; }
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) sheet_ = newSeriesSheet(programDraws(), level());
+        return seriesSheet(*sheet_, false);
     }
+    std::optional<Report> solutionSheet() override { return seriesSheet(*sheet_, true); }
 
 private:
     std::array<int, 11> step{};          // step(1..10)
@@ -123,15 +129,7 @@ private:
     int boxcount = 0;
     std::optional<SeriesSheet> sheet_;
 
-    static void optval() { sb::optval({&flag(1), &flag(2), &flag(3)}); }
-    static int level() { return flag(3) == 1 ? 3 : flag(2) == 1 ? 2 : 1; }
-
-    void bindHandlers() {
-        for (int i = 0; i < 3; ++i) onClick(kLevelNames[i], [this, i] { level_Click(i + 1); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            series();
-        });
+    void bind() override {
         onClick("iauto", [this](int r) {
             PlayCue("\\wave\\icheck.wav");
             if (r >= 1 && r <= 10) ctl("lblhint", r).setCaption(seriesHint(step[std::size_t(r)]));
@@ -144,9 +142,6 @@ private:
             attachDigitBox(this, kBoxArrays[r - 1]);
             on(kBoxArrays[r - 1], Ev::Change, [this, r](EvArgs&) { checkRow(r); });
         }
-        worked::wirePrintPanel(
-            this, [this](bool solution) { solution ? lblsolution_Click() : lblexercise_Click(); });
-        attachFrameButtons(this, "NUMBER SEQUENCES");
     }
 
     void series() {
@@ -181,42 +176,7 @@ private:
         }
         showMark(ctl("ians", r), seriesRowRight(boxes, terms_[std::size_t(r)]) ? Mark::Right : Mark::Wrong);
     }
-
-    void level_Click(int lv) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kMarkerLefts[lv - 1], 2640);
-        optval();
-        ctl("picpoption").setVisible(false);
-        // The kept sheet answers itself at its own level; without one there is nothing to solve.
-        ctl("lblsolution").setEnabled(sheet_.has_value());
-        ctl("optsame").setEnabled(false);
-        ctl("optnew").setValue(1);
-        flag(lv) = 1;
-        series();
-    }
-
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (numbers::newChosen(this) || !sheet_) {
-            sheet_ = newSeriesSheet(programDraws(), level());
-            ctl("optsame").setEnabled(true);
-        }
-        show(seriesSheet(*sheet_, false));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        if (!sheet_) return;
-        PlayCue("\\wave\\print.wav");
-        show(seriesSheet(*sheet_, true));
-    }
-
-    void show(Report r) {
-        r.refresh();
-        r.show();
-        ctl("picpoption").setVisible(false);
-    }
 };
-SB_REGISTER_SCREEN("seriesform", seriesform)
+SB_REGISTER_FACILITY("seriesform", seriesform, screenDesign)
 
 } // namespace sb::comparing

@@ -2,7 +2,7 @@
 // aloud by its speaker button with the word being heard selected.
 #include "facilities/english/sentencelists.h"
 #include "facilities/english/speakboxes.h"
-#include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 
 namespace sb::english {
 
@@ -38,44 +38,38 @@ const std::vector<ArtItem>& art() {
     return a;
 }
 
-struct LevelButton {
-    const char* name;
-    int markerLeft;
-    int levelno;
-};
-constexpr LevelButton kLevels[3] = {{"lbleasy", 4900, 1}, {"lblmedium", 6680, 2}, {"lblhard", 8460, 3}};
-constexpr int kMarkerTop = 2660;
+const facility::Design& design() {
+    static const facility::Design d = speakBoxScreenDesign(kSentences);
+    return d;
+}
+
 constexpr int kShown = 5;
 
 } // namespace
 
 class csenform : public SpeakBoxesScreen {
 public:
-    csenform() : SpeakBoxesScreen(kSentences, rows(), art()) {}
+    csenform() : SpeakBoxesScreen(kSentences, design(), rows(), art()) {}
 
 protected:
     void loadContent() override {
-        for (const LevelButton& b : kLevels) onClick(b.name, [this, b] { level_Click(b); });
         M().stepcount = 1;
-        M().levelno = 1;
+        state::Spelling().difficulty = 1;
         ctl("srate").setValue(4);
         fillSentenceScreenLists(lists);
-        ctl("Shape4").move(kLevels[0].markerLeft, kMarkerTop);
         drawSentences(1);
     }
+    void levelChosen(int, int level) override {
+        drawSentences(level);
+        state::Spelling().difficulty = level;
+    }
 
-    void refreshContent() override { drawSentences(M().levelno); }
+    void refreshContent() override { drawSentences(state::Spelling().difficulty); }
     void setSpeakIndex(int index) override { speakindex = std::int16_t(index); }
     int speakIndex() const override { return speakindex; }
     int speakRate() const override { return -ctl("srate").value(); }
 
 private:
-    void level_Click(const LevelButton& b) {
-        ctl("Shape4").move(b.markerLeft, kMarkerTop);
-        drawSentences(b.levelno);
-        M().levelno = b.levelno;
-    }
-
     // Five different places of the level's list, in a fresh random order.
     void drawSentences(int levelno) {
         ShufflePermutation(int(lists.level(levelno).size()));
@@ -90,6 +84,6 @@ private:
     SentenceLists lists;
     std::int16_t speakindex = 0;
 };
-SB_REGISTER_SCREEN("csenform", csenform)
+SB_REGISTER_FACILITY("csenform", csenform, design)
 
 } // namespace sb::english

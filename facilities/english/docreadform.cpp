@@ -10,7 +10,6 @@
 #include "platform/speech.h"
 #include "platform/twips.h"
 #include "shell/modulestate.h"
-#include "shell/screenservices.h"
 
 #include <QPainter>
 
@@ -52,30 +51,15 @@ const std::vector<ControlSpec>& rows() {
          .max = 10, .value = 4, .smallChange = 1, .largeChange = 2},
         {.kind = Kind::Label, .name = "Label1", .left = 410, .top = 2590, .width = 1455, .height = 375,
          .caption = "SOUND SPEED", .font = {"Arial", 9.75, true}},
-        {.kind = Kind::Label, .name = "lblreset", .left = 13680, .top = 2400, .width = 735, .height = 615,
-         .tip = "CLEAR", .glyph = art::Glyph::Refresh},
+        facility::slot(facility::Part::Tool, 0),
         {.kind = Kind::Check, .name = "chkSpFlagAync", .left = 4560, .top = 600, .width = 1215, .height = 255,
          .caption = "FlagsAsync", .visible = false},
-        {.kind = Kind::Label, .name = "lblminimize", .left = 13740, .top = 30, .width = 345, .height = 345,
-         .tip = "MINIMIZE", .glyph = art::Glyph::Minimize},
-        {.kind = Kind::Label, .name = "lblclose", .left = 14240, .top = 30, .width = 345, .height = 345,
-         .tip = "CLOSE", .glyph = art::Glyph::Close},
     };
     return r;
 }
 
 const std::vector<ArtItem>& art() {
     static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Background, .accent = kAccent},
-        {.kind = ArtKind::Text, .left = 3300, .top = 120, .width = 8055, .height = 300, .text = "LEVEL 9 - ENGLISH",
-         .size = 14},
-        {.kind = ArtKind::Title, .left = 3300, .top = 450, .width = 8055, .height = 900,
-         .text = "WRITE, LISTEN AND LEARN TO READ", .accent = kAccent},
-        {.kind = ArtKind::Emoji, .left = 1900, .top = 420, .width = 980, .height = 980,
-         .emoji = "\xE2\x9C\x8D\xEF\xB8\x8F"}, // writing hand
-        {.kind = ArtKind::Emoji, .left = 11800, .top = 420, .width = 980, .height = 980,
-         .emoji = "\xF0\x9F\x93\x96"}, // open book
-        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = kAccent},
         {.kind = ArtKind::Panel, .left = kAutoText.left, .top = kAutoText.top + 30, .width = kAutoText.width,
          .height = kAutoText.height - 60},
         {.kind = ArtKind::Emoji, .left = kAutoText.left + 90, .top = kAutoText.top + 90, .width = 435, .height = 435,
@@ -86,6 +70,19 @@ const std::vector<ArtItem>& art() {
         {.kind = ArtKind::Panel, .left = 900, .top = 8010, .width = 12825, .height = 2055, .text = "WORDS READ"},
     };
     return a;
+}
+
+const facility::Design& design() {
+    static const facility::Design d{
+        .name = "docreadform",
+        .width = kEnglishScreenWidth,
+        .heading = levelNineHeading("WRITE, LISTEN AND LEARN TO READ", kAccent,
+                                    "\xE2\x9C\x8D\xEF\xB8\x8F", // writing hand
+                                    "\xF0\x9F\x93\x96"),           // open book
+        .frame = {.at = facility::kEnglishFrame},
+        .tools = {facility::refreshTool("lblreset", {13680, 2400, 735, 615}, "CLEAR")},
+    };
+    return d;
 }
 
 QRect pxRect(int left, int top, int width, int height) { return {toPx(left), toPx(top), toPx(width), toPx(height)}; }
@@ -128,18 +125,26 @@ QPixmap autoTextLit() {
 
 } // namespace
 
-class docreadform : public Screen {
+class docreadform : public facility::FacilityScreen {
 public:
-    docreadform() : Screen("docreadform", rows(), art(), kEnglishScreenWidth, 10800) {}
+    docreadform() : FacilityScreen(design(), rows(), art()) {}
 
-    void Form_Load() override {
+    void Form_Unload() override {
+        if (speech) speech->close();
+        if (wordvoice) wordvoice->Purge();
+    }
+
+protected:
+    void prepare() override {
         speech = std::make_unique<HighlightedSpeech>(this, M().m_speakFlags);
         wordvoice = new Voice(this);
         wordvoice->setObjectName("wordvoice");
         speech->afterHighlight = [this] { addReadWord(); };
         speech->afterWord = [this] { ctl("splist").setEnabled(false); };
         speech->afterEnd = [this] { stoppedLook(true); };
-        bindHandlers();
+    }
+
+    void start() override {
         ctl("imgpcontrol").setPixmap(playControlsLit(), "/playcontrols-lit");
         ctl("imga").setPixmap(autoTextLit(), "/autotext-lit");
 
@@ -154,24 +159,19 @@ public:
         ctl("Text1").setFocus();
     }
 
-    void Form_Unload() override {
-        if (speech) speech->close();
-        if (wordvoice) wordvoice->Purge();
-    }
-
-private:
-    void bindHandlers() {
+    void bind() override {
         onClick("lblplay", [this] { lblplay_Click(); });
         onClick("lblpause", [this] { lblpause_Click(); });
         onClick("lblautotext", [this] { lblautotext_Click(); });
         on("lblautotext", Ev::MouseMove, [this](EvArgs&) { ctl("imga").setVisible(true); });
         on("Form", Ev::MouseMove, [this](EvArgs&) { ctl("imga").setVisible(false); });
-        onClick("lblreset", [this] { lblreset_Click(); });
         onClick("splist", [this] { splist_Click(); });
         on("txtedit", Ev::Change, [this](EvArgs&) { txtedit_Change(); });
-        attachFrameButtons(this, QString());
     }
 
+    void refreshClicked() override { clearText(); }
+
+private:
     // Play, pause and the list as the reading state shows them.
     void stoppedLook(bool listUsable) {
         ctl("imgpcontrol").setVisible(false);
@@ -251,8 +251,7 @@ private:
         ctl("splist").setEnabled(false);
     }
 
-    void lblreset_Click() {
-        PlayCue("\\wave\\refresh.wav");
+    void clearText() {
         // The old text goes for good, also a paused one: the next play reads what is in the box then.
         speech->stop();
         pauseflag = 0;
@@ -277,6 +276,6 @@ private:
     QStringList autotextlist;
     int pauseflag = 0;
 };
-SB_REGISTER_SCREEN("docreadform", docreadform)
+SB_REGISTER_FACILITY("docreadform", docreadform, design)
 
 } // namespace sb::english

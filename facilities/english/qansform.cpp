@@ -46,13 +46,18 @@ const std::vector<ArtItem>& art() {
     return a;
 }
 
+const facility::Design& design() {
+    static const facility::Design d = speakBoxScreenDesign(kQuestions);
+    return d;
+}
+
 constexpr int kRate = -1;
 
 } // namespace
 
 class qansform : public SpeakBoxesScreen {
 public:
-    qansform() : SpeakBoxesScreen(kQuestions, rows(), art()) {}
+    qansform() : SpeakBoxesScreen(kQuestions, design(), rows(), art()) {}
 
 protected:
     void loadContent() override {
@@ -75,6 +80,6 @@ private:
         for (int row = 0; row < 3; ++row) ctl("tsen", row).setText(qalist(row, q));
     }
 };
-SB_REGISTER_SCREEN("qansform", qansform)
+SB_REGISTER_FACILITY("qansform", qansform, design)
 
 } // namespace sb::english

@@ -4,7 +4,7 @@
 // word being heard selected, a refresh button and the frame buttons. The
 // sentence screen adds a speed slider and three level buttons.
 #include "facilities/english/highlightedspeech.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,13 +39,17 @@ struct SpeakBoxesDesign {
 
 std::vector<ControlSpec> speakBoxRows(const SpeakBoxesDesign& d);
 std::vector<ArtItem> speakBoxArt(const SpeakBoxesDesign& d);
+// The heading of the level's speaking and reading screens.
+facility::Heading levelNineHeading(const char* title, int accent, const char* leftEmoji, const char* rightEmoji);
+// The heading, refresh tool, frame buttons and (with levels) the level
+// buttons of a screen of this design.
+facility::Design speakBoxScreenDesign(const SpeakBoxesDesign& d);
 
-class SpeakBoxesScreen : public Screen {
+class SpeakBoxesScreen : public facility::FacilityScreen {
 public:
-    explicit SpeakBoxesScreen(const SpeakBoxesDesign& d, std::span<const ControlSpec> rows,
-                              std::span<const ArtItem> art);
+    SpeakBoxesScreen(const SpeakBoxesDesign& d, const facility::Design& design, std::span<const ControlSpec> rows,
+                     std::span<const ArtItem> art);
 
-    void Form_Load() override;
     void Form_Unload() override;
 
 protected:
@@ -58,8 +62,12 @@ protected:
     virtual int speakIndex() const = 0;
     virtual int speakRate() const = 0;
 
+    void prepare() override;
+    void bind() override;
+    void start() override;
+    void refreshClicked() override;
+
     void lsound_Click(int index);
-    void lblreset_Click();
 
     std::unique_ptr<HighlightedSpeech> speech;
     std::int32_t m_speakFlags = 0;

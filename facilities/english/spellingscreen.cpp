@@ -4,7 +4,7 @@
 #include "platform/cues.h"
 #include "platform/speech.h"
 #include "platform/twips.h"
-#include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
 
@@ -165,21 +165,7 @@ std::vector<ControlSpec> makeControls(const SpellingVariant& v) {
                  .width = 375,
                  .height = 375,
                  .picture = "/que1.gif"});
-    for (int k = 0; k < 3; ++k)
-        c.push_back({.kind = Kind::Label,
-                     .name = kLevelNames[k],
-                     .left = kLevelLefts[k],
-                     .top = 2520,
-                     .width = kLevelWidths[k],
-                     .height = 375});
-    c.push_back({.kind = Kind::Shape,
-                 .name = "Shape4",
-                 .left = v.markerLefts[0],
-                 .top = v.markerTop,
-                 .width = 120,
-                 .height = 120,
-                 .fill = 0,
-                 .border = kNone});
+    c.push_back(facility::slot(facility::Part::Levels));
     c.push_back({.kind = Kind::Label,
                  .name = "lblcapital",
                  .left = v.capitalLeft,
@@ -246,26 +232,10 @@ std::vector<ControlSpec> makeControls(const SpellingVariant& v) {
         c.push_back({.kind = Kind::Timer, .name = "Timer2", .enabled = false, .interval = 200});
     }
     c.push_back({.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 200});
-    c.push_back({.kind = Kind::Label,
-                 .name = "lblminimize",
-                 .left = 13740,
-                 .top = 30,
-                 .width = 345,
-                 .height = 345,
-                 .tip = "MINIMIZE",
-                 .glyph = art::Glyph::Minimize});
-    c.push_back({.kind = Kind::Label,
-                 .name = "lblclose",
-                 .left = 14240,
-                 .top = 30,
-                 .width = 345,
-                 .height = 345,
-                 .tip = "CLOSE",
-                 .glyph = art::Glyph::Close});
     return c;
 }
 
-std::span<const ControlSpec> controlsOf(const SpellingVariant& v) {
+std::span<const ControlSpec> ownControls(const SpellingVariant& v) {
     static std::map<QString, std::vector<ControlSpec>> tables;
     auto& t = tables[v.name];
     if (t.empty()) t = makeControls(v);
@@ -324,15 +294,46 @@ QStringList spellingArtworkTexts(const SpellingVariant& v) {
     return texts;
 }
 
+const facility::Design& spellingDesign(const SpellingVariant& v) {
+    using namespace facility;
+    static std::map<QString, Design> designs;
+    auto it = designs.find(v.name);
+    if (it != designs.end()) return it->second;
+    // The picture screen's read-back spot sits in the header: the title box makes room for it.
+    const bool look = v.kind == SpellKind::Look;
+    Levels levels{.marker = markerShape("Shape4", {v.markerLefts[0], v.markerTop, 120, 120}),
+                  .cue = "",
+                  .initial = 1};
+    for (int k = 0; k < 3; ++k) {
+        levels.buttons.push_back(levelButton(kLevelNames[k], {kLevelLefts[k], 2520, kLevelWidths[k], 375}));
+        levels.markerAt.push_back({v.markerLefts[k], v.markerTop});
+    }
+    Design d{.name = v.name,
+             .width = kScreenWidth,
+             .height = kScreenHeight,
+             .screenAccent = v.accent,
+             .heading = {.look = kBannerLook,
+                         .title = v.title,
+                         .accent = v.accent,
+                         .banner = {.programName = kProgramName,
+                                    .tagline = kTagline,
+                                    .lines = {kFeatureLines[0], kFeatureLines[1], kFeatureLines[2]},
+                                    .titleWidth = look ? 4000 : 5100,
+                                    .titleSize = look ? 15 : 20,
+                                    .linesLeft = look ? 8950 : 10100,
+                                    .speaker = look}},
+             .frame = {.at = kEnglishFrame},
+             .levels = {levels},
+             .absent = {v.absent.begin(), v.absent.end()}};
+    return designs.emplace(v.name, std::move(d)).first->second;
+}
+
 SpellingScreen::SpellingScreen(const SpellingVariant& v)
-    : Screen(v.name, controlsOf(v), {}, kScreenWidth, kScreenHeight), v_(v) {
-    declareAbsent(v.absent);
-    setArtAccent(v.accent);
+    : FacilityScreen(spellingDesign(v), ownControls(v)), v_(v) {
     keyPreview = true;
 }
 
-void SpellingScreen::Form_Load() {
-    bindHandlers();
+void SpellingScreen::start() {
     // The small-letter keyboard is the same board with small letters.
     QPixmap board(toPx(kBoardW), toPx(kBoardH));
     board.fill(Qt::transparent);
@@ -348,18 +349,15 @@ void SpellingScreen::Form_Load() {
     for (const char* line : {"ispl", "aspl"})
         if (has(line)) lineTops_.insert(line, ctl(line).top());
     newspeechvoice();
-    M().stepcount = 1;
-    M().levelno = 1;
+    sp_.place = 1;
+    sp_.difficulty = 1;
     if (v_.kind != SpellKind::Look) fillWordLists();
-    ctl("Shape4").move(v_.markerLefts[0], v_.markerTop);
     ShufflePermutation(v_.sizes[0]);
     if (v_.kind == SpellKind::Copy) showMark(ctl("iresult"), Mark::Empty);
     ctl("Text1").setFocus();
 }
 
-void SpellingScreen::bindHandlers() {
-    for (int k = 0; k < 3; ++k)
-        onClick(kLevelNames[k], [this, k] { chooseLevel(k + 1); });
+void SpellingScreen::bind() {
     onClick("lblcapital", [this] { chooseCase(true); });
     onClick("lblsmall", [this] { chooseCase(false); });
     onClick("lblreset", [this] { lblreset_Click(); });
@@ -379,7 +377,6 @@ void SpellingScreen::bindHandlers() {
     on("Form", Ev::KeyUp, [this](EvArgs& a) {
         if (a.keyCode >= 'A' && a.keyCode <= 'Z') addletter(QString(QChar(a.keyCode)));
     });
-    attachFrameButtons(this, QString());
 }
 
 bool SpellingScreen::capitals() const {
@@ -391,15 +388,15 @@ QString SpellingScreen::inCase(const QString& word) const {
 }
 
 int SpellingScreen::levelSize() const {
-    const int level = std::clamp(int(M().levelno), 1, 3);
+    const int level = std::clamp(int(sp_.difficulty), 1, 3);
     return v_.sizes[level - 1];
 }
 
 QString SpellingScreen::listWord(int place) const {
     if (place < 1 || place > levelSize()) return {};
     if (v_.kind == SpellKind::Look)
-        return QString::fromLatin1(pictureWords(M().levelno)[std::size_t(place - 1)].word);
-    switch (M().levelno) {
+        return QString::fromLatin1(pictureWords(sp_.difficulty)[std::size_t(place - 1)].word);
+    switch (sp_.difficulty) {
     case 2:
         return M().MediumWords[std::size_t(place)];
     case 3:
@@ -411,11 +408,10 @@ QString SpellingScreen::listWord(int place) const {
 
 void SpellingScreen::loadPicture(int place) {
     if (v_.kind != SpellKind::Look || place < 1 || place > levelSize()) return;
-    ctl("imgspel").setPicture(picturePath(pictureWords(M().levelno)[std::size_t(place - 1)]));
+    ctl("imgspel").setPicture(picturePath(pictureWords(sp_.difficulty)[std::size_t(place - 1)]));
 }
 
-void SpellingScreen::chooseLevel(int level) {
-    ctl("Shape4").move(v_.markerLefts[level - 1], v_.markerTop);
+void SpellingScreen::levelChosen(int, int level) {
     if (v_.kind == SpellKind::Copy) {
         showLine("ispl", {});
     } else {
@@ -424,7 +420,7 @@ void SpellingScreen::chooseLevel(int level) {
     }
     showLine("aspl", {});
     ShufflePermutation(v_.sizes[level - 1]);
-    M().levelno = level;
+    sp_.difficulty = level;
 }
 
 void SpellingScreen::chooseCase(bool capital) {
@@ -443,15 +439,15 @@ void SpellingScreen::chooseCase(bool capital) {
 
 void SpellingScreen::lblreset_Click() {
     const int n = levelSize();
-    if (M().stepcount > n || M().stepcount < 1) M().stepcount = 1;
-    const int place = M().shuffledlist.size() > std::size_t(M().stepcount)
-                          ? M().shuffledlist[std::size_t(M().stepcount)]
+    if (sp_.place > n || sp_.place < 1) sp_.place = 1;
+    const int place = M().shuffledlist.size() > std::size_t(sp_.place)
+                          ? M().shuffledlist[std::size_t(sp_.place)]
                           : 0;
     currentword = inCase(listWord(place));
     loadPicture(place);
-    M().value[31] = M().stepcount;
+    sp_.spokenPlace = sp_.place;
     wordDrawn_ = true;
-    M().stepcount = M().stepcount == n ? 1 : M().stepcount + 1;
+    sp_.place = sp_.place == n ? 1 : sp_.place + 1;
     if (v_.kind == SpellKind::Copy) {
         showLine("ispl", currentword);
         ctl("Timer1").setEnabled(true);
@@ -517,7 +513,7 @@ void SpellingScreen::Timer2_Timer() {
 void SpellingScreen::lblrepeat_Click() {
     showLine("aspl", {});
     const int n = levelSize();
-    const int pos = M().value[31];
+    const int pos = sp_.spokenPlace;
     const bool known = wordDrawn_ && pos >= 1 && pos <= n && std::size_t(pos) < M().shuffledlist.size();
     const int place = known ? M().shuffledlist[std::size_t(pos)] : 0;
     switch (v_.kind) {
@@ -618,49 +614,8 @@ void SpellingScreen::clearKeyFrames() {
     ctl("lblaero").setBoxed(false);
 }
 
-void SpellingScreen::paintEvent(QPaintEvent* e) {
-    Screen::paintEvent(e);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor accent = art::accent(v_.accent);
-    const QString title = QString::fromUtf8(v_.title);
-
-    // Title strip: the program's name and the screen's title.
-    p.setPen(Qt::NoPen);
-    p.setBrush(accent.darker(125));
-    p.drawRect(tw(0, 0, kScreenWidth, 420));
-    art::paintText(p, tw(150, 0, 12000, 420).toRect(), QString("%1 : %2").arg(kProgramName, title), 15,
-                   Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
-
-    // Header: letter emblem and name, title box, three ticked lines, books and laptop.
-    p.setBrush(QColor(0xff, 0xff, 0xff, 200));
-    p.setPen(QPen(accent.darker(115), 1.5));
-    p.drawRoundedRect(tw(120, 480, 14430, 1400), 12, 12);
-    band(p, tw(300, 600, 1150, 1150), QColor(0xf4, 0xb4, 0x00));
-    art::paintText(p, tw(300, 600, 1150, 1150).toRect(), "Aa", 34, Qt::white);
-    art::paintText(p, tw(1550, 640, 3100, 620).toRect(), kProgramName, 30, accent.darker(160),
-                   Qt::AlignLeft | Qt::AlignVCenter);
-    art::paintText(p, tw(1550, 1260, 3200, 400).toRect(), kTagline, 12, art::ink(),
-                   Qt::AlignLeft | Qt::AlignVCenter);
-    // The picture spelling screen's read-back spot sits in the header: the title box makes room for it.
-    const bool look = v_.kind == SpellKind::Look;
-    const int titleW = look ? 4000 : 5100, linesLeft = look ? 8950 : 10100;
-    band(p, tw(4800, 780, titleW, 850), accent);
-    art::paintText(p, tw(4800, 780, titleW, 850).toRect(), title, look ? 15 : 20, Qt::white);
-    for (int k = 0; k < 3; ++k) {
-        const QRect r = tw(linesLeft, 560 + 400 * k, 2750, 380).toRect();
-        art::paintText(p, r, QString::fromUtf8("\xE2\x9C\x94 ") + kFeatureLines[k], 12,
-                       QColor(0x2e, 0x7d, 0x32), Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    p.drawPixmap(tw(13050, 700, 760, 760).toRect(),
-                 art::emoji(QString::fromUtf8("\xF0\x9F\x93\x9A"), toPx(760)));
-    p.drawPixmap(tw(13740, 900, 760, 760).toRect(),
-                 art::emoji(QString::fromUtf8("\xF0\x9F\x92\xBB"), toPx(760)));
-    if (v_.kind == SpellKind::Look) {
-        // The read-back spot of this screen sits in the header: a small speaker shows it.
-        art::paintGlyph(p, art::Glyph::Speaker, tw(11820, 540, 495, 495).toRect());
-    }
-
+// The banner is the design's; the rest of the screen is painted over it.
+void SpellingScreen::paintOverBanner(QPainter& p) {
     // Button row: the cases, the three levels with their marker boxes, assistance, start.
     band(p, tw(120, 2280, 14430, 820), QColor(0xf7, 0xf4, 0xe8));
     // Each case word stands right of its circle, on one white button.

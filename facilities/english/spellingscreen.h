@@ -4,7 +4,7 @@
 // on a letter keyboard with a mark after every key. Each screen is this
 // design with its variant table (spellingvariants.cpp).
 #include "facilities/english/wordlists.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <QHash>
 #include <QString>
@@ -39,26 +39,27 @@ struct SpellingVariant {
 const SpellingVariant& spellingVariant(const QString& name);
 // Every text the artwork of a spelling screen paints (strip, header, buttons, keys).
 QStringList spellingArtworkTexts(const SpellingVariant& v);
+// The banner, level buttons and frame buttons of a variant (made once, kept for the run).
+const facility::Design& spellingDesign(const SpellingVariant& v);
 
-class SpellingScreen : public Screen {
+class SpellingScreen : public facility::FacilityScreen {
   public:
     explicit SpellingScreen(const SpellingVariant& v);
-
-    void Form_Load() override;
 
     // The word of the current level at a place of its list (1-based).
     QString listWord(int place) const;
     int levelSize() const; // N of the current level
 
   protected:
-    void paintEvent(QPaintEvent* e) override;
+    void bind() override;
+    void start() override;
+    void levelChosen(int, int level) override;
+    void paintOverBanner(QPainter& p) override;
 
   private:
-    void bindHandlers();
     bool capitals() const;
     QString inCase(const QString& word) const;
 
-    void chooseLevel(int level);
     void chooseCase(bool capital);
     void lblreset_Click();
     void Timer1_Timer();
@@ -74,6 +75,7 @@ class SpellingScreen : public Screen {
     void clearKeyFrames();
 
     const SpellingVariant& v_;
+    state::Spelling sp_; // the level, the place drawn next and the place spoken last
     QString currentword;
     double lineSize_ = 48;         // the designed type of the word and answer lines
     QHash<QString, int> lineTops_; // and their designed places

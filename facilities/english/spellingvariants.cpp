@@ -39,6 +39,7 @@ template <int K> class SpellingOf : public SpellingScreen {
   public:
     SpellingOf() : SpellingScreen(kVariants[K]) {}
 };
+template <int K> const facility::Design& designOf() { return spellingDesign(kVariants[K]); }
 using cspelform = SpellingOf<0>;
 using lspelform = SpellingOf<1>;
 using lookspelform = SpellingOf<2>;
@@ -51,8 +52,8 @@ const SpellingVariant& spellingVariant(const QString& name) {
     return kVariants[0];
 }
 
-SB_REGISTER_SCREEN("cspelform", cspelform)
-SB_REGISTER_SCREEN("lspelform", lspelform)
-SB_REGISTER_SCREEN("lookspelform", lookspelform)
+SB_REGISTER_FACILITY("cspelform", cspelform, designOf<0>)
+SB_REGISTER_FACILITY("lspelform", lspelform, designOf<1>)
+SB_REGISTER_FACILITY("lookspelform", lookspelform, designOf<2>)
 
 } // namespace sb::english

@@ -1,8 +1,9 @@
 #include "facilities/estimatemeasure/estimatesheet.h"
 
-#include "facilities/comparesize/pictureoptions.h"
 #include "facilities/estimatemeasure/estimatebank.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
+#include "shell/picturequestion.h"
 
 namespace sb::estimatemeasure {
 
@@ -55,7 +56,7 @@ C solutionMark(const At& a) {
 
 // Slot k of the stored sheet: its question number and its two options.
 int& slotNumber(int k) { return M().sheetval[std::size_t(k)]; }
-QString& slotOption(int k, int i) { return M().textval[std::size_t(48 + 2 * k + i - 1)]; }
+QString& slotOption(int k, int i) { return state::PictureQuestion::rowOption(k, i); }
 
 void fillPanels(Report& r) {
     for (int k = 1; k <= 4; ++k) {
@@ -72,7 +73,7 @@ void fillPanels(Report& r) {
 
 Report freshSheet() {
     Report r(estimateSheetLayout());
-    r.setDataSource(pictureoptions::helloRecordSet());
+    r.setDataSource(picturequestion::helloRecordSet());
     return r;
 }
 
@@ -110,11 +111,11 @@ Report estimateExercise(bool drawNew) {
         ShufflePermutation(kQuestionCount);
         for (int k = 1; k <= 4; ++k) {
             slotNumber(k) = M().shuffledlist[std::size_t(k)];
-            ModuleState& m = M();
+            const state::PictureQuestion q;
             genque(programDraws(), slotNumber(k),
-                   {m.value[5], m.optiontext1, m.optiontext2, m.textval[41], m.textval[42], m.textval[43]});
-            slotOption(k, 1) = M().textval[42];
-            slotOption(k, 2) = M().textval[43];
+                   {q.drawnPair, q.option1, q.option2, q.question, q.sheetOption1, q.sheetOption2});
+            slotOption(k, 1) = q.sheetOption1;
+            slotOption(k, 2) = q.sheetOption2;
         }
     }
     fillPanels(r);
@@ -128,9 +129,10 @@ Report estimateSolution() {
         const Panel& p = kPanels[k - 1];
         // Judged as the bank spells them, not in the printed capitals.
         for (int i = 1; i <= 2; ++i) {
-            M().textval[49] = "False";
-            getans(slotNumber(k), slotOption(k, i), M().textval[49]);
-            if (M().textval[49] == "True") {
+            QString& verdict = state::PictureQuestion().sheetVerdict;
+            verdict = "False";
+            getans(slotNumber(k), slotOption(k, i), verdict);
+            if (verdict == "True") {
                 r.control("Section1", p.mark1.name).setVisible(i == 1);
                 r.control("Section1", p.mark2.name).setVisible(i == 2);
             }

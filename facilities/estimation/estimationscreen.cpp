@@ -5,6 +5,10 @@
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 namespace sb::estimation {
 
 namespace {
@@ -71,91 +75,101 @@ void addPanel(std::vector<ControlSpec>& c, const PanelNames& n, int k, int dx, i
         c.push_back(line(n.divider, kDividerLeft[k] + dx, 7080 + dy, kDividerLeft[k] + dx, 9960 + dy));
 }
 
+// The screen's own rows, the facility screen's parts standing in their places.
 std::vector<ControlSpec> composeControls(const EstimationVariant& v) {
+    using facility::Part;
+    using facility::slot;
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label11", .left = 120, .top = 1920, .width = 14175, .height = 255,
                  .caption = v.instruction, .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back({.kind = Kind::Label, .name = "Label1", .left = 360, .top = 3260, .width = 13900, .height = 1200,
                  .caption = kMethod, .font = {"Arial", 9, true}});
-    for (const LevelButton& b : v.levels)
-        c.push_back({.kind = Kind::Label, .name = b.name, .left = b.left, .top = 2520, .width = b.width,
-                     .height = 375, .tip = b.caption});
-    c.push_back({.kind = Kind::Shape, .name = "shpdot", .left = v.levels.front().markerLeft, .top = v.markerTop,
-                 .width = 105, .height = 105, .shape = ShapeKind::Circle, .fill = 0x0000C0, .border = 0x000080});
+    c.push_back(slot(Part::Levels));
     c.insert(c.end(), v.problem.begin(), v.problem.end());
     c.push_back({.kind = Kind::Label, .name = v.tipName, .left = v.tipLeft, .top = v.tipTop, .width = 13695,
                  .height = 255, .font = {"Arial", 9, true}, .fore = kTipInk, .visible = false});
     for (std::size_t k = 0; k < v.panels.size(); ++k) addPanel(c, v.panels[k], int(k), v.panelShiftX, v.panelShiftY);
 
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13200, .top = 2400,
-                 .width = v.op == Op::Div ? 465 : 585, .height = 615, .tip = "NEW PROBLEM",
-                 .glyph = art::Glyph::Refresh});
-    if (v.op == Op::Div) c.back().left = 13320;
-    c.push_back({.kind = Kind::Label, .name = "lblprint1", .left = 13800, .top = 2400, .width = 495, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(slot(Part::Tools));
     c.push_back({.kind = Kind::Image, .name = "imgproblem", .left = 315, .top = 2460, .width = 1695, .height = 495,
                  .picture = v.myProblemPicture});
-    if (v.hasPrintPanel)
-        worked::addPrintPanel(c, {.left = 6120, .top = v.printPanelTop, .band = "Shape5", .solutionCaption = "SOLUTION",
-                                  .closeHeight = v.printCloseHeight});
+    c.push_back(slot(Part::Panel));
     worked::addMyProblemPanel(c, v.myProblem);
     c.push_back(worked::ruleLine(14055));
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Frame));
     return c;
 }
 
-std::vector<ArtItem> composeArt(const EstimationVariant& v) {
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = v.accent});
-    a.push_back({.kind = ArtKind::Title, .left = 2880, .top = 420, .width = 9585, .height = 900, .text = v.helpTitle,
-                 .accent = v.accent});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 13050, .top = 2310, .width = 1395, .height = 795,
-                 .accent = v.accent});
+// The frames of the method and of the explanation panels.
+std::vector<ArtItem> composeArt() {
+    return {
+        {.kind = ArtKind::Panel, .left = 240, .top = 3180, .width = 14115, .height = 1380},
+        {.kind = ArtKind::Panel, .left = 240, .top = 6360, .width = 14115, .height = 3720},
+    };
+}
+
+facility::Design composeDesign(const EstimationVariant& v) {
+    using namespace facility;
+    // The level buttons: shpdot moves only along the row; each button's card
+    // reaches back to the dot.
+    Levels levels;
     for (const LevelButton& b : v.levels) {
-        const int left = std::min(b.left, b.markerLeft) - 75, inset = b.markerLeft + 105 + 60 - left;
-        const int width = b.left + b.width - left;
-        a.push_back({.kind = ArtKind::Panel, .left = left, .top = 2520, .width = width, .height = 375});
-        a.push_back({.kind = ArtKind::Text, .left = left + inset, .top = 2520, .width = width - inset, .height = 375,
-                     .text = b.caption, .size = 14});
+        levels.buttons.push_back(levelButton(b.name, {b.left, 2520, b.width, 375}, b.caption));
+        levels.markerAt.push_back({b.markerLeft, v.markerTop});
+        levels.card.captions.push_back(b.caption);
     }
-    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 3180, .width = 14115, .height = 1380});
-    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 6360, .width = 14115, .height = 3720});
-    return a;
+    levels.marker = markerShape("shpdot", {v.levels.front().markerLeft, v.markerTop, 105, 105}, 0x0000C0, 0x000080,
+                                ShapeKind::Circle);
+    levels.markerLeftOnly = true;
+    levels.card.look = CardLook::Estimation;
+
+    const bool division = v.op == Op::Div;
+    return {
+        .name = v.name,
+        .screenAccent = v.accent,
+        .caption = "ESTIMATE NUMBERS",
+        .heading = {.look = kDateLook.withStrip({13050, 2310, 1395, 795}), .title = v.helpTitle, .accent = v.accent},
+        .frame = {.helpTitle = v.helpTitle},
+        .tools = {refreshTool("lblrefresh", {division ? 13320 : 13200, 2400, division ? 465 : 585, 615},
+                              "NEW PROBLEM"),
+                  printTool("lblprint1", {13800, 2400, 495, 615})},
+        // The division screen prints a new sheet at once.
+        .print = v.hasPrintPanel ? PrintPanel{.look = PanelLook::Option,
+                                              .left = 6120,
+                                              .top = v.printPanelTop,
+                                              .exercise = "lblexam",
+                                              .solutionCaption = "SOLUTION",
+                                              .band = "Shape5",
+                                              .closeHeight = v.printCloseHeight}
+                                 : PrintPanel{.direct = true},
+        .levels = {levels},
+        .starFlag = state::kLockedProblem, // a new problem lifts the lock
+    };
+}
+
+struct Composed {
+    facility::Design design;
+    std::vector<ControlSpec> rows;
+    std::vector<ArtItem> art;
+};
+
+// The tables of a variant are the same every time its screen opens: they are
+// made once, and the facility screen keeps its composed tables by address.
+const Composed& composed(const EstimationVariant& v) {
+    static std::map<std::string, std::unique_ptr<Composed>> kept;
+    auto& k = kept[v.name];
+    if (!k) k = std::make_unique<Composed>(Composed{composeDesign(v), composeControls(v), composeArt()});
+    return *k;
 }
 
 } // namespace
 
-EstimationScreen::EstimationScreen(const EstimationVariant& v)
-    : Screen(v.name, composeControls(v), composeArt(v)), m_v(v) {
-    setArtAccent(v.accent);
-    setWindowTitle("ESTIMATE NUMBERS");
-}
+const facility::Design& pieceDesign(const EstimationVariant& v) { return composed(v).design; }
 
-void EstimationScreen::Form_Load() {
-    attachFrameButtons(this, m_v.helpTitle);
-    for (std::size_t k = 0; k < m_v.levels.size(); ++k)
-        onClick(m_v.levels[k].name, [this, k] { levelClicked(int(k) + 1); });
-    onClick("lblrefresh", [this] {
-        PlayCue("\\wave\\refresh.wav");
-        M().value[1] = 0;
-        newProblem();
-    });
-    if (m_v.hasPrintPanel) {
-        onClick("lblprint1", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::showPrintPanel(this);
-        });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::hidePrintPanel(this);
-        });
-        onClick("lblexam", [this] { printExercise(); });
-        onClick("lblsolution", [this] { printSolution(); });
-    } else {
-        onClick("lblprint1", [this] { printDivision(); });
-    }
+EstimationScreen::EstimationScreen(const EstimationVariant& v)
+    : facility::FacilityScreen(composed(v).design, composed(v).rows, composed(v).art), m_v(v) {}
+
+void EstimationScreen::bind() {
     onClick("imgproblem", [this] {
         worked::openMyProblemPanel(this, m_v.myProblem);
         const std::size_t level = std::size_t(std::clamp<int>(M().digitmode, 1, int(m_v.maxLengths.size())));
@@ -167,14 +181,13 @@ void EstimationScreen::Form_Load() {
     onClick(m_v.myProblem.solveName, [this] { solveClicked(); });
     onClick("lblhide", [this] {
         worked::hideMyProblemPanel(this);
-        M().value[1] = 0;
+        state::kLockedProblem.lower();
     });
+}
 
-    // Form_Load itself.
-    if (m_v.hasPrintPanel) resetPrintPanel();
+// Form_Load, once the first level, the print panel and the lock stand as at load.
+void EstimationScreen::start() {
     M().digitmode = 1;
-    M().value[1] = 0;
-    ctl("shpdot").setLeft(m_v.levels.front().markerLeft);
     hideAllPanels();
     newProblem();
 }
@@ -190,21 +203,14 @@ void EstimationScreen::newProblem() {
     showExplanation();
 }
 
-void EstimationScreen::levelClicked(int level) {
-    PlayCue("\\wave\\rbutton.wav");
+void EstimationScreen::levelChosen(int, int level) {
     M().digitmode = level;
-    ctl("shpdot").setLeft(m_v.levels[std::size_t(level - 1)].markerLeft);
-    if (m_v.lockedLevelKeepsProblem && M().value[1] != 0) return;
-    if (m_v.levelResetsPrintPanel) resetPrintPanel();
+    if (m_v.lockedLevelKeepsProblem && state::kLockedProblem.raised()) return;
+    if (m_v.levelResetsPrintPanel) resetPanel();
     newProblem();
 }
 
-void EstimationScreen::resetPrintPanel() {
-    ctl("optnew").setValue(1);
-    ctl("optsame").setEnabled(false);
-    ctl("lblsolution").setEnabled(false);
-    worked::hidePrintPanel(this);
-}
+void EstimationScreen::refreshClicked() { newProblem(); }
 
 void EstimationScreen::showPanel(int place, bool on) {
     const std::size_t k = std::size_t(panelIndex(place));
@@ -247,7 +253,7 @@ void EstimationScreen::showExplanation(bool ownProblem) {
 
 void EstimationScreen::solveClicked() {
     PlayCue(m_v.solveCue);
-    if (m_v.solveLocks) M().value[1] = 1;
+    if (m_v.solveLocks) state::kLockedProblem.raise();
     const QString upper = ctl("txttnum1").text(), lower = ctl("txtbnum1").text();
     const Entry entry = checkEntry(m_v.op, upper, lower);
     if (entry == Entry::Blank) {
@@ -263,44 +269,34 @@ void EstimationScreen::solveClicked() {
     ctl(m_v.upperTarget).setCaption(upper);
     ctl(m_v.lowerTarget).setCaption(lower);
     showExplanation(true);
-    M().value[1] = 0;
+    state::kLockedProblem.lower();
 }
 
 // ------------------------------------------------------------- prints
 
-void EstimationScreen::printExercise() {
-    PlayCue("\\wave\\print.wav");
-    if (ctl("optnew").value() == 1) {
-        ctl("optsame").setEnabled(true);
+std::optional<Report> EstimationScreen::exerciseSheet(bool drawNew) {
+    state::EstimationSheet sheet;
+    if (drawNew) {
         const Problem p = generate(programDraws(), ShuffledList, m_v.op, M().digitmode);
-        M().intval[1] = std::int16_t(p.first.toInt());
-        M().intval[2] = std::int16_t(p.second.toInt());
+        sheet.first = std::int16_t(p.first.toInt());
+        sheet.second = std::int16_t(p.second.toInt());
         // SAME and SOLUTION print the kept problem under the level it was drawn for.
         m_keptLevel = M().digitmode;
     }
-    Report r = exerciseSheet(m_v.op, m_keptLevel, M().intval[1], M().intval[2]);
-    r.refresh();
-    r.show();
-    worked::hidePrintPanel(this);
-    ctl("lblsolution").setEnabled(true);
+    return estimation::exerciseSheet(m_v.op, m_keptLevel, sheet.first, sheet.second);
 }
 
-void EstimationScreen::printSolution() {
-    PlayCue("\\wave\\print.wav");
-    Report r = solutionSheet(m_v.op, m_keptLevel, M().intval[1], M().intval[2]);
-    r.refresh();
-    r.show();
-    worked::hidePrintPanel(this);
+std::optional<Report> EstimationScreen::solutionSheet() {
+    const state::EstimationSheet sheet;
+    return estimation::solutionSheet(m_v.op, m_keptLevel, sheet.first, sheet.second);
 }
 
-void EstimationScreen::printDivision() {
-    PlayCue("\\wave\\print.wav");
+std::optional<Report> EstimationScreen::directSheet() {
+    state::EstimationSheet sheet;
     const Problem p = generate(programDraws(), ShuffledList, Op::Div, M().digitmode);
-    M().intval[1] = std::int16_t(p.first.toInt());
-    M().intval[2] = std::int16_t(p.second.toInt());
-    Report r = divisionSheet(M().digitmode, M().intval[1], M().intval[2]);
-    r.refresh();
-    r.show();
+    sheet.first = std::int16_t(p.first.toInt());
+    sheet.second = std::int16_t(p.second.toInt());
+    return divisionSheet(M().digitmode, sheet.first, sheet.second);
 }
 
 } // namespace sb::estimation

@@ -3,10 +3,12 @@
 // and destnumsform share: level buttons with their marker, the problem, the
 // tip line and the explanation panels for the nearest 10th, 100th and 1000th,
 // the My Problem panel with its rule line and, except on the division
-// screen, the print panel. Each screen is this design with a variant table
+// screen, the print panel (the level buttons, tools and print panel are the
+// facility screen's parts). Each screen is this design with a variant table
 // (estimationvariants.cpp).
 #include "facilities/estimation/estimate.h"
 #include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/workedpanels.h"
 
 #include <array>
@@ -71,10 +73,13 @@ struct EstimationVariant {
 
 const EstimationVariant& variant(Op op);
 
-class EstimationScreen : public Screen {
+// The facility screen's design of a variant (heading, frame buttons, level
+// buttons with shpdot and their cards, tools and print panel), made once.
+const facility::Design& pieceDesign(const EstimationVariant& v);
+
+class EstimationScreen : public facility::FacilityScreen {
 public:
     explicit EstimationScreen(const EstimationVariant& v);
-    void Form_Load() override;
 
     const EstimationVariant& design() const { return m_v; }
 
@@ -84,15 +89,19 @@ public:
     void showPanel(int place, bool on);
     void hideAllPanels();
 
+protected:
+    void bind() override;
+    void start() override;
+    void levelChosen(int group, int level) override;
+    void refreshClicked() override;
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
+    std::optional<Report> directSheet() override; // the division screen
+
 private:
     Problem currentProblem() const;
     void newProblem(); // the generator of the level, then its explanation
-    void levelClicked(int level);
-    void resetPrintPanel();
     void solveClicked();
-    void printExercise();
-    void printSolution();
-    void printDivision();
 
     EstimationVariant m_v;
     int m_keptLevel = 1; // the level the kept problem was drawn for

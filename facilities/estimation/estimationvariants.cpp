@@ -205,6 +205,11 @@ const EstimationVariant kDivision{
     .accent = 3,
 };
 
+template <const EstimationVariant& v>
+const facility::Design& pieceDesignOf() {
+    return pieceDesign(v);
+}
+
 class aestnumsform : public EstimationScreen {
 public:
     aestnumsform() : EstimationScreen(kAddition) {}
@@ -234,9 +239,9 @@ const EstimationVariant& variant(Op op) {
     return kAddition;
 }
 
-SB_REGISTER_SCREEN("aestnumsform", aestnumsform)
-SB_REGISTER_SCREEN("bestnumsform", bestnumsform)
-SB_REGISTER_SCREEN("cestnumsform", cestnumsform)
-SB_REGISTER_SCREEN("destnumsform", destnumsform)
+SB_REGISTER_FACILITY("aestnumsform", aestnumsform, pieceDesignOf<kAddition>)
+SB_REGISTER_FACILITY("bestnumsform", bestnumsform, pieceDesignOf<kSubtraction>)
+SB_REGISTER_FACILITY("cestnumsform", cestnumsform, pieceDesignOf<kMultiplication>)
+SB_REGISTER_FACILITY("destnumsform", destnumsform, pieceDesignOf<kDivision>)
 
 } // namespace sb::estimation

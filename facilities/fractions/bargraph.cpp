@@ -1,15 +1,16 @@
 #include "facilities/fractions/bargraph.h"
 
 #include "facilities/fractions/graphlogic.h"
-#include "facilities/fractions/screenart.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
 #include <QSignalBlocker>
 #include <map>
+#include <memory>
 
 namespace sb::fractions {
 
@@ -111,70 +112,72 @@ std::vector<ControlSpec> makeControls(const BarGraphVariant& v) {
                      .width = 375, .height = 375, .picture = "/que1.gif", .stretch = true});
     c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10440, .width = 150, .height = 285,
                  .focusOnly = true});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2400, .width = 495, .height = 615,
-                 .tip = "NEW GRAPH", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13900, .top = 2400, .width = 495, .height = 615,
-                 .tip = "SHOW ANSWERS", .glyph = art::Glyph::Star});
-    c.insert(c.end(), {kHelpButton, kMinimizeButton, kCloseButton});
     return c;
 }
 
-std::vector<ArtItem> makeArt(const BarGraphVariant& v) {
-    std::vector<ArtItem> a = baseArt(v.title, v.horizontal ? 5 : 1, v.horizontal ? "\xF0\x9F\x93\x89" : "\xF0\x9F\x93\x8A",
-                                     "\xE2\x9C\x8F\xEF\xB8\x8F");
-    a.push_back({.kind = ArtKind::Toolbar, .left = 13230, .top = 2340, .width = 1260, .height = 735,
-                 .accent = v.horizontal ? 5 : 1});
-    return a;
+facility::Design makeDesign(const BarGraphVariant& v) {
+    using namespace facility;
+    return Design{
+        .name = v.name,
+        .heading = {.look = kFractionLook.withStrip({13230, 2340, 1260, 735}), .title = v.title,
+                    .accent = v.horizontal ? 5 : 1,
+                    .leftPicture = v.horizontal ? "\xF0\x9F\x93\x89" : "\xF0\x9F\x93\x8A",
+                    .rightPicture = "\xE2\x9C\x8F\xEF\xB8\x8F"},
+        .frame = {.helpTitle = v.helpTitle, .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW GRAPH"),
+                  starTool("lbltip", {13900, 2400, 495, 615}, "SHOW ANSWERS")},
+        // While the star's answers stand, what they fill in is not marked.
+        .starFlag = state::kGraphStar,
+    };
 }
 
-const std::vector<ControlSpec>& controlsOf(const BarGraphVariant& v) {
+const std::vector<ControlSpec>& rowsOf(const BarGraphVariant& v) {
     static std::map<const BarGraphVariant*, std::vector<ControlSpec>> cache;
     auto it = cache.find(&v);
     if (it == cache.end()) it = cache.emplace(&v, makeControls(v)).first;
     return it->second;
 }
-const std::vector<ArtItem>& artOf(const BarGraphVariant& v) {
-    static std::map<const BarGraphVariant*, std::vector<ArtItem>> cache;
-    auto it = cache.find(&v);
-    if (it == cache.end()) it = cache.emplace(&v, makeArt(v)).first;
-    return it->second;
-}
 
 } // namespace
 
-BarGraphScreen::BarGraphScreen(const BarGraphVariant& v) : Screen(v.name, controlsOf(v), artOf(v)), v_(v) {}
+const facility::Design& barGraphDesign(const BarGraphVariant& v) {
+    static std::map<const BarGraphVariant*, std::unique_ptr<facility::Design>> cache;
+    auto& d = cache[&v];
+    if (!d) d = std::make_unique<facility::Design>(makeDesign(v));
+    return *d;
+}
 
-void BarGraphScreen::Form_Load() {
+BarGraphScreen::BarGraphScreen(const BarGraphVariant& v) : FacilityScreen(barGraphDesign(v), rowsOf(v)), v_(v) {}
+
+void BarGraphScreen::bind() {
     for (int q : {1, 7, 8, 9, 10, 11}) {
         on(kAnswerNames[q], Ev::GotFocus, [this, q](EvArgs&) { fillList(q); });
         onClick(kAnswerNames[q], [this, q] {
             PlayCue("\\wave\\fac3s1.wav");
-            if (M().solcount != 1) testQuestion(q);
+            if (!state::kGraphStar.raised()) testQuestion(q);
         });
     }
     for (int q = 2; q <= 6; ++q) {
         attachDigitBox(this, kAnswerNames[q]);
         on(kAnswerNames[q], Ev::Change, [this, q](EvArgs&) {
-            if (M().solcount != 1) testQuestion(q);
+            if (!state::kGraphStar.raised()) testQuestion(q);
         });
     }
     onClick("ians", [this](int q) { testQuestion(q); });
-    onClick("lblrefresh", [this] {
-        PlayCue("\\wave\\refresh.wav");
-        M().solcount = 0;
-        mgraph();
-        ctl("Text1").setFocus();
-    });
-    onClick("lbltip", [this] {
-        PlayCue("\\wave\\icheck.wav");
-        star();
-    });
-    attachFrameButtons(this, v_.helpTitle);
-    M().solcount = 0;
+}
+
+void BarGraphScreen::start() {
     mgraph();
     // The first answer control takes the focus as the screen opens.
     fillList(1);
 }
+
+void BarGraphScreen::refreshClicked() {
+    mgraph();
+    ctl("Text1").setFocus();
+}
+
+void BarGraphScreen::starToolClicked(int) { star(); }
 
 void BarGraphScreen::mgraph() {
     ctl("cmbque1").clear();
@@ -212,7 +215,7 @@ void BarGraphScreen::mgraph() {
             const int i = v_.horizontal ? 10 * (2 * k - 1) + j + 1 : 2 * k + 10 * j;
             ctl(v_.cells, i).setBackColor(kBarColours[k - 1]);
         }
-    for (int k = 1; k <= 5; ++k) M().value[std::size_t(k)] = valueOf(k);
+    for (int k = 1; k <= 5; ++k) state::kBarValues.at(k) = valueOf(k);
     int hi = barheight_[0], lo = barheight_[0];
     for (int b : barheight_) {
         hi = std::max(hi, b);
@@ -267,7 +270,7 @@ void BarGraphScreen::testQuestion(int q) {
     Ctl box = answerControl(q);
     if (!box) return;
     if (q >= 2 && q <= 6) {
-        const auto ok = typedNumberMatches(box.text(), M().value[std::size_t(q - 1)]);
+        const auto ok = typedNumberMatches(box.text(), state::kBarValues.at(q - 1));
         if (ok) showMark(ctl("ians", q), *ok ? Mark::Right : Mark::Wrong);
         return;
     }
@@ -277,7 +280,6 @@ void BarGraphScreen::testQuestion(int q) {
 }
 
 void BarGraphScreen::star() {
-    M().solcount = 1;
     // The graph-type list is filled first, so the star can always show its answer.
     Ctl type = ctl("cmbque1");
     if (type.listCount() == 0) fillList(1);

@@ -3,7 +3,7 @@
 // share: a 100-cell grid with five bars, a scenario of items and captions,
 // eleven questions with their answer controls and marks, the star and the
 // refresh. Each screen gives a BarGraphVariant.
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <array>
 
@@ -32,10 +32,12 @@ struct BarGraphVariant {
     std::array<GraphScenario, 3> scenarios;
 };
 
-class BarGraphScreen : public Screen {
+// The design of a variant's screen (kept for the run).
+const facility::Design& barGraphDesign(const BarGraphVariant& v);
+
+class BarGraphScreen : public facility::FacilityScreen {
 public:
     explicit BarGraphScreen(const BarGraphVariant& v);
-    void Form_Load() override;
 
     // A new graph: scenario, bars, captions and empty answers.
     void mgraph();
@@ -45,6 +47,12 @@ public:
     const GraphScenario& current() const { return v_.scenarios[std::size_t(scenario_ - 1)]; }
     // The right answer of question q as text (what the star writes).
     QString rightAnswer(int q) const;
+
+protected:
+    void bind() override;
+    void start() override;
+    void refreshClicked() override;
+    void starToolClicked(int) override;
 
 private:
     void fillList(int q);

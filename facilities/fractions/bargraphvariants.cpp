@@ -129,18 +129,21 @@ const BarGraphVariant kHorizontal{
     }},
 };
 
+const facility::Design& verticalDesign() { return barGraphDesign(kVertical); }
+const facility::Design& horizontalDesign() { return barGraphDesign(kHorizontal); }
+
 } // namespace
 
 class graphform : public BarGraphScreen {
 public:
     graphform() : BarGraphScreen(kVertical) {}
 };
-SB_REGISTER_SCREEN("graphform", graphform)
+SB_REGISTER_FACILITY("graphform", graphform, verticalDesign)
 
 class hgraphform : public BarGraphScreen {
 public:
     hgraphform() : BarGraphScreen(kHorizontal) {}
 };
-SB_REGISTER_SCREEN("hgraphform", hgraphform)
+SB_REGISTER_FACILITY("hgraphform", hgraphform, horizontalDesign)
 
 } // namespace sb::fractions

@@ -3,13 +3,13 @@
 // view that marks every typed fraction.
 #include "facilities/fractions/fractionlogic.h"
 #include "facilities/fractions/fractionsheets.h"
-#include "facilities/fractions/screenart.h"
+#include "facilities/fractions/screenparts.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/printpanel.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <array>
 
@@ -17,14 +17,13 @@ namespace sb::fractions {
 
 namespace {
 
+using namespace facility;
+
 constexpr std::int64_t kLightGrey = 12632256, kDarkGrey = 4210752;
 constexpr int kPlaces = 21;
 constexpr int kColumnStep = 1950, kRowStep = 2420;
-
-constexpr ControlSpec kTipButton{.kind = Kind::Label, .name = "lbltip", .left = 4920, .top = 2520, .width = 2055,
-                                 .height = 375, .tip = "VIEW FRACTIONS"};
-constexpr ControlSpec kTestButton{.kind = Kind::Label, .name = "lbltest", .left = 7200, .top = 2520, .width = 2055,
-                                  .height = 375, .tip = "GIVE EXAM"};
+// While the tip view shows the fractions, what they show is not marked.
+constexpr state::StarFlag kShowing = state::kLockedProblem;
 
 std::vector<ControlSpec> makeControls() {
     const ControlFont box{"Verdana", 8.25, true};
@@ -42,16 +41,11 @@ std::vector<ControlSpec> makeControls() {
         {.kind = Kind::Label, .name = "Label4", .left = 10320, .top = 2460, .width = 3135, .height = 495,
          .caption = "If there is no blank block, then upper number = total colored blocks",
          .font = {"Arial", 9, true}, .fore = 8388608, .align = AlignCenter},
-        kTipButton,
-        kTestButton,
-        {.kind = Kind::Shape, .name = "shp1", .left = 4930, .top = 2640, .width = 120, .height = 120,
-         .fill = kDarkGrey, .border = kNone},
-        {.kind = Kind::Shape, .name = "shp2", .left = 7230, .top = 2640, .width = 120, .height = 120,
-         .visible = false, .fill = kDarkGrey, .border = kNone},
-        {.kind = Kind::Label, .name = "lblrefresh", .left = 9360, .top = 2400, .width = 495, .height = 615,
-         .tip = "REFRESH", .glyph = art::Glyph::Refresh},
-        {.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 615, .height = 615,
-         .tip = "PRINT", .glyph = art::Glyph::Print},
+        slot(Part::Levels, 0),
+        slot(Part::Levels, 1),
+        slot(Part::Marker, 0),
+        slot(Part::Marker, 1),
+        slot(Part::Tools),
         // The templates of a place; the places are made from them at run time.
         {.kind = Kind::Shape, .name = "bshape", .index = 0, .left = 600, .top = 3180, .width = 1575, .height = 1200,
          .visible = false, .border = kLightGrey},
@@ -67,20 +61,28 @@ std::vector<ControlSpec> makeControls() {
          .height = 375, .font = box, .visible = false, .align = AlignCenter, .boxed = true},
         {.kind = Kind::Image, .name = "ians", .index = 0, .left = 1680, .top = 4740, .width = 375, .height = 375,
          .visible = false, .picture = "/que1.gif", .stretch = true},
+        slot(Part::Panel),
     };
-    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape5", .solutionCaption = "SOLUTION",
-                              .exerciseName = "lblexercise"});
-    c.insert(c.end(), {kHelpButton, kMinimizeButton, kCloseButton});
     return c;
 }
 
-std::vector<ArtItem> makeArt() {
-    std::vector<ArtItem> a = baseArt("READ THE FRACTIONS", 3, "\xF0\x9F\x8D\x95", "\xF0\x9F\x8D\xB0");
-    a.push_back({.kind = ArtKind::Toolbar, .left = 45, .top = 2340, .width = 14565, .height = 735, .accent = 3});
-    addPlate(a, kTipButton, "VIEW FRACTIONS");
-    addPlate(a, kTestButton, "GIVE EXAM");
-    a.push_back({.kind = ArtKind::Panel, .left = 360, .top = 3090, .width = 14040, .height = 7380});
-    return a;
+std::vector<ArtItem> makeArt() { return {{.kind = ArtKind::Panel, .left = 360, .top = 3090, .width = 14040, .height = 7380}}; }
+
+const Design& screenDesign() {
+    static const Design d{
+        .name = "fractionform",
+        .heading = {.look = kFractionLook.withStrip({45, 2340, 14565, 735}), .title = "READ THE FRACTIONS",
+                    .accent = 3, .leftPicture = "\xF0\x9F\x8D\x95", .rightPicture = "\xF0\x9F\x8D\xB0"},
+        .frame = {.helpTitle = "READ FRACTIONS", .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {9360, 2400, 495, 615}, "REFRESH"),
+                  printTool("lblprint", {13800, 2400, 615, 615})},
+        .print = {.look = PanelLook::Option, .band = "Shape5", .closeCue = kCoinCue},
+        .levels = {viewGroup("lbltip", {4920, 2520, 2055, 375}, "VIEW FRACTIONS", "shp1", {4930, 2640, 120, 120},
+                             true, kStarCue),
+                   viewGroup("lbltest", {7200, 2520, 2055, 375}, "GIVE EXAM", "shp2", {7230, 2640, 120, 120},
+                             false, kRefreshCue)},
+    };
+    return d;
 }
 
 const std::vector<ControlSpec>& controls() {
@@ -96,18 +98,16 @@ const char* const kPlaceArrays[] = {"fraction", "bshape", "sshape", "fupper", "f
 
 } // namespace
 
-class fractionform : public Screen {
+class fractionform : public FacilityScreen {
 public:
-    fractionform() : Screen("fractionform", controls(), artwork()) {}
+    fractionform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lbltest", [this] { lbltest_Click(); });
-        onClick("lblrefresh", [this] { lblrefresh_Click(); });
+protected:
+    void bind() override {
         for (const char* box : {"fupper", "flower"}) {
             attachDigitBox(this, box);
             on(box, Ev::Change, [this](EvArgs& a) {
-                if (M().value[1] == 0) markPlace(a.index);
+                if (!kShowing.raised()) markPlace(a.index);
             });
             on(box, Ev::MouseMove, [this](EvArgs& a) { highlight(a.index); });
         }
@@ -116,18 +116,42 @@ public:
             markPlace(k);
         });
         on("Form", Ev::MouseMove, [this](EvArgs&) { clearHighlight(); });
-        onClick("lblprint", [this] { openPrintPanel(this); });
-        attachPrintPanel(
-            this, [this] { printPanelExercise(this, [this](bool drawNew) { return fractionExercise(sheetpictures, drawNew); }); },
-            [this] { printPanelSolution(this, [] { return fractionSolution(); }); });
-        attachFrameButtons(this, "READ FRACTIONS");
+    }
 
-        M().value[1] = 0;
-        resetPrintPanel(this);
-        M().viewmode = 1;
+    void start() override {
+        kShowing.lower();
+        M().viewmode = kTipView;
         fractionauto();
     }
 
+    void levelChosen(int group, int) override {
+        const int view = viewOfGroup(group);
+        markView(*this, view);
+        if (view == kTipView) {
+            fractionauto();
+        } else {
+            kShowing.lower();
+            fractionproc();
+        }
+        M().viewmode = view;
+        offerOtherView(*this, view);
+    }
+
+    void refreshClicked() override {
+        if (M().viewmode == kTipView) {
+            markView(*this, kTipView);
+            fractionauto();
+        } else if (M().viewmode == kTestView) {
+            markView(*this, kTestView);
+            kShowing.lower();
+            fractionproc();
+        }
+    }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override { return fractionExercise(sheetpictures, drawNew); }
+    std::optional<Report> solutionSheet() override { return fractionSolution(); }
+
+public:
     // Removes the places made before and makes 21 new ones with distinct pictures.
     void fractionproc() {
         for (int k = placecount; k >= 1; --k)
@@ -160,7 +184,7 @@ public:
     // The tip view: new places, each showing its fraction.
     void fractionauto() {
         fractionproc();
-        M().value[1] = 1;
+        kShowing.raise();
         for (int k = 1; k <= placecount; ++k) {
             const Fraction f = pictureFraction(placepictures[std::size_t(k)].toInt());
             if (f.denominator == 0) continue;
@@ -172,39 +196,6 @@ public:
     QString placePicture(int k) const { return k >= 1 && k <= kPlaces ? placepictures[std::size_t(k)] : QString(); }
 
 private:
-    void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        showView(1);
-        fractionauto();
-        M().viewmode = 1;
-        ctl("lbltip").setEnabled(false);
-        ctl("lbltest").setEnabled(true);
-    }
-    void lbltest_Click() {
-        PlayCue("\\wave\\refresh.wav");
-        showView(2);
-        M().value[1] = 0;
-        fractionproc();
-        M().viewmode = 2;
-        ctl("lbltip").setEnabled(true);
-        ctl("lbltest").setEnabled(false);
-    }
-    void lblrefresh_Click() {
-        PlayCue("\\wave\\refresh.wav");
-        if (M().viewmode == 1) {
-            showView(1);
-            fractionauto();
-        } else if (M().viewmode == 2) {
-            showView(2);
-            M().value[1] = 0;
-            fractionproc();
-        }
-    }
-    void showView(int view) {
-        ctl("shp1").setVisible(view == 1);
-        ctl("shp2").setVisible(view == 2);
-    }
-
     void markPlace(int k) {
         if (k < 1 || k > placecount) return;
         answer = checkval(placepictures[std::size_t(k)], answer);
@@ -226,6 +217,6 @@ private:
     QString answer;
     std::array<int, 21> sheetpictures{};
 };
-SB_REGISTER_SCREEN("fractionform", fractionform)
+SB_REGISTER_FACILITY("fractionform", fractionform, screenDesign)
 
 } // namespace sb::fractions

@@ -2,6 +2,7 @@
 
 #include "facilities/fractions/fractionlogic.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 
 namespace sb::fractions {
 
@@ -33,9 +34,7 @@ const char* const kReadingRule =
     "coloured blocks.";
 
 // Picture number of sheet cell k as the solution reads it.
-std::int16_t& storedPicture(int k) {
-    return k <= 10 ? M().optflag[std::size_t(k)] : M().intval[std::size_t(k - 10)];
-}
+std::int16_t& storedPicture(int k) { return state::SheetStore::slot(k); }
 
 RecordSet oneRecord(const QString& field1) {
     RecordSet rs;

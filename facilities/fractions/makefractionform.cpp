@@ -2,9 +2,10 @@
 // blanks as many blocks as each strip's numerator says.
 #include "facilities/fractions/fractionlogic.h"
 #include "facilities/fractions/fractionsheets.h"
-#include "facilities/fractions/screenart.h"
+#include "facilities/fractions/screenparts.h"
 #include "platform/cues.h"
 #include "platform/random.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -13,6 +14,8 @@
 namespace sb::fractions {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kLightGrey = 12632256, kMidGrey = 8421504, kDarkGrey = 4210752;
 constexpr const char* kBlank = "/fraction/i8.jpg";
@@ -36,11 +39,6 @@ constexpr Strip kStrips[7] = {
 
 const char* const kDenominatorText[7] = {"2", "3", "4", "5", "6", "8", "9"};
 
-constexpr ControlSpec kTipButton{.kind = Kind::Label, .name = "lbltip", .left = 4920, .top = 2520, .width = 2055,
-                                 .height = 375, .tip = "VIEW FRACTIONS"};
-constexpr ControlSpec kTestButton{.kind = Kind::Label, .name = "lbltest", .left = 7200, .top = 2520, .width = 2055,
-                                  .height = 375, .tip = "GIVE EXAM"};
-
 std::vector<ControlSpec> makeControls() {
     const ControlFont big{"Verdana", 12, true};
     std::vector<ControlSpec> c = {
@@ -54,16 +52,9 @@ std::vector<ControlSpec> makeControls() {
         {.kind = Kind::Label, .name = "Label2", .index = 1, .left = 480, .top = 2760, .width = 4215, .height = 255,
          .caption = "Lower Number - Total blocks in the fraction", .font = {"Arial", 9, true}, .fore = 0x000080,
          .align = AlignCenter},
-        kTipButton,
-        {.kind = Kind::Shape, .name = "shp1", .left = 4940, .top = 2640, .width = 120, .height = 120,
-         .fill = kDarkGrey, .border = kNone},
-        kTestButton,
-        {.kind = Kind::Shape, .name = "shp2", .left = 7250, .top = 2640, .width = 120, .height = 120,
-         .visible = false, .fill = kDarkGrey, .border = kNone},
-        {.kind = Kind::Label, .name = "lblrefresh", .left = 9360, .top = 2400, .width = 495, .height = 615,
-         .tip = "REFRESH", .glyph = art::Glyph::Refresh},
-        {.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 615, .height = 615,
-         .tip = "PRINT", .glyph = art::Glyph::Print},
+        slot(Part::Levels, 0),
+        slot(Part::Levels, 1),
+        slot(Part::Tools),
     };
     for (int k = 0; k < 7; ++k) {
         const Strip& s = kStrips[k];
@@ -90,17 +81,27 @@ std::vector<ControlSpec> makeControls() {
         c.push_back({.kind = Kind::Image, .name = "ians", .index = k, .left = s.markLeft, .top = 8760, .width = 375,
                      .height = 375, .picture = "/que1.gif", .stretch = true});
     }
-    c.insert(c.end(), {kHelpButton, kMinimizeButton, kCloseButton});
     return c;
 }
 
-std::vector<ArtItem> makeArt() {
-    std::vector<ArtItem> a = baseArt("MAKE THE FRACTIONS", 4, "\xF0\x9F\x8D\xB0", "\xF0\x9F\x9F\xA9");
-    a.push_back({.kind = ArtKind::Toolbar, .left = 45, .top = 2340, .width = 14565, .height = 735, .accent = 4});
-    addPlate(a, kTipButton, "VIEW FRACTIONS");
-    addPlate(a, kTestButton, "GIVE EXAM");
-    a.push_back({.kind = ArtKind::Panel, .left = 360, .top = 4200, .width = 14040, .height = 5250});
-    return a;
+std::vector<ArtItem> makeArt() { return {{.kind = ArtKind::Panel, .left = 360, .top = 4200, .width = 14040, .height = 5250}}; }
+
+const Design& screenDesign() {
+    static const Design d{
+        .name = "makefractionform",
+        .heading = {.look = kFractionLook.withStrip({45, 2340, 14565, 735}), .title = "MAKE THE FRACTIONS",
+                    .accent = 4, .leftPicture = "\xF0\x9F\x8D\xB0", .rightPicture = "\xF0\x9F\x9F\xA9"},
+        .frame = {.helpTitle = "MAKE FRACTIONS", .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {9360, 2400, 495, 615}, "REFRESH"),
+                  printTool("lblprint", {13800, 2400, 615, 615})},
+        // The painting sheet is drawn afresh at every print: nothing to choose first.
+        .print = {.direct = true},
+        .levels = {viewGroup("lbltip", {4920, 2520, 2055, 375}, "VIEW FRACTIONS", "shp1", {4940, 2640, 120, 120},
+                             true, kStarCue),
+                   viewGroup("lbltest", {7200, 2520, 2055, 375}, "GIVE EXAM", "shp2", {7250, 2640, 120, 120},
+                             false, kStarCue)},
+    };
+    return d;
 }
 
 const std::vector<ControlSpec>& controls() {
@@ -114,49 +115,42 @@ const std::vector<ArtItem>& artwork() {
 
 } // namespace
 
-class makefractionform : public Screen {
+class makefractionform : public FacilityScreen {
 public:
-    makefractionform() : Screen("makefractionform", controls(), artwork()) {}
+    makefractionform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
+protected:
+    void bind() override {
         for (int k = 0; k < 7; ++k) {
             onClick(kStrips[k].blocks, [this, k](int b) { block_Click(k, b); });
             on(kStrips[k].blocks, Ev::MouseMove, [this, k](EvArgs&) { highlight(k); });
         }
         on("Form", Ev::MouseMove, [this](EvArgs&) { clearHighlight(); });
-        onClick("lbltip", [this] {
-            PlayCue("\\wave\\icheck.wav");
-            showView(1);
-            solvedfraction();
-            M().viewmode = 1;
-            ctl("lbltip").setEnabled(false);
-            ctl("lbltest").setEnabled(true);
-        });
-        onClick("lbltest", [this] {
-            PlayCue("\\wave\\icheck.wav");
-            showView(2);
-            generatenum();
-            M().viewmode = 2;
-            ctl("lbltip").setEnabled(true);
-            ctl("lbltest").setEnabled(false);
-        });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            showView(M().viewmode == 2 ? 2 : 1);
-            if (M().viewmode == 2) generatenum();
-            else solvedfraction();
-        });
-        onClick("lblprint", [] {
-            PlayCue("\\wave\\print.wav");
-            Report r = paintingSheet();
-            r.refresh();
-            r.show();
-        });
-        attachFrameButtons(this, "MAKE FRACTIONS");
-        M().viewmode = 1;
+    }
+
+    void start() override {
+        M().viewmode = kTipView;
         solvedfraction();
     }
 
+    void levelChosen(int group, int) override {
+        const int view = viewOfGroup(group);
+        markView(*this, view);
+        if (view == kTipView) solvedfraction();
+        else generatenum();
+        M().viewmode = view;
+        offerOtherView(*this, view);
+    }
+
+    void refreshClicked() override {
+        markView(*this, M().viewmode == kTestView ? kTestView : kTipView);
+        if (M().viewmode == kTestView) generatenum();
+        else solvedfraction();
+    }
+
+    std::optional<Report> directSheet() override { return paintingSheet(); }
+
+public:
     // New fractions; every block coloured, every count 0, every mark unanswered.
     void generatenum() {
         for (int k = 0; k < 7; ++k)
@@ -202,10 +196,6 @@ private:
         }
         showMark(ctl("ians", k), stripMark(counts[std::size_t(k)], numerator(k)));
     }
-    void showView(int view) {
-        ctl("shp1").setVisible(view == 1);
-        ctl("shp2").setVisible(view == 2);
-    }
     void highlight(int k) {
         for (const char* f : {"Shapef1", "Shapef2", "Shapef3"}) ctl(f, k + 1).setBorderColor(kDarkGrey);
     }
@@ -217,6 +207,6 @@ private:
     std::array<std::array<int, 10>, 7> states{};
     std::array<int, 7> counts{};
 };
-SB_REGISTER_SCREEN("makefractionform", makefractionform)
+SB_REGISTER_FACILITY("makefractionform", makefractionform, screenDesign)
 
 } // namespace sb::fractions

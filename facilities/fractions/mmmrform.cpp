@@ -1,20 +1,22 @@
 // "RANGE/MEAN/MEDIAN/MODE": a series of numbers, random or the child's own,
 // worked step by step; every step has a star that fills in its answer.
-#include "facilities/fractions/screenart.h"
+#include "facilities/fractions/screenparts.h"
 #include "facilities/fractions/statistics.h"
 #include "facilities/fractions/statsheet.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/printpanel.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
-
 
 namespace sb::fractions {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kNavy = 0x800000, kDarkRed = 0x000080, kGreen = 0x008000, kBand = 0xE8F4FF;
 const char* const kAnswerBoxes[] = {"txtbig",   "txtsmall", "txthighest", "txtsmallest", "txtrenresult", "txtsnum",
@@ -51,10 +53,7 @@ std::vector<ControlSpec> makeControls() {
          .font = {"Verdana", 12, true}, .fore = kDarkRed, .align = AlignCenter},
         {.kind = Kind::Label, .name = "imgproblem", .left = 12360, .top = 2400, .width = 495, .height = 495,
          .tip = "MY PROBLEM", .glyph = art::Glyph::Pencil},
-        {.kind = Kind::Label, .name = "lblrefresh", .left = 12960, .top = 2400, .width = 495, .height = 495,
-         .tip = "NEW SERIES", .glyph = art::Glyph::Refresh},
-        {.kind = Kind::Label, .name = "lblprint", .left = 13560, .top = 2400, .width = 495, .height = 495,
-         .tip = "PRINT", .glyph = art::Glyph::Print},
+        slot(Part::Tools),
         // Range, left
         caption("Label3", 480, 3360, 6600, "Range = Biggest Number - Smallest Number ", kNavy),
         caption("Label7", 480, 3840, 2700, "In the series of numbers"),
@@ -158,19 +157,30 @@ std::vector<ControlSpec> makeControls() {
         c.push_back({.kind = Kind::TextBox, .name = "tr", .index = k, .left = 300 + 630 * k, .top = 660, .width = 495,
                      .height = 375, .font = {"Verdana", 10, true}, .parent = "picrmmm", .align = AlignCenter,
                      .boxed = true, .maxLength = 2});
-    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape6", .solutionCaption = "SOLUTION"});
-    c.insert(c.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
+const Design& screenDesign() {
+    static const Design d{
+        .name = "mmmrform",
+        .heading = {.look = kFractionLook.withStrip({12270, 2340, 1875, 615}), .title = "RANGE/MEAN/MEDIAN/MODE",
+                    .accent = 7, .leftPicture = "\xF0\x9F\x93\x88", .rightPicture = "\xF0\x9F\xA7\xAE"},
+        .frame = {.helpTitle = "RANGE/MEAN/MEDIAN/MODE"},
+        .tools = {refreshTool("lblrefresh", {12960, 2400, 495, 495}, "NEW SERIES"),
+                  printTool("lblprint", {13560, 2400, 495, 495})},
+        .print = {.look = PanelLook::Option, .exercise = "lblexam", .band = "Shape6"},
+    };
+    return d;
+}
+
 std::vector<ArtItem> makeArt() {
-    std::vector<ArtItem> a = baseArt("RANGE/MEAN/MEDIAN/MODE", 7, "\xF0\x9F\x93\x88", "\xF0\x9F\xA7\xAE");
-    a.push_back({.kind = ArtKind::Toolbar, .left = 12270, .top = 2340, .width = 1875, .height = 615, .accent = 7});
-    a.push_back({.kind = ArtKind::Panel, .left = 360, .top = 3240, .width = 6780, .height = 2640});
-    a.push_back({.kind = ArtKind::Panel, .left = 7440, .top = 3240, .width = 7020, .height = 2640});
-    a.push_back({.kind = ArtKind::Panel, .left = 360, .top = 6120, .width = 6780, .height = 4260});
-    a.push_back({.kind = ArtKind::Panel, .left = 7440, .top = 6120, .width = 7020, .height = 4260});
-    return a;
+    return {
+        {.kind = ArtKind::Panel, .left = 360, .top = 3240, .width = 6780, .height = 2640},
+        {.kind = ArtKind::Panel, .left = 7440, .top = 3240, .width = 7020, .height = 2640},
+        {.kind = ArtKind::Panel, .left = 360, .top = 6120, .width = 6780, .height = 4260},
+        {.kind = ArtKind::Panel, .left = 7440, .top = 6120, .width = 7020, .height = 4260},
+    };
 }
 
 const std::vector<ControlSpec>& controls() {
@@ -184,11 +194,12 @@ const std::vector<ArtItem>& artwork() {
 
 } // namespace
 
-class mmmrform : public Screen {
+class mmmrform : public FacilityScreen {
 public:
-    mmmrform() : Screen("mmmrform", controls(), artwork()) {}
+    mmmrform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
+protected:
+    void bind() override {
         for (const char* b : kAnswerBoxes) {
             const QString n = b;
             if (n == "txtsmallest" || n == "txtnum") {
@@ -200,17 +211,12 @@ public:
         }
         // Own-series numbers are whole numbers: digits only.
         attachDigitBox(this, "tr");
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            M().value[13] = 0;
-            generatenum();
-        });
         onClick("imgproblem", [this] {
             PlayCue("\\wave\\fac3s1.wav");
             Ctl p = ctl("picrmmm");
             p.setVisible(true);
             p.bringToFront();
-            M().value[13] = 1;
+            state::OwnSeries().typed = 1;
             for (int k = 0; k < 9; ++k) ctl("tr", k).setText("");
             ctl("lblwarn").setCaption({});
             ctl("tr", 0).setFocus();
@@ -242,26 +248,26 @@ public:
                 star(k);
             });
         onClick("iauto12", [this] { ctl("txtnum").setText(modeListing(seriesvalues)); });
-        worked::wirePrintPanel(
-            this,
-            [this](bool solution) {
-                if (solution)
-                    printPanelSolution(this, [this] { return statSolution(sheet); });
-                else
-                    printPanelExercise(this, [this](bool drawNew) { return statExercise(sheet, drawNew); });
-            },
-            "lblexam");
-        attachFrameButtons(this, "RANGE/MEAN/MEDIAN/MODE");
+    }
 
-        resetPrintPanel(this);
-        M().value[13] = 0;
+    void start() override {
+        state::OwnSeries().typed = 0;
         generatenum();
     }
 
+    void refreshClicked() override {
+        state::OwnSeries().typed = 0;
+        generatenum();
+    }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override { return statExercise(sheet, drawNew); }
+    std::optional<Report> solutionSheet() override { return statSolution(sheet); }
+
+public:
     void generatenum() {
         for (const char* b : kAnswerBoxes) ctl(b).setText("");
         Random::reseedFromClock();
-        const bool own = M().value[13] == 1 && ownvalues.size() >= 5;
+        const bool own = state::OwnSeries().typed == 1 && ownvalues.size() >= 5;
         if (own) {
             seriesvalues = ownvalues;
         } else {
@@ -352,6 +358,6 @@ private:
     int biggestnum = 0, smallestnum = 0;
     StatSheet sheet;
 };
-SB_REGISTER_SCREEN("mmmrform", mmmrform)
+SB_REGISTER_FACILITY("mmmrform", mmmrform, screenDesign)
 
 } // namespace sb::fractions

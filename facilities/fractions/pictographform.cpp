@@ -1,10 +1,11 @@
 // "READ THE GRAPHS-P": a pictograph of seven rows, medals as flags or days
 // of absence as whole and half pictures, with ten questions on it.
 #include "facilities/fractions/graphlogic.h"
-#include "facilities/fractions/screenart.h"
 #include "platform/cues.h"
 #include "platform/random.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
@@ -14,6 +15,8 @@
 namespace sb::fractions {
 
 namespace {
+
+using namespace facility;
 
 struct PictoScenario {
     const char* sentence;
@@ -106,37 +109,37 @@ std::vector<ControlSpec> makeControls() {
          .caption = " 1 FLAG = 1 MEDAL", .font = bold825, .parent = "Frame2"},
         {.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10440, .width = 150, .height = 285,
          .focusOnly = true},
-        {.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2400, .width = 495, .height = 615,
-         .tip = "NEW GRAPH", .glyph = art::Glyph::Refresh},
-        {.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2400, .width = 495, .height = 615,
-         .tip = "SHOW ANSWERS", .glyph = art::Glyph::Star},
-        kHelpButton, kMinimizeButton, kCloseButton,
     });
     return c;
 }
 
-std::vector<ArtItem> makeArt() {
-    std::vector<ArtItem> a = baseArt("READ THE GRAPHS-P", 2, "\xF0\x9F\x8F\x85", "\xF0\x9F\x93\x85");
-    a.push_back({.kind = ArtKind::Toolbar, .left = 13230, .top = 2340, .width = 1260, .height = 735, .accent = 2});
-    return a;
+const Design& screenDesign() {
+    static const Design d{
+        .name = "pictographform",
+        .heading = {.look = kFractionLook.withStrip({13230, 2340, 1260, 735}), .title = "READ THE GRAPHS-P",
+                    .accent = 2, .leftPicture = "\xF0\x9F\x8F\x85", .rightPicture = "\xF0\x9F\x93\x85"},
+        .frame = {.helpTitle = "READ PICTOGRAPH", .silentMinimize = true},
+        .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW GRAPH"),
+                  starTool("lbltip", {13920, 2400, 495, 615}, "SHOW ANSWERS")},
+        // While the star's answers stand, what they fill in is not marked.
+        .starFlag = state::kPictoStar,
+    };
+    return d;
 }
 
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = makeControls();
     return c;
 }
-const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = makeArt();
-    return a;
-}
 
 } // namespace
 
-class pictographform : public Screen {
+class pictographform : public FacilityScreen {
 public:
-    pictographform() : Screen("pictographform", controls(), artwork()) {}
+    pictographform() : FacilityScreen(screenDesign(), controls()) {}
 
-    void Form_Load() override {
+protected:
+    void bind() override {
         for (int q : {1, 9, 10}) {
             on(kAnswerNames[q], Ev::GotFocus, [this, q](EvArgs&) { fillList(q); });
             onClick(kAnswerNames[q], [this, q] {
@@ -147,23 +150,25 @@ public:
         for (int q = 2; q <= 8; ++q) {
             attachDigitBox(this, kAnswerNames[q]);
             on(kAnswerNames[q], Ev::Change, [this, q](EvArgs&) {
-                if (M().value[24] != 1) testQuestion(q);
+                if (!state::kPictoStar.raised()) testQuestion(q);
             });
         }
         onClick("ians", [this](int q) { testQuestion(q); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            M().value[24] = 0;
-            mgraph3();
-            ctl("Text1").setFocus();
-        });
-        onClick("lbltip", [this] { star(); });
-        attachFrameButtons(this, "READ PICTOGRAPH");
-        M().value[24] = 0;
+    }
+
+    void start() override {
         mgraph3();
         fillList(1);
     }
 
+    void refreshClicked() override {
+        mgraph3();
+        ctl("Text1").setFocus();
+    }
+
+    void starToolClicked(int) override { star(); }
+
+public:
     void mgraph3() {
         for (int s = 70; s >= 1; --s) unloadElement("imgpg", s);
         for (int q = 1; q <= 10; ++q) showMark(ctl("ians", q), Mark::Empty);
@@ -185,7 +190,7 @@ public:
         ctl("Frame1").setVisible(scenario_ == 2);
         ctl("Frame2").setVisible(scenario_ == 1);
         ShufflePermutation(sc.range);
-        for (int k = 1; k <= 7; ++k) M().value[std::size_t(k)] = M().shuffledlist[std::size_t(k)];
+        for (int k = 1; k <= 7; ++k) state::kPictoRows.at(k) = M().shuffledlist[std::size_t(k)];
         ctl("lblcaption").setCaption(sc.sentence);
         for (int k = 0; k < 7; ++k) ctl("lblpic", k).setCaption(sc.names[std::size_t(k)]);
         ctl("lblque1").setCaption("Select the type of graph");
@@ -193,13 +198,13 @@ public:
         ctl("lblque9").setCaption(sc.highest);
         ctl("lblque10").setCaption(sc.lowest);
         for (int row = 1; row <= 7; ++row) {
-            const QStringList pics = pictographRow(scenario_, row, M().value[std::size_t(row)]);
+            const QStringList pics = pictographRow(scenario_, row, state::kPictoRows.at(row));
             for (int c = 0; c < pics.size(); ++c) ctl("imgpg", 10 * (7 - row) + c + 1).setPicture(pics[c]);
         }
     }
 
     int scenario() const { return scenario_; }
-    int count(int row) const { return row >= 1 && row <= 7 ? M().value[std::size_t(row)] : 0; }
+    int count(int row) const { return row >= 1 && row <= 7 ? state::kPictoRows.at(row) : 0; }
     QString rightAnswer(int q) const {
         int values[7];
         for (int k = 0; k < 7; ++k) values[k] = count(k + 1);
@@ -234,8 +239,6 @@ private:
         showMark(ctl("ians", q), !box.text().isEmpty() && box.text() == rightAnswer(q) ? Mark::Right : Mark::Wrong);
     }
     void star() {
-        PlayCue("\\wave\\icheck.wav");
-        M().value[24] = 1;
         Ctl type = ctl("cmbque1");
         if (type.listCount() == 0) fillList(1);
         // Showing the graph type is no pick from the list: it plays no cue and marks nothing.
@@ -250,6 +253,6 @@ private:
 
     int scenario_ = 1;
 };
-SB_REGISTER_SCREEN("pictographform", pictographform)
+SB_REGISTER_FACILITY("pictographform", pictographform, screenDesign)
 
 } // namespace sb::fractions

@@ -1,15 +1,15 @@
 // "IDENTIFY SHAPE": 24 shapes with their names and definitions, and a test in
 // which the child drags each name onto the blank under its shape.
-#include "facilities/fractions/screenart.h"
+#include "facilities/fractions/screenparts.h"
 #include "facilities/fractions/shapesheet.h"
 #include "facilities/fractions/shapetable.h"
 #include "platform/cues.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/printpanel.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <array>
 
@@ -17,15 +17,11 @@ namespace sb::fractions {
 
 namespace {
 
-constexpr std::int64_t kDarkGrey = 4210752;
+using namespace facility;
+
 constexpr int kShapeTops[3] = {3000, 4950, 6900};
 constexpr int kBlankTops[3] = {4460, 6440, 8420};
 constexpr int kTileTops[3] = {9000, 9480, 9940};
-
-constexpr ControlSpec kTipButton{.kind = Kind::Label, .name = "lbltip", .left = 5280, .top = 2400, .width = 1455,
-                                 .height = 495, .tip = "VIEW SHAPES"};
-constexpr ControlSpec kTestButton{.kind = Kind::Label, .name = "bltest", .left = 7200, .top = 2400, .width = 1935,
-                                  .height = 495, .tip = "GIVE EXAM"};
 
 std::vector<ControlSpec> makeControls() {
     std::vector<ControlSpec> c = {
@@ -33,16 +29,11 @@ std::vector<ControlSpec> makeControls() {
          .caption = "Click on the shape to get the information about it. Drag and drop the correct shape name in "
                     "the blank space.",
          .font = {"Tahoma", 9, true}, .fore = 32768, .align = AlignCenter},
-        kTipButton,
-        kTestButton,
-        {.kind = Kind::Label, .name = "lblrefresh", .left = 9190, .top = 2400, .width = 495, .height = 495,
-         .tip = "NEW TEST", .glyph = art::Glyph::Refresh},
-        {.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2400, .width = 375, .height = 495,
-         .tip = "PRINT", .glyph = art::Glyph::Print},
-        {.kind = Kind::Shape, .name = "shp1", .left = 5140, .top = 2595, .width = 120, .height = 120,
-         .fill = kDarkGrey, .border = kNone},
-        {.kind = Kind::Shape, .name = "shp2", .left = 7260, .top = 2595, .width = 120, .height = 120,
-         .visible = false, .fill = kDarkGrey, .border = kNone},
+        slot(Part::Levels, 0),
+        slot(Part::Levels, 1),
+        slot(Part::Tools),
+        slot(Part::Marker, 0),
+        slot(Part::Marker, 1),
         // The shadow under the tile pointed at gives it its raised look.
         {.kind = Kind::Shape, .name = "shpraised", .width = 1530, .height = 405, .visible = false,
          .fill = 0x808080, .border = kNone},
@@ -64,20 +55,28 @@ std::vector<ControlSpec> makeControls() {
          .parent = "picinfo", .stretch = true},
         {.kind = Kind::Image, .name = "lblclose1", .left = 4860, .top = 60, .width = 375, .height = 375,
          .tip = "CLOSE", .parent = "picinfo", .stretch = true},
+        slot(Part::Panel),
     };
-    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .band = "Shape5", .solutionCaption = "SOLUTION",
-                              .exerciseName = "lblexercise"});
-    c.insert(c.end(), {kHelpButton, kMinimizeButton, kCloseButton});
     return c;
 }
 
-std::vector<ArtItem> makeArt() {
-    std::vector<ArtItem> a = baseArt("IDENTIFY SHAPE", 6, "\xF0\x9F\x94\xB7", "\xF0\x9F\x94\xBA");
-    a.push_back({.kind = ArtKind::Toolbar, .left = 45, .top = 2340, .width = 14565, .height = 615, .accent = 6});
-    addPlate(a, kTipButton, "VIEW SHAPES", 10);
-    addPlate(a, kTestButton, "GIVE EXAM");
-    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 2940, .width = 14160, .height = 7500});
-    return a;
+std::vector<ArtItem> makeArt() { return {{.kind = ArtKind::Panel, .left = 240, .top = 2940, .width = 14160, .height = 7500}}; }
+
+const Design& screenDesign() {
+    static const Design d{
+        .name = "shapeform",
+        .heading = {.look = kFractionLook.withStrip({45, 2340, 14565, 615}), .title = "IDENTIFY SHAPE", .accent = 6,
+                    .leftPicture = "\xF0\x9F\x94\xB7", .rightPicture = "\xF0\x9F\x94\xBA"},
+        .frame = {.helpTitle = "IDENTIFY SHAPES"},
+        .tools = {refreshTool("lblrefresh", {9190, 2400, 495, 495}, "NEW TEST"),
+                  printTool("lblprint", {13920, 2400, 375, 495})},
+        .print = {.look = PanelLook::Option, .band = "Shape5"},
+        .levels = {viewGroup("lbltip", {5280, 2400, 1455, 495}, "VIEW SHAPES", "shp1", {5140, 2595, 120, 120}, true,
+                             kLevelCue, 10),
+                   viewGroup("bltest", {7200, 2400, 1935, 495}, "GIVE EXAM", "shp2", {7260, 2595, 120, 120}, false,
+                             kLevelCue)},
+    };
+    return d;
 }
 
 const std::vector<ControlSpec>& controls() {
@@ -94,21 +93,12 @@ int rowOf(int k) { return (k - 1) / 8; }
 
 } // namespace
 
-class shapeform : public Screen {
+class shapeform : public FacilityScreen {
 public:
-    shapeform() : Screen("shapeform", controls(), artwork()) {}
+    shapeform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        onClick("lbltip", [this] {
-            PlayCue("\\wave\\rbutton.wav");
-            ctl("picinfo").setVisible(false);
-            showView(1);
-            shapeview();
-            ctl("lbltip").setEnabled(false);
-            ctl("bltest").setEnabled(true);
-        });
-        onClick("bltest", [this] { bltest_Click("\\wave\\rbutton.wav"); });
-        onClick("lblrefresh", [this] { bltest_Click("\\wave\\refresh.wav"); });
+protected:
+    void bind() override {
         onClick("ishape", [this](int k) { ishape_Click(k); });
         ctl("lblclose1").setPixmap(glyphPicture(art::Glyph::Close), "close");
         onClick("lblclose1", [this] {
@@ -118,21 +108,19 @@ public:
         on("idshape", Ev::MouseDown, [](EvArgs& a) { M().dragindex = a.index; });
         on("idshape", Ev::MouseMove, [this](EvArgs& a) { idshape_MouseMove(a); });
         on("iishape", Ev::DragDrop, [this](EvArgs& a) { iishape_DragDrop(a); });
-        onClick("lblprint", [this] {
-            ctl("picinfo").setVisible(false);
-            openPrintPanel(this);
-        });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            ctl("picpoption").setVisible(false);
-        });
-        onClick("lblexercise", [this] { printPanelExercise(this, [](bool drawNew) { return shapeExercise(drawNew); }); });
-        onClick("lblsolution", [this] { printPanelSolution(this, [] { return shapeSolution(); }); });
-        attachFrameButtons(this, "IDENTIFY SHAPES");
-        resetPrintPanel(this);
-        shapeview();
     }
 
+    void start() override { shapeview(); }
+
+    void levelChosen(int group, int) override { switchView(viewOfGroup(group)); }
+    // A new test, whichever view was on.
+    void refreshClicked() override { switchView(kTestView); }
+
+    void panelOpened(int) override { ctl("picinfo").setVisible(false); }
+    std::optional<Report> exerciseSheet(bool drawNew) override { return shapeExercise(drawNew); }
+    std::optional<Report> solutionSheet() override { return shapeSolution(); }
+
+public:
     // The test layout: the shapes in a new order above empty blanks, the names below in alphabetical order.
     void shapeidentify() {
         // Every shape and name is shown, in some order: they decode while the places are made.
@@ -159,7 +147,7 @@ public:
         }
         for (int k = 1; k <= kShapeCount; ++k) {
             const int id = shapeorder[std::size_t(k)];
-            m.value[std::size_t(k)] = id;
+            state::kShapeIds.at(k) = id;
             ctl("ishape", k).setPicture(shapePicture(id));
             ctl("ishape", k).setTag(shapePicture(id));
         }
@@ -203,17 +191,12 @@ public:
     int currentView() const { return view; }
 
 private:
-    void showView(int v) {
-        ctl("shp1").setVisible(v == 1);
-        ctl("shp2").setVisible(v == 2);
-    }
-    void bltest_Click(const char* cue) {
-        PlayCue(cue);
+    void switchView(int view) {
         ctl("picinfo").setVisible(false);
-        showView(2);
-        shapeidentify();
-        ctl("lbltip").setEnabled(true);
-        ctl("bltest").setEnabled(false);
+        markView(*this, view);
+        if (view == kTipView) shapeview();
+        else shapeidentify();
+        offerOtherView(*this, view);
     }
     void ishape_Click(int k) {
         PlayCue("\\wave\\icheck.wav");
@@ -250,13 +233,13 @@ private:
         tile.setEnabled(false);
         ctl("shpraised").setVisible(false);
         if (k >= 1 && k <= kShapeCount)
-            showMark(ctl("iresult", k), M().value[std::size_t(k)] == M().dragindex ? Mark::Right : Mark::Wrong);
+            showMark(ctl("iresult", k), state::kShapeIds.at(k) == M().dragindex ? Mark::Right : Mark::Wrong);
         ctl("iresult", k).bringToFront();
     }
 
     std::array<int, kShapeCount + 1> shapeorder{};
     int view = 1;
 };
-SB_REGISTER_SCREEN("shapeform", shapeform)
+SB_REGISTER_FACILITY("shapeform", shapeform, screenDesign)
 
 } // namespace sb::fractions

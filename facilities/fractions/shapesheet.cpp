@@ -2,6 +2,7 @@
 
 #include "facilities/fractions/shapetable.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 
 namespace sb::fractions {
 
@@ -18,7 +19,7 @@ const char* const kBoxes[20] = {"Shape3",  "Shape4",  "Shape5",  "Shape6",  "Sha
 
 QString num(int n) { return QString::number(n); }
 
-std::int16_t& slot(int k) { return k <= 10 ? M().optflag[std::size_t(k)] : M().intval[std::size_t(k - 10)]; }
+std::int16_t& slot(int k) { return state::SheetStore::slot(k); }
 
 Report freshSheet() {
     RecordSet rs;

@@ -3,6 +3,7 @@
 #include "facilities/fractions/statistics.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 
 namespace sb::fractions {
 
@@ -140,9 +141,10 @@ Report statSolution(const StatSheet& sheet) {
         const int a = sorted[std::size_t(n / 2 - 1)], b = sorted[std::size_t(n / 2)];
         set("medl8", QString("(%1 + %2) %3 2 = %4").arg(a).arg(b).arg(kDivide, halfSum(a, b)));
     }
-    M().textval[3] = modeListing(sorted);
+    QString& modes = state::SheetTexts().modeListing;
+    modes = modeListing(sorted);
     set("mol2", sortedText);
-    set("mol4", M().textval[3]);
+    set("mol4", modes);
     r.applySolutionMode();
     for (const char* name : {"ral1", "ral2", "ral3", "ral4", "ral5", "ral6", "ral7", "ral8", "mel1", "mel2", "mel3",
                              "mel4", "mel5", "mel6", "medl1", "medl2", "medl3", "medl4", "medl5", "medl6", "medl8",

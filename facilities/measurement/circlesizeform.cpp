@@ -45,9 +45,6 @@ std::vector<ControlSpec> figures() {
 }
 
 const std::vector<ArtItem> kArt = {
-    {.kind = ArtKind::Background, .accent = 1},
-    {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900,
-     .text = "CIRCLE SIZE EXERCISE", .accent = 1},
     {.kind = ArtKind::Panel, .left = 300, .top = 2400, .width = 6180, .height = 8220},
     {.kind = ArtKind::Panel, .left = 6600, .top = 2400, .width = 8100, .height = 1920},
     {.kind = ArtKind::Panel, .left = 6600, .top = 4400, .width = 8100, .height = 1880},
@@ -62,6 +59,7 @@ const LinePiece box(const char* name, int width = 600) { return {.box = name, .w
 const SizeVariant kCircleVariant = {
     .screen = "circlesizeform",
     .caption = "CIRCLE SIZE EXERCISE",
+    .accent = 1,
     .instructionName = "Label23",
     .instructionTop = 1920,
     .instruction = "Read the question carefully. Use the given equation to solve the problem. For any difficulty, "
@@ -117,6 +115,8 @@ const SizeVariant kCircleVariant = {
     .art = kArt,
 };
 
+const facility::Design& screenDesign() { return sizeDesign(kCircleVariant); }
+
 } // namespace
 
 const SizeVariant& circleSizeVariant() { return kCircleVariant; }
@@ -125,6 +125,6 @@ class circlesizeform : public SizeExerciseScreen {
 public:
     circlesizeform() : SizeExerciseScreen(kCircleVariant) {}
 };
-SB_REGISTER_SCREEN("circlesizeform", circlesizeform)
+SB_REGISTER_FACILITY("circlesizeform", circlesizeform, screenDesign)
 
 } // namespace sb::measurement

@@ -4,8 +4,9 @@
 #include "facilities/measurement/measurecatalogue.h"
 #include "platform/cues.h"
 #include "platform/report.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/printpanel.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
@@ -14,6 +15,8 @@
 namespace sb::measurement {
 
 namespace {
+
+using namespace facility;
 
 constexpr int kThingButtonLeft[kThingCount] = {600,  1130, 1650, 2160, 2670, 3170, 3720, 4200, 4760,
                                                5280, 5760, 6280, 6840, 7320, 7820, 8360, 8880, 9390,
@@ -44,8 +47,7 @@ std::vector<ControlSpec> controls() {
                  .tip = "TEST YOURSELF"});
     c.push_back({.kind = Kind::Shape, .name = "shp2", .left = 7460, .top = 2670, .width = 120, .height = 120,
                  .visible = false, .fill = kDarkGrey, .border = kDarkGrey});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 615, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(slot(Part::Tools));
     for (int k = 1; k <= kThingCount; ++k) {
         c.push_back({.kind = Kind::Shape, .left = kThingButtonLeft[k - 1] + 20, .top = 3260, .width = 455,
                      .height = 455, .fill = std::int64_t(art::accent(k % 8).rgb() & 0xFFFFFF), .border = kDarkGrey});
@@ -74,17 +76,12 @@ std::vector<ControlSpec> controls() {
                          .left = k == 1 ? 360 : kPickLeft[col], .top = kPickTop[r], .width = 1695, .height = 430,
                          .visible = false, .picture = worked::persistentName(unitPicture(k)), .stretch = true});
         }
-    worked::addPrintPanel(c, {.solutionCaption = "SOLUTION", .exerciseName = "lblexercise"});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Panel));
+    c.push_back(slot(Part::Frame));
     return c;
 }
 
 const std::vector<ArtItem> kArt = {
-    {.kind = ArtKind::Background, .accent = 6},
-    {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900, .text = "HOW TO MEASURE",
-     .accent = 6},
     {.kind = ArtKind::Panel, .left = 540, .top = 3780, .width = 9960, .height = 4350},
     {.kind = ArtKind::Panel, .left = 10920, .top = 3840, .width = 2520, .height = 4200},
     {.kind = ArtKind::Picture, .left = 3960, .top = 2520, .width = 3135, .height = 375, .text = "/measurement/mode1.gif"},
@@ -127,6 +124,25 @@ ReportDesign makeReport50() {
     return d;
 }
 
+const Design& screenDesign() {
+    static const Design d{
+        .name = "hmeasurment",
+        .width = 14715,
+        .height = 10815,
+        .caption = "HOW TO MEASURE",
+        .heading = {.look = kWordLook, .title = "HOW TO MEASURE", .accent = 6},
+        .frame = {.helpTitle = "HOW TO MEASURE"},
+        .tools = {printTool("lblprint", {13800, 2400, 615, 615})},
+        .print = {.look = PanelLook::Option},
+    };
+    return d;
+}
+
+const std::vector<ControlSpec>& ownControls() {
+    static const std::vector<ControlSpec> c = controls();
+    return c;
+}
+
 } // namespace
 
 const ReportDesign& dataReport50() {
@@ -134,12 +150,12 @@ const ReportDesign& dataReport50() {
     return d;
 }
 
-class hmeasurment : public Screen {
+class hmeasurment : public FacilityScreen {
 public:
-    hmeasurment() : Screen("hmeasurment", controls(), kArt, 14715, 10815) { setWindowTitle("HOW TO MEASURE"); }
+    hmeasurment() : FacilityScreen(screenDesign(), ownControls(), kArt) {}
 
-    void Form_Load() override {
-        attachFrameButtons(this, "HOW TO MEASURE");
+private:
+    void bind() override {
         for (int k = 1; k <= kThingCount; ++k) onClick(thing(k)->button, [this, k] { chooseThing(k); });
         onClick("imgright", [this] { step(+1); });
         onClick("Image2", [this] { step(-1); });
@@ -150,49 +166,46 @@ public:
             noborder();
             ctl("ipick", a.index).setBoxed(true);
         });
-        worked::wirePrintPanel(this, [this](bool answers) { answers ? solution() : exercise(); });
-
-        for (int k = 32; k >= 1; --k) ctl("ipick", k).setVisible(false);
-        ctl("Shape1").setLeft(820);
-        resetPrintPanel(this);
-        showLearning(1);
-        ModuleState& m = M();
-        m.value[13] = 1;
-        m.value[1] = 0;
-        m.value[7] = 0;
-        m.value[6] = 1;
-        m.value[8] = 0;
     }
 
-private:
+    void start() override {
+        for (int k = 32; k >= 1; --k) ctl("ipick", k).setVisible(false);
+        ctl("Shape1").setLeft(820);
+        showLearning(1);
+        walk_.thing = 1;
+        walk_.picks = 0;
+        walk_.testing = 0;
+        walk_.testedThing = 1;
+        walk_.unitsShown = 0;
+    }
+
     void chooseThing(int k) {
         PlayCue("\\wave\\icheck.wav");
-        M().value[13] = k;
+        walk_.thing = k;
         showmeasure(false);
     }
 
     void step(int by) {
         PlayCue("\\wave\\icheck.wav");
-        const int k = M().value[13] + by;
+        const int k = walk_.thing + by;
         if (k < 1 || k > kThingCount) return;
-        M().value[13] = k;
+        walk_.thing = k;
         showmeasure(true);
     }
 
-    // The thing value13 in the mode in force. From an arrow a picture that
+    // The thing shown, in the mode in force. From an arrow a picture that
     // cannot be loaded stops the rest, as the screen always did.
     void showmeasure(bool stopOnFailure) {
-        ModuleState& m = M();
-        const Thing* t = thing(m.value[13]);
+        const Thing* t = thing(walk_.thing);
         if (!t) return;
         ctl("Shape1").setLeft(t->markerLeft);
-        m.value[8] = int(t->units.size());
-        m.value[1] = 0;
+        walk_.unitsShown = int(t->units.size());
+        walk_.picks = 0;
         const bool loaded = ctl("imeasure").setPicture(thingPicture(t->number));
         if (!loaded && stopOnFailure) return;
-        if (m.value[7] == 1) {
+        if (walk_.testing == 1) {
             visiblefalse();
-            m.value[6] = t->number;
+            walk_.testedThing = t->number;
             return;
         }
         showSlots(*t);
@@ -227,7 +240,7 @@ private:
 
     void visiblefalse() {
         hideSlots();
-        for (int s = 1; s <= M().value[8] && s <= 6; ++s) {
+        for (int s = 1; s <= walk_.unitsShown && s <= 6; ++s) {
             showMark(ctl("ians", s), Mark::Empty);
             ctl("ians", s).setVisible(true);
             ctl("ipic", s).setVisible(true);
@@ -241,8 +254,7 @@ private:
 
     void lbltest_Click() {
         PlayCue("\\wave\\refresh.wav");
-        ModuleState& m = M();
-        m.value[13] = 1;
+        walk_.thing = 1;
         hideSlots();
         for (int k = 1; k <= kUnitCount; ++k) ctl("ipick", k).setVisible(true);
         ctl("shp1").setVisible(false);
@@ -253,38 +265,36 @@ private:
         ctl("ipic", 1).clearPicture();
         ctl("ipic", 1).setVisible(true);
         ctl("Shape1").setLeft(820);
-        m.value[8] = 1;
-        m.value[1] = 0;
-        m.value[6] = 1;
-        m.value[7] = 1;
+        walk_.unitsShown = 1;
+        walk_.picks = 0;
+        walk_.testedThing = 1;
+        walk_.testing = 1;
     }
 
     void lblrestart_Click() {
         PlayCue("\\wave\\refresh.wav");
-        ModuleState& m = M();
-        m.value[7] = 0;
+        walk_.testing = 0;
         for (int k = kUnitCount; k >= 1; --k) ctl("ipick", k).setVisible(false);
-        m.value[13] = 1;
+        walk_.thing = 1;
         ctl("shp1").setVisible(true);
         ctl("shp2").setVisible(false);
         ctl("Shape1").setLeft(820);
         showLearning(1);
-        m.value[1] = 0;
-        m.value[6] = 1;
-        m.value[8] = 0;
+        walk_.picks = 0;
+        walk_.testedThing = 1;
+        walk_.unitsShown = 0;
     }
 
     void ipick_Click(int k) {
         PlayCue("\\wave\\icheck.wav");
-        ModuleState& m = M();
-        m.value[1] += 1;
-        if (m.value[1] > pickLimit(m.value[6])) {
-            m.value[1] = 0;
+        walk_.picks += 1;
+        if (walk_.picks > pickLimit(walk_.testedThing)) {
+            walk_.picks = 0;
             return;
         }
-        const int s = m.value[1];
+        const int s = walk_.picks;
         ctl("ipic", s).setPicture(unitPicture(k));
-        showMark(ctl("ians", s), accepts(m.value[6], k) ? Mark::Right : Mark::Wrong);
+        showMark(ctl("ians", s), accepts(walk_.testedThing, k) ? Mark::Right : Mark::Wrong);
     }
 
     Report freshSheet() {
@@ -303,38 +313,35 @@ private:
         return r;
     }
 
-    void exercise() {
-        printPanelExercise(this, [this](bool drawNew) {
-            if (drawNew) {
-                ShufflePermutation(kSheetPictureCount);
-                for (int k = 1; k <= 12; ++k) m_lastsheet[std::size_t(k)] = M().shuffledlist[std::size_t(k)];
-            }
-            return freshSheet();
-        });
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) {
+            ShufflePermutation(kSheetPictureCount);
+            for (int k = 1; k <= 12; ++k) m_lastsheet[std::size_t(k)] = M().shuffledlist[std::size_t(k)];
+        }
+        return freshSheet();
     }
 
-    void solution() {
-        printPanelSolution(this, [this] {
-            Report r = freshSheet();
-            for (int k = 1; k <= 12; ++k) {
-                chkimgm(m_lastsheet[std::size_t(k)]);
-                for (int l = 1; l <= 5; ++l)
-                    r.control("Section1", QString("i%1l%2").arg(k).arg(l)).setCaption(M().textval[std::size_t(l)]);
-            }
-            r.applySolutionMode();
-            return r;
-        });
+    std::optional<Report> solutionSheet() override {
+        Report r = freshSheet();
+        for (int k = 1; k <= 12; ++k) {
+            chkimgm(m_lastsheet[std::size_t(k)]);
+            for (int l = 1; l <= 5; ++l)
+                r.control("Section1", QString("i%1l%2").arg(k).arg(l)).setCaption(state::MeasureWalk::unitText(l));
+        }
+        r.applySolutionMode();
+        return r;
     }
 
-    // The five unit lines of a sheet picture into textval1..textval5.
+    // The five unit lines of a sheet picture into the walk's unit texts.
     static void chkimgm(int k) {
         const QStringList units = sheetUnits(k);
         if (units.isEmpty()) return;
-        for (int l = 1; l <= 5; ++l) M().textval[std::size_t(l)] = l <= units.size() ? units[l - 1] : QString();
+        for (int l = 1; l <= 5; ++l) state::MeasureWalk::unitText(l) = l <= units.size() ? units[l - 1] : QString();
     }
 
+    state::MeasureWalk walk_;
     std::array<int, 13> m_lastsheet{};
 };
-SB_REGISTER_SCREEN("hmeasurment", hmeasurment)
+SB_REGISTER_FACILITY("hmeasurment", hmeasurment, screenDesign)
 
 } // namespace sb::measurement

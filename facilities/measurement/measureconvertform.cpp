@@ -2,12 +2,15 @@
 // types a number and reads how it is worked out.
 #include "facilities/measurement/conversions.h"
 #include "platform/cues.h"
+#include "shell/facility.h"
 #include "shell/screenservices.h"
-
 
 namespace sb::measurement {
 
 namespace {
+
+using namespace facility;
+
 constexpr int kGroupLeft[5] = {2280, 4440, 6600, 8760, 10920};
 const char* const kGroupName[5] = {"optnum1", "optnum2", "optnum3", "optnum4", "optnum5"};
 
@@ -17,11 +20,7 @@ std::vector<ControlSpec> controls() {
                  .caption = "Select the measurement groups. Select the conversion. Enter your number and learn to "
                             "do the conversion.",
                  .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter});
-    for (int g = 0; g < 5; ++g)
-        c.push_back({.kind = Kind::Label, .name = kGroupName[g], .left = kGroupLeft[g], .top = 2520, .width = 1695,
-                     .height = 375, .tip = convertGroups()[std::size_t(g)].caption});
-    c.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 2140, .top = 2670, .width = 120, .height = 120,
-                 .fill = 0, .border = 0});
+    c.push_back(slot(Part::Levels));
     c.push_back({.kind = Kind::ListView, .name = "ListView1", .left = 540, .top = 3700, .width = 6765,
                  .height = 6585, .font = {"Verdana", 9.75, false}});
     // The header bars of the two panels.
@@ -46,17 +45,38 @@ std::vector<ControlSpec> controls() {
                  .y2 = 4320});
     c.push_back({.kind = Kind::ListView, .name = "ListView2", .left = 7560, .top = 4365, .width = 6645,
                  .height = 5955, .font = {"Verdana", 9.75, false}});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
     return c;
 }
 
-// The five coloured group tabs and the two panels with their header bars.
+const std::vector<ControlSpec>& ownControls() {
+    static const std::vector<ControlSpec> c = controls();
+    return c;
+}
+
+// The five group tabs, with the marker beside the chosen one.
+Levels groupButtons() {
+    Levels l{.marker = markerShape("Shape4", {2140, 2670, 120, 120}, 0, 0)};
+    for (int g = 0; g < 5; ++g) {
+        const ConvertGroup& group = convertGroups()[std::size_t(g)];
+        l.buttons.push_back(levelButton(kGroupName[g], {kGroupLeft[g], 2520, 1695, 375}, group.caption));
+        l.markerAt.push_back({group.markerLeft, 2670});
+    }
+    return l;
+}
+
+const Design& screenDesign() {
+    static const Design d{
+        .name = "measureconvertform",
+        .caption = "MEASUREMENT CONVERTER",
+        .heading = {.look = kWordLook, .title = "MEASUREMENT CONVERTER", .accent = 3},
+        .frame = {.helpTitle = "MEASUREMENT CONVERTER"},
+        .levels = {groupButtons()},
+    };
+    return d;
+}
+
+// The five coloured group tabs and the two panels.
 const std::vector<ArtItem> kArt = {
-    {.kind = ArtKind::Background, .accent = 3},
-    {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900,
-     .text = "MEASUREMENT CONVERTER", .accent = 3},
     {.kind = ArtKind::Picture, .left = 2280, .top = 2520, .width = 1695, .height = 375, .text = "/measurement/tab1.gif"},
     {.kind = ArtKind::Picture, .left = 4440, .top = 2520, .width = 1695, .height = 375, .text = "/measurement/tab2.gif"},
     {.kind = ArtKind::Picture, .left = 6600, .top = 2520, .width = 1695, .height = 375, .text = "/measurement/tab3.gif"},
@@ -67,13 +87,12 @@ const std::vector<ArtItem> kArt = {
 };
 } // namespace
 
-class measureconvertform : public Screen {
+class measureconvertform : public FacilityScreen {
 public:
-    measureconvertform() : Screen("measureconvertform", controls(), kArt) { setWindowTitle("MEASUREMENT CONVERTER"); }
+    measureconvertform() : FacilityScreen(screenDesign(), ownControls(), kArt) {}
 
-    void Form_Load() override {
-        attachFrameButtons(this, "MEASUREMENT CONVERTER");
-        for (int g = 0; g < 5; ++g) onClick(kGroupName[g], [this, g] { showGroup(g); });
+private:
+    void bind() override {
         onClick("ListView1", [this] { ListView1_Click(); });
         on("txtfrom", Ev::GotFocus, [this](EvArgs&) {
             ctl("txtfrom").setText("1");
@@ -90,8 +109,10 @@ public:
             PlayCue("\\wave\\que.wav");
             getconvert();
         });
+    }
 
-        ctl("Shape4").move(2140, 2670);
+    // The marker stands at the first group, as the piece chose it.
+    void start() override {
         ctl("lblfrom").setVisible(false);
         ctl("lblconvert").setVisible(true);
         ctl("txtfrom").setVisible(false);
@@ -104,7 +125,9 @@ public:
         lv.setFocus();
     }
 
-private:
+    // The group's question and list; its cue and marker come first.
+    void levelChosen(int, int k) override { showGroup(k - 1); }
+
     void fillList(int g) {
         Ctl lv = ctl("ListView1");
         lv.clear();
@@ -116,9 +139,7 @@ private:
     }
 
     void showGroup(int g) {
-        PlayCue("\\wave\\rbutton.wav");
         const ConvertGroup& group = convertGroups()[std::size_t(g)];
-        ctl("Shape4").move(group.markerLeft, 2670);
         ctl("txtfrom").setVisible(false);
         ctl("lblfrom").setCaption(group.question);
         ctl("lblconvert").setCaption("");
@@ -166,6 +187,6 @@ private:
         for (const QString& line : conversionLines(ctl("lblconvert").caption(), t)) lv.lvAddItem(line);
     }
 };
-SB_REGISTER_SCREEN("measureconvertform", measureconvertform)
+SB_REGISTER_FACILITY("measureconvertform", measureconvertform, screenDesign)
 
 } // namespace sb::measurement

@@ -4,15 +4,16 @@
 #include "facilities/measurement/measurementsheet.h"
 #include "facilities/measurement/measuretable.h"
 #include "platform/cues.h"
-#include "shell/modulestate.h"
-#include "shell/printpanel.h"
-#include "shell/screenservices.h"
+#include "shell/facility.h"
+#include "shell/moduleviews.h"
 #include "shell/speechvoice.h"
 #include "shell/workedpanels.h"
 
 namespace sb::measurement {
 
 namespace {
+
+using namespace facility;
 
 struct GroupPlace {
     TableGroup group;
@@ -55,15 +56,14 @@ std::vector<ControlSpec> controls() {
                  .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter});
     struct BoxAt { int n; int left, top; };
     std::vector<BoxAt> boxes;
+    int tool = 0;
     for (const GroupPlace& g : kPlaces) {
         // A header stops short of its print hot spot, so that the print glyph shows.
         c.push_back({.kind = Kind::Label, .name = g.headerName, .left = g.headerLeft, .top = g.headerTop,
                      .width = *g.print ? 3900 : 4335,
                      .height = 255, .caption = g.header, .font = {"Verdana", 9.75, true}, .fore = 0xFFFFFF,
                      .back = g.colour, .align = AlignCenter});
-        if (*g.print)
-            c.push_back({.kind = Kind::Label, .name = g.print, .left = g.printLeft, .top = g.printTop, .width = 375,
-                         .height = 375, .tip = "PRINT", .glyph = art::Glyph::Print});
+        if (*g.print) c.push_back(slot(Part::Tool, tool++));
         std::size_t k = 0;
         for (const TableRow& row : tableRows()) {
             if (row.group != g.group || k >= g.tops.size()) continue;
@@ -89,32 +89,58 @@ std::vector<ControlSpec> controls() {
                      .height = 285, .caption = "1", .font = {"Verdana", 8.25, true}, .align = AlignCenter,
                      .boxed = true});
     c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13920, .top = 1560, .width = 375, .height = 375});
-    worked::addPrintPanel(c, {.solutionCaption = "SOLUTION"});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Panel));
+    c.push_back(slot(Part::Frame));
     return c;
 }
 
+const std::vector<ControlSpec>& ownControls() {
+    static const std::vector<ControlSpec> c = controls();
+    return c;
+}
+
+// The print hot spots, one for each group that has a sheet, in group order.
+std::vector<Tool> printTools() {
+    std::vector<Tool> t;
+    for (const GroupPlace& g : kPlaces)
+        if (*g.print) t.push_back(printTool(g.print, {g.printLeft, g.printTop, 375, 375}));
+    return t;
+}
+
+const Design& screenDesign() {
+    static const Design d{
+        .name = "measurementform",
+        .caption = "REMEMBER THE MEASUREMENTS",
+        .heading = {.look = kWordLook, .title = "REMEMBER THE MEASUREMENTS", .accent = 4},
+        .frame = {.helpTitle = "MEASUREMENT TABLE"},
+        .tools = printTools(),
+        .print = {.look = PanelLook::Option, .exercise = "lblexam"},
+    };
+    return d;
+}
+
+// The group whose sheet the panel prints: the print hot spot opened last.
+constexpr state::Flags kSheetGroup{1, 4};
+
 const std::vector<ArtItem> kArt = {
-    {.kind = ArtKind::Background, .accent = 4},
-    {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900,
-     .text = "REMEMBER THE MEASUREMENTS", .accent = 4},
     {.kind = ArtKind::Panel, .left = 300, .top = 2400, .width = 14400, .height = 3780},
     {.kind = ArtKind::Panel, .left = 300, .top = 6240, .width = 14400, .height = 4260},
 };
 
 } // namespace
 
-class measurementform : public Screen {
+class measurementform : public FacilityScreen {
 public:
-    measurementform() : Screen("measurementform", controls(), kArt) { setWindowTitle("REMEMBER THE MEASUREMENTS"); }
+    measurementform() : FacilityScreen(screenDesign(), ownControls(), kArt) {}
 
-    void Form_Load() override {
-        // The shared voice is made anew here, though this screen never speaks.
-        newspeechvoice();
-        resetPrintPanel(this);
-        attachFrameButtons(this, "MEASUREMENT TABLE");
+    // The group whose flag is 1, 0 before any hot spot.
+    static int chosenGroup() { return kSheetGroup.chosen(0); }
+
+private:
+    // The shared voice is made anew here, though this screen never speaks.
+    void prepare() override { newspeechvoice(); }
+
+    void bind() override {
         for (const TableRow& row : tableRows()) {
             const int n = row.number;
             on(boxName(n), Ev::Change, [this, n](EvArgs&) { boxChanged(n); });
@@ -130,56 +156,35 @@ public:
             });
             if (sounds) on(boxName(n), Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
         }
-        for (int flag = 1; flag <= 4; ++flag)
-            onClick(worked::persistentName(QString("lblprint%1").arg(flag)), [this, flag] { openPanel(flag); });
-        onClick("lblexam", [this] { exercise(); });
-        onClick("lblsolution", [this] { solution(); });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::hidePrintPanel(this);
-        });
     }
 
-    // The group whose flag is 1, 0 before any hot spot.
-    static int chosenGroup() {
-        for (int f = 1; f <= 4; ++f)
-            if (M().optflag[std::size_t(f)] == 1) return f;
-        return 0;
+    void panelOpened(int printTool) override { kSheetGroup.choose(printTool + 1); }
+
+    // Nothing prints before a group is chosen; the answers, once a sheet is printed.
+    bool printReady(bool solution) const override {
+        return (solution && m_printedGroup != 0) || chosenGroup() != 0;
     }
 
-private:
     void boxChanged(int n) {
         const TableRow* row = tableRow(n);
         if (!row) return;
         if (auto t = equivalentText(*row, ctl(boxName(n)).text())) ctl(equivName(n)).setCaption(*t);
     }
 
-    void openPanel(int flag) {
-        openPrintPanel(this, 2430);
-        ModuleState& m = M();
-        optval({&m.optflag[1], &m.optflag[2], &m.optflag[3], &m.optflag[4]});
-        m.optflag[std::size_t(flag)] = 1;
-    }
-
-    void exercise() {
-        const int flag = chosenGroup();
-        if (flag == 0) return;
-        const bool drawNew = newChosen(this);
+    std::optional<Report> exerciseSheet(bool drawNew) override {
         // SAME reprints the last NEW sheet, so it keeps that sheet's group.
-        const int group = drawNew || m_printedGroup == 0 ? flag : m_printedGroup;
-        printPanelExercise(this, [group](bool fresh) { return measurementExercise(group, fresh); });
+        const int group = drawNew || m_printedGroup == 0 ? chosenGroup() : m_printedGroup;
         if (drawNew) m_printedGroup = group;
+        return measurementExercise(group, drawNew);
     }
 
     // The answers belong to the sheet that was printed, not to a group chosen since.
-    void solution() {
-        const int group = m_printedGroup != 0 ? m_printedGroup : chosenGroup();
-        if (group == 0) return;
-        printPanelSolution(this, [group] { return measurementSolution(group); });
+    std::optional<Report> solutionSheet() override {
+        return measurementSolution(m_printedGroup != 0 ? m_printedGroup : chosenGroup());
     }
 
     int m_printedGroup = 0;
 };
-SB_REGISTER_SCREEN("measurementform", measurementform)
+SB_REGISTER_FACILITY("measurementform", measurementform, screenDesign)
 
 } // namespace sb::measurement

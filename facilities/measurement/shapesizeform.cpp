@@ -40,9 +40,6 @@ std::vector<ControlSpec> figures() {
 }
 
 const std::vector<ArtItem> kArt = {
-    {.kind = ArtKind::Background, .accent = 5},
-    {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900, .text = "SHAPE SIZE EXERCISE",
-     .accent = 5},
     {.kind = ArtKind::Panel, .left = 300, .top = 2400, .width = 7320, .height = 4080},
     {.kind = ArtKind::Panel, .left = 7740, .top = 2400, .width = 6960, .height = 4080},
     {.kind = ArtKind::Panel, .left = 300, .top = 6600, .width = 7320, .height = 4080},
@@ -56,6 +53,7 @@ const LinePiece box(const char* name, int width = 600) { return {.box = name, .w
 const SizeVariant kShape = {
     .screen = "shapesizeform",
     .caption = "SHAPE SIZE EXERCISE",
+    .accent = 5,
     .instructionName = "Label31",
     .instructionTop = 1900,
     .instruction = "Read the question carefully. Use the given equation to solve the problem. For any difficulty, "
@@ -129,6 +127,8 @@ const SizeVariant kShape = {
     .art = kArt,
 };
 
+const facility::Design& screenDesign() { return sizeDesign(kShape); }
+
 } // namespace
 
 const SizeVariant& shapeSizeVariant() { return kShape; }
@@ -137,6 +137,6 @@ class shapesizeform : public SizeExerciseScreen {
 public:
     shapesizeform() : SizeExerciseScreen(kShape) {}
 };
-SB_REGISTER_SCREEN("shapesizeform", shapesizeform)
+SB_REGISTER_FACILITY("shapesizeform", shapesizeform, screenDesign)
 
 } // namespace sb::measurement

@@ -4,13 +4,17 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <QFont>
 #include <QFontMetrics>
 
+#include <map>
+
 namespace sb::measurement {
+
+using namespace facility;
 
 namespace {
 
@@ -18,8 +22,6 @@ constexpr ControlFont kLineFont{"Verdana", 9, true};
 constexpr ControlFont kRaisedFont{"Arial", 8.25, true};
 constexpr int kBoxHeight = 315;
 constexpr int kGap = 60;
-
-Decimal exact(const char* text) { return Decimal::fromText(QString::fromLatin1(text)).value_or(Decimal()); }
 
 // How wide a fixed text reads, in twips, so that a line's pieces follow each other.
 int textWidth(const ControlFont& f, const QString& text) {
@@ -29,7 +31,14 @@ int textWidth(const ControlFont& f, const QString& text) {
     return toTwips(QFontMetrics(font).horizontalAdvance(text)) + 45;
 }
 
-std::vector<ControlSpec> controls(const SizeVariant& v) {
+struct Composed {
+    std::vector<ControlSpec> controls;
+    Design design;
+};
+
+// The star of question k is tool k, the refresh the tool after the stars.
+Composed compose(const SizeVariant& v) {
+    std::vector<Tool> stars(v.questions.size());
     std::vector<ControlSpec> c = v.figures;
     c.push_back({.kind = Kind::Label, .name = v.instructionName, .left = 120, .top = v.instructionTop,
                  .width = 14415, .height = 255, .caption = v.instruction, .font = {"Tahoma", 9, true},
@@ -57,69 +66,49 @@ std::vector<ControlSpec> controls(const SizeVariant& v) {
             x += w + (p.raised ? 0 : kGap / 2);
             // The mark and the star stand right after an answer box.
         }
-        for (const SizeQuestion& q : v.questions) {
+        for (std::size_t k = 0; k < v.questions.size(); ++k) {
+            const SizeQuestion& q = v.questions[k];
             const LinePiece& last = line.pieces.back();
             if (!*last.box || QString(q.answerBox) != last.box) continue;
             c.push_back({.kind = Kind::Image, .name = q.mark, .left = x + 60, .top = line.top - 60, .width = 375,
                          .height = 375, .picture = "/que1.gif", .stretch = true});
-            c.push_back({.kind = Kind::Label, .name = q.star, .left = x + 495, .top = line.top - 60, .width = 375,
-                         .height = 375, .tip = "SHOW THE ANSWER", .glyph = art::Glyph::Star});
+            stars[k] = starTool(q.star, {x + 495, line.top - 60, 375, 375}, "SHOW THE ANSWER");
+            c.push_back(slot(Part::Tool, int(k)));
         }
     }
-    c.push_back({.kind = Kind::Label, .name = v.refresh, .left = v.refreshLeft, .top = v.refreshTop,
-                 .width = v.refreshWidth, .height = v.refreshHeight, .tip = "NEW QUESTIONS",
-                 .glyph = art::Glyph::Refresh});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
-    return c;
+    c.push_back(slot(Part::Tools));
+    c.push_back(slot(Part::Frame));
+    std::vector<Tool> tools = stars;
+    tools.push_back(refreshTool(v.refresh, {v.refreshLeft, v.refreshTop, v.refreshWidth, v.refreshHeight},
+                                "NEW QUESTIONS"));
+    return {c,
+            {.name = v.screen,
+             .caption = v.caption,
+             .heading = {.look = kWordLook, .title = v.caption, .accent = v.accent},
+             .frame = {.helpTitle = v.caption},
+             .tools = tools,
+             .starFlag = state::kTipflag}};
 }
 
-std::optional<std::int64_t> wholeNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 10) return std::nullopt;
-    for (QChar ch : t)
-        if (!ch.isDigit() || ch.unicode() > '9') return std::nullopt;
-    bool ok = false;
-    const std::int64_t n = t.toLongLong(&ok);
-    if (!ok || n > 2147483647) return std::nullopt;
-    return n;
+// Kept by the variant's address: a variant, like a design, lives for the run.
+const Composed& composed(const SizeVariant& v) {
+    static std::map<const SizeVariant*, Composed> kept;
+    auto it = kept.find(&v);
+    if (it == kept.end()) it = kept.emplace(&v, compose(v)).first;
+    return it->second;
 }
 
 } // namespace
 
-Decimal sizeAnswer(const SizeQuestion& q, const QStringList& sizes) {
-    Decimal r = q.combine == Combine::Product ? Decimal::fromInt(1) : Decimal();
-    for (const QString& s : sizes) {
-        const Decimal d = Decimal::fromText(s).value_or(Decimal());
-        r = q.combine == Combine::Product ? r * d : r + d;
-    }
-    return r * exact(q.factor);
-}
-
-SizeMark checkSizeAnswer(const QString& typed, const Decimal& right, bool decimal) {
-    if (typed.isEmpty()) return SizeMark::Empty;
-    if (decimal) {
-        const auto d = Decimal::fromText(typed);
-        return d && *d == right ? SizeMark::Right : SizeMark::Wrong;
-    }
-    const auto n = wholeNumber(typed);
-    return n && Decimal::fromInt(*n) == right ? SizeMark::Right : SizeMark::Wrong;
-}
-
-bool makesTriangle(int a, int b, int c) { return a < b + c && b < a + c && c < a + b; }
+const Design& sizeDesign(const SizeVariant& v) { return composed(v).design; }
 
 SizeExerciseScreen::SizeExerciseScreen(const SizeVariant& v)
-    : Screen(v.screen, controls(v), v.art), v_(v) {
-    setWindowTitle(v.caption);
-}
+    : FacilityScreen(composed(v).design, composed(v).controls, v.art), v_(v) {}
 
-void SizeExerciseScreen::Form_Load() {
-    attachFrameButtons(this, v_.caption);
+void SizeExerciseScreen::bind() {
     const SizeQuestion* decimalBox = nullptr;
     for (const SizeQuestion& q : v_.questions) {
         on(q.answerBox, Ev::Change, [this, &q](EvArgs&) { check(q); });
-        onClick(q.star, [this, &q] { star(q); });
         if (q.decimal) decimalBox = &q;
     }
     for (const EquationLine& line : v_.lines)
@@ -133,13 +122,6 @@ void SizeExerciseScreen::Form_Load() {
                 attachDigitBox(this, p.box);
             }
         }
-    onClick(v_.refresh, [this] {
-        PlayCue("\\wave\\refresh.wav");
-        M().tipflag = 0;
-        newSet();
-    });
-    M().tipflag = 0;
-    newSet();
 }
 
 void SizeExerciseScreen::newSet() {
@@ -177,14 +159,14 @@ QStringList SizeExerciseScreen::sizesOf(const SizeQuestion& q) const {
 }
 
 void SizeExerciseScreen::check(const SizeQuestion& q) {
-    if (M().tipflag == 1) return;
+    if (state::kTipflag.ref() == 1) return;
     const SizeMark m = checkSizeAnswer(ctl(q.answerBox).text(), sizeAnswer(q, sizesOf(q)), q.decimal);
     showMark(ctl(q.mark), m == SizeMark::Empty ? Mark::Empty : m == SizeMark::Right ? Mark::Right : Mark::Wrong);
 }
 
-void SizeExerciseScreen::star(const SizeQuestion& q) {
-    PlayCue("\\wave\\icheck.wav");
-    M().tipflag = 1;
+void SizeExerciseScreen::starToolClicked(int k) {
+    if (k < 0 || std::size_t(k) >= v_.questions.size()) return;
+    const SizeQuestion& q = v_.questions[std::size_t(k)];
     for (const auto& [box, source] : q.fills) ctl(box).setText(ctl(source).caption());
     ctl(q.answerBox).setText(sizeAnswer(q, sizesOf(q)).toString());
 }

@@ -2,17 +2,14 @@
 // The size exercises: four questions at once about drawn sizes, each with an
 // equation of step boxes, an answer box marked at every change and a star
 // that fills the whole line. The shape and circle screens are two variants.
-#include "platform/runtime.h"
-#include "platform/screen.h"
+#include "facilities/measurement/sizecheck.h"
+#include "shell/facility.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 namespace sb::measurement {
-
-using rt::Decimal;
 
 // One piece of an equation line: a fixed text, or a box (name and width).
 struct LinePiece {
@@ -38,22 +35,10 @@ struct DrawnSize {
     bool reseed = false;   // the generator is re-seeded from the clock first
 };
 
-enum class Combine { Sum, Product };
-struct SizeQuestion {
-    const char* answerBox;
-    const char* mark;
-    const char* star;
-    bool decimal;                  // the answer may have a decimal point
-    Combine combine;
-    std::vector<const char*> sizes;   // labels the answer is made of, in order
-    const char* factor;            // the product or sum times this
-    // The star: each step box gets the text of its source (a label or a box).
-    std::vector<std::pair<const char*, const char*>> fills;
-};
-
 struct SizeVariant {
     const char* screen;            // "shapesizeform"
-    const char* caption;           // "SHAPE SIZE EXERCISE"
+    const char* caption;           // "SHAPE SIZE EXERCISE": the title and the help's
+    int accent;                    // the heading's colour family
     const char* instructionName;
     int instructionTop;
     const char* instruction;
@@ -68,31 +53,29 @@ struct SizeVariant {
     int stepMaxLength;             // step boxes: at most this many characters (0: no limit)
     std::vector<const char*> triangle; // three sizes that must make a triangle (or none)
     std::vector<ControlSpec> figures; // the drawn figures and fixed texts
-    std::vector<ArtItem> art;
+    std::vector<ArtItem> art;      // drawn over the heading
 };
 
 const SizeVariant& shapeSizeVariant();
 const SizeVariant& circleSizeVariant();
 
-// The right answer from the drawn sizes (their texts, in the question's order).
-Decimal sizeAnswer(const SizeQuestion& q, const QStringList& sizes);
-// The mark for a typed answer: empty "/que1.gif", right or wrong. Whole-number
-// boxes read a whole number that fits 32 bits; the decimal box any decimal.
-enum class SizeMark { Empty, Right, Wrong };
-SizeMark checkSizeAnswer(const QString& typed, const Decimal& right, bool decimal);
-// Three sides can be drawn as a triangle: each shorter than the other two together.
-bool makesTriangle(int a, int b, int c);
+// The shared parts of a variant's screen: each question's star and the
+// new-set refresh are its tools, tipflag its star flag. Made once per variant.
+const facility::Design& sizeDesign(const SizeVariant& v);
 
-class SizeExerciseScreen : public Screen {
+class SizeExerciseScreen : public facility::FacilityScreen {
 public:
     explicit SizeExerciseScreen(const SizeVariant& v);
-    void Form_Load() override;
     // Empties the boxes and marks and draws new sizes.
     void newSet();
 
 private:
+    void bind() override;
+    void start() override { newSet(); }
+    void refreshClicked() override { newSet(); }
+    // Star k fills the step boxes and the answer of question k.
+    void starToolClicked(int k) override;
     void check(const SizeQuestion& q);
-    void star(const SizeQuestion& q);
     QStringList sizesOf(const SizeQuestion& q) const;
     const SizeVariant& v_;
 };

@@ -3,6 +3,7 @@
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
@@ -11,6 +12,7 @@
 namespace sb::measurement {
 
 using rt::Decimal;
+using namespace facility;
 
 namespace {
 // clang-format off
@@ -87,19 +89,33 @@ std::vector<ControlSpec> controls() {
                  .height = 375, .font = {"Verdana", 9.75, true}, .align = AlignCenter, .boxed = true, .locked = true});
     c.push_back({.kind = Kind::Image, .name = "que1", .left = 13880, .top = 9885, .width = 375, .height = 375,
                  .picture = "/que1.gif", .stretch = true});
-    c.push_back({.kind = Kind::Label, .name = "lbldrefresh", .left = 13920, .top = 2400, .width = 375,
-                 .height = 615, .tip = "NEW QUESTION", .glyph = art::Glyph::Refresh});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Tools));
+    c.push_back(slot(Part::Frame));
     return c;
+}
+
+const std::vector<ControlSpec>& ownControls() {
+    static const std::vector<ControlSpec> c = controls();
+    return c;
+}
+
+// Set once the item is chosen: the frames stop following the pointer.
+constexpr state::StarFlag kItemChosen = state::kCountStar;
+
+const Design& screenDesign() {
+    static const Design d{
+        .name = "wexerciseform",
+        .caption = "WEIGHT EXERCISE",
+        .heading = {.look = kWordLook, .title = "WEIGHT EXERCISE", .accent = 2},
+        .frame = {.helpTitle = "WEIGHT EXERCISE"},
+        .tools = {refreshTool("lbldrefresh", {13920, 2400, 375, 615}, "NEW QUESTION")},
+        .starFlag = kItemChosen,
+    };
+    return d;
 }
 
 // The scale: a base under the column with its dark display.
 const std::vector<ArtItem> kArt = {
-    {.kind = ArtKind::Background, .accent = 2},
-    {.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900, .text = "WEIGHT EXERCISE",
-     .accent = 2},
     {.kind = ArtKind::Panel, .left = 420, .top = 3180, .width = 7020, .height = 6960},
     {.kind = ArtKind::Picture, .left = 9630, .top = 3240, .width = 390, .height = 330, .text = "/weight/plus.gif"},
     {.kind = ArtKind::Picture, .left = 11880, .top = 3240, .width = 390, .height = 330, .text = "/weight/minus.gif"},
@@ -114,10 +130,9 @@ QString weightQuestion(int itemno, int buytimes) {
     return QString("%1%2%3%4 times then find the weight ?").arg(it->opening, it->weight, it->middle).arg(buytimes);
 }
 
-wexerciseform::wexerciseform() : Screen("wexerciseform", controls(), kArt) { setWindowTitle("WEIGHT EXERCISE"); }
+wexerciseform::wexerciseform() : FacilityScreen(screenDesign(), ownControls(), kArt) {}
 
-void wexerciseform::Form_Load() {
-    attachFrameButtons(this, "WEIGHT EXERCISE");
+void wexerciseform::bind() {
     for (int k = 1; k <= 16; ++k) {
         onClick(itemName(k), [this] { selectItem(); });
         on(itemName(k), Ev::MouseMove, [this](EvArgs&) { pointAtItem(); });
@@ -133,13 +148,14 @@ void wexerciseform::Form_Load() {
         ctl("lbladd").setBoxed(false);
     });
     on("Form", Ev::MouseMove, [this](EvArgs&) { pointAtBackground(); });
-    onClick("lbldrefresh", [this] {
-        PlayCue("\\wave\\refresh.wav");
-        M().value[40] = 0;
-        silverFrames();
-        generateque();
-    });
-    M().value[40] = 0;
+}
+
+void wexerciseform::start() {
+    silverFrames();
+    generateque();
+}
+
+void wexerciseform::refreshClicked() {
     silverFrames();
     generateque();
 }
@@ -172,14 +188,14 @@ void wexerciseform::selectItem() {
     const WeightItem* it = weightItem(m_itemno);
     if (!it) return;
     PlayCue("\\wave\\icheck.wav");
-    M().value[40] = 1;
+    kItemChosen.raise();
     for (int k = 1; k <= 16; ++k)
         if (QString(it->picture) == QString("i%1").arg(k)) ctl(frameName(k)).setBorderColor(kDarkGrey);
     ctl("picright").setPicture(it->pan);
 }
 
 void wexerciseform::pointAtItem() {
-    if (M().value[40] != 0) return;
+    if (kItemChosen.raised()) return;
     const WeightItem* it = weightItem(m_itemno);
     for (int k = 1; k <= 16; ++k)
         ctl(frameName(k)).setBorderColor(it && QString(it->picture) == QString("i%1").arg(k) ? kDarkGrey : kSilver);
@@ -188,7 +204,7 @@ void wexerciseform::pointAtItem() {
 void wexerciseform::pointAtBackground() {
     ctl("lbladd").setBoxed(false);
     ctl("lblminus").setBoxed(false);
-    if (M().value[40] == 0) silverFrames();
+    if (!kItemChosen.raised()) silverFrames();
 }
 
 void wexerciseform::silverFrames() {
@@ -224,6 +240,6 @@ void wexerciseform::press(int direction) {
     showMark(ctl("que1"), mk);
 }
 
-SB_REGISTER_SCREEN("wexerciseform", wexerciseform)
+SB_REGISTER_FACILITY("wexerciseform", wexerciseform, screenDesign)
 
 } // namespace sb::measurement

@@ -2,7 +2,7 @@
 // "WEIGHT EXERCISE": an item bought a number of times; the child puts it on
 // the pan and presses Plus once a purchase while the scale adds up the weight.
 #include "platform/runtime.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 namespace sb::measurement {
 
@@ -17,10 +17,9 @@ struct WeightItem {
 const WeightItem* weightItem(int itemno); // 1..16, nullptr outside
 QString weightQuestion(int itemno, int buytimes);
 
-class wexerciseform : public Screen {
+class wexerciseform : public facility::FacilityScreen {
 public:
     wexerciseform();
-    void Form_Load() override;
     // Draws a question (itemno, buytimes drawn at random).
     void generateque();
     // The question for a given item and count (the draw's second half).
@@ -29,6 +28,9 @@ public:
     int buytimes() const { return m_buytimes; }
 
 private:
+    void bind() override;
+    void start() override;
+    void refreshClicked() override;
     void lbladd_Click();
     void lblminus_Click();
     void press(int direction);

@@ -142,7 +142,7 @@ protected:
             Ctl list = ctl("ListView1");
             list.clear();
             for (int k = 0; k < 3; ++k) {
-                problems_[std::size_t(k)] = drawCoinList(lv);
+                problems_[std::size_t(k)] = drawCoinList(programDraws(), lv);
                 const CoinList& p = problems_[std::size_t(k)];
                 const int row = list.lvAddItem(QString::number(k + 1));
                 list.lvSetSubItem(row, 1, p.amount());

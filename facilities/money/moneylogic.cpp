@@ -173,7 +173,7 @@ Decimal collectAmount(double u, int level) {
 
 QString amountCaption(const Decimal& amount) { return "$ " + amount.toString(2); }
 
-CoinList drawCoinList(int level) {
+CoinList drawCoinList(Draws& draws, int level) {
     struct Piece {
         const char *face, *unit, *worth;
         char rule[3]; // easy, medium, hard: 'A', 'B' or 0 for unused
@@ -192,7 +192,7 @@ CoinList drawCoinList(int level) {
         for (const Piece& p : kPieces) {
             const char rule = p.rule[column];
             if (!rule) continue;
-            const double u = Random::next();
+            const double u = draws.next();
             const int n = rt::CInt(rule == 'A' ? 1 + 3 * u : 1 + 2 * u).value_or(1);
             for (int k = 0; k < n; ++k) {
                 list.entries.push_back({p.face, p.unit});

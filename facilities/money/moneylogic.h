@@ -3,6 +3,7 @@
 // words, the denominations of the count and collect screens, the coin lists
 // of the collect sheets, the price lists and the checks of the shopping
 // screen. Money is kept in exact decimals wherever it is compared.
+#include "platform/random.h"
 #include "platform/runtime.h"
 
 #include <QList>
@@ -80,7 +81,7 @@ struct CoinList {
 constexpr int kSheetSlots = 24;
 // One problem of level 1..3, drawn with the generator; drawn again until it
 // fits the sheet's 24 slots.
-CoinList drawCoinList(int level);
+CoinList drawCoinList(Draws& draws, int level);
 
 // ---------------------------------------------------------------------------
 // Shopping: sixteen things, two price lists.

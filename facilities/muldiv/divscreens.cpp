@@ -601,8 +601,8 @@ public:
 
 } // namespace
 
-SB_REGISTER_SCREEN("divisionfrm", divisionfrm)
-SB_REGISTER_SCREEN("mdivisionfrm", mdivisionfrm)
-SB_REGISTER_SCREEN("hdivisionfrm", hdivisionfrm)
+SB_REGISTER_FACILITY("divisionfrm", divisionfrm, worked::pieceDesignOf<easyDesign>)
+SB_REGISTER_FACILITY("mdivisionfrm", mdivisionfrm, worked::pieceDesignOf<mediumDesign>)
+SB_REGISTER_FACILITY("hdivisionfrm", hdivisionfrm, worked::pieceDesignOf<hardDesign>)
 
 } // namespace sb::muldiv

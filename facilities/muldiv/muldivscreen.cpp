@@ -1,6 +1,6 @@
 #include "facilities/muldiv/muldivscreen.h"
 
-#include "facilities/addsub/answersheet.h"
+#include "shell/worked/answersheet.h"
 #include "facilities/muldiv/myproblem.h"
 #include "facilities/muldiv/muldivsheets.h"
 #include "platform/random.h"
@@ -98,26 +98,22 @@ bool MulDivScreen::refuse(EntryCheck check) {
     return true;
 }
 
-void MulDivScreen::printExercise() {
+std::optional<Report> MulDivScreen::exerciseSheet(bool drawNew) {
     const TopicFacts& f = facts(m_topic);
     // initsublist: the 4-digit division screen seeds on every call, SAME too.
     if (m_topic == Topic::Div4) Random::reseedFromClock();
-    if (newSelected()) {
-        enableSame();
-        setExerciseRows(drawExerciseList(programDraws(), m_topic, f.upper, f.lower));
-    }
-    fillExerciseSheet(m_topic, exerciseRows()).show();
-    exerciseSheetShown();
+    if (drawNew) setExerciseRows(drawExerciseList(programDraws(), m_topic, f.upper, f.lower));
+    return fillExerciseSheet(m_topic, exerciseRows());
 }
 
-void MulDivScreen::printAnswerSheet() {
+std::optional<Report> MulDivScreen::solutionSheet() {
     const QList<QStringList> rows = exerciseRows();
     QList<worked::AnswerSheetLine> lines;
     for (const AnswerLine& l : answerLines(m_topic, rows)) lines << worked::AnswerSheetLine{l.question, l.answer};
     const QString first = rows.isEmpty() || rows[0].isEmpty() ? QString() : rows[0][0];
-    worked::printAnswerSheet(facts(m_topic).exerciseTitle, lines, first);
+    return worked::fillAnswerSheet(facts(m_topic).exerciseTitle, lines, first);
 }
 
-void MulDivScreen::printSolutions() { fillSolutionSheet(m_topic, solutionRows()).show(); }
+Report MulDivScreen::ownProblemsSheet() { return fillSolutionSheet(m_topic, solutionRows()); }
 
 } // namespace sb::muldiv

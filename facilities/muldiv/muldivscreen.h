@@ -2,7 +2,7 @@
 // What the six multiplication and division screens add to the shared
 // worked-solution screen: applying a solver's working to the labels,
 // reading the labels back for the solution list, and the three prints.
-#include "facilities/addsub/workedsolution.h"
+#include "shell/worked/workedsolution.h"
 #include "facilities/muldiv/exercises.h"
 #include "facilities/muldiv/myproblem.h"
 #include "facilities/muldiv/working.h"
@@ -40,9 +40,9 @@ public:
     bool struck(const QString& name) const override;
 
 protected:
-    void printExercise() override;
-    void printAnswerSheet() override;
-    void printSolutions() override;
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
+    Report ownProblemsSheet() override;
 
     // A refused entry: the reason on the rule line, the panel left open.
     bool refuse(EntryCheck check);

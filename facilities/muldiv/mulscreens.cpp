@@ -286,9 +286,9 @@ class mmultiplyfrm : public MulDivScreen {
 public:
     mmultiplyfrm()
         : MulDivScreen(Topic::Mul2x2, mediumDesign(), mediumSteps(), areas(3480, 4560, 7575, 7950, 9855)) {}
-    void Form_Load() override {
+    void bind() override {
+        MulDivScreen::bind();
         attachExplanationScroll("lblecondition", "VScroll1");
-        MulDivScreen::Form_Load();
     }
 
 protected:
@@ -447,9 +447,9 @@ std::vector<ControlSpec> hardSteps() {
 class hmultiplyfrm : public MulDivScreen {
 public:
     hmultiplyfrm() : MulDivScreen(Topic::Mul3x3, hardDesign(), hardSteps(), areas(3480, 4440, 7935, 8205, 9855)) {}
-    void Form_Load() override {
+    void bind() override {
+        MulDivScreen::bind();
         attachExplanationScroll("lblecondition", "VScroll1");
-        MulDivScreen::Form_Load();
     }
 
 protected:
@@ -479,8 +479,8 @@ protected:
 
 } // namespace
 
-SB_REGISTER_SCREEN("multiplyfrm", multiplyfrm)
-SB_REGISTER_SCREEN("mmultiplyfrm", mmultiplyfrm)
-SB_REGISTER_SCREEN("hmultiplyfrm", hmultiplyfrm)
+SB_REGISTER_FACILITY("multiplyfrm", multiplyfrm, worked::pieceDesignOf<easyDesign>)
+SB_REGISTER_FACILITY("mmultiplyfrm", mmultiplyfrm, worked::pieceDesignOf<mediumDesign>)
+SB_REGISTER_FACILITY("hmultiplyfrm", hmultiplyfrm, worked::pieceDesignOf<hardDesign>)
 
 } // namespace sb::muldiv

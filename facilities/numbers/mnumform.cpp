@@ -165,7 +165,7 @@ private:
             box.setBackColor(0xFFFFFF);
             boxcount = i;
         }
-        for (int k : blankDraws()) {
+        for (int k : blankDraws(programDraws())) {
             ctl("tmnum", k).setText({});
             showMark(ctl("img1", k), Mark::Empty);
         }

@@ -89,34 +89,34 @@ QString puzzleRangeText(int range) {
 
 QString puzzleFolder(int set) { return QString("/puzzle/p%1/").arg(set); }
 
-std::vector<int> drawPermutation(int n) {
+std::vector<int> drawPermutation(Draws& draws, int n) {
     std::vector<int> out(std::max(n, 0) + 1, 0);
-    Random::reseedFromClock();
+    draws.reseedFromClock();
     for (int i = 1; i <= n; ++i) {
         int r;
-        do r = Random::below(n) + 1;
+        do r = draws.below(n) + 1;
         while (out[r] != 0);
         out[r] = i;
     }
     return out;
 }
 
-ShuffledCycle::ShuffledCycle(int n) : n_(n), order_(drawPermutation(n)) {}
+ShuffledCycle::ShuffledCycle(Draws& draws, int n) : n_(n), order_(drawPermutation(draws, n)) {}
 
-int ShuffledCycle::next() {
+int ShuffledCycle::next(Draws& draws) {
     ++position_;
     const int v = order_[position_];
     if (position_ == n_) {
         position_ = 0;
-        order_ = drawPermutation(n_);
+        order_ = drawPermutation(draws, n_);
     }
     return v;
 }
 
-std::vector<int> blankDraws() {
-    const int d = 10 + Random::below(11);
+std::vector<int> blankDraws(Draws& draws) {
+    const int d = 10 + draws.below(11);
     std::vector<int> out;
-    for (int i = 0; i < d; ++i) out.push_back(Random::below(20) + 1);
+    for (int i = 0; i < d; ++i) out.push_back(draws.below(20) + 1);
     return out;
 }
 

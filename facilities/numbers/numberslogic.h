@@ -3,6 +3,7 @@
 // missing-number checks, cloud motion and speed, puzzle places, and the
 // shuffled walks through tiles and picture sets.
 #include "platform/mark.h"
+#include "platform/random.h"
 
 #include <QPoint>
 #include <QString>
@@ -73,14 +74,14 @@ QString puzzleFolder(int set);      // "/puzzle/p7/"
 
 // A random permutation of 1..n by the program's drawing rule (a slot drawn
 // again while taken), into lists of the caller's own. Element 0 is unused.
-std::vector<int> drawPermutation(int n);
+std::vector<int> drawPermutation(Draws& draws, int n);
 
 // Walks through a permutation of 1..n and draws a new one after its last
 // entry: the tile walk of the spelling screen, the picture sets of the puzzle.
 class ShuffledCycle {
 public:
-    explicit ShuffledCycle(int n);
-    int next();
+    ShuffledCycle(Draws& draws, int n);
+    int next(Draws& draws);
     int position() const { return position_; }
     const std::vector<int>& order() const { return order_; }
 
@@ -93,7 +94,7 @@ private:
 // ---------------------------------------------------------------- missing numbers
 
 // The blanking draws of a run: 10 to 20 boxes drawn with repeats (1 to 20).
-std::vector<int> blankDraws();
+std::vector<int> blankDraws(Draws& draws);
 // The sheet's empty places: five of list 1 from the permutation's first half,
 // the other five places of list 2 (fields 11 to 20) from its second half.
 std::array<int, 11> sheetBlanks(const std::vector<int>& permutationOf10);

@@ -114,7 +114,7 @@ public:
 
 protected:
     void start() override {
-        pictureorder = ShuffledCycle(kPuzzleSets);
+        pictureorder = ShuffledCycle(programDraws(), kPuzzleSets);
         puzzlenum();
     }
     void levelChosen(int, int) override { puzzlenum(); }
@@ -124,7 +124,7 @@ protected:
     std::optional<Report> solutionSheet() override { return arrangeNumbersSolution(level()); }
 
 private:
-    ShuffledCycle pictureorder{kPuzzleSets};
+    ShuffledCycle pictureorder{programDraws(), kPuzzleSets};
     QString picturefolder;
     int nextslot = 1;
     int dragnumber = 0;
@@ -170,7 +170,7 @@ private:
             number.bringToFront();
         }
         ShufflePermutation(kPuzzlePieces);
-        picturefolder = puzzleFolder(pictureorder.next());
+        picturefolder = puzzleFolder(pictureorder.next(programDraws()));
         const int range = level();
         for (int k = 1; k <= kPuzzlePieces; ++k) {
             const int j = M().shuffledlist[std::size_t(k)];

@@ -140,7 +140,7 @@ protected:
         generatenum();
         resetnum();
         ctl("isound").setVisible(false);
-        tileorder = ShuffledCycle(10);
+        tileorder = ShuffledCycle(programDraws(), 10);
     }
 
     void levelChosen(int, int) override {
@@ -161,7 +161,7 @@ protected:
     std::optional<Report> solutionSheet() override { return spellNumbersSolution(level()); }
 
 private:
-    ShuffledCycle tileorder{10}; // the order the walk visits the tiles
+    ShuffledCycle tileorder{programDraws(), 10}; // the order the walk visits the tiles
     int currenttile = 0;
     int pickednumber = 0;
     int walkcount = 0; // ticks of the running walk; 1 also marks an answer the star wrote
@@ -218,7 +218,7 @@ private:
             return;
         }
         if (currenttile) setTileColours(currenttile, kPlainBack, kPlainText);
-        currenttile = tileorder.next();
+        currenttile = tileorder.next(programDraws());
         setTileColours(currenttile, kPassedBack, kPassedText);
     }
 

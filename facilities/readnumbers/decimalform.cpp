@@ -1,14 +1,11 @@
 // The decimal reading screen: a decimal number split at its point by Make
 // Parts, read in words and aloud, and printed as sheets to write in words or
 // in figures.
-#include "facilities/numbers/numbersui.h"
 #include "facilities/readnumbers/decimalwords.h"
 #include "facilities/readnumbers/readsheets.h"
-#include "facilities/readnumbers/readui.h"
+#include "facilities/readnumbers/readspeech.h"
 #include "platform/cues.h"
-#include "platform/screen.h"
-#include "shell/modulestate.h"
-#include "shell/screenservices.h"
+#include "shell/facility.h"
 #include "shell/speechvoice.h"
 
 #include <vector>
@@ -17,7 +14,7 @@ namespace sb::readnumbers {
 
 namespace {
 
-using numbers::addButtonArt;
+using namespace facility;
 
 constexpr ControlSpec kTens{.kind = Kind::Label, .name = "optenth", .left = 5760, .top = 2520, .width = 1455,
                             .height = 375, .tip = "TENS"};
@@ -39,15 +36,10 @@ const std::vector<ControlSpec>& controls() {
              .caption = "Click on 'GENERATE A DECIMAL NUMBER' Button to get a new number then click on 'MAKE "
                         "PARTS' Button to read the number",
              .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter},
-            kTens,
-            kHundreds,
-            {.kind = Kind::Shape, .name = "Shape4", .left = kTensMarker, .top = kMarkerTop, .width = 120,
-             .height = 120, .fill = 0, .border = kNone},
+            slot(Part::Levels),
             {.kind = Kind::Combo, .name = "cmbptype", .left = 11520, .top = 2590, .width = 2175, .height = 330,
              .font = {"Arial", 8.25, true}, .style = 2, .items = "NUMBER TO TEXT|TEXT TO NUMBER"},
-            {.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 615, .height = 615,
-             .tip = "PRINT", .glyph = art::Glyph::Print},
-            kGenerate,
+            slot(Part::Tools),
             {.kind = Kind::Label, .name = "num", .left = 5040, .top = 5040, .width = 4575, .height = 495,
              .font = kBig, .fore = kGreen, .back = 0xFFFFFF, .align = AlignCenter},
             kParts,
@@ -67,7 +59,8 @@ const std::vector<ControlSpec>& controls() {
             {.kind = Kind::Label, .name = "lresult", .left = 1320, .top = 9240, .width = 12615, .height = 360,
              .font = {"Arial", 12, true, true}, .fore = 0x404040, .back = 0xFFFFFF, .align = AlignCenter},
         };
-        addReadingRows(rows, "lblexercise");
+        rows.push_back(kSpeakingTick);
+        rows.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
         return rows;
     }();
     return c;
@@ -75,14 +68,11 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art =
-            numbers::screenHeading("READ DECIMAL NUMBER", 4, "\xF0\x9F\x94\xA2", "\xF0\x9F\x90\xA2", 840);
-        addButtonArt(art, kTens, "TENS", 14);
-        addButtonArt(art, kHundreds, "HUNDREDS", 14);
+        std::vector<ArtItem> art;
         art.push_back({.kind = ArtKind::Text, .left = 9900, .top = 2590, .width = 1560, .height = 330,
                        .text = "SHEET TYPE", .size = 12});
-        addButtonArt(art, kGenerate, "GENERATE A DECIMAL NUMBER", 13);
-        addButtonArt(art, kParts, "Make Parts", 14);
+        addCard(art, {.look = CardLook::Numbers, .size = 13}, kGenerate, "GENERATE A DECIMAL NUMBER");
+        addCard(art, {.look = CardLook::Numbers}, kParts, "Make Parts");
         art.push_back({.kind = ArtKind::Panel, .left = 4800, .top = 4860, .width = 5055, .height = 855});
         art.push_back({.kind = ArtKind::Toolbar, .left = 4800, .top = 7140, .width = 5055, .height = 1080,
                        .accent = 4});
@@ -94,63 +84,73 @@ const std::vector<ArtItem>& artwork() {
 
 constexpr int kNumCol = 1, kWordsCol = 2; // "Num1", "Num2" after "Id"
 
+// The tenths and hundredths buttons are the levels (optflag1..2). The new
+// number button is a card of its own, not a glyph; SOLUTION plays the key
+// cue, and only NEW draws the kept list.
+const Design& screenDesign() {
+    static const Design d{
+        .name = "decimalform",
+        .heading = {.look = kNumbersLook, .title = "READ DECIMAL NUMBER", .accent = 4,
+                    .leftPicture = "\xF0\x9F\x94\xA2", .rightPicture = "\xF0\x9F\x90\xA2"},
+        .frame = {.helpTitle = "READ DECIMAL NUMBER", .silentMinimize = true},
+        .tools = {printTool("lblprint", {13800, 2400, 615, 615}), Tool{.role = Role::Refresh, .row = kGenerate}},
+        .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue, .solutionCue = kKeyCue},
+        .levels = {{.buttons = {kTens, kHundreds},
+                    .marker = markerShape("Shape4", {kTensMarker, kMarkerTop, 120, 120}),
+                    .markerAt = {{kTensMarker, kMarkerTop}, {kHundredsMarker, kMarkerTop}},
+                    .flags = {1, 2},
+                    .card = {.look = CardLook::Numbers, .captions = {"TENS", "HUNDREDS"}}}},
+    };
+    return d;
+}
+
 } // namespace
 
-class decimalform : public Screen {
+class decimalform : public FacilityScreen {
 public:
-    decimalform() : Screen("decimalform", controls(), artwork()) {}
+    decimalform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
+protected:
+    void start() override {
         newspeechvoice();
-        numbers::resetPrintPanel(this);
         ctl("cmbptype").setListIndex(0);
         Ctl lv = ctl("ListView1");
         for (const char* col : {"Id", "Num1", "Num2"}) lv.lvAddColumn(col, col, 800);
         number = openingDecimal(programDraws());
         showNumber();
         ctl("lblsound").setVisible(false);
-        ctl("Shape4").move(kTensMarker, kMarkerTop);
-        optval();
-        M().optflag[1] = 1;
     }
+
+    void levelChosen(int, int) override {
+        ctl("num").setCaption({});
+        clearParts();
+        generatenum();
+    }
+    void refreshClicked() override { generatenum(); }
+
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) fillKeptList();
+        sheettype = shownType();
+        return decimalNumbersSheet(keptList(), sheettype, false);
+    }
+    std::optional<Report> solutionSheet() override { return decimalNumbersSheet(keptList(), sheettype, true); }
 
 private:
     DecimalNumber number;
     // The type the kept sheet was last printed in: its solution answers that sheet.
     DecimalSheetType sheettype = DecimalSheetType::NumberToText;
 
-    void bindHandlers() {
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            generatenum();
-        });
-        onClick("optenth", [this] { level_Click(kTensMarker, 1); });
-        onClick("ophundred", [this] { level_Click(kHundredsMarker, 2); });
+    void bind() override {
         onClick("lblparts", [this] { lblparts_Click(); });
-        attachReadingHandlers(this);
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
-        attachFrameButtons(this, "READ DECIMAL NUMBER");
+        attachSpeaking(this);
     }
 
-    static void optval() { M().optflag[1] = M().optflag[2] = 0; }
-    static bool hundredsLevel() { return M().optflag[2] == 1; }
+    bool hundredsLevel() const { return level() == 2; }
 
     void showNumber() { ctl("num").setCaption(number.text()); }
 
     void clearParts() {
         for (const char* l : {"lblnum1", "lblnum2", "lresult"}) ctl(l).setCaption({});
-    }
-
-    void level_Click(int markerLeft, int flag) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(markerLeft, kMarkerTop);
-        optval();
-        M().optflag[std::size_t(flag)] = 1;
-        ctl("num").setCaption({});
-        clearParts();
-        generatenum();
     }
 
     void generatenum() {
@@ -191,23 +191,7 @@ private:
         for (int row = 1; row <= lv.lvCount(); ++row) out.append({lv.lvSubItem(row, kNumCol), lv.lvSubItem(row, kWordsCol)});
         return out;
     }
-
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        if (numbers::newChosen(this)) {
-            ctl("optsame").setEnabled(true);
-            fillKeptList();
-        }
-        sheettype = shownType();
-        showSheet(this, decimalNumbersSheet(keptList(), sheettype, false));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        PlayCue("\\wave\\fac3s1.wav");
-        showSheet(this, decimalNumbersSheet(keptList(), sheettype, true));
-    }
 };
-SB_REGISTER_SCREEN("decimalform", decimalform)
+SB_REGISTER_FACILITY("decimalform", decimalform, screenDesign)
 
 } // namespace sb::readnumbers

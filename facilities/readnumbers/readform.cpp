@@ -1,15 +1,14 @@
 // The big-number screen: a number of 3 to 12 digits, taken apart into its
 // twelve place boxes by MAKE PARTS, read in words and aloud, and printed as
 // place-value sheets.
-#include "facilities/numbers/numbersui.h"
 #include "facilities/readnumbers/numberreading.h"
 #include "facilities/readnumbers/readsheets.h"
-#include "facilities/readnumbers/readui.h"
+#include "facilities/readnumbers/readspeech.h"
 #include "platform/cues.h"
 #include "platform/runtime.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/screenservices.h"
+#include "shell/moduleviews.h"
 #include "shell/speechvoice.h"
 
 #include <vector>
@@ -18,7 +17,7 @@ namespace sb::readnumbers {
 
 namespace {
 
-using numbers::addButtonArt;
+using namespace facility;
 
 constexpr int kRanges = 10; // opt2 (3 digits) to opt11 (12 digits)
 struct RangeOption {
@@ -75,17 +74,11 @@ const std::vector<ControlSpec>& controls() {
                         "read the number. Click Sound Button to listen pronunciation",
              .font = {"Tahoma", 8.25, true}, .fore = 0x008000, .align = AlignCenter},
         };
-        for (const RangeOption& o : kRangeOptions)
-            rows.push_back({.kind = Kind::Option, .name = o.name, .left = o.left, .top = o.top, .width = 3975,
-                            .height = 325, .caption = o.caption, .font = {"Verdana", 8.25, true}, .fore = 0x5A2F26,
-                            .back = 0xFFFFFF});
+        rows.push_back(slot(Part::Levels));
         rows.push_back({.kind = Kind::Label, .name = "num", .left = 4920, .top = 4560, .width = 4815, .height = 375,
                         .font = {"Verdana", 15.75, true}, .fore = kDarkRed, .align = AlignCenter});
         rows.push_back(kParts);
-        rows.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 4440, .width = 495,
-                        .height = 615, .tip = "NEW NUMBER", .glyph = art::Glyph::Refresh});
-        rows.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 4440, .width = 495,
-                        .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+        rows.push_back(slot(Part::Tools));
         for (int k = 0; k < kPlaces; ++k) {
             const PlaceBox& b = kBoxes[k];
             rows.push_back({.kind = Kind::PictureBox, .name = "fnum", .index = k, .left = b.boxLeft, .top = kBoxTop,
@@ -118,7 +111,8 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::Label, .name = "lresult", .left = 1080, .top = 9720, .width = 12975,
                         .height = 360, .font = {"Arial", 9.75, true, true}, .fore = 0x404040, .back = 0xFFFFFF,
                         .align = AlignCenter});
-        addReadingRows(rows, "lblexam");
+        rows.push_back(kSpeakingTick);
+        rows.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
         return rows;
     }();
     return c;
@@ -126,10 +120,9 @@ const std::vector<ControlSpec>& controls() {
 
 const std::vector<ArtItem>& artwork() {
     static const std::vector<ArtItem> a = [] {
-        std::vector<ArtItem> art =
-            numbers::screenHeading("READ BIG NUMBER", 2, "\xF0\x9F\x93\x96", "\xF0\x9F\xA6\x89", 2100);
+        std::vector<ArtItem> art;
         art.push_back({.kind = ArtKind::Panel, .left = 4920, .top = 4500, .width = 4815, .height = 480});
-        addButtonArt(art, kParts, "MAKE PARTS", 13);
+        addCard(art, {.look = CardLook::Numbers, .size = 13}, kParts, "MAKE PARTS");
         const int accents[4] = {1, 3, 4, 5};
         for (int g = 0; g < 4; ++g) {
             const Group& grp = kGroups[g];
@@ -147,15 +140,39 @@ const std::vector<ArtItem>& artwork() {
 // The columns of the kept sheet: "Id", "Num1", "ln1".."ln12", "lt1".."lt12", "lnumtext".
 constexpr int kNumCol = 1, kDigitCol = 2, kWordCol = 14;
 
+// The range options are the levels, each of its own length (3 to 12 digits);
+// a choice clears the boxes and resets the panel. EXERCISE always prints four
+// new numbers (no SAME), SOLUTION answers them without a cue of its own.
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels ranges{.panel = PanelStep::Reset};
+        for (const RangeOption& o : kRangeOptions)
+            ranges.buttons.push_back({.kind = Kind::Option, .name = o.name, .left = o.left, .top = o.top,
+                                      .width = 3975, .height = 325, .caption = o.caption,
+                                      .font = {"Verdana", 8.25, true}, .fore = 0x5A2F26, .back = 0xFFFFFF});
+        return Design{
+            .name = "readform",
+            .heading = {.look = kNumbersLook.withStrip({45, 2280, 14565, 2100}), .title = "READ BIG NUMBER",
+                        .accent = 2, .leftPicture = "\xF0\x9F\x93\x96", .rightPicture = "\xF0\x9F\xA6\x89"},
+            .frame = {.helpTitle = "READ NUMBER", .silentMinimize = true},
+            .tools = {refreshTool("lblrefresh", {13320, 4440, 495, 615}, "NEW NUMBER"),
+                      printTool("lblprint", {13920, 4440, 495, 615})},
+            .print = {.look = PanelLook::Numbers, .exercise = "lblexam", .closeCue = kPrintCue, .solutionCue = "",
+                      .same = PrintPanel::Same::Never},
+            .levels = {ranges},
+        };
+    }();
+    return d;
+}
+
 } // namespace
 
-class readform : public Screen {
+class readform : public FacilityScreen {
 public:
-    readform() : Screen("readform", controls(), artwork()) {}
+    readform() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-    void Form_Load() override {
-        bindHandlers();
-        numbers::resetPrintPanel(this);
+protected:
+    void start() override {
         // The voice of the screen opened before is kept; the first speaking screen makes one.
         if (!M().speechvoice) newspeechvoice();
         ctl("opt2").setValue(1);
@@ -163,15 +180,26 @@ public:
         ctl("lblsound").setVisible(false);
     }
 
+    void levelChosen(int, int k) override {
+        clearall();
+        ctl("num").setCaption(drawBigNumber(programDraws(), k + 2, rt::Time().second()));
+    }
+    void refreshClicked() override {
+        ctl("lblsound").setVisible(false);
+        clearall();
+        ctl("num").setCaption(drawBigNumber(programDraws(), chosenLength(), rt::Time().second()));
+    }
+
+    std::optional<Report> exerciseSheet(bool) override {
+        initaddlist();
+        return bigNumberSheet(keptRows(false), false);
+    }
+    std::optional<Report> solutionSheet() override { return bigNumberSheet(keptRows(true), true); }
+
 private:
-    void bindHandlers() {
-        for (int i = 0; i < kRanges; ++i) onClick(kRangeOptions[i].name, [this, i] { opt_Click(i + 3); });
-        onClick("lblrefresh", [this] { lblrefresh_Click(); });
+    void bind() override {
         onClick("lblparts", [this] { lblparts_Click(); });
-        attachReadingHandlers(this);
-        onClick("lblexam", [this] { lblexam_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
-        attachFrameButtons(this, "READ NUMBER");
+        attachSpeaking(this);
     }
 
     // The length of the range option chosen now.
@@ -188,20 +216,6 @@ private:
             ctl("lbtext", k).setCaption({});
         }
         ctl("lresult").setCaption({});
-    }
-
-    void opt_Click(int n) {
-        PlayCue("\\wave\\rbutton.wav");
-        clearall();
-        numbers::resetPrintPanel(this);
-        ctl("num").setCaption(drawBigNumber(programDraws(), n, rt::Time().second()));
-    }
-
-    void lblrefresh_Click() {
-        PlayCue("\\wave\\refresh.wav");
-        ctl("lblsound").setVisible(false);
-        clearall();
-        ctl("num").setCaption(drawBigNumber(programDraws(), chosenLength(), rt::Time().second()));
     }
 
     void lblparts_Click() {
@@ -279,30 +293,15 @@ private:
                     r.columns.digit[std::size_t(p)] = lv.lvSubItem(row, kDigitCol + kPlaces - 1 - p);
                     r.columns.word[std::size_t(p)] = lv.lvSubItem(row, kWordCol + kPlaces - 1 - p);
                 }
-                M().textval[22] = SpellNumber(r.num);
-                r.words = M().textval[22];
+                state::SheetTexts kept;
+                kept.spokenWords = SpellNumber(r.num);
+                r.words = kept.spokenWords;
             }
             rows.append(r);
         }
         return rows;
     }
-
-    // The exercise sheet of the kept rows: the numbers alone.
-    void printnumbersheet() {
-        showSheet(this, bigNumberSheet(keptRows(false), false));
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblexam_Click() {
-        PlayCue("\\wave\\print.wav");
-        initaddlist();
-        printnumbersheet();
-    }
-
-    void lblsolution_Click() {
-        showSheet(this, bigNumberSheet(keptRows(true), true));
-    }
 };
-SB_REGISTER_SCREEN("readform", readform)
+SB_REGISTER_FACILITY("readform", readform, screenDesign)
 
 } // namespace sb::readnumbers

@@ -106,6 +106,30 @@ TEST(AbacusLogic, BasketTextsFollowTheKind) {
     EXPECT_EQ(thingPlace(10), std::make_pair(990, 10));
 }
 
+// Every kind and every count from 1 to 10 comes up, never one the screen
+// has no basket or picture for; the orders come from the shuffle handed in.
+TEST(AbacusLogic, BasketProblemsCoverEveryKindAndCountAndDrawFromTheShuffleGiven) {
+    sbt::OwnDraws g(6);
+    std::vector<int> asked;
+    const Shuffle counting = [&](int n) {
+        asked.push_back(n);
+        return g.shuffle(n);
+    };
+    std::set<int> kinds, baskets, perBasket;
+    for (int round = 0; round < 400; ++round) {
+        asked.clear();
+        const BasketProblem p = drawBasketProblem(g.draws, counting);
+        EXPECT_EQ(asked, (std::vector<int>{5, 10}));
+        ASSERT_TRUE(p.kind >= 1 && p.kind <= 5) << p.kind;
+        ASSERT_TRUE(p.baskets >= 1 && p.baskets <= kMaxBaskets) << p.baskets;
+        ASSERT_TRUE(p.perBasket >= 1 && p.perBasket <= 10) << p.perBasket;
+        kinds.insert(p.kind), baskets.insert(p.baskets), perBasket.insert(p.perBasket);
+    }
+    EXPECT_EQ(kinds.size(), 5u);
+    EXPECT_EQ(baskets.size(), 10u);
+    EXPECT_EQ(perBasket.size(), 10u);
+}
+
 TEST(AbacusLogic, DivisionProblemsAndSheetPairsAlwaysDivide) {
     Draws draws(5);
     for (int round = 0; round < 200; ++round) {

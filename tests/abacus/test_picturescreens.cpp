@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/report.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "tests/support/harness.h"
 
 using namespace sb;
@@ -207,8 +208,9 @@ TEST_F(PictureScreens, GroupsAreDrawnColouredAndJudgedAgainstTheProblem) {
     sbt::type(s->ctl("txtgroup"), "0");
     EXPECT_EQ(pic(s->ctl("ians2")), "/false1.gif");
     sbt::click(s->ctl("lbltip"));
+    EXPECT_EQ(pic(s->ctl("ians2")), "/que1.gif") << "the star's answers leave no mark of the wrong try";
     const int answer = s->ctl("txttgroup").text().toInt();
-    M().levelno = 0;
+    state::kDivSolved.lower();
     s->ctl("txttball").setText("");
     s->ctl("txtgroup").setText("");
     s->ctl("txttgroup").setText("");

@@ -1,6 +1,6 @@
 // The printed sheets of the addition and subtraction screens, read from the
 // laid-out pages of their previews.
-#include "facilities/addsub/answersheet.h"
+#include "shell/worked/answersheet.h"
 #include "facilities/addsub/columnwork.h"
 #include "facilities/addsub/exercises.h"
 #include "platform/cues.h"
@@ -149,7 +149,7 @@ TEST_F(AddSubSheets, EveryAnswerSheetStartsFromTheDesignWhileAnEarlierOneIsStill
     QList<worked::AnswerSheetLine> twelve;
     for (int k = 1; k <= 12; ++k)
         twelve << worked::AnswerSheetLine{QString("%1 %2 3").arg(3 * k).arg(QChar(0xF7)), QString::number(k)};
-    worked::printAnswerSheet("2-DIGIT DIVISION EXERCISE", twelve, "3");
+    worked::fillAnswerSheet("2-DIGIT DIVISION EXERCISE", twelve, "3").show();
     Report* division = PreviewLog::lastReport();
     EXPECT_FALSE(shown(*division, "lq13"));
     EXPECT_FALSE(shown(*division, "s2")); // the whole line goes, boxes included

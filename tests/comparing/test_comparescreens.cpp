@@ -430,6 +430,38 @@ TEST_F(CompareScreens, RoundingSheetsKeepTheTargetTheyWerePrintedFor) {
 
 // Every sheet's preview window (and so its PDF) is titled by what the sheet
 // holds, and the solution says it is one.
+// The two card screens differ in their panel's cue, and in whether a new
+// level sets a panel left on SAME back to NEW with nothing to solve.
+TEST_F(CompareScreens, CardPanelsSoundTheirOwnCueAndOnlyOddEvenLevelsChooseNewAgain) {
+    const struct {
+        const char* screen;
+        const char* cue; // of the print button and the close mark
+        bool levelChoosesNew;
+    } cases[] = {{"oddevenform", "\\Pickup_Coin.wav", true}, {"comparenumform", "\\wave\\print.wav", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Screen* s = sbt::open(c.screen);
+        ASSERT_NE(s, nullptr);
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+        EXPECT_EQ(CueLog::names().value(0), c.cue);
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(s->ctl("lclose")));
+        EXPECT_EQ(CueLog::names().value(0), c.cue);
+        EXPECT_FALSE(s->ctl("picpoption").visible());
+
+        ASSERT_TRUE(print(s, "lblexercise"));
+        closeAllPreviews();
+        ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+        ASSERT_TRUE(sbt::click(s->ctl("optsame")));
+        ASSERT_TRUE(sbt::click(s->ctl("optmedium")));
+        EXPECT_EQ(s->ctl("optnew").value() != 0, c.levelChoosesNew);
+        EXPECT_EQ(s->ctl("optsame").enabled(), !c.levelChoosesNew);
+        EXPECT_EQ(s->ctl("lblsolution").enabled(), !c.levelChoosesNew);
+        s->unload();
+    }
+}
+
 TEST_F(CompareScreens, EverySheetIsTitledByWhatItHolds) {
     const struct {
         const char* screen;

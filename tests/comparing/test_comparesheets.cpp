@@ -94,7 +94,7 @@ TEST(CompareSheets, CompareSolutionFillsExactlyTheRightBoxOfEachPair) {
 
 TEST(CompareSheets, OddEvenSolutionFillsTheOddOrTheEvenBox) {
     Random::seed(52);
-    const ChoiceSheet s = newChoiceSheet(ChoiceKind::OddEven, 2);
+    const ChoiceSheet s = newChoiceSheet(programDraws(), ChoiceKind::OddEven, 2);
     ASSERT_EQ(s.numbers.size(), 20);
     Report r = choiceSheet(ChoiceKind::OddEven, s, true);
     EXPECT_EQ(text(r, "label6"), "3-DIGIT ODD/EVEN NUMBERS");

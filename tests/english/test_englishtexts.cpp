@@ -133,8 +133,9 @@ TEST_F(EnglishTexts, EveryWordIsInTheDictionary) {
         Screen* s = sbt::open(name);
         ASSERT_NE(s, nullptr) << name;
         addScreen(s);
-        if (s->has("Label2"))
+        if (s->has("Label2")) {
             EXPECT_TRUE(sbt::captionFits(s->ctl("Label2"))) << name << ": the instruction is cut";
+        }
     }
     for (const char* name : {"cspelform", "lspelform", "lookspelform"})
         for (const QString& t : english::spellingArtworkTexts(english::spellingVariant(name)))

@@ -124,6 +124,63 @@ TEST_F(FractionScreens, MakingCountsBlankBlocksPerStrip) {
     }
 }
 
+// The tip view shows the answers and the test view hides them; the marker
+// beside a view's caption shows it is on, its button is spent until the
+// other view is chosen, and each screen's views sound as they always have.
+// The refresh tool draws anew in the view that is on, except on the shape
+// screen, where it always starts a new test.
+TEST_F(FractionScreens, TipAndTestViewsShowTheirMarkerSpendTheirButtonAndRefreshAsDesigned) {
+    struct Case {
+        const char* screen;
+        const char* tip;
+        const char* test;
+        const char* tipCue;
+        const char* testCue;
+        bool refreshTests;
+        bool (*answersShown)(Screen*);
+    };
+    const Case cases[] = {
+        {"fractionform", "lbltip", "lbltest", "\\wave\\icheck.wav", "\\wave\\refresh.wav", false,
+         [](Screen* s) { return !s->ctl("fupper", 1).text().isEmpty(); }},
+        {"makefractionform", "lbltip", "lbltest", "\\wave\\icheck.wav", "\\wave\\icheck.wav", false,
+         [](Screen* s) { return s->ctl("im2g", 1).picture() == "/fraction/i8.jpg"; }},
+        {"shapeform", "lbltip", "bltest", "\\wave\\rbutton.wav", "\\wave\\rbutton.wav", true,
+         [](Screen* s) { return !s->ctl("idshape", 1).exists(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Screen* s = sbt::open(c.screen);
+        ASSERT_NE(s, nullptr);
+        const auto inView = [&](bool tip) {
+            EXPECT_EQ(s->ctl("shp1").visible(), tip);
+            EXPECT_EQ(s->ctl("shp2").visible(), !tip);
+            EXPECT_EQ(c.answersShown(s), tip);
+        };
+        inView(true);
+        EXPECT_TRUE(s->ctl(c.tip).enabled());
+        EXPECT_TRUE(s->ctl(c.test).enabled());
+
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(s->ctl(c.test)));
+        EXPECT_EQ(CueLog::names().value(0), c.testCue);
+        inView(false);
+        EXPECT_TRUE(s->ctl(c.tip).enabled());
+        EXPECT_FALSE(s->ctl(c.test).enabled());
+        ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+        inView(false);
+
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(s->ctl(c.tip)));
+        EXPECT_EQ(CueLog::names().value(0), c.tipCue);
+        inView(true);
+        EXPECT_FALSE(s->ctl(c.tip).enabled());
+        EXPECT_TRUE(s->ctl(c.test).enabled());
+        ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+        inView(!c.refreshTests);
+        s->unload();
+    }
+}
+
 TEST_F(FractionScreens, BarGraphsMarkAnswersAndTheStarFillsRightOnes) {
     for (const char* name : {"graphform", "hgraphform"}) {
         SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 // and the shopping checks.
 #include "facilities/money/moneylogic.h"
 #include "platform/random.h"
+#include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
 
@@ -111,10 +112,10 @@ TEST(CollectCurrency, CoinListsFitTheSheetAndAddUp) {
     const std::set<QString> hard = {"100 DOLLARS", "50 DOLLARS", "20 DOLLARS", "10 DOLLARS", "5 DOLLARS",
                                     "2 DOLLARS",   "1 DOLLAR",   "25 CENTS",   "10 CENTS",   "5 CENTS"};
     const std::set<QString>* levels[3] = {&easy, &medium, &hard};
-    sb::Random::seed(5);
+    sbt::OwnDraws own(5);
     for (int level = 1; level <= 3; ++level)
         for (int n = 0; n < 400; ++n) {
-            const CoinList list = drawCoinList(level);
+            const CoinList list = drawCoinList(own.draws, level);
             ASSERT_LE(list.entries.size(), kSheetSlots);
             Decimal sum;
             std::set<QString> seen;

@@ -101,7 +101,7 @@ TEST(MoneySheets, CountSheetShowsThePicturesAndTheTotalInWords) {
 
 TEST(MoneySheets, CollectSolutionFillsTheSlotsRowByRow) {
     Random::seed(4);
-    std::array<CoinList, 3> problems{drawCoinList(1), drawCoinList(2), drawCoinList(3)};
+    std::array<CoinList, 3> problems{drawCoinList(programDraws(), 1), drawCoinList(programDraws(), 2), drawCoinList(programDraws(), 3)};
     Report ex = collectSheet(problems, 1, false);
     EXPECT_EQ(text(ex, "a2"), "$ " + problems[1].amount());
     EXPECT_EQ(text(ex, "l1m1"), "");

@@ -2,6 +2,7 @@
 #include "facilities/numbers/numberslogic.h"
 #include "facilities/numbers/numberwords.h"
 #include "platform/random.h"
+#include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -142,29 +143,29 @@ TEST(Puzzle, CellsAndNumbers) {
 }
 
 TEST(Shuffles, CycleUsesEveryEntryOnceBeforeANewOrder) {
-    Random::seed(7);
-    ShuffledCycle cycle(35);
+    sbt::OwnDraws own(7);
+    ShuffledCycle cycle(own.draws, 35);
     std::set<int> seen;
-    for (int i = 0; i < 35; ++i) seen.insert(cycle.next());
+    for (int i = 0; i < 35; ++i) seen.insert(cycle.next(own.draws));
     EXPECT_EQ(seen.size(), 35u);
     EXPECT_EQ(*seen.begin(), 1);
     EXPECT_EQ(*seen.rbegin(), 35);
     EXPECT_EQ(cycle.position(), 0); // the 36th starts a new order
-    const int first = cycle.next();
+    const int first = cycle.next(own.draws);
     EXPECT_GE(first, 1);
     EXPECT_LE(first, 35);
 }
 
 TEST(MissingNumbers, DrawsAndComplementarySheetBlanks) {
-    Random::seed(11);
+    sbt::OwnDraws own(11);
     for (int run = 0; run < 200; ++run) {
-        const auto d = blankDraws();
+        const auto d = blankDraws(own.draws);
         EXPECT_GE(d.size(), 10u);
         EXPECT_LE(d.size(), 20u);
         for (int k : d) EXPECT_TRUE(k >= 1 && k <= 20);
     }
     for (int run = 0; run < 50; ++run) {
-        const auto blanks = sheetBlanks(drawPermutation(10));
+        const auto blanks = sheetBlanks(drawPermutation(own.draws, 10));
         std::set<int> list1, list2;
         for (int k = 1; k <= 5; ++k) list1.insert(blanks[k]);
         for (int k = 6; k <= 10; ++k) list2.insert(blanks[k] - 10);

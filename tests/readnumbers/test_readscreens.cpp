@@ -86,6 +86,35 @@ TEST_F(ReadScreens, ReadformKeepsTheVoiceItFindsAndMakesOneWhenNone) {
     EXPECT_EQ(M().speechvoice, voice);
 }
 
+// Both print panels open and close with the print cue. A new range of big
+// numbers takes the solution away (nothing was printed for it); the decimal
+// levels leave it for the sheet already printed.
+TEST_F(ReadScreens, PanelsSoundThePrintCueAndOnlyANewRangeTakesTheSolutionAway) {
+    const struct {
+        const char* screen;
+        const char* exercise;
+        const char* level;
+        bool levelTakesSolution;
+    } cases[] = {{"readform", "lblexam", "opt4", true}, {"decimalform", "lblexercise", "ophundred", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Screen* s = sbt::open(c.screen);
+        ASSERT_NE(s, nullptr);
+        for (const char* button : {"lblprint", "lclose"}) {
+            CueLog::clear();
+            ASSERT_TRUE(sbt::click(s->ctl(button))) << button;
+            EXPECT_EQ(CueLog::names().value(0), "\\wave\\print.wav") << button;
+        }
+        EXPECT_FALSE(s->ctl("picpoption").visible());
+        ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+        ASSERT_TRUE(sbt::click(s->ctl(c.exercise)));
+        closeAllPreviews();
+        ASSERT_TRUE(sbt::click(s->ctl(c.level)));
+        EXPECT_EQ(s->ctl("lblsolution").enabled(), !c.levelTakesSolution);
+        s->unload();
+    }
+}
+
 TEST_F(ReadScreens, BigNumberSheetsAndTheirSolution) {
     Random::seed(9);
     Screen* s = sbt::open("readform");

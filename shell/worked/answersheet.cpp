@@ -1,4 +1,4 @@
-#include "facilities/addsub/answersheet.h"
+#include "shell/worked/answersheet.h"
 
 #include "platform/recordset.h"
 #include "platform/report.h"
@@ -120,7 +120,7 @@ ReportDesign answerSheetDesign() {
     return d;
 }
 
-void printAnswerSheet(const QString& title, const QList<AnswerSheetLine>& lines, const QString& firstNumber) {
+Report fillAnswerSheet(const QString& title, const QList<AnswerSheetLine>& lines, const QString& firstNumber) {
     RecordSet rs;
     rs.appendField("Field1");
     rs.open();
@@ -150,8 +150,7 @@ void printAnswerSheet(const QString& title, const QList<AnswerSheetLine>& lines,
     }
     r.control("Section2", "label6").setCaption(title);
     r.applySolutionMode();
-    r.refresh();
-    r.show();
+    return r;
 }
 
 } // namespace sb::worked

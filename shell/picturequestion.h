@@ -1,44 +1,43 @@
 #pragma once
 // The two-option picture question screen that "COMPARE BY SIZE" and
 // "ESTIMATE MEASUREMENT" share: question slots (pictures, question line, two
-// option labels over their backgrounds, pointer highlights, an answer mark),
-// the option clicks, the star button with its tip routines, refresh, the
-// frame buttons and the print panel with NEW, SAME, EXERCISE and SOLUTION.
+// option labels over their backgrounds, pointer highlights, an answer mark)
+// and the option clicks, on the shared facility screen (money heading with
+// the tool strip of refresh, print and star, the picture frame buttons, the
+// print panel with NEW, SAME, EXERCISE and SOLUTION).
 //
-// A screen gives a PictureOptionsDesign (names, places, texts, the folder of
-// its marking pictures) and the few operations that differ: its draw, how a
-// caption is judged, and its two prints.
-#include "platform/control.h"
+// A screen gives a PictureQuestionLayout (names, places, texts, the folder of
+// its marking pictures) and the few operations that differ: its draw
+// (getque), how a caption is judged, and its two sheets
+// (exerciseSheet, solutionSheet).
 #include "platform/recordset.h"
-#include "platform/report.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
-namespace sb::pictureoptions {
+namespace sb::picturequestion {
 
-struct Place {
-    int left = 0, top = 0, width = 0, height = 0;
-};
+using facility::Box;
 
 // One question slot K: lblqueK, iqK(1..), lqKback(1, 2), lqKa(1, 2), two
 // highlight shapes and iansK.
 struct SlotPlaces {
-    Place question;
-    std::vector<Place> pictures;
-    Place back[2];
-    Place option[2];
-    Place highlight[2];
-    Place mark;
+    Box question;
+    std::vector<Box> pictures;
+    Box back[2];
+    Box option[2];
+    Box highlight[2];
+    Box mark;
 };
 
-struct PictureOptionsDesign {
+struct PictureQuestionLayout {
     const char* name = "";
     const char* title = "";
     const char* helpTitle = "";
     const char* instruction = "";    // Label6, fixed
-    Place instructionPlace;
+    Box instructionPlace;
     std::vector<SlotPlaces> questionSlots;
     double questionPt = 11.25;       // the question lines (Arial bold, dark red)
     double optionPt = 9.75;          // the option labels (Verdana bold)
@@ -52,21 +51,20 @@ struct PictureOptionsDesign {
     const char* rightEmoji = "";
 };
 
-class PictureOptionsScreen : public Screen {
-public:
-    explicit PictureOptionsScreen(const PictureOptionsDesign& d);
-    void Form_Load() override;
+// The shared parts of a layout's screen, made once per layout and kept for the run.
+const facility::Design& layoutDesign(const PictureQuestionLayout& l);
 
-    int slotCount() const { return int(design_.questionSlots.size()); }
-    // The new-question draw: Load and refresh.
+class PictureQuestionScreen : public facility::FacilityScreen {
+public:
+    explicit PictureQuestionScreen(const PictureQuestionLayout& l);
+
+    int slotCount() const { return int(layout_.questionSlots.size()); }
+    // The new-question draw: load and refresh.
     virtual void getque() = 0;
 
 protected:
     // Whether an option caption is right for the question that slot k shows.
     virtual bool isRight(int slot, const QString& caption) const = 0;
-    // The exercise sheet (NEW draws, SAME reprints the stored sheet) and its solution.
-    virtual Report exerciseSheet(bool drawNew) = 0;
-    virtual Report solutionSheet() = 0;
 
     // Every slot unanswered: backgrounds empty, options enabled, marks "/images/que1.gif".
     void resetSlots();
@@ -78,27 +76,22 @@ protected:
     Ctl mark(int slot) const;
 
 private:
+    void bind() override;
+    void start() override;
+    void refreshClicked() override { getque(); }
+    void starToolClicked(int) override;
     void option_Click(int slot, int i);
     void option_MouseMove(int slot, int i);
-    void lbltip_Click();
+    void hideHighlights();
     // c1tip .. c4tip: the tip picture behind the first option of the slot
     // whose caption is right (option 1 tried first); nothing when neither is.
     void ctip(int slot);
-    void lblprint_Click();
-    void lblexercise_Click();
-    void lblsolution_Click();
 
-    const PictureOptionsDesign& design_;
+    const PictureQuestionLayout& layout_;
 };
 
-// The controls and the artwork of a design (for the screen and for tests).
-std::vector<ControlSpec> composeControls(const PictureOptionsDesign& d);
-std::vector<ArtItem> composeArt(const PictureOptionsDesign& d);
-
-} // namespace sb::pictureoptions
-
-namespace sb::pictureoptions {
 // The record set both sheets print from: one field "Field1", one record
 // "HELLO", so that the detail band prints once.
 RecordSet helloRecordSet();
-} // namespace sb::pictureoptions
+
+} // namespace sb::picturequestion

@@ -1,16 +1,20 @@
 #pragma once
 // The worked-solution screen design that the twelve column-arithmetic screens
-// share (addition, subtraction, multiplication, division): the frame and tool
-// bar, the problem and answer lines, the print panel `picpoption`, the
-// "      Solution" print box, the My Problem panel `picproblem` with its digit
-// boxes and focus walk, the rule line `lblrule` and the two hidden lists.
+// share (addition, subtraction, multiplication, division): the problem and
+// answer lines, the "      Solution" print box, the My Problem panel
+// `picproblem` with its digit boxes and focus walk, the rule line `lblrule`
+// and the two hidden lists. The heading, the frame buttons, the two tools and
+// the print panel `picpoption` are the facility screen's parts.
 //
 // A screen describes itself with a WorkedScreenDesign (names, places, texts),
 // adds its own step panels as a control table, and implements the few
 // operations that differ: its working operation, its own-problem solve and
-// its three prints.
+// its three sheets (the exercise and answer sheets of the print panel, and
+// the worked solutions of its own problems).
 #include "platform/control.h"
+#include "platform/report.h"
 #include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/workedpanels.h"
 
 #include <QList>
@@ -47,6 +51,7 @@ struct WorkedScreenDesign {
     Place solutionBoxPlace{7400, 2490, 1400, 400};
     bool solutionPrintCue = true;                 // "      Solution" plays "\wave\print.wav"
     int helpTop = 30, minimizeTop = 30, closeTop = 30;
+    bool silentMinimize = false;                  // lblminimize plays no cue
 
     int exerciseColumns = 10; // ListView1: "Id", "Num1".."NumN"
     int solutionColumns = 9;  // ListView2: "Id", "Num1".."NumK"
@@ -54,38 +59,40 @@ struct WorkedScreenDesign {
     const char* caption = ""; // the window caption, never shown (the screens have no title bar)
 };
 
-class WorkedSolutionScreen : public Screen {
+// The facility screen's design of a worked screen: its heading (the ribbon
+// over the width it shows, the strip hugging its two tools), frame buttons,
+// the new-problem and print tools and the print panel with NEW, SAME,
+// EXERCISE and ANSWER SHEET. Made once for each screen name.
+const facility::Design& pieceDesign(const WorkedScreenDesign& d);
+// The same as a design source for SB_REGISTER_FACILITY.
+template <WorkedScreenDesign (*describe)()>
+const facility::Design& pieceDesignOf() {
+    return pieceDesign(describe());
+}
+
+class WorkedSolutionScreen : public facility::FacilityScreen {
 public:
     WorkedSolutionScreen(const WorkedScreenDesign& design, std::span<const ControlSpec> stepPanels,
                          std::span<const ArtItem> art = {});
 
     const WorkedScreenDesign& design() const { return m_design; }
 
-    // Binds the shared handlers, prepares the lists and the print state, then
-    // calls generateProblem(). Screens that need more call this first.
-    void Form_Load() override;
-
 protected:
+    // The shared handlers; screens that bind more call this first.
+    void bind() override;
+    // The lists and the solution print prepared, then generateProblem().
+    void start() override;
+    // The new-problem tool: problemsource 0, a new problem.
+    void refreshClicked() override;
+
     // The screen's working operation for a generated problem (problemsource 0).
     virtual void generateProblem() = 0;
     // lblsolve_Click, after its cue: check, compose, solve, add the row.
     virtual void solveMyProblem() = 0;
-    // lblexam_Click, after its cue: the list routine, then the exercise sheet
-    // (which ends with exerciseSheetShown()).
-    virtual void printExercise() = 0;
-    // lblsolution_Click, after its cue; the panel is hidden afterwards.
-    virtual void printAnswerSheet() = 0;
-    // lblprintsol_Click, after its cue (when the design has one).
-    virtual void printSolutions() = 0;
-    // The new-problem button: "\wave\refresh.wav", problemsource 0, a new problem.
-    virtual void newProblem();
-
-    // --- print panel
-    void showPrintPanel();
-    void hidePrintPanel();
-    bool newSelected() const;  // "NEW" chosen on the panel
-    void enableSame();         // the list routine's NEW fill makes "SAME" available
-    void exerciseSheetShown(); // hides the panel and enables "ANSWER SHEET"
+    // The print panel's sheets are exerciseSheet(drawNew) (a NEW print draws
+    // the list first) and solutionSheet() (the answer sheet).
+    // lblprintsol_Click, after its cue: the worked solutions of the own problems.
+    virtual Report ownProblemsSheet() = 0;
 
     // --- My Problem panel
     void openMyProblem();
@@ -112,6 +119,11 @@ protected:
     Ctl ctlByKey(const QString& key) const;
 
 private:
+    struct Tables;
+    WorkedSolutionScreen(const WorkedScreenDesign& design, const Tables& tables);
+    static const Tables& tablesOf(const WorkedScreenDesign& design, std::span<const ControlSpec> stepPanels,
+                                  std::span<const ArtItem> art);
+
     WorkedScreenDesign m_design;
 };
 

@@ -6,12 +6,10 @@
 // A screen hands over its lines and its sheet title; the sheet fills a fresh
 // copy of the layout, so nothing of an earlier print (hidden lines, titles,
 // solution mode) carries into the next one.
+#include "platform/report.h"
+
 #include <QList>
 #include <QString>
-
-namespace sb {
-struct ReportDesign;
-}
 
 namespace sb::worked {
 
@@ -28,8 +26,8 @@ constexpr int kAnswerSheetLines = 20;
 // Fills answersheet1: one record whose "Field1" (bound to the hidden box
 // `n1`) is firstNumber; line k shows lines[k-1] in `lq`k and `la`k; lines past
 // the end of `lines` are hidden (a division sheet hands over twelve); `label6`
-// shows the title; solution mode; then the preview opens without blocking.
-void printAnswerSheet(const QString& title, const QList<AnswerSheetLine>& lines, const QString& firstNumber);
+// shows the title; solution mode. Unshown: show() opens its preview.
+Report fillAnswerSheet(const QString& title, const QList<AnswerSheetLine>& lines, const QString& firstNumber);
 
 // The layout as designed.
 ReportDesign answerSheetDesign();

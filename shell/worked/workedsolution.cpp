@@ -1,10 +1,14 @@
-#include "facilities/addsub/workedsolution.h"
+#include "shell/worked/workedsolution.h"
 
 #include "platform/cues.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
 #include <QRegularExpression>
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace sb::worked {
 
@@ -20,7 +24,12 @@ ControlSpec at(ControlSpec s, const Place& p) {
     return s;
 }
 
+facility::Box box(const Place& p) { return {p.left, p.top, p.width, p.height}; }
+
+// The screen's own rows, the facility screen's parts standing in their places.
 std::vector<ControlSpec> composeControls(const WorkedScreenDesign& d, std::span<const ControlSpec> stepPanels) {
+    using facility::Part;
+    using facility::slot;
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = d.instructionName, .left = 240, .top = 1920, .width = 14175,
                  .height = 255, .caption = d.instructionText, .font = {"Tahoma", 9, true}, .fore = kGreen,
@@ -34,11 +43,8 @@ std::vector<ControlSpec> composeControls(const WorkedScreenDesign& d, std::span<
 
     c.insert(c.end(), stepPanels.begin(), stepPanels.end());
 
-    // Tool bar, My Problem button and the solution print box.
-    c.push_back(at({.kind = Kind::Label, .name = d.newProblemButton, .glyph = art::Glyph::Refresh},
-                   d.newProblemPlace));
-    c.push_back(at({.kind = Kind::Label, .name = d.printPanelButton, .glyph = art::Glyph::Print},
-                   d.printPanelPlace));
+    // The tools, the My Problem button and the solution print box.
+    c.push_back(slot(Part::Tools));
     c.push_back(at({.kind = Kind::Image, .name = "imgproblem", .picture = d.myProblemPicture}, d.myProblemButton));
     c.push_back(at({.kind = Kind::PictureBox, .name = d.solutionBox, .picture = "/images/printsol.gif"},
                    d.solutionBoxPlace));
@@ -46,47 +52,67 @@ std::vector<ControlSpec> composeControls(const WorkedScreenDesign& d, std::span<
                  .caption = "      Solution", .font = {"Verdana", 9, true}, .fore = kGreen, .enabled = false,
                  .parent = d.solutionBox});
 
-    addPrintPanel(c);
+    c.push_back(slot(Part::Panel));
     addMyProblemPanel(c, d.myProblem);
     c.push_back(ruleLine());
     c.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
     c.push_back({.kind = Kind::ListView, .name = "ListView2", .visible = false});
-
-    ControlSpec help = kHelpButton, minimize = kMinimizeButton, close = kCloseButton;
-    help.top = d.helpTop;
-    minimize.top = d.minimizeTop;
-    close.top = d.closeTop;
-    c.push_back(help);
-    c.push_back(minimize);
-    c.push_back(close);
+    c.push_back(slot(Part::Frame));
     return c;
 }
 
-std::vector<ArtItem> composeArt(const WorkedScreenDesign& d, std::span<const ArtItem> own) {
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background});
-    a.push_back({.kind = ArtKind::Title, .left = 1440, .top = 420, .width = std::min(d.width, kVisibleWidth) - 2880,
-                 .height = 900,
-                 .text = d.title});
-    // The tool bar under the refresh and printer glyphs.
-    const Place& n = d.newProblemPlace;
-    const Place& p = d.printPanelPlace;
-    const int left = std::min(n.left, p.left) - 150, right = std::max(n.left + n.width, p.left + p.width) + 150;
-    a.push_back({.kind = ArtKind::Toolbar, .left = left, .top = std::min(n.top, p.top) - 90, .width = right - left,
-                 .height = std::max(n.height, p.height) + 180});
-    a.insert(a.end(), own.begin(), own.end());
-    return a;
+facility::Design composeDesign(const WorkedScreenDesign& d) {
+    using namespace facility;
+    const Box ribbon{1440, 420, std::min(d.width, kVisibleWidth) - 2880, 900};
+    return {
+        .name = d.name,
+        .width = d.width,
+        .height = d.height,
+        .screenAccent = d.accent, // the heading items have no colour of their own: they take the screen's
+        .caption = d.caption,
+        .heading = {.look = kWorkedLook.withRibbon(ribbon).withStrip(
+                        stripAround({box(d.newProblemPlace), box(d.printPanelPlace)})),
+                    .title = d.title},
+        .frame = {.helpTitle = d.helpTitle,
+                  .at = kStandardFrame.withTops(d.helpTop, d.minimizeTop, d.closeTop),
+                  .silentMinimize = d.silentMinimize},
+        .tools = {refreshTool(d.newProblemButton, box(d.newProblemPlace), ""),
+                  printTool(d.printPanelButton, box(d.printPanelPlace), "")},
+        .print = {.look = PanelLook::Option, .exercise = "lblexam", .solutionCaption = "ANSWER SHEET"},
+    };
 }
 
 } // namespace
 
+const facility::Design& pieceDesign(const WorkedScreenDesign& d) {
+    static std::map<std::string, std::unique_ptr<facility::Design>> kept;
+    auto& k = kept[d.name];
+    if (!k) k = std::make_unique<facility::Design>(composeDesign(d));
+    return *k;
+}
+
+// A worked screen's tables are the same every time it opens: they are made
+// once, and the facility screen keeps its composed tables by their address.
+struct WorkedSolutionScreen::Tables {
+    std::vector<ControlSpec> rows;
+    std::vector<ArtItem> art;
+};
+
+const WorkedSolutionScreen::Tables& WorkedSolutionScreen::tablesOf(const WorkedScreenDesign& d,
+                                                                   std::span<const ControlSpec> stepPanels,
+                                                                   std::span<const ArtItem> art) {
+    static std::map<std::string, std::unique_ptr<Tables>> kept;
+    auto& k = kept[d.name];
+    if (!k) k = std::make_unique<Tables>(Tables{composeControls(d, stepPanels), {art.begin(), art.end()}});
+    return *k;
+}
+
 WorkedSolutionScreen::WorkedSolutionScreen(const WorkedScreenDesign& design, std::span<const ControlSpec> stepPanels,
                                            std::span<const ArtItem> art)
-    : Screen(design.name, composeControls(design, stepPanels), composeArt(design, art), design.width, design.height),
-      m_design(design) {
-    setArtAccent(design.accent);
-    setWindowTitle(design.caption);
-}
+    : WorkedSolutionScreen(design, tablesOf(design, stepPanels, art)) {}
+
+WorkedSolutionScreen::WorkedSolutionScreen(const WorkedScreenDesign& design, const Tables& tables)
+    : facility::FacilityScreen(pieceDesign(design), tables.rows, tables.art), m_design(design) {}
 
 Ctl WorkedSolutionScreen::ctlByKey(const QString& key) const {
     static const QRegularExpression element(R"(^(\w+)\((\d+)\)$)");
@@ -94,35 +120,18 @@ Ctl WorkedSolutionScreen::ctlByKey(const QString& key) const {
     return m.hasMatch() ? ctl(m.captured(1), m.captured(2).toInt()) : ctl(key);
 }
 
-void WorkedSolutionScreen::Form_Load() {
-    attachFrameButtons(this, m_design.helpTitle);
-    onClick(m_design.newProblemButton, [this] { newProblem(); });
-    onClick(m_design.printPanelButton, [this] {
-        PlayCue("\\wave\\print.wav");
-        showPrintPanel();
-    });
-    onClick("lclose", [this] {
-        PlayCue("\\wave\\print.wav");
-        hidePrintPanel();
-    });
-    onClick("lblexam", [this] {
-        PlayCue("\\wave\\print.wav");
-        printExercise();
-    });
-    onClick("lblsolution", [this] {
-        PlayCue("\\wave\\print.wav");
-        printAnswerSheet();
-        hidePrintPanel();
-    });
+void WorkedSolutionScreen::bind() {
     onClick("lblprintsol", [this] {
-        if (m_design.solutionPrintCue) PlayCue("\\wave\\print.wav");
-        printSolutions();
+        if (m_design.solutionPrintCue) PlayCue(facility::kPrintCue);
+        Report r = ownProblemsSheet();
+        r.refresh();
+        r.show();
     });
 
     onClick("imgproblem", [this] { openMyProblem(); }); // imgproblem_Click
     onClick("lblhide", [this] { hideMyProblem(); });    // lblhide_Click
     onClick("lblsolve", [this] {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         solveMyProblem();
     });
     QStringList order;
@@ -131,8 +140,10 @@ void WorkedSolutionScreen::Form_Load() {
         order << b.name;
     }
     leadFocusThrough(this, order); // txttnum1_Change, ...
+}
 
-    // Form_Load itself.
+// Form_Load, once the print panel stands reset.
+void WorkedSolutionScreen::start() {
     M().problemsource = 0;
     M().solcount = 0;
     Ctl l1 = exerciseList(), l2 = solutionList();
@@ -142,35 +153,13 @@ void WorkedSolutionScreen::Form_Load() {
     l2.lvClearColumns();
     l2.lvAddColumn("Id", "Id", 800);
     for (int k = 1; k <= m_design.solutionColumns; ++k) l2.lvAddColumn(QString("Num%1").arg(k), "", 800);
-    hidePrintPanel();
-    ctl("optsame").setEnabled(false);
-    ctl("optnew").setValue(1);
-    ctl("lblsolution").setEnabled(false);
     ctl("lblprintsol").setEnabled(false);
     generateProblem();
 }
 
-void WorkedSolutionScreen::newProblem() {
-    PlayCue("\\wave\\refresh.wav");
+void WorkedSolutionScreen::refreshClicked() {
     M().problemsource = 0;
     generateProblem();
-}
-
-// ------------------------------------------------------------- print panel
-
-void WorkedSolutionScreen::showPrintPanel() {
-    worked::showPrintPanel(this);
-}
-
-void WorkedSolutionScreen::hidePrintPanel() { worked::hidePrintPanel(this); }
-
-bool WorkedSolutionScreen::newSelected() const { return ctl("optnew").value() == 1; }
-
-void WorkedSolutionScreen::enableSame() { ctl("optsame").setEnabled(true); }
-
-void WorkedSolutionScreen::exerciseSheetShown() {
-    hidePrintPanel();
-    ctl("lblsolution").setEnabled(true);
 }
 
 // ------------------------------------------------------------- My Problem
