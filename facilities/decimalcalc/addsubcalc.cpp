@@ -440,7 +440,7 @@ void AddSubCalc::solvePanel(int k) {
         }
         hideRule();
     }
-    hidePanel(k);
+    hideMyProblem(k);
     setCaption(QString("lblat%1%2").arg(k).arg(1), top);
     setCaption(QString("lblat%1%2").arg(k).arg(2), bottom);
     if (k == 2 || k == 4) {
@@ -451,14 +451,15 @@ void AddSubCalc::solvePanel(int k) {
 }
 
 QStringList AddSubCalc::drawExerciseRow(int type) {
+    Draws& draws = programDraws();
     QStringList row;
     for (int j = 0; j < 4; ++j) {
         int a = 0, b = 0;
         switch (type) {
-        case 1: a = drawIn(10, 99), b = drawIn(10, 99); break;
-        case 2: a = drawIn(1000, 9999), b = drawIn(10, 99); break;
-        case 3: a = drawIn(1000, 9999), b = drawIn(1000, 9999); break;
-        default: a = drawIn(10000, 99999), b = drawIn(1000, 9999); break;
+        case 1: a = drawIn(draws, 10, 99), b = drawIn(draws, 10, 99); break;
+        case 2: a = drawIn(draws, 1000, 9999), b = drawIn(draws, 10, 99); break;
+        case 3: a = drawIn(draws, 1000, 9999), b = drawIn(draws, 1000, 9999); break;
+        default: a = drawIn(draws, 10000, 99999), b = drawIn(draws, 1000, 9999); break;
         }
         if (m_sub && b > a) std::swap(a, b);
         const int before[4][2] = {{1, 1}, {2, 1}, {2, 2}, {m_sub ? 3 : 2, 2}};
@@ -468,7 +469,7 @@ QStringList AddSubCalc::drawExerciseRow(int type) {
     return row;
 }
 
-Report AddSubCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
+Report AddSubCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport7(m_sub), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption(m_sub ? "-" : "+");
     if (type != 0)
@@ -477,7 +478,7 @@ Report AddSubCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
     return r;
 }
 
-Report AddSubCalc::answerSheet(const QList<QStringList>& rows, int type) {
+Report AddSubCalc::answersOf(const QList<QStringList>& rows, int type) {
     QStringList questions, answers;
     const int places[4] = {1, 2, 2, 3};
     for (const QStringList& row : rows)
@@ -505,9 +506,11 @@ class DecimalCalculateSub : public AddSubCalc {
 public:
     DecimalCalculateSub() : AddSubCalc(true) {}
 };
+const facility::Design& additionDesign() { return facilityDesignOf(makeVariant(false)); }
+const facility::Design& subtractionDesign() { return facilityDesignOf(makeVariant(true)); }
 } // namespace
 
-SB_REGISTER_SCREEN("decimalcalculate1", DecimalCalculate1)
-SB_REGISTER_SCREEN("decimalcalculatesub", DecimalCalculateSub)
+SB_REGISTER_FACILITY("decimalcalculate1", DecimalCalculate1, additionDesign)
+SB_REGISTER_FACILITY("decimalcalculatesub", DecimalCalculateSub, subtractionDesign)
 
 } // namespace sb::decimalcalc

@@ -1,12 +1,12 @@
 #include "facilities/decimalcalc/calcscreen.h"
 
 #include "platform/cues.h"
-#include "platform/random.h"
 #include "platform/recordset.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
-#include <cmath>
+#include <map>
+#include <memory>
 
 namespace sb::decimalcalc {
 
@@ -22,6 +22,8 @@ QString headerCaption() {
            QString(45, ' ') + "Type : 4";
 }
 
+using namespace facility;
+
 std::vector<ControlSpec> composeControls(const CalcVariant& v) {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = v.instruction, .left = 120, .top = 1920, .width = 14400, .height = 255,
@@ -36,12 +38,10 @@ std::vector<ControlSpec> composeControls(const CalcVariant& v) {
                  .tip = "MY PROBLEM", .picture = v.myProblemPicture, .stretch = true});
     c.push_back({.kind = Kind::Label, .name = v.hintName, .left = 3840, .top = 2700, .width = 6975, .height = 255,
                  .caption = v.hint, .font = {"Verdana", 8.25, true}, .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh1", .left = 10920, .top = 2520, .width = 495,
-                 .height = v.refreshHeight, .tip = "NEW PROBLEMS", .glyph = art::Glyph::Refresh});
+    c.push_back(slot(Part::Tool, 0));
     c.push_back({.kind = Kind::Combo, .name = "cmbtype2", .left = 11520, .top = 2640, .width = 2175, .height = 330,
                  .caption = "Type : 1", .font = {"Arial", 8.25, true}, .items = kTypes});
-    c.push_back({.kind = Kind::Label, .name = "lbldrefresh", .left = v.printLeft, .top = 2520,
-                 .width = v.printWidth, .height = 495, .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(slot(Part::Tool, 1));
     c.push_back({.kind = Kind::Label, .name = v.header, .left = v.headerLeft, .top = 3240, .width = 13695,
                  .height = 255, .caption = worked::persistentName(headerCaption()), .font = {"Verdana", 8.25, true}});
     c.insert(c.end(), v.cards.begin(), v.cards.end());
@@ -73,32 +73,45 @@ std::vector<ControlSpec> composeControls(const CalcVariant& v) {
                  .caption = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.", .font = {"Verdana", 8.25, true},
                  .fore = kDarkRed, .visible = false, .align = AlignCenter});
     c.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
-    if (v.hasPrintPanel)
-        worked::addPrintPanel(c, {.left = 6120, .top = 4080, .solutionCaption = "ANSWER SHEET"});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
-std::vector<ArtItem> composeArt(const CalcVariant& v) {
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = v.accent});
-    a.push_back({.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 9885, .height = 900,
-                 .text = v.helpTitle, .accent = v.accent});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 10800, .top = 2430, .width = 3600, .height = 705,
-                 .accent = v.accent});
-    a.insert(a.end(), v.cardArt.begin(), v.cardArt.end());
-    return a;
+// A variant's shared parts and its own rows, composed once per screen.
+struct Composed {
+    CalcVariant variant;
+    Design design;
+    std::vector<ControlSpec> controls;
+};
+
+const Composed& composed(const CalcVariant& v) {
+    static std::map<QString, std::unique_ptr<Composed>> kept;
+    auto& c = kept[QString::fromUtf8(v.name)];
+    if (c) return *c;
+    c = std::make_unique<Composed>(Composed{v, {}, composeControls(v)});
+    c->design = Design{
+        .name = v.name,
+        .width = 14685,
+        .screenAccent = v.accent,
+        .caption = v.windowTitle,
+        .heading = {.look = kCalculatorLook, .title = v.helpTitle, .accent = v.accent},
+        .frame = {.helpTitle = v.helpTitle},
+        .tools = {refreshTool("lblrefresh1", {10920, 2520, 495, v.refreshHeight}, "NEW PROBLEMS"),
+                  printTool("lbldrefresh", {v.printLeft, 2520, v.printWidth, 495})},
+        .print = v.hasPrintPanel ? PrintPanel{.look = PanelLook::Option, .exercise = "lblexam",
+                                              .solutionCaption = "ANSWER SHEET"}
+                                 : PrintPanel{.direct = true},
+    };
+    return *c;
 }
 
 } // namespace
 
+const Design& facilityDesignOf(const CalcVariant& v) { return composed(v).design; }
+
 CalcScreen::CalcScreen(const CalcVariant& v)
-    : Screen(v.name, composeControls(v), composeArt(v), 14685, 10800), m_v(v) {
-    setArtAccent(v.accent);
-    setWindowTitle(v.windowTitle);
-}
+    : FacilityScreen(composed(v).design, composed(v).controls, composed(v).variant.cardArt),
+      m_v(composed(v).variant) {}
 
 int CalcScreen::typeOf(const QString& text) {
     for (int k = 1; k <= 4; ++k)
@@ -106,8 +119,7 @@ int CalcScreen::typeOf(const QString& text) {
     return 0;
 }
 
-void CalcScreen::Form_Load() {
-    attachFrameButtons(this, m_v.helpTitle);
+void CalcScreen::bind() {
     for (std::size_t k = 0; k < m_v.panels.size(); ++k) {
         const PanelDesign& p = m_v.panels[k];
         QStringList order;
@@ -118,36 +130,24 @@ void CalcScreen::Form_Load() {
         leadFocusThrough(this, order);
         onClick(p.solve, [this, k] { solvePanel(int(k) + 1); });
         onClick(p.hide, [this, k] {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(kKeyCue);
             hideRule();
-            hidePanel(int(k) + 1);
+            hideMyProblem(int(k) + 1);
         });
     }
-    onClick(m_v.myProblem, [this] { openPanel(); });
-    onClick("lblrefresh1", [this] { refresh(); });
+    onClick(m_v.myProblem, [this] { openMyProblem(); });
     if (m_v.hasPrintPanel) {
-        on("cmbtype", Ev::Click, [](EvArgs&) { PlayCue("\\wave\\rbutton.wav"); });
-        on("cmbtype2", Ev::Click, [this](EvArgs&) { resetPrintPanel(); });
-        onClick("lbldrefresh", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::showPrintPanel(this);
-        });
-        onClick("lclose", [this] {
-            PlayCue("\\wave\\print.wav");
-            worked::hidePrintPanel(this);
-        });
-        onClick("lblexam", [this] { printExercise(); });
-        onClick("lblsolution", [this] { printAnswers(); });
-    } else {
-        onClick("lbldrefresh", [this] { printExercise(); });
+        on("cmbtype", Ev::Click, [](EvArgs&) { PlayCue(kLevelCue); });
+        // Another type: the kept rows are of the old one.
+        on("cmbtype2", Ev::Click, [this](EvArgs&) { resetPanel(); });
     }
+}
 
-    // Loading.
+void CalcScreen::start() {
     Ctl list = ctl("ListView1");
     list.lvClearColumns();
     list.lvAddColumn("Id", "Id", 800);
     for (int k = 1; k <= 10; ++k) list.lvAddColumn(QString("Num%1").arg(k), QString("Num%1").arg(k), 800);
-    if (m_v.hasPrintPanel) resetPrintPanel();
     for (int k = 1; k <= 4; ++k) loadCard(k);
     Ctl type = ctl("cmbtype");
     type.clear();
@@ -157,12 +157,12 @@ void CalcScreen::Form_Load() {
     print.clear();
     for (int k = 1; k <= 4; ++k) print.addItem(QString("Type : %1").arg(k));
     print.setText("Type : 1");
-    if (m_v.hasPrintPanel) resetPrintPanel();
+    resetPanel();
     for (int k = 1; k <= 4; ++k) solveCard(k);
 }
 
-void CalcScreen::openPanel() {
-    PlayCue("\\wave\\fac3s1.wav");
+void CalcScreen::openMyProblem() {
+    PlayCue(kKeyCue);
     const int k = typeOf(ctl("cmbtype").text());
     if (k == 0 || k > int(m_v.panels.size())) return;
     for (std::size_t i = 0; i < m_v.panels.size(); ++i)
@@ -189,25 +189,17 @@ bool CalcScreen::panelHasEmptyBox(int k) const {
 
 void CalcScreen::showRule(const QString& text) { worked::showRule(this, text); }
 void CalcScreen::hideRule() { worked::hideRule(this); }
-void CalcScreen::hidePanel(int k) { ctl(m_v.panels[std::size_t(k - 1)].panel).setVisible(false); }
+void CalcScreen::hideMyProblem(int k) { ctl(m_v.panels[std::size_t(k - 1)].panel).setVisible(false); }
 
 void CalcScreen::setShown(const QStringList& names, bool shown) {
     for (const QString& n : names) ctl(n).setVisible(shown);
 }
 
-void CalcScreen::refresh() {
-    PlayCue("\\wave\\refresh.wav");
+void CalcScreen::refreshClicked() {
     for (int k = 1; k <= 4; ++k) {
         drawCard(k);
         solveCard(k);
     }
-}
-
-void CalcScreen::resetPrintPanel() {
-    ctl("optnew").setValue(1);
-    ctl("optsame").setEnabled(false);
-    ctl("lblsolution").setEnabled(false);
-    worked::hidePrintPanel(this);
 }
 
 QList<QStringList> CalcScreen::exerciseRows() const {
@@ -221,11 +213,8 @@ QList<QStringList> CalcScreen::exerciseRows() const {
     return rows;
 }
 
-void CalcScreen::printExercise() {
-    PlayCue("\\wave\\print.wav");
-    const bool fresh = !m_v.hasPrintPanel || ctl("optnew").value() == 1;
-    if (fresh) {
-        if (m_v.hasPrintPanel) ctl("optsame").setEnabled(true);
+std::optional<Report> CalcScreen::exerciseSheet(bool drawNew) {
+    if (drawNew) {
         Ctl list = ctl("ListView1");
         list.clear();
         // The type is kept with the rows, so a text typed into the combo
@@ -238,18 +227,10 @@ void CalcScreen::printExercise() {
                 for (int c = 0; c < operands.size(); ++c) list.lvSetSubItem(row, c + 1, operands[c]);
             }
     }
-    exerciseSheet(exerciseRows(), m_printedType).show();
-    if (m_v.hasPrintPanel) {
-        worked::hidePrintPanel(this);
-        ctl("lblsolution").setEnabled(true);
-    }
+    return exerciseOf(exerciseRows(), m_printedType);
 }
 
-void CalcScreen::printAnswers() {
-    PlayCue("\\wave\\print.wav");
-    answerSheet(exerciseRows(), m_printedType).show();
-    worked::hidePrintPanel(this);
-}
+std::optional<Report> CalcScreen::solutionSheet() { return answersOf(exerciseRows(), m_printedType); }
 
 // ------------------------------------------------------------- card pieces
 
@@ -281,7 +262,6 @@ QString chars(const QString& s, std::initializer_list<int> positions) {
     return d;
 }
 
-int drawIn(int lo, int hi) { return int(std::floor((hi - lo + 1) * Random::next())) + lo; }
 
 QString typeSheetTitle(const QString& operation, int type, bool answers) {
     return QString("DECIMAL NUMBERS %1 - TYPE : %2%3")

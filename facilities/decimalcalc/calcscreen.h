@@ -6,7 +6,7 @@
 // Each screen is this design with a variant table and its card working.
 #include "platform/control.h"
 #include "platform/report.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <QStringList>
 
@@ -59,10 +59,12 @@ struct CalcVariant {
     std::vector<ArtItem> cardArt = {}; // their frames
 };
 
-class CalcScreen : public Screen {
+// The shared parts of a calculator of this variant (kept for the run, by screen name).
+const facility::Design& facilityDesignOf(const CalcVariant& v);
+
+class CalcScreen : public facility::FacilityScreen {
 public:
     explicit CalcScreen(const CalcVariant& v);
-    void Form_Load() override;
 
     const CalcVariant& variant() const { return m_v; }
     // The type a type-combo text names (1..4), 0 for any other text.
@@ -76,6 +78,15 @@ public:
     virtual void loadCard(int k) { drawCard(k); }
 
 protected:
+    void bind() override;
+    void start() override;
+    // New problems on every card.
+    void refreshClicked() override;
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
+    // The division calculator prints at once, always new rows.
+    std::optional<Report> directSheet() override { return exerciseSheet(true); }
+
     // The solve button of panel k: checks, writes the card's captions, works it.
     virtual void solvePanel(int k) = 0;
     // The texts of the boxes of panel k (top number, bottom number).
@@ -83,27 +94,23 @@ protected:
     bool panelHasEmptyBox(int k) const;
     void showRule(const QString& text);
     void hideRule();
-    void hidePanel(int k);
+    void hideMyProblem(int k);
     // Shows or hides a list of controls.
     void setShown(const QStringList& names, bool shown);
     void setCaption(const QString& name, const QString& text) { ctl(name).setCaption(text); }
     QString captionOf(const QString& name) const { return ctl(name).caption(); }
 
-    // Printing: the exercise list is drawn (NEW) by drawExerciseRow and printed by printSheet.
+    // Printing: the exercise list is drawn (NEW) by drawExerciseRow and printed by exerciseOf.
     virtual QStringList drawExerciseRow(int type) = 0; // the eight operands of one row
-    virtual Report exerciseSheet(const QList<QStringList>& rows, int type) = 0;
-    virtual Report answerSheet(const QList<QStringList>& rows, int type) = 0;
+    virtual Report exerciseOf(const QList<QStringList>& rows, int type) = 0;
+    virtual Report answersOf(const QList<QStringList>& rows, int type) = 0;
     QList<QStringList> exerciseRows() const;
     int printedType() const { return m_printedType; }
 
 private:
-    void openPanel();
-    void refresh();
-    void printExercise();
-    void printAnswers();
-    void resetPrintPanel();
+    void openMyProblem();
 
-    CalcVariant m_v;
+    const CalcVariant& m_v;
     int m_printedType = 0; // the type the kept exercise rows were drawn for
 };
 
@@ -118,8 +125,6 @@ ControlSpec cardLine(const char* name, int x1, int x2, int y, bool visible = tru
 ControlSpec cardDownLine(const char* name, int x, int y1, int y2, bool visible = true);
 // The characters at 1-based positions of a caption; a missing one reads "0".
 QString chars(const QString& s, std::initializer_list<int> positions);
-// A whole number from lo to hi, every one equally likely.
-int drawIn(int lo, int hi);
 
 // An exercise sheet filled from the exercise rows: Text1 .. Text8 bound to
 // Field1 .. Field8 of one record a row.

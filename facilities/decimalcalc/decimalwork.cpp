@@ -55,6 +55,8 @@ SubtractionWork subtractColumns(const QString& top, const QString& bottom) {
     return w;
 }
 
+int drawIn(Draws& draws, int lo, int hi) { return int(std::floor((hi - lo + 1) * draws.next())) + lo; }
+
 std::pair<int, int> drawPair(Draws& draws, int n) {
     draws.reseedFromClock();
     const int p = std::min(n, int(std::floor(n * draws.next())) + 1);

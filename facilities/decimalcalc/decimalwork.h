@@ -28,6 +28,8 @@ struct SubtractionWork {
 // The top number must be at least the bottom one (its leftmost column never borrows).
 SubtractionWork subtractColumns(const QString& top, const QString& bottom);
 
+// A whole number from lo to hi, every one equally likely.
+int drawIn(Draws& draws, int lo, int hi);
 // Two different numbers from 1 to n, every pair equally likely.
 std::pair<int, int> drawPair(Draws& draws, int n);
 

@@ -320,10 +320,11 @@ void DivCalc::setCaptions(int k, const QString& divisor, const QString& dividend
 }
 
 void DivCalc::loadCard(int k) {
+    Draws& draws = programDraws();
     if (k == 1) {
         setShown(workedDisplay(1), false);
-        Random::reseedFromClock();
-        setCaptions(1, QString::number(drawIn(1, 9)), caption(drawIn(10, 108), 1, 1));
+        draws.reseedFromClock();
+        setCaptions(1, QString::number(drawIn(draws, 1, 9)), caption(drawIn(draws, 10, 108), 1, 1));
     } else if (k == 4) {
         // The screen always opens on the same card-4 division.
         setShown(workedDisplay(4), false);
@@ -335,29 +336,30 @@ void DivCalc::loadCard(int k) {
 }
 
 void DivCalc::drawCard(int k) {
+    Draws& draws = programDraws();
     setShown(workedDisplay(k), false);
     switch (k) {
     case 1: {
-        Random::reseedFromClock();
-        const int dividend = drawIn(1, 99);
-        setCaptions(1, QString::number(drawIn(1, 9)), caption(dividend, 1, 1));
+        draws.reseedFromClock();
+        const int dividend = drawIn(draws, 1, 99);
+        setCaptions(1, QString::number(drawIn(draws, 1, 9)), caption(dividend, 1, 1));
         break;
     }
     case 2: {
-        Random::reseedFromClock();
-        const int divisor = drawIn(10, 98);
-        setCaptions(2, caption(divisor, 1, 1), caption(drawIn(100, 1098), 1, 2));
+        draws.reseedFromClock();
+        const int divisor = drawIn(draws, 10, 98);
+        setCaptions(2, caption(divisor, 1, 1), caption(drawIn(draws, 100, 1098), 1, 2));
         break;
     }
     case 3: {
-        const int divisor = drawIn(10, 98);
-        setCaptions(3, caption(divisor, 1, 1), caption(drawIn(1000, 10889), 2, 2));
+        const int divisor = drawIn(draws, 10, 98);
+        setCaptions(3, caption(divisor, 1, 1), caption(drawIn(draws, 1000, 10889), 2, 2));
         break;
     }
     default: {
-        Random::reseedFromClock();
-        const int divisor = drawIn(100, 998);
-        setCaptions(4, caption(divisor, 1, 2), caption(drawIn(10000, 108899), 2, 3));
+        draws.reseedFromClock();
+        const int divisor = drawIn(draws, 100, 998);
+        setCaptions(4, caption(divisor, 1, 2), caption(drawIn(draws, 10000, 108899), 2, 3));
         break;
     }
     }
@@ -465,7 +467,7 @@ void DivCalc::solvePanel(int k) {
         return;
     }
     hideRule();
-    hidePanel(k);
+    hideMyProblem(k);
     if (k == 1)
         setCaptions(1, t[0], t[1] + "." + t[2]);
     else
@@ -474,19 +476,20 @@ void DivCalc::solvePanel(int k) {
 }
 
 QStringList DivCalc::drawExerciseRow(int type) {
+    Draws& draws = programDraws();
     QStringList row;
     for (int j = 0; j < 4; ++j) {
         switch (type) {
-        case 1: row << QString::number(drawIn(1, 9)) << caption(drawIn(10, 99), 1, 1); break;
-        case 2: row << caption(drawIn(10, 99), 1, 1) << caption(drawIn(100, 999), 1, 2); break;
-        case 3: row << caption(drawIn(10, 99), 1, 1) << caption(drawIn(1000, 9999), 2, 2); break;
-        default: row << caption(drawIn(100, 999), 1, 2) << caption(drawIn(10000, 99999), 2, 3); break;
+        case 1: row << QString::number(drawIn(draws, 1, 9)) << caption(drawIn(draws, 10, 99), 1, 1); break;
+        case 2: row << caption(drawIn(draws, 10, 99), 1, 1) << caption(drawIn(draws, 100, 999), 1, 2); break;
+        case 3: row << caption(drawIn(draws, 10, 99), 1, 1) << caption(drawIn(draws, 1000, 9999), 2, 2); break;
+        default: row << caption(drawIn(draws, 100, 999), 1, 2) << caption(drawIn(draws, 10000, 99999), 2, 3); break;
         }
     }
     return row;
 }
 
-Report DivCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
+Report DivCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport9(), rows);
     if (type != 0)
         r.control("Section2", "label6").setCaption(typeSheetTitle("DIVISION", type));
@@ -495,12 +498,13 @@ Report DivCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
 }
 
 // The division screen prints no answer sheet.
-Report DivCalc::answerSheet(const QList<QStringList>&, int) { return Report(dataReport9()); }
+Report DivCalc::answersOf(const QList<QStringList>&, int) { return Report(dataReport9()); }
 
 namespace {
 class DecimalCalcDiv : public DivCalc {};
+const facility::Design& screenDesign() { return facilityDesignOf(makeVariant()); }
 } // namespace
 
-SB_REGISTER_SCREEN("decimalcalcdiv", DecimalCalcDiv)
+SB_REGISTER_FACILITY("decimalcalcdiv", DecimalCalcDiv, screenDesign)
 
 } // namespace sb::decimalcalc

@@ -18,8 +18,8 @@ public:
 protected:
     void solvePanel(int k) override;
     QStringList drawExerciseRow(int type) override;
-    Report exerciseSheet(const QList<QStringList>& rows, int type) override;
-    Report answerSheet(const QList<QStringList>& rows, int type) override;
+    Report exerciseOf(const QList<QStringList>& rows, int type) override;
+    Report answersOf(const QList<QStringList>& rows, int type) override;
 
 private:
     void setCaptions(int k, const QString& divisor, const QString& dividend);

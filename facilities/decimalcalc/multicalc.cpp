@@ -315,27 +315,28 @@ QStringList MultiCalc::workedDisplay(int k) {
 }
 
 void MultiCalc::drawCard(int k) {
+    Draws& draws = programDraws();
     setShown(workedDisplay(k), false);
     QString top, bottom;
     switch (k) {
     case 1:
-        Random::reseedFromClock();
-        top = caption(drawIn(1, 99), 1, 1);
-        bottom = QString::number(drawIn(1, 9));
+        draws.reseedFromClock();
+        top = caption(drawIn(draws, 1, 99), 1, 1);
+        bottom = QString::number(drawIn(draws, 1, 9));
         break;
     case 2: {
-        const auto [p, q] = drawPair(programDraws(), 99);
+        const auto [p, q] = drawPair(draws, 99);
         top = caption(p, 1, 1);
         bottom = caption(q, 1, 1);
         break;
     }
     case 3:
-        top = caption(drawIn(100, 1098), 1, 2);
-        bottom = caption(drawIn(10, 108), 1, 1);
+        top = caption(drawIn(draws, 100, 1098), 1, 2);
+        bottom = caption(drawIn(draws, 10, 108), 1, 1);
         break;
     default:
-        top = caption(drawIn(100, 1098), 1, 2);
-        bottom = caption(drawIn(100, 1098), 1, 2);
+        top = caption(drawIn(draws, 100, 1098), 1, 2);
+        bottom = caption(drawIn(draws, 100, 1098), 1, 2);
         break;
     }
     setCaption(QString("lblat%1%2").arg(k).arg(1), top);
@@ -371,7 +372,7 @@ void MultiCalc::solvePanel(int k) {
         return;
     }
     hideRule();
-    hidePanel(k);
+    hideMyProblem(k);
     const QStringList t = panelTexts(k);
     QString top, bottom;
     switch (k) {
@@ -386,19 +387,20 @@ void MultiCalc::solvePanel(int k) {
 }
 
 QStringList MultiCalc::drawExerciseRow(int type) {
+    Draws& draws = programDraws();
     QStringList row;
     for (int j = 0; j < 4; ++j) {
         switch (type) {
-        case 1: row << caption(drawIn(10, 99), 1, 1) << QString::number(drawIn(1, 9)); break;
-        case 2: row << caption(drawIn(10, 99), 1, 1) << caption(drawIn(10, 99), 1, 1); break;
-        case 3: row << caption(drawIn(100, 999), 2, 2) << caption(drawIn(10, 99), 1, 1); break;
-        default: row << caption(drawIn(100, 999), 1, 2) << caption(drawIn(100, 999), 1, 2); break;
+        case 1: row << caption(drawIn(draws, 10, 99), 1, 1) << QString::number(drawIn(draws, 1, 9)); break;
+        case 2: row << caption(drawIn(draws, 10, 99), 1, 1) << caption(drawIn(draws, 10, 99), 1, 1); break;
+        case 3: row << caption(drawIn(draws, 100, 999), 2, 2) << caption(drawIn(draws, 10, 99), 1, 1); break;
+        default: row << caption(drawIn(draws, 100, 999), 1, 2) << caption(drawIn(draws, 100, 999), 1, 2); break;
         }
     }
     return row;
 }
 
-Report MultiCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
+Report MultiCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport8(), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption("x");
     if (type != 0)
@@ -407,7 +409,7 @@ Report MultiCalc::exerciseSheet(const QList<QStringList>& rows, int type) {
     return r;
 }
 
-Report MultiCalc::answerSheet(const QList<QStringList>& rows, int type) {
+Report MultiCalc::answersOf(const QList<QStringList>& rows, int type) {
     QStringList questions, answers;
     const int places[4] = {1, 2, 3, 4};
     for (const QStringList& row : rows)
@@ -423,8 +425,9 @@ Report MultiCalc::answerSheet(const QList<QStringList>& rows, int type) {
 
 namespace {
 class DecimalCalculateMulti : public MultiCalc {};
+const facility::Design& screenDesign() { return facilityDesignOf(makeVariant()); }
 } // namespace
 
-SB_REGISTER_SCREEN("decimalcalculatemulti", DecimalCalculateMulti)
+SB_REGISTER_FACILITY("decimalcalculatemulti", DecimalCalculateMulti, screenDesign)
 
 } // namespace sb::decimalcalc

@@ -85,4 +85,18 @@ int drawAddend(Draws& draws, int digits) {
     return int(std::floor((8 * low + 1) * draws.next())) + low;
 }
 
+Addends drawProblem(Draws& draws, int digits) {
+    draws.reseedFromClock();
+    Addends a;
+    for (QString& n : a) n = QString::number(drawAddend(draws, digits));
+    return a;
+}
+
+std::array<int, 30> drawSheetNumbers(Draws& draws, int digits) {
+    draws.reseedFromClock();
+    std::array<int, 30> numbers{};
+    for (int& n : numbers) n = drawAddend(draws, digits);
+    return numbers;
+}
+
 } // namespace sb::multiadd

@@ -45,5 +45,10 @@ QString digitsOf(const QString& label);
 
 // A drawn addend of `digits` places: 10-90, 100-900 or 1000-9000.
 int drawAddend(Draws& draws, int digits);
+// The five numbers of one problem on screen, as digit strings; the clock is
+// mixed in first, as before every problem.
+Addends drawProblem(Draws& draws, int digits);
+// The thirty numbers of an exercise sheet (six problems of five), the clock mixed in first.
+std::array<int, 30> drawSheetNumbers(Draws& draws, int digits);
 
 } // namespace sb::multiadd

@@ -11,6 +11,8 @@ namespace sb::multiadd {
 
 namespace {
 
+using namespace facility;
+
 constexpr std::int64_t kWhite = 16777215;
 constexpr std::int64_t kGreen = 32768;
 constexpr std::int64_t kCarryInk = 8388608; // 800000
@@ -64,18 +66,8 @@ std::vector<ControlSpec> composeControls() {
     std::vector<ControlSpec> c;
     c.push_back(label("Label6", 120, 1920, 14175, 255, kInstruction, {"Tahoma", 9, true}));
     c.back().fore = kGreen;
-    c.push_back({.kind = Kind::Label, .name = "optnumber", .left = 5880, .top = 2520, .width = 1335, .height = 375,
-                 .tip = "NUMBERS"});
-    c.push_back({.kind = Kind::Label, .name = "optdecimal", .left = 7680, .top = 2520, .width = 1335,
-                 .height = 375, .tip = "DECIMALS"});
-    c.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 5790, .top = 2650, .width = 120, .height = 120,
-                 .fill = 0, .border = 0});
-    c.push_back({.kind = Kind::Label, .name = "lbldrefresh", .left = 9120, .top = 2400, .width = 495,
-                 .height = 615, .tip = "NEW PROBLEMS", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lbltip", .left = 9720, .top = 2400, .width = 495, .height = 615,
-                 .tip = "TIP", .glyph = art::Glyph::Tip});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 12060, .top = 2400, .width = 495,
-                 .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(slot(Part::Levels));
+    c.push_back(slot(Part::Tools));
     c.push_back({.kind = Kind::Combo, .name = "cmbptype", .left = 12660, .top = 2570, .width = 1095,
                  .height = 330, .caption = "2-DIGIT", .font = {"Arial", 8.25, true},
                  .items = "2-DIGIT|3-DIGIT|4-DIGIT"});
@@ -172,32 +164,53 @@ std::vector<ControlSpec> composeControls() {
     rule.top = 10110;
     c.push_back(rule);
     c.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
-    worked::addPrintPanel(c, {.left = 6120, .top = 3360, .band = "Shape5", .solutionCaption = "SOLUTION",
-                              .closeHeight = 375});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
-std::vector<ArtItem> composeArt() {
-    constexpr int accent = 3;
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = accent});
-    a.push_back({.kind = ArtKind::Title, .left = 2880, .top = 420, .width = 9585, .height = 900,
-                 .text = "MULTIPLE ADDITION", .accent = accent});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 5700, .top = 2310, .width = 4635, .height = 795,
-                 .accent = accent});
-    a.push_back({.kind = ArtKind::Panel, .left = 5880, .top = 2520, .width = 1335, .height = 375});
-    a.push_back({.kind = ArtKind::Text, .left = 6000, .top = 2520, .width = 1215, .height = 375,
-                 .text = "NUMBERS", .size = 13});
-    a.push_back({.kind = ArtKind::Panel, .left = 7680, .top = 2520, .width = 1335, .height = 375});
-    a.push_back({.kind = ArtKind::Text, .left = 7800, .top = 2520, .width = 1215, .height = 375,
-                 .text = "DECIMALS", .size = 13});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 11940, .top = 2310, .width = 1935, .height = 795,
-                 .accent = accent});
-    for (int left : {1200, 5760, 10320})
-        a.push_back({.kind = ArtKind::Panel, .left = left, .top = 3360, .width = 3600, .height = 6240});
+constexpr int kAccent = 3;
+
+// The tip's lock on the problems shown (kLockedProblem) is the screen's own,
+// not the design's star flag: new problems lower it only once they are
+// drawn, so that their emptied boxes are not marked on the way.
+const Design& screenDesign() {
+    static const Design d{
+        .name = "easymixcal",
+        .screenAccent = kAccent,
+        .caption = "MULTIPLE ADDITION",
+        .heading = {.look = kDateLook.withStrip({5700, 2310, 4635, 795}), .title = "MULTIPLE ADDITION",
+                    .accent = kAccent},
+        .frame = {.helpTitle = "MULTIPLE NUMBERS ADDITION"},
+        .tools = {refreshTool("lbldrefresh", {9120, 2400, 495, 615}, "NEW PROBLEMS"),
+                  starTool("lbltip", {9720, 2400, 495, 615}, "TIP", art::Glyph::Tip),
+                  printTool("lblprint", {12060, 2400, 495, 615})},
+        // SAME is offered only once numbers of a digit count are kept (exerciseSheet).
+        .print = {.look = PanelLook::Option, .top = 3360, .exercise = "lblexam", .band = "Shape5",
+                  .same = PrintPanel::Same::Never},
+        .levels = {{.buttons = {levelButton("optnumber", {5880, 2520, 1335, 375}, "NUMBERS"),
+                                levelButton("optdecimal", {7680, 2520, 1335, 375}, "DECIMALS")},
+                    .marker = markerShape("Shape4", {5790, 2650, 120, 120}, 0, 0),
+                    .markerAt = {{5790, 2650}, {7560, 2650}},
+                    .card = {.look = CardLook::Numbers, .captions = {"NUMBERS", "DECIMALS"}, .size = 13,
+                             .inset = 120}}},
+    };
+    return d;
+}
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = composeControls();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
+        std::vector<ArtItem> a;
+        a.push_back({.kind = ArtKind::Toolbar, .left = 11940, .top = 2310, .width = 1935, .height = 795,
+                     .accent = kAccent});
+        for (int left : {1200, 5760, 10320})
+            a.push_back({.kind = ArtKind::Panel, .left = left, .top = 3360, .width = 3600, .height = 6240});
+        return a;
+    }();
     return a;
 }
 
@@ -222,12 +235,9 @@ int digitCountOf(const QString& text) {
     return 0;
 }
 
-EasyMixCal::EasyMixCal() : Screen("easymixcal", composeControls(), composeArt()) {
-    setArtAccent(3);
-    setWindowTitle("MULTIPLE ADDITION");
-}
+EasyMixCal::EasyMixCal() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-bool EasyMixCal::decimalMode() const { return M().intval[26] == 1; }
+bool EasyMixCal::decimalMode() const { return state::MixModes{}.decimals == 1; }
 
 Addends EasyMixCal::addends(int p) const {
     Addends a;
@@ -235,13 +245,13 @@ Addends EasyMixCal::addends(int p) const {
     return a;
 }
 
-void EasyMixCal::optval() {
-    M().intval[25] = 0;
-    M().intval[26] = 0;
+void EasyMixCal::chooseMode(bool decimal) {
+    state::MixModes modes;
+    modes.numbers = decimal ? 0 : 1;
+    modes.decimals = decimal ? 1 : 0;
 }
 
-void EasyMixCal::Form_Load() {
-    attachFrameButtons(this, "MULTIPLE NUMBERS ADDITION");
+void EasyMixCal::bind() {
     for (int p = 0; p < 3; ++p) {
         const ProblemDesign& d = problems()[std::size_t(p)];
         for (const char* box : d.carries) attachDigitBox(this, box);
@@ -261,51 +271,39 @@ void EasyMixCal::Form_Load() {
         }
         leadFocusThrough(this, order);
         onClick(d.solve, [this, p] { solvePanel(p); });
-        onClick(d.hide, [this, p] { hidePanel(p); });
+        onClick(d.hide, [this, p] { hideMyProblem(p); });
     }
-    onClick("optnumber", [this] { chooseMode(false); });
-    onClick("optdecimal", [this] { chooseMode(true); });
-    onClick("lbldrefresh", [this] {
-        PlayCue("\\wave\\refresh.wav");
-        easymixcalculate();
-        M().value[1] = 0;
-    });
-    onClick("lbltip", [this] { tip(); });
-    onClick("imgaproblem", [this] { openPanel(); });
+    onClick("imgaproblem", [this] { openMyProblem(); });
     on("cmbtype", Ev::Click, [this](EvArgs&) { emptySolvedList(); });
     on("cmbtype", Ev::Change, [this](EvArgs&) { emptySolvedList(); });
     onClick("lblprintsol", [this] { printSolved(); });
-    worked::wirePrintPanel(
-        this, [this](bool solution) { solution ? printSolution() : printExercise(); }, "lblexam");
-    on("cmbptype", Ev::Click, [this](EvArgs&) { resetPrintPanelChoice(); });
+    // Another digit count: NEW again, the kept sheet is of the old one.
+    on("cmbptype", Ev::Click, [this](EvArgs&) { panelStep(PanelStep::KeepClosedChooseNew); });
+}
 
-    // Opening.
-    M().value[1] = 0;
+void EasyMixCal::start() {
+    state::kLockedProblem.lower();
     M().solcount = 0;
     Ctl list = ctl("ListView1");
     list.lvClearColumns();
     for (const QString& h : solvedListColumns()) list.lvAddColumn(h, h, 800);
     list.clear();
-    ctl("Shape4").move(5790, 2650);
-    worked::hidePrintPanel(this);
-    ctl("optsame").setEnabled(false);
-    ctl("optnew").setValue(1);
-    ctl("lblsolution").setEnabled(false);
-    optval();
-    M().intval[25] = 1;
+    chooseMode(false);
     easymixcalculate();
 }
 
-void EasyMixCal::chooseMode(bool decimal) {
-    PlayCue("\\wave\\rbutton.wav");
-    ctl("Shape4").move(decimal ? 7560 : 5790, 2650);
+void EasyMixCal::levelChosen(int, int k) {
     M().solcount = 0;
     ctl("lblprintsol").setEnabled(false);
     ctl("ListView1").clear();
-    optval();
-    M().intval[decimal ? 26 : 25] = 1;
+    chooseMode(k == 2);
     easymixcalculate();
-    M().value[1] = 0;
+    state::kLockedProblem.lower();
+}
+
+void EasyMixCal::refreshClicked() {
+    easymixcalculate();
+    state::kLockedProblem.lower();
 }
 
 void EasyMixCal::placeMovables(bool decimal) {
@@ -355,10 +353,9 @@ void EasyMixCal::easymixcalculate() {
     std::array<Addends, 3> drawn;
     for (int p = 0; p < 3; ++p) {
         const ProblemDesign& d = problems()[std::size_t(p)];
-        Random::reseedFromClock();
+        drawn[std::size_t(p)] = drawProblem(programDraws(), d.digits);
         for (int k = 1; k <= 5; ++k) {
-            const QString digits = QString::number(drawAddend(programDraws(), d.digits));
-            drawn[std::size_t(p)][std::size_t(k - 1)] = digits;
+            const QString& digits = drawn[std::size_t(p)][std::size_t(k - 1)];
             ctl(name(d.addend, k)).setCaption(decimal ? withPoint(digits, d.pointAfter) : digits);
         }
     }
@@ -378,7 +375,7 @@ void EasyMixCal::easymixcalculate() {
 }
 
 void EasyMixCal::task(int p) {
-    if (M().value[1] != 0) return;
+    if (state::kLockedProblem.raised()) return;
     const ProblemDesign& d = problems()[std::size_t(p)];
     QStringList boxes;
     for (const char* box : d.results) boxes << ctl(box).text();
@@ -409,8 +406,8 @@ void EasyMixCal::digitClicked(int p, int column, int row) {
 }
 
 void EasyMixCal::markClicked(int p) {
-    PlayCue("\\wave\\icheck.wav");
-    if (M().value[1] != 0) return;
+    PlayCue(kStarCue);
+    if (state::kLockedProblem.raised()) return;
     const ProblemDesign& d = problems()[std::size_t(p)];
     for (const char* box : d.results)
         if (ctl(box).text().isEmpty()) ctl(box).setText("0");
@@ -426,9 +423,8 @@ void EasyMixCal::writeColumnWork(int p, const ColumnAddition& w) {
     }
 }
 
-void EasyMixCal::tip() {
-    PlayCue("\\wave\\icheck.wav");
-    M().value[1] = 1;
+void EasyMixCal::starToolClicked(int) {
+    state::kLockedProblem.raise();
     for (const ProblemDesign& d : problems()) ctl(d.runningSum).setVisible(false);
     for (int p = 0; p < 3; ++p) {
         const ProblemDesign& d = problems()[std::size_t(p)];
@@ -442,7 +438,7 @@ void EasyMixCal::tip() {
     }
 }
 
-void EasyMixCal::openPanel() {
+void EasyMixCal::openMyProblem() {
     const int digits = digitCountOf(ctl("cmbtype").text());
     if (digits == 0) return;
     for (const ProblemDesign& d : problems()) {
@@ -484,7 +480,7 @@ void EasyMixCal::solvePanel(int p) {
     ctl("lblprintsol").setEnabled(true);
 }
 
-void EasyMixCal::hidePanel(int p) {
+void EasyMixCal::hideMyProblem(int p) {
     PlayCue("\\wave\\fac3s1.wav");
     worked::hideRule(this);
     ctl(problems()[std::size_t(p)].panel).setVisible(false);
@@ -510,37 +506,27 @@ void EasyMixCal::appendSolvedRow(int p) {
     appendToList(ctl("ListView1"), row);
 }
 
-void EasyMixCal::resetPrintPanelChoice() {
-    ctl("optnew").setValue(1);
-    ctl("optsame").setEnabled(false);
-    ctl("lblsolution").setEnabled(false);
-}
-
-void EasyMixCal::printExercise() {
-    PlayCue("\\wave\\print.wav");
-    const bool fresh = ctl("optnew").value() == 1;
+std::optional<Report> EasyMixCal::exerciseSheet(bool drawNew) {
     const int typed = digitCountOf(ctl("cmbptype").text());
-    if (fresh && typed != 0) {
+    if (drawNew && typed != 0) {
         ctl("optsame").setEnabled(true);
-        Random::reseedFromClock();
-        for (int k = 1; k <= 30; ++k) M().sheetaddend(k) = std::int16_t(drawAddend(programDraws(), typed));
+        const std::array<int, 30> drawn = drawSheetNumbers(programDraws(), typed);
+        for (int k = 1; k <= 30; ++k) M().sheetaddend(k) = std::int16_t(drawn[std::size_t(k - 1)]);
         m_keptDigits = typed;
     }
     // SAME prints the kept numbers in the digit count they were drawn for.
-    m_printedDigits = fresh ? typed : m_keptDigits;
-    SheetAddends numbers{};
-    for (int k = 1; k <= 30; ++k) numbers[std::size_t(k - 1)] = M().sheetaddend(k);
-    printExerciseSheet(numbers, m_printedDigits, decimalMode(), fresh);
-    worked::hidePrintPanel(this);
-    ctl("lblsolution").setEnabled(true);
+    m_printedDigits = drawNew ? typed : m_keptDigits;
+    return multiadd::exerciseSheet(keptNumbers(), m_printedDigits, decimalMode(), drawNew);
 }
 
-void EasyMixCal::printSolution() {
-    PlayCue("\\wave\\print.wav");
+std::optional<Report> EasyMixCal::solutionSheet() {
+    return multiadd::solutionSheet(keptNumbers(), m_printedDigits, decimalMode(), newChosen());
+}
+
+SheetAddends EasyMixCal::keptNumbers() const {
     SheetAddends numbers{};
     for (int k = 1; k <= 30; ++k) numbers[std::size_t(k - 1)] = M().sheetaddend(k);
-    printSolutionSheet(numbers, m_printedDigits, decimalMode(), ctl("optnew").value() == 1);
-    worked::hidePrintPanel(this);
+    return numbers;
 }
 
 void EasyMixCal::printSolved() {
@@ -550,6 +536,6 @@ void EasyMixCal::printSolved() {
     printSolvedSheet(readList(ctl("ListView1")), digits, decimalMode());
 }
 
-SB_REGISTER_SCREEN("easymixcal", EasyMixCal)
+SB_REGISTER_FACILITY("easymixcal", EasyMixCal, screenDesign)
 
 } // namespace sb::multiadd

@@ -4,7 +4,8 @@
 // assistance, a tip, the child's own problems in My Problem panels with
 // their solved list, and the exercise, solution and solved-problem sheets.
 #include "facilities/multiadd/columnadd.h"
-#include "platform/screen.h"
+#include "facilities/multiadd/multiaddsheets.h"
+#include "shell/facility.h"
 
 #include <array>
 #include <vector>
@@ -50,10 +51,9 @@ struct ProblemDesign {
 
 const std::array<ProblemDesign, 3>& problems();
 
-class EasyMixCal : public Screen {
+class EasyMixCal : public facility::FacilityScreen {
 public:
     EasyMixCal();
-    void Form_Load() override;
 
     bool decimalMode() const;
     // The five numbers of problem p (0..2) as digit strings, point dropped.
@@ -61,25 +61,30 @@ public:
     // task1, task2, task3.
     void task(int p);
 
+protected:
+    void bind() override;
+    void start() override;
+    void levelChosen(int group, int level) override; // 1 whole numbers, 2 decimals
+    void refreshClicked() override;
+    void starToolClicked(int) override; // the tip: every column worked
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
+
 private:
-    void optval();
     void chooseMode(bool decimal);
     void easymixcalculate();
     void visibleproc(int p, bool on);
     void placeMovables(bool decimal);
     void digitClicked(int p, int column, int row);
     void markClicked(int p);
-    void tip();
     void writeColumnWork(int p, const ColumnAddition& w);
-    void openPanel();
+    void openMyProblem();
     void solvePanel(int p);
-    void hidePanel(int p);
+    void hideMyProblem(int p);
     void emptySolvedList();
     void appendSolvedRow(int p);
-    void printExercise();
-    void printSolution();
     void printSolved();
-    void resetPrintPanelChoice();
+    SheetAddends keptNumbers() const;
 
     int m_keptDigits = 0;    // the digit count the kept sheet numbers were drawn for
     int m_printedDigits = 0; // the digit count of the last exercise printed

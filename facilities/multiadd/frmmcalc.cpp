@@ -3,11 +3,12 @@
 #include "platform/cues.h"
 #include "platform/recordset.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 namespace sb::multiadd {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
 
@@ -84,17 +85,8 @@ std::vector<ControlSpec> composeControls() {
                  .caption = "Do various type of calculations and find the final answer. Click Star button to "
                             "solve the problem automatically",
                  .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
-    const char* levels[3] = {"opteasy", "optmedium", "opthard"};
-    const char* tips[3] = {"EASY", "MEDIUM", "HARD"};
-    for (int k = 0; k < 3; ++k)
-        c.push_back({.kind = Kind::Label, .name = levels[k], .left = 4920 + 1800 * k, .top = 2520, .width = 1335,
-                     .height = 375, .tip = tips[k]});
-    c.push_back({.kind = Kind::Shape, .name = "Shape1", .left = 4770, .top = 2670, .width = 120, .height = 120,
-                 .fill = 4210752, .border = kNone});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2480, .width = 495,
-                 .height = 615, .tip = "NEW PROBLEMS", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2480, .width = 375, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(slot(Part::Levels));
+    c.push_back(slot(Part::Tools));
     for (std::size_t q = 0; q < designs().size(); ++q) {
         const QuestionDesign& d = designs()[q];
         const RowTops& t = kRows[d.row];
@@ -124,35 +116,55 @@ std::vector<ControlSpec> composeControls() {
                      .top = QString(d.star.name) == "quauto" ? 9525 : t.mark, .width = 375, .height = 375,
                      .tip = "SOLVE", .glyph = art::Glyph::Star});
     }
-    worked::addOnScreenPrintPanel(c, 6000, 4200);
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
-std::vector<ArtItem> composeArt() {
-    constexpr int accent = 5;
+const Design& screenDesign() {
+    static const Design d = [] {
+        constexpr int accent = 5;
+        const char* names[3] = {"opteasy", "optmedium", "opthard"};
+        const char* captions[3] = {"EASY", "MEDIUM", "HARD"};
+        Levels levels{.marker = markerShape("Shape1", {4770, 2670, 120, 120}, 4210752),
+                      .card = {.look = CardLook::Numbers, .size = 13}};
+        for (int k = 0; k < 3; ++k) {
+            levels.buttons.push_back(levelButton(names[k], {4920 + 1800 * k, 2520, 1335, 375}, captions[k]));
+            levels.markerAt.push_back({4770 + 1790 * k, 2670});
+            levels.card.captions.push_back(captions[k]);
+        }
+        return Design{
+            .name = "frmmcalc",
+            .screenAccent = accent,
+            .caption = kTitle,
+            .heading = {.look = kWordLook.withStrip({4620, 2400, 5400, 615}), .title = kTitle, .accent = accent},
+            .frame = {.helpTitle = kTitle},
+            .tools = {refreshTool("lblrefresh", {13320, 2480, 495, 615}, "NEW PROBLEMS"),
+                      printTool("lblprint", {13920, 2480, 375, 615})},
+            .print = {.look = PanelLook::OnScreen, .left = 6000, .top = 4200, .band = "Shape2"},
+            .levels = {levels},
+        };
+    }();
+    return d;
+}
+
+const std::vector<ControlSpec>& controls() {
+    static const std::vector<ControlSpec> c = composeControls();
+    return c;
+}
+
+const std::vector<ArtItem>& artwork() {
+    static const std::vector<ArtItem> a = [] {
     std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = accent});
-    a.push_back({.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900, .text = kTitle,
-                 .accent = accent});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 4620, .top = 2400, .width = 5400, .height = 615,
-                 .accent = accent});
-    const char* captions[3] = {"EASY", "MEDIUM", "HARD"};
-    for (int k = 0; k < 3; ++k) {
-        a.push_back({.kind = ArtKind::Panel, .left = 4920 + 1800 * k, .top = 2520, .width = 1335, .height = 375});
-        a.push_back({.kind = ArtKind::Text, .left = 4920 + 1800 * k, .top = 2520, .width = 1335, .height = 375,
-                     .text = captions[k], .size = 13});
-    }
     a.push_back({.kind = ArtKind::Toolbar, .left = 13200, .top = 2400, .width = 1215, .height = 795,
-                 .accent = accent});
+                 .accent = 5});
     // One frame per question.
     const int frames[8][4] = {{360, 3300, 4500, 1620},   {5280, 3300, 4560, 1620},  {9960, 3300, 4860, 1620},
                               {360, 5580, 4500, 1620},   {5280, 5580, 4560, 1620},  {9960, 5580, 4860, 1620},
                               {360, 8340, 6960, 1680},   {7440, 8340, 7380, 1680}};
     for (const auto& f : frames)
         a.push_back({.kind = ArtKind::Panel, .left = f[0], .top = f[1], .width = f[2], .height = f[3]});
+    return a;
+    }();
     return a;
 }
 
@@ -303,41 +315,30 @@ Report bracketSheet(const std::array<BracketQuestion, 8>& questions, bool solved
     return r;
 }
 
-FrmMCalc::FrmMCalc() : Screen("frmmcalc", composeControls(), composeArt()) {
-    setArtAccent(5);
-    setWindowTitle(kTitle);
-}
+FrmMCalc::FrmMCalc() : FacilityScreen(screenDesign(), controls(), artwork()) {}
 
-void FrmMCalc::Form_Load() {
-    attachFrameButtons(this, kTitle);
+void FrmMCalc::bind() {
     for (int q = 1; q <= 8; ++q) {
         const QuestionControls& qc = questionControls(q);
         for (std::size_t i = 0; i < qc.boxes.size(); ++i) {
-            if (plainBox(q, int(i))) on(qc.boxes[i], Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+            if (plainBox(q, int(i))) on(qc.boxes[i], Ev::MouseDown, [](EvArgs&) { PlayCue(kKeyCue); });
             else attachDigitBox(this, qc.boxes[i]);
         }
         attachDigitBox(this, qc.answer);
         on(qc.answer, Ev::Change, [this, q](EvArgs&) { check(q); });
         onClick(qc.star, [this, q] { star(q); });
     }
-    onClick("lblrefresh", [this] {
-        PlayCue("\\wave\\refresh.wav");
-        newProblems();
-    });
-    const char* levels[3] = {"opteasy", "optmedium", "opthard"};
-    for (int k = 0; k < 3; ++k) onClick(levels[k], [this, k] { levelClicked(k + 1); });
-    worked::wirePrintPanel(this, [this](bool solution) { print(solution); });
+}
 
-    m_level = 1;
+void FrmMCalc::start() {
     m_checking = true;
-    ctl("Shape1").move(4770, 2670);
     drawAll();
     ctl("q1t1").setFocus();
 }
 
 void FrmMCalc::drawAll() {
     for (int q = 1; q <= 8; ++q) {
-        m_questions[std::size_t(q - 1)] = drawQuestion(programDraws(), q, m_level);
+        m_questions[std::size_t(q - 1)] = drawQuestion(programDraws(), q, level());
         setQuestion(q, m_questions[std::size_t(q - 1)].operands);
     }
 }
@@ -359,11 +360,8 @@ void FrmMCalc::newProblems() {
     ctl("q1t1").setFocus();
 }
 
-void FrmMCalc::levelClicked(int level) {
-    PlayCue("\\wave\\rbutton.wav");
-    ctl("Shape1").move(4770 + 1790 * (level - 1), 2670);
+void FrmMCalc::levelChosen(int, int) {
     m_checking = true;
-    m_level = level;
     newProblems();
 }
 
@@ -386,8 +384,7 @@ void FrmMCalc::star(int q) {
     ctl(qc.answer).setText(numberText(w.answer));
 }
 
-void FrmMCalc::print(bool solved) {
-    PlayCue("\\wave\\print.wav");
+Report FrmMCalc::sheetOnScreen(bool solved) const {
     std::array<BracketQuestion, 8> shown = m_questions;
     // The sheet prints the terms exactly as the labels show them.
     for (int q = 1; q <= 8; ++q) {
@@ -395,11 +392,9 @@ void FrmMCalc::print(bool solved) {
         for (std::size_t i = 0; i < qc.terms.size(); ++i)
             shown[std::size_t(q - 1)].terms[int(i)] = ctl(qc.terms[i]).caption();
     }
-    bracketSheet(shown, solved).show();
-    worked::hidePrintPanel(this);
-    if (!solved) ctl("lblsolution").setEnabled(true);
+    return bracketSheet(shown, solved);
 }
 
-SB_REGISTER_SCREEN("frmmcalc", FrmMCalc)
+SB_REGISTER_FACILITY("frmmcalc", FrmMCalc, screenDesign)
 
 } // namespace sb::multiadd

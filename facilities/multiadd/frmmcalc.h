@@ -4,7 +4,7 @@
 // star per question that writes the working in, and its sheet.
 #include "facilities/multiadd/brackets.h"
 #include "platform/report.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <array>
 
@@ -25,25 +25,29 @@ const ReportDesign& dataReport78();
 // The sheet of these questions; with `solved` every working value and answer.
 Report bracketSheet(const std::array<BracketQuestion, 8>& questions, bool solved);
 
-class FrmMCalc : public Screen {
+class FrmMCalc : public facility::FacilityScreen {
 public:
     FrmMCalc();
-    void Form_Load() override;
 
-    int level() const { return m_level; }
     const BracketQuestion& question(int q) const { return m_questions[std::size_t(q - 1)]; }
     // Shows these numbers as question q (what its generator would write).
     void setQuestion(int q, const std::vector<int>& operands);
 
+protected:
+    void bind() override;
+    void start() override;
+    void levelChosen(int group, int level) override;
+    void refreshClicked() override { newProblems(); }
+    std::optional<Report> exerciseSheet(bool) override { return sheetOnScreen(false); }
+    std::optional<Report> solutionSheet() override { return sheetOnScreen(true); }
+
 private:
     void drawAll();
     void newProblems();
-    void levelClicked(int level);
     void check(int q);
     void star(int q);
-    void print(bool solved);
+    Report sheetOnScreen(bool solved) const;
 
-    int m_level = 1;
     bool m_checking = true;
     std::array<BracketQuestion, 8> m_questions{};
 };

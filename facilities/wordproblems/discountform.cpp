@@ -309,6 +309,10 @@ Report DiscountForm::sheet(bool solved) {
     return r;
 }
 
-SB_REGISTER_SCREEN("discountform", DiscountForm)
+namespace {
+const facility::Design& screenDesign() { return facilityDesignOf(discountDesign()); }
+} // namespace
+
+SB_REGISTER_FACILITY("discountform", DiscountForm, screenDesign)
 
 } // namespace sb::wordproblems

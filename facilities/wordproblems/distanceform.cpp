@@ -145,8 +145,8 @@ const ReportDesign& dataReport17() {
 
 DistanceForm::DistanceForm() : WordProblemScreen(distanceDesign()) {}
 
-void DistanceForm::Form_Load() {
-    WordProblemScreen::Form_Load();
+void DistanceForm::bind() {
+    WordProblemScreen::bind();
     for (int r = 1; r < 5; ++r) onClick(design().rows[std::size_t(r)].mark, [this, r] { markClicked(r); });
 }
 
@@ -251,6 +251,10 @@ Report DistanceForm::sheet(bool solved) {
     return r;
 }
 
-SB_REGISTER_SCREEN("distanceform", DistanceForm)
+namespace {
+const facility::Design& screenDesign() { return facilityDesignOf(distanceDesign()); }
+} // namespace
+
+SB_REGISTER_FACILITY("distanceform", DistanceForm, screenDesign)
 
 } // namespace sb::wordproblems

@@ -8,11 +8,11 @@ const ReportDesign& dataReport17();
 class DistanceForm : public WordProblemScreen {
 public:
     DistanceForm();
-    void Form_Load() override;
     const DistanceQuestions& questions() const { return m_q; }
     void setQuestions(const DistanceQuestions& q);
 
 protected:
+    void bind() override;
     void drawQuestions() override;
     bool rowRight(int r) override;
     Mark rowMark(int r) override;

@@ -89,9 +89,8 @@ const RateVariant& areaVariant() {
 
 RatePriceScreen::RatePriceScreen(const RateVariant& v) : WordProblemScreen(rateDesign(v)), m_v(v) {}
 
-void RatePriceScreen::Form_Load() {
+void RatePriceScreen::prepare() {
     if (m_v.centsFirst) ctl("Label44").setCaption(kCent);
-    WordProblemScreen::Form_Load();
 }
 
 void RatePriceScreen::drawQuestions() {
@@ -151,9 +150,12 @@ class AreaPriceForm : public RatePriceScreen {
 public:
     AreaPriceForm() : RatePriceScreen(areaVariant()) {}
 };
+
+const facility::Design& timeDesign() { return facilityDesignOf(rateDesign(timeVariant())); }
+const facility::Design& areaDesign() { return facilityDesignOf(rateDesign(areaVariant())); }
 } // namespace
 
-SB_REGISTER_SCREEN("timepriceform", TimePriceForm)
-SB_REGISTER_SCREEN("areapriceform", AreaPriceForm)
+SB_REGISTER_FACILITY("timepriceform", TimePriceForm, timeDesign)
+SB_REGISTER_FACILITY("areapriceform", AreaPriceForm, areaDesign)
 
 } // namespace sb::wordproblems

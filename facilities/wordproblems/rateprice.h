@@ -27,11 +27,11 @@ const RateVariant& areaVariant();
 class RatePriceScreen : public WordProblemScreen {
 public:
     explicit RatePriceScreen(const RateVariant& v);
-    void Form_Load() override;
     const RateQuestions& questions() const { return m_q; }
     void setQuestions(const RateQuestions& q);
 
 protected:
+    void prepare() override;
     void drawQuestions() override;
     bool rowRight(int r) override;
     bool rowReadsBoxes(int) const override { return true; }

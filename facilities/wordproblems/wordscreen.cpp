@@ -2,8 +2,10 @@
 
 #include "platform/cues.h"
 #include "platform/recordset.h"
-#include "shell/modulestate.h"
 #include "shell/workedpanels.h"
+
+#include <map>
+#include <memory>
 
 namespace sb::wordproblems {
 
@@ -15,31 +17,42 @@ constexpr std::int64_t kQuestionInk = 0x800000; // dark blue
 const char* const kInstruction = "Read the questions. Use the equation to solve the problem. Click the Star Button "
                                  "to get the solution. Print the exercise and test yourself.";
 
-std::vector<ControlSpec> composeControls(const WordDesign& d) {
-    std::vector<ControlSpec> c;
-    c.push_back({.kind = Kind::Label, .name = "lbltip", .left = 120, .top = 1920, .width = 14175, .height = 255,
-                 .caption = kInstruction, .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
-    c.insert(c.end(), d.controls.begin(), d.controls.end());
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 13320, .top = 2400, .width = 495,
-                 .height = 615, .tip = "NEW QUESTIONS", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13920, .top = 2400, .width = 495,
-                 .height = 615, .tip = "PRINT", .glyph = art::Glyph::Print});
-    worked::addOnScreenPrintPanel(c, d.printLeft, d.printTop);
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
-    return c;
-}
+using namespace facility;
 
-std::vector<ArtItem> composeArt(const WordDesign& d) {
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = d.accent});
-    a.push_back({.kind = ArtKind::Title, .left = 2400, .top = 420, .width = 10545, .height = 900,
-                 .text = d.caption, .accent = d.accent});
-    a.push_back({.kind = ArtKind::Panel, .left = 240, .top = 2280, .width = 14115, .height = 8280});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 13200, .top = 2310, .width = 1215, .height = 795,
-                 .accent = d.accent});
-    return a;
+// A design's shared parts and its own rows, composed once per screen.
+struct Composed {
+    WordDesign word;
+    Design design;
+    std::vector<ControlSpec> controls;
+};
+
+const Composed& composed(const WordDesign& d) {
+    static std::map<QString, std::unique_ptr<Composed>> kept;
+    auto& c = kept[QString::fromUtf8(d.name)];
+    if (c) return *c;
+    c = std::make_unique<Composed>();
+    c->word = d;
+    c->design = Design{
+        .name = d.name,
+        .screenAccent = d.accent,
+        .caption = d.caption,
+        // The question panel lies under the tool strip.
+        .heading = {.look = kWordLook.withStrip({13200, 2310, 1215, 795}), .title = d.caption, .accent = d.accent,
+                    .afterPictures = {{.kind = ArtKind::Panel, .left = 240, .top = 2280, .width = 14115,
+                                       .height = 8280}}},
+        .frame = {.helpTitle = d.helpTitle},
+        .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW QUESTIONS"),
+                  printTool("lblprint", {13920, 2400, 495, 615})},
+        .print = {.look = PanelLook::OnScreen, .left = d.printLeft, .top = d.printTop, .band = "Shape2"},
+        .starFlag = state::kTipflag,
+    };
+    auto& rows = c->controls;
+    rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = 120, .top = 1920, .width = 14175, .height = 255,
+                    .caption = kInstruction, .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
+    rows.insert(rows.end(), d.controls.begin(), d.controls.end());
+    rows.push_back(slot(Part::Tools));
+    rows.push_back(slot(Part::Panel));
+    return *c;
 }
 } // namespace
 
@@ -77,14 +90,12 @@ ControlSpec star(const char* name, int left, int top) {
             .tip = "SOLVE", .glyph = art::Glyph::Star};
 }
 
-WordProblemScreen::WordProblemScreen(const WordDesign& d)
-    : Screen(d.name, composeControls(d), composeArt(d)), m_d(d) {
-    setArtAccent(d.accent);
-    setWindowTitle(d.caption);
-}
+const Design& facilityDesignOf(const WordDesign& d) { return composed(d).design; }
 
-void WordProblemScreen::Form_Load() {
-    attachFrameButtons(this, m_d.helpTitle);
+WordProblemScreen::WordProblemScreen(const WordDesign& d)
+    : FacilityScreen(composed(d).design, composed(d).controls), m_d(composed(d).word) {}
+
+void WordProblemScreen::bind() {
     // Tab runs along each question, its working boxes and then its answer,
     // questions top to bottom, whatever order the boxes were made in.
     QWidget* previous = nullptr;
@@ -103,24 +114,17 @@ void WordProblemScreen::Form_Load() {
         for (const char* b : row.boxes) attachDigitBox(this, b, DigitBox::DigitsAndPoint);
         attachDigitBox(this, row.answer, DigitBox::DigitsAndPoint);
         on(row.answer, Ev::Change, [this, r](EvArgs&) {
-            if (M().tipflag == 0 && !m_drawing) markRow(int(r));
+            if (!state::kTipflag.raised() && !m_drawing) markRow(int(r));
         });
         for (const char* b : row.boxes)
             on(b, Ev::Change, [this, r](EvArgs&) {
                 const WordRow& changed = m_d.rows[r];
-                if (M().tipflag == 0 && !m_drawing && rowReadsBoxes(int(r)) && !ctl(changed.answer).text().isEmpty())
+                if (!state::kTipflag.raised() && !m_drawing && rowReadsBoxes(int(r)) &&
+                    !ctl(changed.answer).text().isEmpty())
                     markRow(int(r));
             });
-        onClick(row.star, [this, r] { starClicked(int(r)); });
+        onClick(row.star, [this, r] { solveRow(int(r)); });
     }
-    onClick("lblrefresh", [this] { refresh(); });
-    worked::wirePrintPanel(this, [this](bool solution) { print(solution); });
-
-    M().tipflag = 0;
-    worked::hidePrintPanel(this);
-    ctl("optnew").setValue(1);
-    ctl("lblsolution").setEnabled(false);
-    newQuestions();
 }
 
 void WordProblemScreen::newQuestions() {
@@ -154,16 +158,15 @@ void WordProblemScreen::markRow(int r) {
     show(row.mark, rowMark(r));
 }
 
-void WordProblemScreen::refresh() {
-    PlayCue("\\wave\\refresh.wav");
-    M().tipflag = 0;
+void WordProblemScreen::refreshClicked() {
     newQuestions();
     ctl("lblsolution").setEnabled(false);
 }
 
-void WordProblemScreen::starClicked(int r) {
-    PlayCue("\\wave\\icheck.wav");
-    M().tipflag = 1;
+// A row's star writes its working; the marks stay as they are while it stands.
+void WordProblemScreen::solveRow(int r) {
+    PlayCue(kStarCue);
+    state::kTipflag.raise();
     fillRow(r);
 }
 
@@ -175,13 +178,6 @@ RecordSet WordProblemScreen::questionRecord(const QStringList& labels) const {
     for (int k = 1; k <= labels.size(); ++k) rs.setField(QString("Field%1").arg(k), ctl(labels[k - 1]).caption());
     rs.update();
     return rs;
-}
-
-void WordProblemScreen::print(bool solved) {
-    PlayCue("\\wave\\print.wav");
-    sheet(solved).show();
-    worked::hidePrintPanel(this);
-    if (!solved) ctl("lblsolution").setEnabled(true);
 }
 
 } // namespace sb::wordproblems

@@ -5,7 +5,7 @@
 // questions, and the ON SCREEN print panel with its exercise and solution.
 #include "facilities/wordproblems/wordlogic.h"
 #include "platform/report.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/screenservices.h"
 
 #include <vector>
@@ -43,16 +43,25 @@ ControlSpec divider(int left, int top, int height);
 ControlSpec mark(const char* name, int left, int top);
 ControlSpec star(const char* name, int left, int top);
 
-class WordProblemScreen : public Screen {
+// The shared parts of a word-problem screen of this design (kept for the run, by screen name).
+const facility::Design& facilityDesignOf(const WordDesign& d);
+
+class WordProblemScreen : public facility::FacilityScreen {
 public:
     explicit WordProblemScreen(const WordDesign& d);
-    void Form_Load() override;
 
     const WordDesign& design() const { return m_d; }
     // Marks row r from its answer box, as a change of the box does.
     void markRow(int r);
 
 protected:
+    // The rows' boxes, marks and stars; a screen binds more after calling this.
+    void bind() override;
+    void start() override { newQuestions(); }
+    void refreshClicked() override;
+    std::optional<Report> exerciseSheet(bool) override { return sheet(false); }
+    std::optional<Report> solutionSheet() override { return sheet(true); }
+
     // getque: clears the boxes, sets the marks to the question mark, draws
     // and writes the questions.
     virtual void drawQuestions() = 0;
@@ -81,10 +90,8 @@ protected:
     RecordSet questionRecord(const QStringList& labels) const;
 
 private:
-    void refresh();
     void newQuestions();
-    void starClicked(int r);
-    void print(bool solved);
+    void solveRow(int r);
 
     WordDesign m_d;
     bool m_drawing = false;

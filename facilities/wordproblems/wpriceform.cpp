@@ -5,7 +5,6 @@
 #include "facilities/wordproblems/wpriceform.h"
 
 #include "platform/cues.h"
-#include "shell/modulestate.h"
 
 namespace sb::wordproblems {
 
@@ -97,8 +96,8 @@ const ReportDesign& dataReport66() {
 
 WPriceForm::WPriceForm() : WordProblemScreen(weightDesign()) {}
 
-void WPriceForm::Form_Load() {
-    WordProblemScreen::Form_Load();
+void WPriceForm::bind() {
+    WordProblemScreen::bind();
     for (int r = 0; r < 4; ++r) onClick(design().rows[std::size_t(r)].mark, [this, r] { markClicked(r); });
     // The last answer box shows the question mark again as soon as a key meets it empty.
     on("txtresult4", Ev::KeyPress, [this](EvArgs& a) {
@@ -187,6 +186,10 @@ Report WPriceForm::sheet(bool solved) {
     return r;
 }
 
-SB_REGISTER_SCREEN("wpriceform", WPriceForm)
+namespace {
+const facility::Design& screenDesign() { return facilityDesignOf(weightDesign()); }
+} // namespace
+
+SB_REGISTER_FACILITY("wpriceform", WPriceForm, screenDesign)
 
 } // namespace sb::wordproblems

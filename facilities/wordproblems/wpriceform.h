@@ -8,12 +8,12 @@ const ReportDesign& dataReport66();
 class WPriceForm : public WordProblemScreen {
 public:
     WPriceForm();
-    void Form_Load() override;
     const WeightQuestions& questions() const { return m_q; }
     // Shows these questions as if they had been drawn.
     void setQuestions(const WeightQuestions& q);
 
 protected:
+    void bind() override;
     void drawQuestions() override;
     bool rowRight(int r) override;
     void fillRow(int r) override;

@@ -103,3 +103,30 @@ TEST(DecimalWork, LongDivisionQuotientsRemaindersAndBorrows) {
     EXPECT_EQ(placedText(0, 2), "0.00");
     EXPECT_EQ(placedText(23, 2), "0.23");
 }
+
+// The calculators' draws: every whole number of a range is drawn and none
+// outside it; a pair is two different numbers from 1 to n.
+TEST(DecimalWork, DrawsKeepToTheirRangeAndReachBothEnds) {
+    Draws draws(11);
+    struct Range {
+        int lo, hi;
+    };
+    for (const Range r : {Range{1, 9}, Range{10, 99}, Range{10, 108}, Range{100, 998}}) {
+        SCOPED_TRACE(r.hi);
+        std::vector<int> count(std::size_t(r.hi - r.lo + 1));
+        for (int i = 0; i < 40 * int(count.size()); ++i) {
+            const int n = drawIn(draws, r.lo, r.hi);
+            ASSERT_GE(n, r.lo);
+            ASSERT_LE(n, r.hi);
+            ++count[std::size_t(n - r.lo)];
+        }
+        EXPECT_GT(count.front(), 0);
+        EXPECT_GT(count.back(), 0);
+    }
+    for (int i = 0; i < 500; ++i) {
+        const auto [p, q] = drawPair(draws, 99);
+        EXPECT_NE(p, q);
+        EXPECT_GE(std::min(p, q), 1);
+        EXPECT_LE(std::max(p, q), 99);
+    }
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace sb::multiadd;
 
 TEST(ColumnAdd, CarriesAndResultDigits) {
@@ -62,4 +64,36 @@ TEST(ColumnAdd, DecimalLabelsAndDigitSums) {
     // 4.7 + 1.2 + 3.3 + 2.1 + 1.0 = 12.3, counted in tenths.
     EXPECT_EQ(digitSum({"4.7", "1.2", "3.3", "2.1", "1.0"}), 123);
     EXPECT_EQ(digitSum({"05", "10", "10", "10", "10"}), 45);
+}
+
+// Over many seeded draws every number of a problem and of a sheet has its
+// digit count and keeps to 1..9 times the lowest number of it, both ends
+// drawn; the same seed gives the same numbers.
+TEST(ColumnAdd, DrawnNumbersKeepTheirDigitCountAndReachBothEnds) {
+    for (int digits : {2, 3, 4}) {
+        SCOPED_TRACE(digits);
+        const int low = digits == 2 ? 10 : digits == 3 ? 100 : 1000;
+        std::set<int> seen;
+        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+            sb::Draws draws(seed);
+            for (const QString& n : drawProblem(draws, digits)) {
+                EXPECT_EQ(n.size(), digits) << n.toStdString();
+                EXPECT_GE(n.toInt(), low);
+                EXPECT_LE(n.toInt(), 9 * low);
+                seen.insert(n.toInt());
+            }
+            for (int n : drawSheetNumbers(draws, digits)) {
+                EXPECT_GE(n, low);
+                EXPECT_LE(n, 9 * low);
+                seen.insert(n);
+            }
+        }
+        if (digits == 2) {
+            EXPECT_TRUE(seen.count(10));
+            EXPECT_TRUE(seen.count(90));
+        }
+        sb::Draws a(7), b(7);
+        EXPECT_EQ(drawProblem(a, digits), drawProblem(b, digits));
+        EXPECT_EQ(drawSheetNumbers(a, digits), drawSheetNumbers(b, digits));
+    }
 }
