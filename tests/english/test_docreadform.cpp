@@ -164,6 +164,7 @@ TEST_F(ReadingScreen, PausePlaysItsCueAndPlayResumesTheSameReading) {
 TEST_F(ReadingScreen, ResetWhilePausedDropsTheOldReadingForGood) {
     REQUIRE_SPEECH_ENGINE();
     Voice* v = voiceOf(s);
+    v->Pause(); // held at its start, so the pause comes before the end
     ASSERT_TRUE(sbt::click(s->ctl("lblplay")));
     ASSERT_TRUE(sbt::click(s->ctl("lblpause")));
     const int old = lastStream(v);
@@ -235,10 +236,15 @@ TEST_F(ReadingScreen, TheAutoTextGlyphLightsUnderThePointer) {
 
 TEST_F(ReadingScreen, AListedWordIsSpokenAloneByTheWordVoice) {
     REQUIRE_SPEECH_ENGINE();
-    SelectionRecorder rec(voiceOf(s), box());
+    Voice* v = voiceOf(s);
+    SelectionRecorder rec(v, box());
     setText("Good job");
+    // Held at its start: without a sound device a short text may be read
+    // to its end before the click returns.
+    v->Pause();
     ASSERT_TRUE(sbt::click(s->ctl("lblplay")));
     EXPECT_FALSE(s->ctl("splist").enabled());
+    v->Resume();
     ASSERT_TRUE(rec.waitForEnds(1));
     ASSERT_EQ(listed(), QStringList({"Good", "job", "Good job"}));
     s->ctl("srate").setValue(7);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -318,7 +319,7 @@ TEST(Speech, HandlersMaySpeakAgainOrDeleteTheVoice) {
         EXPECT_EQ(r.words("again", 3), QStringList({"again"}));
     }
     {
-        auto* v = new sb::Voice;
+        QPointer<sb::Voice> v = new sb::Voice;
         int words = 0;
         QObject::connect(v, &sb::Voice::Word, v, [&](int, qint64, int, int) {
             ++words;
@@ -326,8 +327,11 @@ TEST(Speech, HandlersMaySpeakAgainOrDeleteTheVoice) {
         });
         v->Speak("one two three", sb::Voice::Async);
         v->Speak("four five", sb::Voice::Async);
-        QTest::qWait(300);
+        // A loaded machine may take a while over the first word.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return words > 0; }, 3000));
+        QTest::qWait(300); // and nothing of the deleted voice follows it
         EXPECT_EQ(words, 1);
+        delete v; // when no word came
     }
     {
         auto* v = new sb::Voice;
