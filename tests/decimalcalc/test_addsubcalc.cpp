@@ -157,7 +157,9 @@ TEST_F(AddSubCalcTest, EachScreensExerciseSheetIsTitledByItsOwnSum) {
         EXPECT_EQ(PreviewLog::last()->windowTitle(), sheet.title);
         for (int j = 1; j <= 4; ++j)
             for (const PageItem& it : PreviewLog::lastReport()->items(QString("label%1").arg(j)))
-                if (it.section == "Section1") EXPECT_EQ(it.text, sheet.sign);
+                if (it.section == "Section1") {
+                    EXPECT_EQ(it.text, sheet.sign);
+                }
         closeAllPreviews();
     }
 }
