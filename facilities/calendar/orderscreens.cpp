@@ -6,6 +6,7 @@
 #include "platform/programfolder.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
@@ -67,10 +68,8 @@ std::array<int, 7> storedDays() {
     return d;
 }
 
-// The month store: optflag1..optflag10, then intval1 and intval2.
-std::int16_t& monthStore(int place) {
-    return place <= 10 ? M().optflag[std::size_t(place)] : M().intval[std::size_t(place - 10)];
-}
+// The month order of the sheet, kept for SAME beyond sheetval.
+std::int16_t& monthStore(int place) { return state::SheetStore::slot(place); }
 
 std::array<int, 12> storedMonths() {
     std::array<int, 12> m{};
@@ -177,7 +176,7 @@ protected:
 
     void start() override {
         clearBorders();
-        M().value[1] = 1;
+        state::OrderExam().weekdayStep = 1;
         ctl("Line1").setVisible(false);
         ctl("lblrefresh").setEnabled(false);
     }
@@ -214,7 +213,7 @@ private:
     }
 
     void deal() {
-        M().value[1] = 1;
+        state::OrderExam().weekdayStep = 1;
         for (int k = 1; k <= 7; ++k) {
             ctl("iwd", k).clearPicture();
             showMark(ctl("iwq", k), Mark::Empty);
@@ -241,7 +240,7 @@ private:
 
     void lwg_Click(int k) {
         PlayCue("\\wave\\icheck.wav");
-        const int s = M().value[1];
+        const int s = state::OrderExam().weekdayStep;
         if (s < 1 || s > 7) return;
         Ctl row = ctl("iwg", k);
         const QString tag = row.tag();
@@ -249,7 +248,7 @@ private:
         showMark(ctl("iwq", s), dayOfTag(tag) == s ? Mark::Right : Mark::Wrong);
         row.clearPicture();
         row.setEnabled(false);
-        M().value[1] = s + 1;
+        state::OrderExam().weekdayStep = s + 1;
     }
 };
 
@@ -371,8 +370,8 @@ protected:
         if (M().viewmode != 2) return;
         ctl("shp1").setVisible(false);
         ctl("shp2").setVisible(true);
-        M().value[2] = 1;
-        M().value[3] = 1;
+        state::OrderExam().monthStep = 1;
+        state::OrderExam().dayCardStep = 1;
         deal();
     }
 
@@ -408,8 +407,8 @@ private:
 
     void lblmt_Click() {
         M().viewmode = 2;
-        M().value[2] = 1;
-        M().value[3] = 1;
+        state::OrderExam().monthStep = 1;
+        state::OrderExam().dayCardStep = 1;
         ctl("Line1").setVisible(true);
         ctl("Line2").setVisible(true);
         placeSlots(kExamLeft);
@@ -461,7 +460,7 @@ private:
 
     void lmg_Click(int k) {
         PlayCue("\\wave\\icheck.wav");
-        const int s = M().value[2];
+        const int s = state::OrderExam().monthStep;
         if (s < 1 || s > 12) return;
         Ctl pick = ctl("img", k);
         const QString tag = pick.tag();
@@ -469,19 +468,19 @@ private:
         showMark(ctl("imq", s), monthOfTag(tag) == s ? Mark::Right : Mark::Wrong);
         pick.clearPicture();
         pick.setEnabled(false);
-        M().value[2] = s + 1;
+        state::OrderExam().monthStep = s + 1;
     }
 
     void ldg_Click(int k) {
         PlayCue("\\wave\\icheck.wav");
-        const int s = M().value[3];
+        const int s = state::OrderExam().dayCardStep;
         if (s >= 1 && s <= 12) {
             const QString tag = ctl("idg", k).tag();
             ctl("idd", s).setPicture(tag.mid(programFolder().size()));
             showMark(ctl("idq", s), cardOfTag(tag) == dayCardOfMonth(s) ? Mark::Right : Mark::Wrong);
         }
         // Counts on past the last slot without ever overflowing.
-        if (s < 1000) M().value[3] = s + 1;
+        if (s < 1000) state::OrderExam().dayCardStep = s + 1;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/cues.h"
 #include "platform/programfolder.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 
 #include <map>
@@ -330,7 +331,7 @@ void TableScreen::panelOpened(int) {
     if (regular()) ctl("optnew").setEnabled(false);
     if (ctl("opttricky").value()) {
         ctl("optnew").setEnabled(true);
-        if (M().textval[1].isEmpty()) ctl("optsame").setEnabled(false);
+        if (state::SheetTexts().tableKept.isEmpty()) ctl("optsame").setEnabled(false);
     }
 }
 
@@ -344,7 +345,7 @@ std::optional<Report> TableScreen::exerciseSheet(bool drawNew) {
     if (regular()) fillSheet(r, sheetRecord(rows), straightBinding(), v_.regularExercise);
     if (tricky && drawNew) {
         ctl("lblsolution").setEnabled(true);
-        M().textval[1] = "Hi";
+        state::SheetTexts().tableKept = "Hi";
         CellBinding binding{};
         for (int c = 1; c <= 5; ++c) {
             // Each column draws its own order; the generator mixes the clock
