@@ -14,6 +14,8 @@ set(SB_LOGIC_SOURCES
   facilities/addsub/columnwork.cpp facilities/addsub/columnwork.h
   facilities/addsub/exercises.cpp facilities/addsub/exercises.h
 
+  facilities/calendar/calendarlogic.cpp facilities/calendar/calendarlogic.h
+
   facilities/comparesize/comparebank.cpp facilities/comparesize/comparebank.h
 
   facilities/comparing/comparelogic.cpp facilities/comparing/comparelogic.h
@@ -59,6 +61,8 @@ set(SB_LOGIC_SOURCES
   facilities/readnumbers/decimalwords.cpp facilities/readnumbers/decimalwords.h
   facilities/readnumbers/numberreading.cpp facilities/readnumbers/numberreading.h
 
+  facilities/tables/tablequestions.cpp facilities/tables/tablequestions.h
+
   facilities/wordproblems/wordlogic.cpp facilities/wordproblems/wordlogic.h
 )
 
@@ -74,6 +78,8 @@ set(SB_LOGIC_TESTS
 
   tests/addsub/test_columnwork.cpp
   tests/addsub/test_exercises.cpp
+
+  tests/calendar/test_calendarlogic.cpp
 
   tests/comparesize/test_banks.cpp
 
@@ -109,6 +115,8 @@ set(SB_LOGIC_TESTS
 
   tests/readnumbers/spoken.h
   tests/readnumbers/test_numberwords.cpp
+
+  tests/tables/test_tablequestions.cpp
 
   tests/wordproblems/test_wordlogic.cpp
 )

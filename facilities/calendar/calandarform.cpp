@@ -3,7 +3,6 @@
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "platform/screen.h"
 #include "platform/twips.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
@@ -13,6 +12,8 @@
 namespace sb::calendar {
 
 namespace {
+
+using namespace facility;
 
 constexpr int kPictureLeft[] = {930, 2760, 4590, 6420, 8250, 10080, 11910};
 constexpr int kLabelLeft[] = {1560, 3320, 5180, 7040, 8880, 10680, 12550};
@@ -69,16 +70,8 @@ std::vector<ControlSpec> controls() {
                  .caption = "Learn about calendar. Give exam and find the weekday, date, month and year from the "
                             "calendar",
                  .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblmr", .left = 5160, .top = 2520, .width = 1575, .height = 375,
-                 .tip = "LEARN"});
-    c.push_back({.kind = Kind::Label, .name = "lblmt", .left = 7440, .top = 2520, .width = 1455, .height = 375,
-                 .tip = "EXAM"});
-    c.push_back({.kind = Kind::Shape, .name = "shp1", .left = 4950, .top = 2655, .width = 120, .height = 120,
-                 .fill = 0x404040, .border = 0x404040});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 9240, .top = 2400, .width = 615, .height = 615,
-                 .tip = "NEW CALENDAR", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13800, .top = 2400, .width = 495, .height = 615,
-                 .tip = "ANSWERS", .glyph = art::Glyph::Star});
+    c.push_back(slot(Part::Levels));
+    c.push_back(slot(Part::Tools));
     c.push_back({.kind = Kind::Label, .name = "lblmyear", .left = 840, .top = 3300, .width = 12975, .height = 495,
                  .font = {"Calibri", 15.75, true}, .fore = 0x8000000E, .back = 0x8000000D, .align = AlignCenter});
     for (int col = 0; col < 7; ++col)
@@ -127,18 +120,11 @@ std::vector<ControlSpec> controls() {
                  .height = 360, .caption = "\\", .font = boxFont, .align = AlignCenter});
     c.push_back({.kind = Kind::TextBox, .name = "tyear", .left = dateLeft + 1800, .top = dateTop, .width = 660,
                  .height = 360, .caption = "YEAR", .font = boxFont, .align = AlignCenter});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
     return c;
 }
 
 std::vector<ArtItem> art() {
     std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = 3});
-    a.push_back({.kind = ArtKind::Title, .left = 2880, .top = 420, .width = 9585, .height = 900,
-                 .text = "LEARN CALENDAR", .accent = 3});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 240, .top = 2355, .width = 14190, .height = 720, .accent = 3});
     a.push_back({.kind = ArtKind::Panel, .left = 4920, .top = 2520, .width = 1815, .height = 375});
     a.push_back({.kind = ArtKind::Text, .left = 5160, .top = 2520, .width = 1575, .height = 375, .text = "LEARN",
                  .size = 14});
@@ -149,36 +135,42 @@ std::vector<ArtItem> art() {
     return a;
 }
 
-} // namespace
-
-calandarform::calandarform() : Screen("calandarform", controls(), art()) {
-    setArtAccent(3);
-    setWindowTitle("LEARN CALENDAR");
+const Design& screenDesign() {
+    static const Design d{
+        .name = "calandarform",
+        .screenAccent = 3,
+        .caption = "LEARN CALENDAR",
+        .heading = {.look = kDateLook.withStrip({240, 2355, 14190, 720}), .title = "LEARN CALENDAR", .accent = 3},
+        .frame = {.helpTitle = "LEARN CALENDAR"},
+        // A new calendar sounds like a choice of view.
+        .tools = {refreshTool("lblrefresh", {9240, 2400, 615, 615}, "NEW CALENDAR", kLevelCue),
+                  starTool("lbltip", {13800, 2400, 495, 615}, "ANSWERS")},
+        // Learn or exam; the exam starts quietly.
+        .levels = {{.buttons = {levelButton("lblmr", {5160, 2520, 1575, 375}, "LEARN"),
+                                levelButton("lblmt", {7440, 2520, 1455, 375}, "EXAM")},
+                    .marker = markerShape("shp1", {4950, 2655, 120, 120}, 0x404040, 0x404040),
+                    .markerAt = {{4950, 2655}, {7210, 2655}},
+                    .markerLeftOnly = true,
+                    .cues = {kLevelCue, ""}}},
+    };
+    return d;
 }
 
-void calandarform::Form_Load() {
-    attachFrameButtons(this, "LEARN CALENDAR");
-    onClick("lblmr", [this] {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("shp1").setLeft(4950);
-        generatecalendar();
-        hideMarks();
-        m_exammode = false;
-        m_datecheckpaused = false;
-    });
-    onClick("lblmt", [this] {
-        ctl("shp1").setLeft(7210);
-        m_exammode = true;
-        m_datecheckpaused = false;
-        generatecalendar();
-        examReset();
-    });
-    onClick("lblrefresh", [this] { lblrefresh_Click(); });
-    onClick("lbltip", [this] {
-        PlayCue("\\wave\\icheck.wav");
-        m_datecheckpaused = true;
-        fillAnswers();
-    });
+std::span<const ControlSpec> ownControls() {
+    static const std::vector<ControlSpec> c = controls();
+    return c;
+}
+
+std::span<const ArtItem> ownArt() {
+    static const std::vector<ArtItem> a = art();
+    return a;
+}
+
+} // namespace
+
+calandarform::calandarform() : FacilityScreen(screenDesign(), ownControls(), ownArt()) {}
+
+void calandarform::bind() {
     for (int q = 0; q < 5; ++q) onClick(kQuestions[q].answer, [this, q] { listPicked(q); });
     for (const char* box : {"tday", "tmonth", "tyear"}) {
         on(box, Ev::Change, [this](EvArgs&) { dateTest(); });
@@ -186,27 +178,49 @@ void calandarform::Form_Load() {
     }
     for (const char* box : {"tday", "tmonth"})
         on(box, Ev::LostFocus, [this, box](EvArgs&) { ctl(box).setText(padDateBox(ctl(box).text())); });
+}
 
+void calandarform::start() {
     generatecalendar();
     hideMarks();
-    ctl("shp1").setLeft(4950);
     m_exammode = false;
     ctl("Text1").setFocus();
 }
 
-void calandarform::generatecalendar() { showSheet(int(Random::below(10)) + 1, -1); }
+// Learn fills the new calendar's answers in before the date test wakes; the
+// exam wakes it first (its prompts keep it quiet while they go in).
+void calandarform::levelChosen(int, int level) {
+    if (level == 1) {
+        generatecalendar();
+        hideMarks();
+        m_exammode = false;
+        m_datecheckpaused = false;
+    } else {
+        m_exammode = true;
+        m_datecheckpaused = false;
+        generatecalendar();
+        examReset();
+    }
+}
+
+// The answers written in; the date test rests while they stand.
+void calandarform::starToolClicked(int) {
+    m_datecheckpaused = true;
+    fillAnswers();
+}
+
+void calandarform::generatecalendar() { showMonth(int(Random::below(10)) + 1, -1); }
 
 void calandarform::lblrefresh_Click(int k, int day) {
-    PlayCue("\\wave\\rbutton.wav");
     if (k < 1) generatecalendar();
-    else showSheet(k, day);
+    else showMonth(k, day);
     if (m_exammode) {
         examReset();
         m_datecheckpaused = false;
     }
 }
 
-void calandarform::showSheet(int k, int day) {
+void calandarform::showMonth(int k, int day) {
     for (int i = 1; i <= 7; ++i) ctl("lnum", i).setCaption("");
     Random::reseedFromClock();
     m_sheet = monthSheet(std::clamp(k, 1, 10));
@@ -292,6 +306,6 @@ void calandarform::dateTest() {
     showMark(ctl("iwq", 6), typedDate(d, m, y) == m_seldate ? Mark::Right : Mark::Wrong);
 }
 
-SB_REGISTER_SCREEN("calandarform", calandarform)
+SB_REGISTER_FACILITY("calandarform", calandarform, screenDesign)
 
 } // namespace sb::calendar

@@ -2,19 +2,18 @@
 // calandarform: one month sheet of six weeks with a highlighted day and six
 // questions about it, in learn and exam mode.
 #include "facilities/calendar/calendarlogic.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <QDate>
 
 namespace sb::calendar {
 
-class calandarform : public Screen {
+class calandarform : public facility::FacilityScreen {
 public:
     calandarform();
-    void Form_Load() override;
 
-    // The refresh button. Tests choose the sheet (1..10) and its highlighted
-    // day; 0 and -1 draw them.
+    // The refresh button, after its cue. Tests choose the sheet (1..10) and
+    // its highlighted day; 0 and -1 draw them.
     void lblrefresh_Click(int k = 0, int day = -1);
     // A new sheet: sheet k of the ten, then the highlighted day.
     void generatecalendar();
@@ -22,8 +21,15 @@ public:
     const MonthSheet& sheet() const { return m_sheet; }
     QDate seldate() const { return m_seldate; }
 
+protected:
+    void bind() override;
+    void start() override;
+    void levelChosen(int group, int level) override;
+    void refreshClicked() override { lblrefresh_Click(); }
+    void starToolClicked(int) override;
+
 private:
-    void showSheet(int k, int day);
+    void showMonth(int k, int day);
     void hideMarks();
     void setList(const char* name, const QString& text);
     void fillAnswers();

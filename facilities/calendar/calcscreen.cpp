@@ -8,11 +8,15 @@
 #include "shell/workedpanels.h"
 
 #include <QRegularExpression>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace sb::calendar {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kGreen = 0x008000;
 constexpr std::int64_t kNavy = 0x400000;
@@ -37,12 +41,7 @@ std::vector<ControlSpec> controls(const CalcVariant& v) {
     c.push_back({.kind = Kind::Label, .name = "lblque1", .left = v.questionLeft, .top = 2565,
                  .width = v.questionWidth, .height = 375, .font = {"Verdana", 11.25, true}, .fore = kNavy,
                  .align = AlignCenter});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495, .height = 615,
-                 .tip = "NEW QUESTION", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
-    c.push_back({.kind = Kind::Label, .name = "lauto", .left = 13920, .top = 2400, .width = 495, .height = 615,
-                 .tip = "ANSWER", .glyph = art::Glyph::Star});
+    c.push_back(slot(Part::Tools));
     // The drawn number line: a rule and an open ring at every stop.
     c.push_back({.kind = Kind::Line, .name = "numline", .left = 930, .top = 5265 + dy, .border = kGrey,
                  .borderWidth = 2, .x2 = v.lastCircleLeft + 150, .y2 = 5265 + dy});
@@ -105,50 +104,63 @@ std::vector<ControlSpec> controls(const CalcVariant& v) {
         c.push_back({.kind = Kind::Label, .name = "lhint", .left = 600, .top = 8760, .width = 13575, .height = 1200,
                      .font = {"Verdana", 9.75, true}, .fore = 0x004080});
     }
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
     return c;
 }
 
 std::vector<ArtItem> art(const CalcVariant& v) {
     std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = v.accent});
-    a.push_back({.kind = ArtKind::Title, .left = 2880, .top = 420, .width = 9585, .height = 900, .text = v.title,
-                 .accent = v.accent});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 12720, .top = 2310, .width = 1800, .height = 795,
-                 .accent = v.accent});
     a.push_back({.kind = ArtKind::Panel, .left = 360, .top = 3780 + v.lowerShift, .width = 14040, .height = 2820});
     a.push_back({.kind = ArtKind::Panel, .left = 4800, .top = 6900 + v.lowerShift, .width = 4320, .height = 660});
     return a;
 }
 
-} // namespace
-
-CalcScreen::CalcScreen(const CalcVariant& v) : Screen(v.name, controls(v), art(v)), m_v(v) {
-    setArtAccent(v.accent);
-    setWindowTitle(v.title);
+Design design(const CalcVariant& v) {
+    return Design{
+        .name = v.name,
+        .screenAccent = v.accent,
+        .caption = v.title,
+        .heading = {.look = kDateLook.withStrip({12720, 2310, 1800, 795}), .title = v.title, .accent = v.accent},
+        .frame = {.helpTitle = v.title},
+        .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW QUESTION"),
+                  printTool("lblprint", {13320, 2400, 495, 615}),
+                  starTool("lauto", {13920, 2400, 495, 615}, "ANSWER")},
+        .print = {.direct = true},
+        .starFlag = state::kTipflag,
+    };
 }
 
-void CalcScreen::Form_Load() {
-    attachFrameButtons(this, m_v.title);
-    onClick("lblrefresh", [this] {
-        PlayCue("\\wave\\refresh.wav");
-        M().tipflag = 0;
-        getque();
-    });
+struct Parts {
+    Design design;
+    std::vector<ControlSpec> controls;
+    std::vector<ArtItem> art;
+};
+
+const Parts& partsOf(const CalcVariant& v) {
+    static std::map<const CalcVariant*, std::unique_ptr<Parts>> kept;
+    auto& p = kept[&v];
+    if (!p) p = std::make_unique<Parts>(Parts{design(v), controls(v), art(v)});
+    return *p;
+}
+
+} // namespace
+
+const Design& calcDesign(const CalcVariant& v) { return partsOf(v).design; }
+
+CalcScreen::CalcScreen(const CalcVariant& v)
+    : FacilityScreen(partsOf(v).design, partsOf(v).controls, partsOf(v).art), m_v(v) {}
+
+void CalcScreen::bind() {
     onClick("lclick", [this](int i) { lclick_Click(i); });
     on("tans1", Ev::Change, [this](EvArgs&) { tans1_Change(); });
-    onClick("lauto", [this] { lauto_Click(); });
-    onClick("lblprint", [this] { lblprint_Click(); });
     if (m_v.yearsPanel) {
         for (const char* box : {"tyear", "tyearad"})
             on(box, Ev::Change, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
         on("tans2", Ev::Change, [this](EvArgs&) { tans2_Change(); });
     }
+}
 
+void CalcScreen::start() {
     if (*m_v.openCue) PlayCue(m_v.openCue);
-    M().tipflag = 0;
     getque();
 }
 
@@ -242,9 +254,8 @@ void CalcScreen::tans1_Change() {
     showMark(ctl("ians1"), right ? Mark::Right : Mark::Wrong, true);
 }
 
-void CalcScreen::lauto_Click() {
-    PlayCue("\\wave\\icheck.wav");
-    M().tipflag = 1;
+// The star walks the line to the answer; marking rests while it stands.
+void CalcScreen::starToolClicked(int) {
     if (m_v.yearsPanel) {
         ctl("tyear").setText(QString::number(m_start.date().year()));
         ctl("tyearad").setText(QString::number(m_stepsgiven));
@@ -279,8 +290,7 @@ void CalcScreen::tans2_Change() {
     showMark(ctl("ians2"), right ? Mark::Right : Mark::Wrong, true);
 }
 
-void CalcScreen::lblprint_Click() {
-    PlayCue("\\wave\\print.wav");
+std::optional<Report> CalcScreen::directSheet() {
     Random::reseedFromClock();
     QStringList questions;
     for (int k = 1; k <= 3; ++k) {
@@ -289,9 +299,7 @@ void CalcScreen::lblprint_Click() {
         if (m_v.unit == Unit::Year || m_v.unit == Unit::Time) start = startText(m_v.unit, rt::Now());
         questions << questionText(m_v.sheet, start, k == 3 ? 2 : 1, c).toUpper();
     }
-    Report r = calcSheet(m_v.layout, m_v.sheetTitle, questions);
-    r.refresh();
-    r.show();
+    return calcSheet(m_v.layout, m_v.sheetTitle, questions);
 }
 
 } // namespace sb::calendar

@@ -7,7 +7,7 @@
 // questions. Each screen is this design with a variant table (calcvariants.cpp).
 #include "facilities/calendar/calendarlogic.h"
 #include "facilities/calendar/calendarsheets.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <QDateTime>
 
@@ -47,11 +47,13 @@ struct CalcVariant {
 };
 
 const CalcVariant& calcVariant(const QString& name);
+// The shared parts of a calculation screen: heading, the new-question, print
+// and answer tools, frame buttons; the print tool prints at once.
+const facility::Design& calcDesign(const CalcVariant& v);
 
-class CalcScreen : public Screen {
+class CalcScreen : public facility::FacilityScreen {
 public:
     explicit CalcScreen(const CalcVariant& v);
-    void Form_Load() override;
 
     const CalcVariant& design() const { return m_v; }
     int quedirection() const { return m_quedirection; }
@@ -67,6 +69,13 @@ public:
 
     void getque();
 
+protected:
+    void bind() override;
+    void start() override;
+    void refreshClicked() override { getque(); }
+    void starToolClicked(int) override;
+    std::optional<Report> directSheet() override;
+
 private:
     int countOfStop(int i) const;
     int signedCount(int count) const { return m_quedirection == 1 ? count : -count; }
@@ -74,9 +83,7 @@ private:
     void setQuestionTexts();
     void lclick_Click(int i);
     void tans1_Change();
-    void lauto_Click();
     void tans2_Change();
-    void lblprint_Click();
 
     CalcVariant m_v;
     int m_quedirection = 1;

@@ -157,7 +157,7 @@ const CalcVariant& calcVariant(const QString& name) {
     public:                                                               \
         NAME() : CalcScreen(calcVariant(#NAME)) {}                        \
     };                                                                    \
-    SB_REGISTER_SCREEN(#NAME, NAME)
+    SB_REGISTER_FACILITY(#NAME, NAME, []() -> const facility::Design& { return calcDesign(calcVariant(#NAME)); })
 
 SB_CALC_SCREEN(cwpractiseform)
 SB_CALC_SCREEN(cmpractiseform)

@@ -5,16 +5,17 @@
 #include "platform/cues.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <vector>
 
 namespace sb::calendar {
 
 namespace {
+
+using namespace facility;
 
 struct ModeButton {
     const char* name;
@@ -30,17 +31,8 @@ const ModeButton kModes[] = {
 
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> c;
-    for (const ModeButton& m : kModes)
-        c.push_back({.kind = Kind::Label, .name = m.name, .left = m.left, .top = 2520, .width = 2055, .height = 375,
-                     .tip = m.caption});
-    c.push_back({.kind = Kind::Shape, .name = "Shape4", .left = 470, .top = 2640, .width = 120, .height = 120,
-                 .fill = 0x000000, .border = 0x000000});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 12840, .top = 2400, .width = 495, .height = 615,
-                 .tip = "NEW CLOCKS", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13320, .top = 2400, .width = 495, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
-    c.push_back({.kind = Kind::Label, .name = "lbltip", .left = 13920, .top = 2400, .width = 495, .height = 615,
-                 .tip = "ANSWERS", .glyph = art::Glyph::Star});
+    c.push_back(slot(Part::Levels));
+    c.push_back(slot(Part::Tools));
     c.push_back({.kind = Kind::Label, .name = "Label2", .left = 3600, .top = 1920, .width = 7575, .height = 255,
                  .caption = "Drag and drop the correct times from the bottom into the blank space",
                  .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter});
@@ -52,20 +44,14 @@ std::vector<ControlSpec> controls() {
                  .height = 480, .visible = false, .stretch = true});
     c.push_back({.kind = Kind::Image, .name = "itime", .index = 0, .left = 600, .top = 9780, .width = 900,
                  .height = 480, .visible = false, .picture = "/time/time01.jpg", .boxed = true, .stretch = true});
-    worked::addPrintPanel(c, {.left = 6120, .top = 4080, .solutionCaption = "SOLUTION",
-                              .exerciseName = "lblexercise"});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    // The frame buttons follow the panel.
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
 std::vector<ArtItem> art() {
+    // The mode cards: the caption stands clear of the marker.
     std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Background, .accent = 4});
-    a.push_back({.kind = ArtKind::Title, .left = 2880, .top = 420, .width = 9585, .height = 900,
-                 .text = "CLOCK TIMES", .accent = 4});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 240, .top = 2355, .width = 14190, .height = 720, .accent = 4});
     for (const ModeButton& m : kModes) {
         a.push_back({.kind = ArtKind::Panel, .left = m.markerLeft - 90, .top = 2520,
                      .width = m.left + 2055 - m.markerLeft + 90, .height = 375});
@@ -76,51 +62,48 @@ std::vector<ArtItem> art() {
     return a;
 }
 
+const Design& screenDesign() {
+    static const Design d = [] {
+        Levels modes{.marker = markerShape("Shape4", {470, 2640, 120, 120}, 0x000000, 0x000000),
+                     .flags = {1, 5},
+                     .panel = PanelStep::Reset};
+        for (const ModeButton& m : kModes) {
+            modes.buttons.push_back(levelButton(m.name, {m.left, 2520, 2055, 375}, m.caption));
+            modes.markerAt.push_back({m.markerLeft, 2640});
+        }
+        return Design{
+            .name = "clocktimeform",
+            .screenAccent = 4,
+            .caption = "CLOCK TIMINGS EXERCISE",
+            .heading = {.look = kDateLook.withStrip({240, 2355, 14190, 720}), .title = "CLOCK TIMES", .accent = 4},
+            .frame = {.helpTitle = "CLOCK TIMES"},
+            .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW CLOCKS"),
+                      printTool("lblprint", {13320, 2400, 495, 615}, "PRINT", kCoinCue),
+                      starTool("lbltip", {13920, 2400, 495, 615}, "ANSWERS")},
+            .print = {.look = PanelLook::Option, .closeCue = kCoinCue},
+            .levels = {modes},
+        };
+    }();
+    return d;
+}
+
+std::span<const ControlSpec> ownControls() {
+    static const std::vector<ControlSpec> c = controls();
+    return c;
+}
+
+std::span<const ArtItem> ownArt() {
+    static const std::vector<ArtItem> a = art();
+    return a;
+}
+
 } // namespace
 
-class clocktimeform : public Screen {
+class clocktimeform : public FacilityScreen {
 public:
-    clocktimeform() : Screen("clocktimeform", controls(), art()) {
-        setArtAccent(4);
-        setWindowTitle("CLOCK TIMINGS EXERCISE");
-    }
+    clocktimeform() : FacilityScreen(screenDesign(), ownControls(), ownArt()) {}
 
-    void Form_Load() override {
-        attachFrameButtons(this, "CLOCK TIMES");
-        for (int m = 0; m < 5; ++m) onClick(kModes[m].name, [this, m] { modeClicked(m + 1); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            timepractice();
-        });
-        onClick("lbltip", [this] { lbltip_Click(); });
-        onClick("lblprint", [this] {
-            PlayCue("\\Pickup_Coin.wav");
-            worked::showPrintPanel(this);
-        });
-        onClick("lclose", [this] {
-            PlayCue("\\Pickup_Coin.wav");
-            worked::hidePrintPanel(this);
-        });
-        onClick("lblexercise", [this] { lblexercise_Click(); });
-        onClick("lblsolution", [this] { lblsolution_Click(); });
-        on("itime", Ev::MouseDown, [](EvArgs& a) { M().dragindex = a.index; });
-        on("itime", Ev::MouseMove, [this](EvArgs& a) {
-            if (a.button == LeftButton) ctl("itime", a.index).drag();
-        });
-        on("ictime", Ev::DragDrop, [this](EvArgs& a) { ictime_DragDrop(a.index, a); });
-
-        ctl("Shape4").move(470, 2640);
-        resetPrintPanel();
-        optval();
-        M().optflag[1] = 1;
-        timepractice();
-    }
-
-    ClockMode mode() const {
-        for (int m = 1; m <= 5; ++m)
-            if (M().optflag[std::size_t(m)] == 1) return ClockMode(m);
-        return ClockMode::Hour;
-    }
+    ClockMode mode() const { return ClockMode(level()); }
     int hourorder(int k) const { return k >= 1 && k <= 12 ? m_hourorder[std::size_t(k - 1)] : 0; }
 
     // Deals a set in the current mode.
@@ -169,26 +152,37 @@ public:
         }
     }
 
+protected:
+    void bind() override {
+        on("itime", Ev::MouseDown, [](EvArgs& a) { M().dragindex = a.index; });
+        on("itime", Ev::MouseMove, [this](EvArgs& a) {
+            if (a.button == LeftButton) ctl("itime", a.index).drag();
+        });
+        on("ictime", Ev::DragDrop, [this](EvArgs& a) { ictime_DragDrop(a.index, a); });
+    }
+    void start() override { timepractice(); }
+    void levelChosen(int, int) override { timepractice(); }
+    void refreshClicked() override { timepractice(); }
+
+    // The cards go back into the blanks in hour order.
+    void starToolClicked(int) override {
+        for (int i = 12; i >= 1; --i) unloadElement("itime", i);
+        const QString suffix = clockSuffix(mode());
+        for (int k = 1; k <= 12; ++k)
+            if (!ctl("ictime", k).setPicture(timeCardPicture(hourorder(k), suffix))) break;
+    }
+
+    // Every print draws an order, kept only on NEW.
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        ShufflePermutation(12);
+        if (drawNew)
+            for (int k = 1; k <= 12; ++k) M().sheetval[std::size_t(k)] = M().shuffledlist[std::size_t(k)];
+        M().numwords = clockSuffix(mode());
+        return sheet(false);
+    }
+    std::optional<Report> solutionSheet() override { return sheet(true); }
+
 private:
-    void optval() {
-        for (int m = 1; m <= 5; ++m) M().optflag[std::size_t(m)] = 0;
-    }
-
-    void resetPrintPanel() {
-        worked::hidePrintPanel(this);
-        ctl("optnew").setValue(1);
-        ctl("optsame").setEnabled(false);
-        ctl("lblsolution").setEnabled(false);
-    }
-
-    void modeClicked(int m) {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("Shape4").move(kModes[m - 1].markerLeft, 2640);
-        optval();
-        M().optflag[std::size_t(m)] = 1;
-        resetPrintPanel();
-        timepractice();
-    }
 
     void ictime_DragDrop(int k, const EvArgs& a) {
         if (a.source.kind() != Kind::Image || a.source.name() != "itime") return;
@@ -210,46 +204,17 @@ private:
         showMark(ctl("itresult", k), M().dragindex == hourorder(k) ? Mark::Right : Mark::Wrong);
     }
 
-    void lbltip_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        for (int i = 12; i >= 1; --i) unloadElement("itime", i);
-        const QString suffix = clockSuffix(mode());
-        for (int k = 1; k <= 12; ++k)
-            if (!ctl("ictime", k).setPicture(timeCardPicture(hourorder(k), suffix))) break;
-    }
-
-    void lblexercise_Click() {
-        PlayCue("\\wave\\print.wav");
-        ShufflePermutation(12);
-        if (ctl("optnew").value() == 1) {
-            for (int k = 1; k <= 12; ++k) M().sheetval[std::size_t(k)] = M().shuffledlist[std::size_t(k)];
-            ctl("optsame").setEnabled(true);
-        }
-        M().numwords = clockSuffix(mode());
-        print(false);
-        worked::hidePrintPanel(this);
-        ctl("lblsolution").setEnabled(true);
-    }
-
-    void lblsolution_Click() {
-        PlayCue("\\wave\\print.wav");
-        print(true);
-        worked::hidePrintPanel(this);
-    }
-
-    void print(bool solution) {
+    Report sheet(bool solution) const {
         std::array<int, 12> hours{};
         for (int k = 0; k < 12; ++k) hours[std::size_t(k)] = M().sheetval[std::size_t(k + 1)];
         // SAME and SOLUTION keep the mode of the last NEW print; a mode button disables both.
-        Report r = clockSheet(clockModeOfSuffix(M().numwords), hours, solution, ctl("iclock", 4).tag());
-        r.refresh();
-        r.show();
+        return clockSheet(clockModeOfSuffix(M().numwords), hours, solution, ctl("iclock", 4).tag());
     }
 
     std::array<int, 12> m_hourorder{};
     std::array<int, 13> m_inBlank{}; // the card lying on each blank, 0 for none
 };
 
-SB_REGISTER_SCREEN("clocktimeform", clocktimeform)
+SB_REGISTER_FACILITY("clocktimeform", clocktimeform, screenDesign)
 
 } // namespace sb::calendar

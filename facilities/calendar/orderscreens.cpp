@@ -4,9 +4,9 @@
 #include "facilities/calendar/calendarsheets.h"
 #include "platform/cues.h"
 #include "platform/programfolder.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
-#include "shell/printpanel.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
 
@@ -15,6 +15,8 @@
 namespace sb::calendar {
 
 namespace {
+
+using namespace facility;
 
 constexpr std::int64_t kGreen = 0x008000;
 constexpr std::int64_t kDarkGrey = 0x404040;
@@ -30,17 +32,32 @@ ControlSpec box(const char* name, int index, int left, int top, int width, int h
             .height = height, .border = kGrey};
 }
 
-void addModeArt(std::vector<ArtItem>& a, const char* title, int accent, int rememberLeft, int examLeft) {
-    a.push_back({.kind = ArtKind::Background, .accent = accent});
-    a.push_back({.kind = ArtKind::Title, .left = 2880, .top = 420, .width = 9585, .height = 900, .text = title,
-                 .accent = accent});
-    a.push_back({.kind = ArtKind::Toolbar, .left = 240, .top = 2355, .width = 14190, .height = 720, .accent = accent});
-    a.push_back({.kind = ArtKind::Panel, .left = rememberLeft - 240, .top = 2520, .width = 1935, .height = 375});
-    a.push_back({.kind = ArtKind::Text, .left = rememberLeft, .top = 2520, .width = 1695, .height = 375,
-                 .text = "REMEMBER", .size = 14});
-    a.push_back({.kind = ArtKind::Panel, .left = examLeft - 240, .top = 2520, .width = 1935, .height = 375});
-    a.push_back({.kind = ArtKind::Text, .left = examLeft, .top = 2520, .width = 1695, .height = 375,
-                 .text = "GIVE EXAM", .size = 14});
+// The plates under REMEMBER and GIVE EXAM.
+std::vector<ArtItem> modeArt(int rememberLeft, int examLeft) {
+    std::vector<ArtItem> a;
+    for (auto [left, text] : {std::pair{rememberLeft, "REMEMBER"}, std::pair{examLeft, "GIVE EXAM"}}) {
+        a.push_back({.kind = ArtKind::Panel, .left = left - 240, .top = 2520, .width = 1935, .height = 375});
+        a.push_back({.kind = ArtKind::Text, .left = left, .top = 2520, .width = 1695, .height = 375, .text = text,
+                     .size = 14});
+    }
+    return a;
+}
+
+// The heading, frame, new-exam and print tools and print panel both screens share.
+Design orderDesign(const char* name, const char* caption, const char* title, int accent, Levels modes,
+                   bool refreshAtLoad, Spot panelAt) {
+    Tool refresh = refreshTool("lblrefresh", {9240, 2400, 615, 615}, "NEW EXAM");
+    refresh.row.enabled = refreshAtLoad;
+    return Design{
+        .name = name,
+        .screenAccent = accent,
+        .caption = caption,
+        .heading = {.look = kDateLook.withStrip({240, 2355, 14190, 720}), .title = title, .accent = accent},
+        .frame = {.helpTitle = title},
+        .tools = {refresh, printTool("lblprint", {13800, 2400, 495, 615})},
+        .print = {.look = PanelLook::Option, .left = panelAt.left, .top = panelAt.top},
+        .levels = {std::move(modes)},
+    };
 }
 
 // ------------------------------------------------ the shared sheet prints
@@ -51,10 +68,8 @@ std::array<int, 7> storedDays() {
     return d;
 }
 
-// The month store: optflag1..optflag10, then intval1 and intval2.
-std::int16_t& monthStore(int place) {
-    return place <= 10 ? M().optflag[std::size_t(place)] : M().intval[std::size_t(place - 10)];
-}
+// The month order of the sheet, kept for SAME beyond sheetval.
+std::int16_t& monthStore(int place) { return state::SheetStore::slot(place); }
 
 std::array<int, 12> storedMonths() {
     std::array<int, 12> m{};
@@ -62,34 +77,23 @@ std::array<int, 12> storedMonths() {
     return m;
 }
 
-void printWeekMonthExercise(Screen* s) {
-    PlayCue("\\wave\\print.wav");
-    if (s->ctl("optnew").value() == 1) {
-        ShufflePermutation(7);
-        for (int k = 1; k <= 7; ++k) M().sheetval[std::size_t(k)] = M().shuffledlist[std::size_t(k)];
-        ShufflePermutation(12);
-        for (int k = 1; k <= 12; ++k) monthStore(k) = std::int16_t(M().shuffledlist[std::size_t(k)]);
-        s->ctl("optsame").setEnabled(true);
+// The sheet of the week and the year in a new order, or in the one kept.
+class WeekMonthScreen : public FacilityScreen {
+public:
+    using FacilityScreen::FacilityScreen;
+
+protected:
+    std::optional<Report> exerciseSheet(bool drawNew) override {
+        if (drawNew) {
+            ShufflePermutation(7);
+            for (int k = 1; k <= 7; ++k) M().sheetval[std::size_t(k)] = M().shuffledlist[std::size_t(k)];
+            ShufflePermutation(12);
+            for (int k = 1; k <= 12; ++k) monthStore(k) = std::int16_t(M().shuffledlist[std::size_t(k)]);
+        }
+        return weekMonthSheet(storedDays(), storedMonths(), false);
     }
-    Report r = weekMonthSheet(storedDays(), storedMonths(), false);
-    r.refresh();
-    r.show();
-    worked::hidePrintPanel(s);
-    s->ctl("lblsolution").setEnabled(true);
-}
-
-void printWeekMonthSolution(Screen* s) {
-    PlayCue("\\wave\\print.wav");
-    Report r = weekMonthSheet(storedDays(), storedMonths(), true);
-    r.refresh();
-    r.show();
-    worked::hidePrintPanel(s);
-}
-
-void attachPrintPanel(Screen* s) {
-    worked::wirePrintPanel(s, [s](bool solution) { solution ? printWeekMonthSolution(s) : printWeekMonthExercise(s); });
-    resetPrintPanel(s);
-}
+    std::optional<Report> solutionSheet() override { return weekMonthSheet(storedDays(), storedMonths(), true); }
+};
 
 // ------------------------------------------------------------- weekdayform
 
@@ -106,14 +110,8 @@ std::vector<ControlSpec> weekdayControls() {
                  .caption = "Remember the sequence of the weekdays. In the exam, arrange the weekdays in the correct "
                             "sequence.",
                  .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
-    c.push_back(modeButton("lblremember", 5160, 1695, "REMEMBER"));
-    c.push_back(modeButton("lblgexam", 7440, 1695, "GIVE EXAM"));
-    c.push_back({.kind = Kind::Shape, .name = "shp1", .left = 4980, .top = 2650, .width = 120, .height = 120,
-                 .fill = kDarkGrey, .border = kDarkGrey});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 9240, .top = 2400, .width = 615, .height = 615,
-                 .enabled = false, .tip = "NEW EXAM", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 495, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(slot(Part::Levels));
+    c.push_back(slot(Part::Tools));
     c.push_back({.kind = Kind::Label, .name = "Label8", .left = 600, .top = 4800, .width = 13335, .height = 255,
                  .caption = "ONE WEEK", .font = {"Arial", 11.25, true}, .fore = 0xFFFFFF, .back = kBand,
                  .align = AlignCenter});
@@ -138,49 +136,59 @@ std::vector<ControlSpec> weekdayControls() {
         c.push_back({.kind = Kind::Label, .name = "lwg", .index = k + 1, .left = 40, .top = 40, .width = 1740,
                      .height = 780, .parent = parent, .boxed = true});
     }
-    worked::addPrintPanel(c, {.left = 5760, .top = 4440, .solutionCaption = "SOLUTION",
-                              .exerciseName = "lblexercise"});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    // The frame buttons follow the panel.
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
-std::vector<ArtItem> weekdayArt() {
-    std::vector<ArtItem> a;
-    addModeArt(a, "LEARN WEEKDAYS", 2, 5160, 7440);
-    return a;
+const Design& weekdayDesign() {
+    static const Design d = orderDesign(
+        "weekdayform", "LEARN WEEKDAYS", "LEARN WEEKDAYS", 2,
+        {.buttons = {modeButton("lblremember", 5160, 1695, "REMEMBER"), modeButton("lblgexam", 7440, 1695, "GIVE EXAM")},
+         .marker = markerShape("shp1", {4980, 2650, 120, 120}, kDarkGrey, kDarkGrey),
+         .markerAt = {{4980, 2650}, {7230, 2650}}},
+        false, {5760, 4440});
+    return d;
 }
 
-class weekdayform : public Screen {
+class weekdayform : public WeekMonthScreen {
 public:
-    weekdayform() : Screen("weekdayform", weekdayControls(), weekdayArt()) {
-        setArtAccent(2);
-        setWindowTitle("LEARN WEEKDAYS");
+    weekdayform() : WeekMonthScreen(weekdayDesign(), controls(), art()) {}
+
+protected:
+    static std::span<const ControlSpec> controls() {
+        static const std::vector<ControlSpec> c = weekdayControls();
+        return c;
+    }
+    static std::span<const ArtItem> art() {
+        static const std::vector<ArtItem> a = modeArt(5160, 7440);
+        return a;
     }
 
-    void Form_Load() override {
-        attachFrameButtons(this, "LEARN WEEKDAYS");
-        attachPrintPanel(this);
-        onClick("lblremember", [this] { lblremember_Click(); });
-        onClick("lblgexam", [this] { lblgexam_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            ctl("Line1").setVisible(true);
-            deal();
-        });
+    void bind() override {
         onClick("lwg", [this](int k) { lwg_Click(k); });
         on("lwg", Ev::MouseMove, [this](EvArgs& a) {
             clearBorders();
             ctl("lwg", a.index).setBoxed(true);
         });
         on("Form", Ev::MouseMove, [this](EvArgs&) { clearBorders(); });
+    }
 
+    void start() override {
         clearBorders();
-        M().value[1] = 1;
+        state::OrderExam().weekdayStep = 1;
         ctl("Line1").setVisible(false);
         ctl("lblrefresh").setEnabled(false);
-        ctl("shp1").move(4980, 2650);
+    }
+
+    void refreshClicked() override {
+        ctl("Line1").setVisible(true);
+        deal();
+    }
+
+    void levelChosen(int, int level) override {
+        if (level == 1) lblremember_Click();
+        else lblgexam_Click();
     }
 
 private:
@@ -189,7 +197,6 @@ private:
     }
 
     void lblremember_Click() {
-        PlayCue("\\wave\\rbutton.wav");
         ctl("Line1").setVisible(false);
         for (int k = 1; k <= 7; ++k) {
             ctl("iwd", k).setPicture(weekdayPicture(k));
@@ -197,19 +204,16 @@ private:
             ctl("iwg", k).setVisible(false);
         }
         ctl("lblrefresh").setEnabled(false);
-        ctl("shp1").move(4980, 2650);
     }
 
     void lblgexam_Click() {
-        PlayCue("\\wave\\rbutton.wav");
-        ctl("shp1").move(7230, 2650);
         ctl("lblrefresh").setEnabled(true);
         ctl("Line1").setVisible(true);
         deal();
     }
 
     void deal() {
-        M().value[1] = 1;
+        state::OrderExam().weekdayStep = 1;
         for (int k = 1; k <= 7; ++k) {
             ctl("iwd", k).clearPicture();
             showMark(ctl("iwq", k), Mark::Empty);
@@ -236,7 +240,7 @@ private:
 
     void lwg_Click(int k) {
         PlayCue("\\wave\\icheck.wav");
-        const int s = M().value[1];
+        const int s = state::OrderExam().weekdayStep;
         if (s < 1 || s > 7) return;
         Ctl row = ctl("iwg", k);
         const QString tag = row.tag();
@@ -244,7 +248,7 @@ private:
         showMark(ctl("iwq", s), dayOfTag(tag) == s ? Mark::Right : Mark::Wrong);
         row.clearPicture();
         row.setEnabled(false);
-        M().value[1] = s + 1;
+        state::OrderExam().weekdayStep = s + 1;
     }
 };
 
@@ -266,16 +270,12 @@ std::vector<ControlSpec> monthControls() {
                  .caption = "Remember sequence of the months. In the exam, arrange the months in the correct "
                             "sequence.",
                  .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
-    c.push_back(modeButton("lblmr", 5160, 1575, "REMEMBER"));
-    c.push_back(modeButton("lblmt", 7440, 1455, "GIVE EXAM"));
+    c.push_back(slot(Part::Levels));
     c.push_back({.kind = Kind::Shape, .name = "shp1", .left = 4980, .top = 2655, .width = 120, .height = 120,
                  .fill = kDarkGrey, .border = kDarkGrey});
     c.push_back({.kind = Kind::Shape, .name = "shp2", .left = 7250, .top = 2655, .width = 120, .height = 120,
                  .visible = false, .fill = kDarkGrey, .border = kDarkGrey});
-    c.push_back({.kind = Kind::Label, .name = "lblrefresh", .left = 9240, .top = 2400, .width = 615, .height = 615,
-                 .tip = "NEW EXAM", .glyph = art::Glyph::Refresh});
-    c.push_back({.kind = Kind::Label, .name = "lblprint", .left = 13800, .top = 2400, .width = 495, .height = 615,
-                 .tip = "PRINT", .glyph = art::Glyph::Print});
+    c.push_back(slot(Part::Tools));
     c.push_back({.kind = Kind::Label, .name = "Label1", .left = 480, .top = 3480, .width = 13575, .height = 255,
                  .caption = "ONE YEAR", .font = {"Arial", 11.25, true}, .fore = 0xFFFFFF, .back = kBand,
                  .align = AlignCenter});
@@ -316,41 +316,35 @@ std::vector<ControlSpec> monthControls() {
         c.push_back({.kind = Kind::Label, .name = "ldg", .index = k + 1, .left = 30, .top = 30, .width = 1530,
                      .height = 330, .parent = worked::persistentName(QString("idg(%1)").arg(k + 1)), .boxed = true});
     }
-    worked::addPrintPanel(c, {.left = 6240, .top = 4200, .solutionCaption = "SOLUTION",
-                              .exerciseName = "lblexercise"});
-    c.push_back(kHelpButton);
-    c.push_back(kMinimizeButton);
-    c.push_back(kCloseButton);
+    // The frame buttons follow the panel.
+    c.push_back(slot(Part::Panel));
     return c;
 }
 
-std::vector<ArtItem> monthArt() {
-    std::vector<ArtItem> a;
-    addModeArt(a, "LEARN MONTHS", 5, 5160, 7440);
-    return a;
+const Design& monthDesign() {
+    // The two views are marked by shp1 and shp2 in turn, not by one moving marker.
+    static const Design d = orderDesign(
+        "weekform", "UNDERSTAND CALENDAR", "LEARN MONTHS", 5,
+        {.buttons = {modeButton("lblmr", 5160, 1575, "REMEMBER"), modeButton("lblmt", 7440, 1455, "GIVE EXAM")}},
+        true, {6240, 4200});
+    return d;
 }
 
-class weekform : public Screen {
+class weekform : public WeekMonthScreen {
 public:
-    weekform() : Screen("weekform", monthControls(), monthArt()) {
-        setArtAccent(5);
-        setWindowTitle("UNDERSTAND CALENDAR");
+    weekform() : WeekMonthScreen(monthDesign(), controls(), art()) {}
+
+protected:
+    static std::span<const ControlSpec> controls() {
+        static const std::vector<ControlSpec> c = monthControls();
+        return c;
+    }
+    static std::span<const ArtItem> art() {
+        static const std::vector<ArtItem> a = modeArt(5160, 7440);
+        return a;
     }
 
-    void Form_Load() override {
-        attachFrameButtons(this, "LEARN MONTHS");
-        attachPrintPanel(this);
-        onClick("lblmr", [this] { lblmr_Click(); });
-        onClick("lblmt", [this] { lblmt_Click(); });
-        onClick("lblrefresh", [this] {
-            PlayCue("\\wave\\refresh.wav");
-            if (M().viewmode != 2) return;
-            ctl("shp1").setVisible(false);
-            ctl("shp2").setVisible(true);
-            M().value[2] = 1;
-            M().value[3] = 1;
-            deal();
-        });
+    void bind() override {
         onClick("lmg", [this](int k) { lmg_Click(k); });
         onClick("ldg", [this](int k) { ldg_Click(k); });
         // A card stays to be picked again, so the second press of a quick
@@ -362,11 +356,28 @@ public:
             for (int k = 1; k <= 3; ++k) ctl("ldg", k).setBoxed(false);
             for (int k = 1; k <= 12; ++k) ctl("lmg", k).setBoxed(false);
         });
+    }
 
+    void start() override {
         ctl("Line1").setVisible(false);
         ctl("Line2").setVisible(false);
         placeSlots(kRememberLeft);
         M().viewmode = 1;
+    }
+
+    // A new exam only in the exam view.
+    void refreshClicked() override {
+        if (M().viewmode != 2) return;
+        ctl("shp1").setVisible(false);
+        ctl("shp2").setVisible(true);
+        state::OrderExam().monthStep = 1;
+        state::OrderExam().dayCardStep = 1;
+        deal();
+    }
+
+    void levelChosen(int, int level) override {
+        if (level == 1) lblmr_Click();
+        else lblmt_Click();
     }
 
 private:
@@ -378,7 +389,6 @@ private:
     }
 
     void lblmr_Click() {
-        PlayCue("\\wave\\rbutton.wav");
         ctl("Line1").setVisible(false);
         ctl("Line2").setVisible(false);
         placeSlots(kRememberLeft);
@@ -396,10 +406,9 @@ private:
     }
 
     void lblmt_Click() {
-        PlayCue("\\wave\\rbutton.wav");
         M().viewmode = 2;
-        M().value[2] = 1;
-        M().value[3] = 1;
+        state::OrderExam().monthStep = 1;
+        state::OrderExam().dayCardStep = 1;
         ctl("Line1").setVisible(true);
         ctl("Line2").setVisible(true);
         placeSlots(kExamLeft);
@@ -451,7 +460,7 @@ private:
 
     void lmg_Click(int k) {
         PlayCue("\\wave\\icheck.wav");
-        const int s = M().value[2];
+        const int s = state::OrderExam().monthStep;
         if (s < 1 || s > 12) return;
         Ctl pick = ctl("img", k);
         const QString tag = pick.tag();
@@ -459,25 +468,25 @@ private:
         showMark(ctl("imq", s), monthOfTag(tag) == s ? Mark::Right : Mark::Wrong);
         pick.clearPicture();
         pick.setEnabled(false);
-        M().value[2] = s + 1;
+        state::OrderExam().monthStep = s + 1;
     }
 
     void ldg_Click(int k) {
         PlayCue("\\wave\\icheck.wav");
-        const int s = M().value[3];
+        const int s = state::OrderExam().dayCardStep;
         if (s >= 1 && s <= 12) {
             const QString tag = ctl("idg", k).tag();
             ctl("idd", s).setPicture(tag.mid(programFolder().size()));
             showMark(ctl("idq", s), cardOfTag(tag) == dayCardOfMonth(s) ? Mark::Right : Mark::Wrong);
         }
         // Counts on past the last slot without ever overflowing.
-        if (s < 1000) M().value[3] = s + 1;
+        if (s < 1000) state::OrderExam().dayCardStep = s + 1;
     }
 };
 
 } // namespace
 
-SB_REGISTER_SCREEN("weekdayform", weekdayform)
-SB_REGISTER_SCREEN("weekform", weekform)
+SB_REGISTER_FACILITY("weekdayform", weekdayform, weekdayDesign)
+SB_REGISTER_FACILITY("weekform", weekform, monthDesign)
 
 } // namespace sb::calendar

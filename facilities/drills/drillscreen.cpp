@@ -2,13 +2,16 @@
 
 #include "platform/cues.h"
 #include "shell/modulestate.h"
-#include "shell/printpanel.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
+
+#include <map>
+#include <memory>
 
 namespace sb::drills {
 
 namespace {
+
+using namespace facility;
 
 const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
 const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
@@ -20,17 +23,14 @@ ControlSpec hotSpot(const char* name, const Box& b, art::Glyph g, const char* ti
             .tip = tip, .glyph = g};
 }
 
-std::vector<ControlSpec> controlsOf(const DrillVariant& v) {
+facility::Box at(const Box& b) { return {b.left, b.top, b.width, b.height}; }
+
+std::vector<ControlSpec> ownControls(const DrillVariant& v) {
     std::vector<ControlSpec> rows(v.extras.begin(), v.extras.end());
     rows.push_back(v.instruction);
     rows.push_back({.kind = Kind::Label, .name = "Label2", .left = v.speedCaption[0], .top = v.speedCaption[1],
                     .width = 615, .height = 255, .caption = "Speed", .font = {"Arial", 9, true}, .fore = 0x5A2F26});
-    for (int k = 0; k < 3; ++k)
-        rows.push_back({.kind = Kind::Label, .name = kLevelNames[k], .left = v.levelLefts[std::size_t(k)],
-                        .top = kLevelTop, .width = v.levelWidth, .height = kLevelHeight,
-                        .tip = kLevelCaptions[k]});
-    rows.push_back({.kind = Kind::Shape, .name = "Shape4", .left = v.markerLefts[0], .top = kMarkerTop,
-                    .width = 120, .height = 120, .fill = 0, .border = kNone});
+    rows.push_back(slot(Part::Levels));
     rows.push_back(hotSpot("lblless", {v.lessLeft, 2520, 255, 375}, art::Glyph::ArrowLeft, "SLOWER"));
     rows.push_back({.kind = Kind::TextBox, .name = "txtspeed", .left = v.speedBox.left, .top = v.speedBox.top,
                     .width = v.speedBox.width, .height = 285, .caption = "25",
@@ -40,10 +40,10 @@ std::vector<ControlSpec> controlsOf(const DrillVariant& v) {
     rows.push_back({.kind = Kind::Image, .name = "imgstart", .left = v.paused.left, .top = v.paused.top,
                     .width = v.paused.width, .height = v.paused.height, .visible = false,
                     .picture = "/drills/imgstart.png", .stretch = true});
-    rows.push_back(hotSpot("lblresult", v.start, art::Glyph::Refresh, "START"));
+    rows.push_back(slot(Part::Tool, 0));
     rows.push_back(hotSpot("lblstop", v.pause, art::Glyph::Pause, "PAUSE"));
-    rows.push_back(hotSpot("lblprint", v.print, art::Glyph::Print, "PRINT"));
-    rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+    rows.push_back(slot(Part::Tool, 1));
+    rows.push_back(slot(Part::Frame));
     rows.push_back({.kind = Kind::ListView, .name = v.listName, .visible = false});
 
     // The templates of the log's five control arrays.
@@ -69,64 +69,72 @@ std::vector<ControlSpec> controlsOf(const DrillVariant& v) {
     rows.push_back(v.picture);
     rows.insert(rows.end(), v.problem.begin(), v.problem.end());
     rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 25});
-    worked::addPrintPanel(rows, {.band = "Shape5", .solutionCaption = "SOLUTION", .exerciseName = "lblexercise"});
     return rows;
 }
 
-std::vector<ArtItem> artOf(const DrillVariant& v) {
-    std::vector<ArtItem> art = {
-        {.kind = ArtKind::Background, .accent = v.accent},
-        {.kind = ArtKind::Title, .left = 3300, .top = 300, .width = 8055, .height = 900, .text = v.helpTitle,
-         .accent = v.accent},
-        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = v.accent},
-    };
-    art.insert(art.end(), v.scene.begin(), v.scene.end());
-    // The level buttons, each with the slot of the marker at its left.
-    for (int k = 0; k < 3; ++k) {
-        const int left = v.markerLefts[std::size_t(k)] - 90;
-        const int right = v.levelLefts[std::size_t(k)] + v.levelWidth;
-        art.push_back({.kind = ArtKind::Panel, .left = left, .top = kLevelTop, .width = right - left,
-                       .height = kLevelHeight});
-        art.push_back({.kind = ArtKind::Text, .left = v.levelLefts[std::size_t(k)], .top = kLevelTop,
-                       .width = v.levelWidth, .height = kLevelHeight, .text = kLevelCaptions[k], .size = 14});
-    }
+std::vector<ArtItem> ownArt(const DrillVariant& v) {
+    std::vector<ArtItem> art(v.scene.begin(), v.scene.end());
+    art.push_back(artSlot(ArtPart::Cards));
     return art;
+}
+
+Design designFor(const DrillVariant& v) {
+    // The level cards reach from the marker's slot at their left to the button's end.
+    Levels levels{.marker = markerShape("Shape4", {v.markerLefts[0], kMarkerTop, 120, 120}),
+                  .flags = {1, 3},
+                  .panel = v.levelResetsPanel ? PanelStep::Reset : PanelStep::None,
+                  .card = {.look = CardLook::Money}};
+    for (int k = 0; k < 3; ++k) {
+        levels.buttons.push_back(
+            levelButton(kLevelNames[k], {v.levelLefts[std::size_t(k)], kLevelTop, v.levelWidth, kLevelHeight},
+                        kLevelCaptions[k]));
+        levels.markerAt.push_back({v.markerLefts[std::size_t(k)], kMarkerTop});
+        levels.card.captions.push_back(kLevelCaptions[k]);
+    }
+    return Design{
+        .name = v.name,
+        .heading = {.look = kDrillLook, .title = v.helpTitle, .accent = v.accent},
+        .frame = {.helpTitle = v.helpTitle, .silentMinimize = v.silentMinimize},
+        .tools = {refreshTool("lblresult", at(v.start), "START"), printTool("lblprint", at(v.print))},
+        .print = {.look = PanelLook::Option, .exercise = "lblexercise", .band = "Shape5", .closeCue = kCoinCue},
+        .levels = {levels},
+    };
+}
+
+struct DrillParts {
+    Design design;
+    std::vector<ControlSpec> controls;
+    std::vector<ArtItem> art;
+};
+
+const DrillParts& partsOf(const DrillVariant& v) {
+    static std::map<const DrillVariant*, std::unique_ptr<DrillParts>> kept;
+    auto& p = kept[&v];
+    if (!p) p = std::make_unique<DrillParts>(DrillParts{designFor(v), ownControls(v), ownArt(v)});
+    return *p;
 }
 
 } // namespace
 
+const Design& drillDesign(const DrillVariant& v) { return partsOf(v).design; }
+
 DrillScreen::DrillScreen(const DrillVariant& variant)
-    : Screen(variant.name, controlsOf(variant), artOf(variant)), v(variant) {
+    : FacilityScreen(partsOf(variant).design, partsOf(variant).controls, partsOf(variant).art), v(variant) {
     // The hot spots are labels, which never take the focus: a click on the
     // speed arrows during a race leaves the answer box ready for typing.
     setFocusPolicy(Qt::NoFocus);
 }
 
-void DrillScreen::Form_Load() {
-    bindHandlers();
+void DrillScreen::start() {
     Ctl list = ctl(v.listName);
     list.lvClearColumns();
     for (const char* c : {"Id", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6"}) list.lvAddColumn(c, c, 800);
     if (v.op == DrillOp::Div) ctl(v.signName).setCaption(QStringLiteral("\u00F7"));
     // The speed box is read-only: a click on it leaves the focus in the answer box.
     if (has("txtspeed")) ctl("txtspeed").widget()->setFocusPolicy(Qt::NoFocus);
-    ctl("Shape4").move(v.markerLefts[0], kMarkerTop);
-    setLevel(1);
-    resetPrintPanel(this);
     paused = false;
     started = false;
     logcount = 0;
-}
-
-Level DrillScreen::chosenLevel() {
-    for (int k = 1; k <= 3; ++k)
-        if (M().optflag[std::size_t(k)] == 1) return k;
-    return 1;
-}
-
-void DrillScreen::setLevel(Level level) {
-    optval({&M().optflag[1], &M().optflag[2], &M().optflag[3]});
-    if (level >= 1 && level <= 3) M().optflag[std::size_t(level)] = 1;
 }
 
 bool DrillScreen::focusNextPrevChild(bool next) {
@@ -137,9 +145,7 @@ bool DrillScreen::focusNextPrevChild(bool next) {
     return Screen::focusNextPrevChild(next);
 }
 
-void DrillScreen::bindHandlers() {
-    for (int k = 0; k < 3; ++k) onClick(kLevelNames[k], [this, k] { level_Click(k + 1); });
-    onClick("lblresult", [this] { lblresult_Click(); });
+void DrillScreen::bind() {
     on("Timer3", Ev::Timer, [this](EvArgs&) { Timer3_Timer(); });
     onClick("iresult", [this](int k) { iresult_Click(k); });
     onClick("lblstop", [this] { lblstop_Click(); });
@@ -147,16 +153,10 @@ void DrillScreen::bindHandlers() {
     onClick("lblmore", [this] { speed_Click(true); });
     attachDigitBox(this, "txtans");
     attachDigitBox(this, "txtspeed");
-    attachFrameButtons(this, v.helpTitle);
-    onClick("lblprint", [this] { openPrintPanel(this); });
-    attachPrintPanel(this, [this] { lblexercise_Click(); }, [this] { lblsolution_Click(); });
 }
 
-void DrillScreen::level_Click(Level level) {
-    PlayCue("\\wave\\rbutton.wav");
-    ctl("Shape4").move(v.markerLefts[std::size_t(level - 1)], kMarkerTop);
-    if (v.levelResetsPanel) resetPrintPanel(this);
-    setLevel(level);
+// The division drill keeps its problem: the new level waits for the next one.
+void DrillScreen::levelChosen(int, int) {
     if (v.levelDrawsAtOnce) newval();
 }
 
@@ -165,8 +165,7 @@ void DrillScreen::showProblemControls() {
         if (*name) ctl(name).setVisible(true);
 }
 
-void DrillScreen::lblresult_Click() {
-    PlayCue("\\wave\\refresh.wav");
+void DrillScreen::refreshClicked() {
     for (int k = v.log.capacity; k >= 1; --k)
         for (const char* a : kLogArrays) unloadElement(a, k);
     showProblemControls();
@@ -209,7 +208,7 @@ void DrillScreen::Timer3_Timer() {
 }
 
 void DrillScreen::newval() {
-    const auto [first, second] = raceProblem(programDraws(), ShuffledList, v.op, chosenLevel());
+    const auto [first, second] = raceProblem(programDraws(), ShuffledList, v.op, level());
     ctl("lbln1").setCaption(QString::number(first));
     ctl("lbln2").setCaption(QString::number(second));
     if (v.answerClearedOnDraw) {
@@ -280,29 +279,27 @@ SheetProblems DrillScreen::listedProblems() const {
     return out;
 }
 
-void DrillScreen::lblexercise_Click() {
-    printPanelExercise(this, [this](bool drawNew) {
-        if (drawNew) {
-            // initaddlist: ten items of three problems at the level chosen now.
-            const Level level = chosenLevel();
-            Ctl list = ctl(v.listName);
-            list.clear();
-            for (int i = 1; i <= 10; ++i) {
-                const int row = list.lvAddItem(QString::number(i));
-                const SheetItem item = sheetItem(programDraws(), v.op, level);
-                for (int k = 1; k <= 3; ++k) {
-                    list.lvSetSubItem(row, 2 * k - 1, QString::number(item[std::size_t(k - 1)].first));
-                    list.lvSetSubItem(row, 2 * k, QString::number(item[std::size_t(k - 1)].second));
-                }
+std::optional<Report> DrillScreen::exerciseSheet(bool drawNew) {
+    if (drawNew) {
+        // initaddlist: ten items of three problems at the level chosen now.
+        const Level level = this->level();
+        Ctl list = ctl(v.listName);
+        list.clear();
+        for (int i = 1; i <= 10; ++i) {
+            const int row = list.lvAddItem(QString::number(i));
+            const SheetItem item = sheetItem(programDraws(), v.op, level);
+            for (int k = 1; k <= 3; ++k) {
+                list.lvSetSubItem(row, 2 * k - 1, QString::number(item[std::size_t(k - 1)].first));
+                list.lvSetSubItem(row, 2 * k, QString::number(item[std::size_t(k - 1)].second));
             }
-            sheetLevel = level;
         }
-        return exerciseSheet(v.op, sheetLevel, listedProblems());
-    });
+        sheetLevel = level;
+    }
+    return drills::exerciseSheet(v.op, sheetLevel, listedProblems());
 }
 
-void DrillScreen::lblsolution_Click() {
-    printPanelSolution(this, [this] { return solutionSheet(v.op, sheetLevel, listedProblems()); });
+std::optional<Report> DrillScreen::solutionSheet() {
+    return drills::solutionSheet(v.op, sheetLevel, listedProblems());
 }
 
 } // namespace sb::drills

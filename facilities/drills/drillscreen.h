@@ -8,7 +8,7 @@
 // the few behaviours that differ); drillvariants.cpp holds the four tables.
 #include "facilities/drills/drilllogic.h"
 #include "facilities/drills/drillsheets.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <array>
 #include <vector>
@@ -34,6 +34,7 @@ struct DrillVariant {
     const char* helpTitle = "";  // "DO ADDITION QUICKLY"
     DrillOp op = DrillOp::Add;
     int accent = 0;
+    bool silentMinimize = false;
 
     // The glyph row.
     std::array<int, 3> levelLefts{};
@@ -69,10 +70,13 @@ struct DrillVariant {
 // The four drills, by screen name; nullptr for another name.
 const DrillVariant* drillVariant(const QString& screenName);
 
-class DrillScreen : public Screen {
+// The shared parts of a drill (heading, level buttons, tools, frame and print
+// panel) and its own rows and art, composed once per variant.
+const facility::Design& drillDesign(const DrillVariant& v);
+
+class DrillScreen : public facility::FacilityScreen {
 public:
     explicit DrillScreen(const DrillVariant& v);
-    void Form_Load() override;
 
     // Read by tests and the screenshots.
     int logCount() const { return logcount; }
@@ -80,6 +84,12 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void bind() override;
+    void start() override;
+    void levelChosen(int group, int level) override;
+    void refreshClicked() override;
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
 
 private:
     const DrillVariant& v;
@@ -88,22 +98,12 @@ private:
     bool started = false; // the pause button waits for the first Start
     Level sheetLevel = 1; // the level of the problems in the hidden list
 
-    // The level whose flag is set, tested easy, medium, hard (easy when none is).
-    static Level chosenLevel();
-    // optval, then the flag of that level.
-    static void setLevel(Level level);
-
-    void bindHandlers();
-    void level_Click(Level level);
-    void lblresult_Click();
     void Timer3_Timer();
     void setval();
     void newval();
     void iresult_Click(int k);
     void lblstop_Click();
     void speed_Click(bool faster);
-    void lblexercise_Click();
-    void lblsolution_Click();
     void showProblemControls();
     int picturePosition() const;
     void setPicturePosition(int p);

@@ -84,6 +84,7 @@ const DrillVariant kSubtraction{
     .helpTitle = "DO SUBTRACTION QUICKLY",
     .op = DrillOp::Sub,
     .accent = 3,
+    .silentMinimize = true,
     .levelLefts = {4920, 6720, 8520},
     .levelWidth = 1455,
     .markerLefts = {4820, 6600, 8390},
@@ -124,6 +125,7 @@ const DrillVariant kMultiplication{
     .helpTitle = "DO MULTIPLICATION QUICKLY",
     .op = DrillOp::Mul,
     .accent = 4,
+    .silentMinimize = true,
     .levelLefts = {5160, 6960, 8640},
     .levelWidth = 1335,
     .markerLefts = {4960, 6750, 8530},
@@ -214,6 +216,10 @@ class DrillOf : public DrillScreen {
 public:
     DrillOf() : DrillScreen(V) {}
 };
+template <const DrillVariant& V>
+const facility::Design& designOf() {
+    return drillDesign(V);
+}
 using additiontimeform = DrillOf<kAddition>;
 using subtracttimeform = DrillOf<kSubtraction>;
 using multiplytimeform = DrillOf<kMultiplication>;
@@ -227,9 +233,9 @@ const DrillVariant* drillVariant(const QString& screenName) {
     return nullptr;
 }
 
-SB_REGISTER_SCREEN("additiontimeform", additiontimeform)
-SB_REGISTER_SCREEN("subtracttimeform", subtracttimeform)
-SB_REGISTER_SCREEN("multiplytimeform", multiplytimeform)
-SB_REGISTER_SCREEN("divisiontimeform", divisiontimeform)
+SB_REGISTER_FACILITY("additiontimeform", additiontimeform, designOf<kAddition>)
+SB_REGISTER_FACILITY("subtracttimeform", subtracttimeform, designOf<kSubtraction>)
+SB_REGISTER_FACILITY("multiplytimeform", multiplytimeform, designOf<kMultiplication>)
+SB_REGISTER_FACILITY("divisiontimeform", divisiontimeform, designOf<kDivision>)
 
 } // namespace sb::drills

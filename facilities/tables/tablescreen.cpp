@@ -4,8 +4,8 @@
 #include "platform/cues.h"
 #include "platform/programfolder.h"
 #include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 #include "shell/screenservices.h"
-#include "shell/workedpanels.h"
 
 #include <map>
 #include <memory>
@@ -13,6 +13,8 @@
 namespace sb::tables {
 
 namespace {
+
+using namespace facility;
 
 const char* const kColumnBoxes[5] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"};
 const char* const kQuestions[5] = {"lblnum1", "lblnum2", "lblnum3", "lblnum4", "lblnum5"};
@@ -33,28 +35,21 @@ constexpr ControlSpec kExamButton{.kind = Kind::Label, .name = "lbltest", .left 
                                   .height = 375, .tip = "GIVE EXAM"};
 
 std::vector<ControlSpec> makeControls(const TableVariant& v) {
-    const ControlFont option{"Verdana", 8.25, true};
     std::vector<ControlSpec> rows = {
         {.kind = Kind::Label, .name = "lbtip", .left = 0, .top = 1900, .width = 14535, .height = 255,
          .caption = v.tip, .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
-        {.kind = Kind::Option, .name = "opteasy", .left = 390, .top = 2560, .width = 1095, .height = 255,
-         .caption = "Regular", .font = option, .back = 0xFFFFFF, .value = 1},
-        {.kind = Kind::Option, .name = "opttricky", .left = v.trickyLeft, .top = 2560, .width = 1095,
-         .height = 255, .caption = "Tricky", .font = option, .back = 0xFFFFFF},
+        slot(Part::Levels, 0),
         {.kind = Kind::Shape, .name = "shp1", .left = 5520, .top = 2640, .width = 120, .height = 120,
          .fill = 0x404040, .border = kNone},
         {.kind = Kind::Shape, .name = "shp2", .left = 7520, .top = 2640, .width = 120, .height = 120,
          .visible = false, .fill = 0x404040, .border = kNone},
-        kRemember,
-        kExamButton,
-        {.kind = Kind::Label, .name = "lblrefresh", .left = 13920, .top = 2400, .width = 375, .height = 495,
-         .tip = "PRINT", .glyph = art::Glyph::Print},
+        slot(Part::Levels, 1),
+        slot(Part::Tools),
         {.kind = Kind::ListView, .name = "ListView1", .left = 600, .top = 600, .width = 3375, .height = 495,
          .visible = false},
         {.kind = Kind::PictureBox, .name = "cmbpic10", .left = 360, .top = 3120, .width = 13995, .height = 7335,
          .back = 0xFFFFFF},
     };
-    rows[6].height = v.examHeight;
     for (int c = 0; c < 5; ++c) {
         const char* box = kColumnBoxes[c];
         rows.push_back({.kind = Kind::PictureBox, .name = box, .left = v.columnLefts[c], .top = v.columnTop,
@@ -88,70 +83,84 @@ std::vector<ControlSpec> makeControls(const TableVariant& v) {
                         .height = 375, .caption = "101 - 200", .font = range, .fore = 0xFFFFFF,
                         .back = 0x8000000D, .parent = "frmnum", .align = AlignCenter, .boxed = true});
     }
-    worked::addPrintPanel(rows, {.band = "Shape5", .solutionCaption = "SOLUTION"});
-    rows.insert(rows.end(), {kHelpButton, kMinimizeButton, kCloseButton});
+    // The frame buttons follow the panel.
+    rows.push_back(slot(Part::Panel));
     return rows;
 }
 
-void addPlate(std::vector<ArtItem>& art, const ControlSpec& hotSpot, const char* text) {
-    art.push_back({.kind = ArtKind::Panel, .left = hotSpot.left, .top = hotSpot.top - 30, .width = hotSpot.width,
-                   .height = 435});
-    art.push_back({.kind = ArtKind::Text, .left = hotSpot.left + 360, .top = hotSpot.top - 30,
-                   .width = hotSpot.width - 390, .height = 435, .text = text, .size = 12});
-}
-
 std::vector<ArtItem> makeArt(const TableVariant& v) {
-    const bool divide = v.op == Operation::Divide;
-    const int accent = divide ? 5 : 2;
-    std::vector<ArtItem> art = {
-        {.kind = ArtKind::Background, .accent = accent},
-        {.kind = ArtKind::Title, .left = 3300, .top = 420, .width = 8055, .height = 900, .text = v.title,
-         .accent = accent},
-        {.kind = ArtKind::Emoji, .left = 1900, .top = 380, .width = 980, .height = 980,
-         .emoji = divide ? "\xE2\x9E\x97" : "\xE2\x9C\x96\xEF\xB8\x8F"},
-        {.kind = ArtKind::Emoji, .left = 11800, .top = 380, .width = 980, .height = 980,
-         .emoji = "\xF0\x9F\xA7\xAE"},
-        {.kind = ArtKind::Toolbar, .left = 45, .top = 2280, .width = 14565, .height = 840, .accent = accent},
+    const int accent = v.op == Operation::Divide ? 5 : 2;
+    return {
         {.kind = ArtKind::Panel, .left = 300, .top = 2490, .width = 2460, .height = 400},
         {.kind = ArtKind::Toolbar, .left = 300, .top = 3060, .width = 14115, .height = 7455, .accent = accent},
+        artSlot(ArtPart::Cards, 1),
     };
-    addPlate(art, kRemember, "REMEMBER IT");
-    addPlate(art, kExamButton, "GIVE EXAM");
-    return art;
 }
 
-struct Design {
+Design makeDesign(const TableVariant& v) {
+    const bool divide = v.op == Operation::Divide;
+    const ControlFont option{"Verdana", 8.25, true};
+    // Regular or Tricky: the order of the rows, and of the sheet.
+    const Levels order{
+        .buttons = {{.kind = Kind::Option, .name = "opteasy", .left = 390, .top = 2560, .width = 1095,
+                     .height = 255, .caption = "Regular", .font = option, .back = 0xFFFFFF, .value = 1},
+                    {.kind = Kind::Option, .name = "opttricky", .left = v.trickyLeft, .top = 2560, .width = 1095,
+                     .height = 255, .caption = "Tricky", .font = option, .back = 0xFFFFFF}},
+        // The panel starts again: a sheet of the other order can be neither reprinted nor solved.
+        .panel = PanelStep::Reset,
+    };
+    ControlSpec exam = kExamButton;
+    exam.height = v.examHeight;
+    // Remember It or Give Exam: the two views, each on its plate.
+    const Levels view{
+        .buttons = {kRemember, exam},
+        .cue = kRefreshCue,
+        .card = {.look = CardLook::TablePlate, .captions = {"REMEMBER IT", "GIVE EXAM"}, .size = 12},
+    };
+    return Design{
+        .name = v.name,
+        .heading = {.look = kFractionLook.withStrip({45, 2280, 14565, 840}),
+                    .title = v.title,
+                    .accent = divide ? 5 : 2,
+                    .leftPicture = divide ? "\xE2\x9E\x97" : "\xE2\x9C\x96\xEF\xB8\x8F",
+                    .rightPicture = "\xF0\x9F\xA7\xAE"},
+        .frame = {.helpTitle = v.title},
+        .tools = {printTool("lblrefresh", {13920, 2400, 375, 495})},
+        .print = {.look = PanelLook::Option, .exercise = "lblexam", .band = "Shape5",
+                  .same = PrintPanel::Same::Never},
+        .levels = {order, view},
+        .absent = {v.absent.begin(), v.absent.end()},
+    };
+}
+
+struct Parts {
+    Design design;
     std::vector<ControlSpec> controls;
     std::vector<ArtItem> art;
 };
 
-const Design& designOf(const TableVariant& v) {
-    static std::map<QString, std::unique_ptr<Design>> designs;
-    auto& d = designs[v.name];
-    if (!d) d = std::make_unique<Design>(Design{makeControls(v), makeArt(v)});
-    return *d;
+const Parts& partsOf(const TableVariant& v) {
+    static std::map<const TableVariant*, std::unique_ptr<Parts>> kept;
+    auto& p = kept[&v];
+    if (!p) p = std::make_unique<Parts>(Parts{makeDesign(v), makeControls(v), makeArt(v)});
+    return *p;
 }
 
 QString numberPicture(int n) { return QString("/number/%1.jpg").arg(n); }
 
 } // namespace
 
-TableScreen::TableScreen(const TableVariant& v)
-    : Screen(v.name, designOf(v).controls, designOf(v).art), v_(v) {
-    declareAbsent(v.absent);
-}
+const Design& tableDesign(const TableVariant& v) { return partsOf(v).design; }
 
-void TableScreen::Form_Load() {
-    bindHandlers();
+TableScreen::TableScreen(const TableVariant& v)
+    : FacilityScreen(partsOf(v).design, partsOf(v).controls, partsOf(v).art), v_(v) {}
+
+void TableScreen::start() {
     Ctl list = ctl("ListView1");
     list.lvClearColumns();
     list.lvAddColumn("Id", "Id", 800);
     list.lvAddColumn("Num1", "Num1", 1800);
     list.lvAddColumn("Num2", "Num2", 800);
-    worked::hidePrintPanel(this);
-    ctl("optsame").setEnabled(false);
-    ctl("optnew").setValue(1);
-    ctl("lblsolution").setEnabled(false);
     buildRows(false);
 }
 
@@ -160,11 +169,7 @@ bool TableScreen::regular() const { return ctl("opttricky").value() == 0; }
 
 QString TableScreen::rowText(int column, int row) const { return ctl(kQuestions[column - 1], row).caption(); }
 
-void TableScreen::bindHandlers() {
-    onClick("opteasy", [this] { opteasy_Click(); });
-    onClick("opttricky", [this] { opttricky_Click(); });
-    onClick("lblrestart", [this] { lblrestart_Click(); });
-    onClick("lbltest", [this] { lbltest_Click(); });
+void TableScreen::bind() {
     on("ig", Ev::MouseDown, [this](EvArgs& a) { ig_MouseDown(a); });
     on("ig", Ev::MouseMove, [this](EvArgs& a) { ig_MouseMove(a); });
     if (v_.clearsHighlightOnScreen) on("Form", Ev::MouseMove, [this](EvArgs&) { clearHighlight(); });
@@ -177,14 +182,12 @@ void TableScreen::bindHandlers() {
         PlayCue("\\wave\\fac3s1.wav");
         loadTiles(100);
     });
-    onClick("lblrefresh", [this] { lblrefresh_Click(); });
-    onClick("lclose", [this] {
-        PlayCue("\\wave\\print.wav");
-        worked::hidePrintPanel(this);
-    });
-    onClick("lblexam", [this] { lblexam_Click(); });
-    onClick("lblsolution", [this] { lblsolution_Click(); });
-    attachFrameButtons(this, v_.title);
+}
+
+void TableScreen::levelChosen(int group, int level) {
+    if (group == 0) orderChosen(level == 2);
+    else if (level == 1) lblrestart_Click();
+    else lbltest_Click();
 }
 
 // The rows of the last build go, whichever view built them; the answer
@@ -220,32 +223,22 @@ void TableScreen::buildRows(bool tricky) {
     rowcount = 10;
 }
 
-void TableScreen::opteasy_Click() { orderChosen(false); }
-void TableScreen::opttricky_Click() { orderChosen(true); }
-
-// Regular or Tricky: the learning view in that order, and a print panel
-// that starts again (a sheet of the other order can be neither reprinted nor solved).
+// Regular or Tricky: the learning view in that order (Regular prints one
+// sheet only, so NEW is no choice there).
 void TableScreen::orderChosen(bool tricky) {
-    PlayCue("\\wave\\rbutton.wav");
     buildRows(tricky);
-    worked::hidePrintPanel(this);
-    ctl("optsame").setEnabled(false);
-    ctl("optnew").setValue(1);
     if (!tricky) ctl("optnew").setEnabled(false);
-    ctl("lblsolution").setEnabled(false);
     ctl("shp1").setVisible(true);
     ctl("shp2").setVisible(false);
 }
 
 void TableScreen::lblrestart_Click() {
-    PlayCue("\\wave\\refresh.wav");
     ctl("shp1").setVisible(true);
     ctl("shp2").setVisible(false);
     buildRows(!regular());
 }
 
 void TableScreen::lbltest_Click() {
-    PlayCue("\\wave\\refresh.wav");
     ctl("shp1").setVisible(false);
     ctl("shp2").setVisible(true);
     ctl("Frame6").setVisible(true);
@@ -334,27 +327,25 @@ void TableScreen::answer_DragDrop(int column, const EvArgs& a) {
     ctl(kMarks[column - 1], a.index).setPicture(right ? "/true1.gif" : "/false1.gif");
 }
 
-void TableScreen::lblrefresh_Click() {
-    PlayCue("\\wave\\print.wav");
-    worked::showPrintPanel(this);
+void TableScreen::panelOpened(int) {
     if (regular()) ctl("optnew").setEnabled(false);
     if (ctl("opttricky").value()) {
         ctl("optnew").setEnabled(true);
-        if (M().textval[1].isEmpty()) ctl("optsame").setEnabled(false);
+        if (state::SheetTexts().tableKept.isEmpty()) ctl("optsame").setEnabled(false);
     }
 }
 
-void TableScreen::lblexam_Click() {
-    PlayCue("\\wave\\print.wav");
+// SAME is the screen's own: only a tricky sheet can be printed again.
+std::optional<Report> TableScreen::exerciseSheet(bool drawNew) {
     Report r(dataReport22());
     QStringList rows;
     for (int c = 1; c <= 5; ++c)
         for (int row = 1; row <= 10; ++row) rows << rowText(c, row);
     const bool tricky = !regular();
     if (regular()) fillSheet(r, sheetRecord(rows), straightBinding(), v_.regularExercise);
-    if (tricky && ctl("optnew").value()) {
+    if (tricky && drawNew) {
         ctl("lblsolution").setEnabled(true);
-        M().textval[1] = "Hi";
+        state::SheetTexts().tableKept = "Hi";
         CellBinding binding{};
         for (int c = 1; c <= 5; ++c) {
             // Each column draws its own order; the generator mixes the clock
@@ -372,10 +363,7 @@ void TableScreen::lblexam_Click() {
         for (int k = 1; k <= 50; ++k) kept << (k <= list.lvCount() ? list.lvSubItem(k, 1) : QString());
         fillSheet(r, sheetRecord(kept), straightBinding(), v_.trickyExercise);
     }
-    r.refresh();
-    r.show();
-    worked::hidePrintPanel(this);
-    ctl("lblsolution").setEnabled(true);
+    return r;
 }
 
 // Records the tricky sheet just bound: item k is cell k with its question
@@ -406,8 +394,7 @@ void TableScreen::addvallist(int k, int tableNumber, const QString& field) {
     if (f.valid) list.lvSetSubItem(k, 2, QString::number(answer));
 }
 
-void TableScreen::lblsolution_Click() {
-    PlayCue("\\wave\\print.wav");
+std::optional<Report> TableScreen::solutionSheet() {
     for (int c = 1; c <= 5; ++c) M().sheetval[std::size_t(c)] = table(c);
     Ctl list = ctl("ListView1");
     if (regular()) {
@@ -428,9 +415,7 @@ void TableScreen::lblsolution_Click() {
     Report r(dataReport22());
     fillSheet(r, sheetRecord(questions), straightBinding(), regular() ? v_.regularSolution : v_.trickySolution);
     showSolution(r, answers);
-    r.refresh();
-    r.show();
-    worked::hidePrintPanel(this);
+    return r;
 }
 
 } // namespace sb::tables

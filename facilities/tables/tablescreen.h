@@ -5,7 +5,7 @@
 // 20 and the division tables 1 to 10 are six variants of this one design.
 #include "facilities/tables/tablequestions.h"
 #include "platform/report.h"
-#include "platform/screen.h"
+#include "shell/facility.h"
 
 #include <QString>
 #include <span>
@@ -51,13 +51,24 @@ struct TableVariant {
 const std::vector<TableVariant>& tableVariants();
 const TableVariant* tableVariant(const QString& name);
 
-class TableScreen : public Screen {
+// The shared parts of a table screen (heading, Regular and Tricky, Remember
+// It and Give Exam, the print tool, frame and print panel), once per variant.
+const facility::Design& tableDesign(const TableVariant& v);
+
+class TableScreen : public facility::FacilityScreen {
 public:
     explicit TableScreen(const TableVariant& v);
-    void Form_Load() override;
 
     // Rows now built in each column; the screen's own count.
     int rowcount = 0;
+
+protected:
+    void bind() override;
+    void start() override;
+    void levelChosen(int group, int level) override;
+    void panelOpened(int printTool) override;
+    std::optional<Report> exerciseSheet(bool drawNew) override;
+    std::optional<Report> solutionSheet() override;
 
 private:
     const TableVariant& v_;
@@ -66,11 +77,8 @@ private:
     bool regular() const;
     QString rowText(int column, int row) const;
 
-    void bindHandlers();
     void clearRows();
     void buildRows(bool tricky);
-    void opteasy_Click();
-    void opttricky_Click();
     void orderChosen(bool tricky);
     void lblrestart_Click();
     void lbltest_Click();
@@ -80,11 +88,8 @@ private:
     void showborder(int num);
     void clearHighlight();
     void answer_DragDrop(int column, const EvArgs& a);
-    void lblrefresh_Click();
-    void lblexam_Click();
     void filllist(Report& r);
     void addvallist(int k, int table, const QString& field);
-    void lblsolution_Click();
 };
 
 } // namespace sb::tables

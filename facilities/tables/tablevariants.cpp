@@ -87,9 +87,20 @@ const TableVariant* tableVariant(const QString& name) {
 }
 
 namespace {
+template <std::size_t I>
+const facility::Design& designAt() {
+    return tableDesign(tableVariants()[I]);
+}
+constexpr facility::DesignSource kDesigns[] = {designAt<0>, designAt<1>, designAt<2>,
+                                               designAt<3>, designAt<4>, designAt<5>};
+
 const bool registered = [] {
-    for (const TableVariant& v : tableVariants())
+    const std::vector<TableVariant>& variants = tableVariants();
+    for (std::size_t i = 0; i < variants.size() && i < std::size(kDesigns); ++i) {
+        const TableVariant& v = variants[i];
         ScreenRegistry::add(v.name, [&v] { return new TableScreen(v); });
+        facility::recordDesign(v.name, kDesigns[i]);
+    }
     return true;
 }();
 } // namespace

@@ -505,3 +505,46 @@ TEST_F(CalendarScreens, ClockMarksFollowTheTimesThePicturesShow) {
         }
     }
 }
+
+// What the child hears from the tools, views and print panel of each
+// calendar screen, clicked in this order on one open screen ("" for silence).
+TEST_F(CalendarScreens, ToolsViewsAndPanelsSoundAsTheyAlwaysHave) {
+    struct Click {
+        const char* control;
+        const char* cue;
+    };
+    struct Case {
+        const char* screen;
+        std::vector<Click> clicks;
+    };
+    const char* const kLevel = "\\wave\\rbutton.wav";
+    const char* const kRefresh = "\\wave\\refresh.wav";
+    const char* const kPrint = "\\wave\\print.wav";
+    const char* const kStar = "\\wave\\icheck.wav";
+    const char* const kCoin = "\\Pickup_Coin.wav";
+    const Case cases[] = {
+        {"calandarform", {{"lblmt", ""}, {"lblrefresh", kLevel}, {"lbltip", kStar}, {"lblmr", kLevel}}},
+        {"clocktimeform",
+         {{"optqhour", kLevel}, {"lblrefresh", kRefresh}, {"lbltip", kStar}, {"lblprint", kCoin}, {"lclose", kCoin},
+          {"lblprint", kCoin}, {"lblexercise", kPrint}}},
+        {"weekdayform",
+         {{"lblgexam", kLevel}, {"lblrefresh", kRefresh}, {"lblprint", kPrint}, {"lclose", kPrint},
+          {"lblremember", kLevel}}},
+        {"weekform", {{"lblmt", kLevel}, {"lblrefresh", kRefresh}, {"lblprint", kPrint}, {"lclose", kPrint}}},
+        {"cdpractiseform", {{"lblrefresh", kRefresh}, {"lauto", kStar}, {"lblprint", kPrint}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.screen);
+        s = sbt::open(k.screen);
+        ASSERT_NE(s, nullptr);
+        for (const Click& click : k.clicks) {
+            SCOPED_TRACE(click.control);
+            CueLog::clear();
+            ASSERT_TRUE(sbt::click(c(click.control)));
+            EXPECT_EQ(CueLog::names().value(0).toStdString(), click.cue);
+            closeAllPreviews();
+        }
+        s->unload();
+        sbt::settle();
+    }
+}

@@ -394,7 +394,10 @@ TEST_F(DrillScreens, HelpAndMinimiseLeaveTheRaceRunning) {
     struct Case {
         const char* name;
         bool minimiseCue;
-    } cases[] = {{"additiontimeform", true}, {"subtracttimeform", false}, {"divisiontimeform", true}};
+    } cases[] = {{"additiontimeform", true},
+                 {"subtracttimeform", false},
+                 {"multiplytimeform", false},
+                 {"divisiontimeform", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(openDrill(c.name), nullptr);

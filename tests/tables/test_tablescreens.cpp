@@ -4,6 +4,7 @@
 #include "facilities/tables/tablescreen.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/preview.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
@@ -277,4 +278,26 @@ TEST_F(TableScreens, FastDoubleClickKeepsTheOrderChosen) {
     sbt::settle();
     EXPECT_EQ(s->ctl("opttricky").value(), 1);
     EXPECT_EQ(s->ctl("opteasy").value(), 0);
+}
+
+// What the child hears from the order options, the two views, the range
+// switch and the print panel, clicked in this order ("" for silence).
+TEST_F(TableScreens, OrdersViewsAndThePanelSoundAsTheyAlwaysHave) {
+    const char* const kPrint = "\\wave\\print.wav";
+    const struct {
+        const char* control;
+        const char* cue;
+    } clicks[] = {
+        {"opttricky", "\\wave\\rbutton.wav"}, {"lbltest", "\\wave\\refresh.wav"}, {"lbl200", "\\wave\\fac3s1.wav"},
+        {"lblrestart", "\\wave\\refresh.wav"}, {"lblrefresh", kPrint},           {"lclose", kPrint},
+        {"lblrefresh", kPrint},                {"lblexam", kPrint},              {"opteasy", "\\wave\\rbutton.wav"},
+    };
+    ASSERT_NE(openScreen("findmultiply3"), nullptr);
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.control);
+        CueLog::clear();
+        ASSERT_TRUE(sbt::click(s->ctl(click.control)));
+        EXPECT_EQ(CueLog::names().value(0).toStdString(), click.cue);
+        closeAllPreviews();
+    }
 }
