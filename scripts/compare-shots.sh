@@ -10,7 +10,7 @@ usage() {
 usage: scripts/compare-shots.sh BEFORE AFTER
 
 Take each folder from one tree, in its build folder:
-  SB_SHOT_DIR=/tmp/before ./sbtests --gtest_filter='*Shots*:StructureDump.*'
+  SB_SHOT_DIR=/tmp/before ./sbtests --gtest_filter='*Shots*:StructureDump.*:Levels/EveryScreen.*'
 then compare:
   scripts/compare-shots.sh /tmp/before /tmp/after
 EOF

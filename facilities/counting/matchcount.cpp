@@ -119,7 +119,7 @@ Design designOf(const MatchVariant& v) {
         .name = v.name,
         .heading = {.look = kCountingLook, .title = v.title, .accent = v.accent, .leftPicture = v.leftEmoji,
                     .rightPicture = v.rightEmoji},
-        .frame = {.helpTitle = v.title},
+        .frame = {.helpTitle = v.title, .silentMinimize = true},
         .tools = {refreshTool("lblrefresh", {v.hotLefts[0], 2400, v.refreshWidth, v.hotHeight}, "NEW PICTURES"),
                   printTool("lblprint", {v.hotLefts[1], 2400, 495, v.hotHeight}),
                   starTool("lbltip", {v.hotLefts[2], 2400, 495, v.hotHeight}, "ANSWERS")},

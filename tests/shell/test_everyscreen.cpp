@@ -6,10 +6,18 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
 #include "shell/menus.h"
+#include "shell/modulestate.h"
 #include "tests/support/harness.h"
+#include "tests/support/shots.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QSet>
+#include <QTextStream>
 
 using namespace sb;
 
@@ -78,6 +86,14 @@ const Entry kMenus[9][12] = {
 };
 // clang-format on
 
+// With SB_SHOT_DIR set, every click of the walk writes the cues it played,
+// one line each (screen, what was clicked, the cues), so that a change can be
+// compared by what a child hears as well as by what the screens show.
+QTextStream* cueFile = nullptr;
+void heard(const Screen* s, const QString& what) {
+    if (cueFile && s) *cueFile << s->screenName() << '\t' << what << '\t' << CueLog::names().join(' ') << '\n';
+}
+
 bool isFrameButton(const QString& name) {
     return name == "lblclose" || name == "lblminimize" || name == "lblhelp";
 }
@@ -109,8 +125,10 @@ bool closePanelByItsButton(Screen* s) {
     for (const Ctl& c : inPanel) {
         if (!sbt::reachable(c)) continue;
         const qsizetype previews = PreviewLog::openPreviews().size();
+        CueLog::clear();
         sbt::click(c);
         sbt::settle();
+        heard(s, "panel " + c.name());
         const bool printed = PreviewLog::openPreviews().size() > previews;
         closeAllPreviews();
         if (!printed && !s->ctl("picpoption").visible()) return true;
@@ -142,8 +160,10 @@ void clickEveryButton(QPointer<Screen>& s, Screen* menu, int entry) {
     const QString name = s->screenName();
     for (const auto& [control, index] : buttons) {
         SCOPED_TRACE(QString("%1(%2)").arg(control).arg(index).toStdString());
+        CueLog::clear();
         sbt::click(s->ctl(control, index));
         sbt::settle();
+        heard(s, QString("%1(%2)").arg(control).arg(index));
         if (!s) {
             Screen* sibling = frame().topScreen();
             ASSERT_NE(sibling, nullptr);
@@ -171,10 +191,13 @@ void takeEntry(const MenuLevel& m, int k, const Entry& e) {
     QPointer<Screen> s = frame().topScreen();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->screenName(), e.screen);
+    heard(s, "open");
 
     // Help over the screen under its own heading, and back.
     if (*e.help) {
+        CueLog::clear();
         ASSERT_TRUE(sbt::click(s->ctl("lblhelp")));
+        heard(s, "lblhelp");
         Screen* help = frame().topScreen();
         ASSERT_NE(help, nullptr);
         ASSERT_EQ(help->screenName(), "helpform");
@@ -190,8 +213,10 @@ void takeEntry(const MenuLevel& m, int k, const Entry& e) {
 
     // The print panel opens from the print button and closes by its own.
     if (s->has("picpoption")) {
+        CueLog::clear();
         ASSERT_TRUE(sbt::click(printButton(s)));
         sbt::settle();
+        heard(s, "print " + printButton(s).name());
         if (s->ctl("picpoption").visible()) {
             EXPECT_TRUE(closePanelByItsButton(s));
         }
@@ -201,9 +226,22 @@ void takeEntry(const MenuLevel& m, int k, const Entry& e) {
     clickEveryButton(s, menu, k);
     ASSERT_FALSE(s.isNull());
 
+    // These screens minimise without a cue; every other one plays the coin.
+    static const QSet<QString> kSilentMinimise = {
+        "anumform",       "balanceform",    "comparenumform",   "currencyform",     "decimalform",
+        "fractionform",   "graphform",      "hgraphform",       "hsubtractfrm",     "identifynum",
+        "makefractionform", "mnumform",     "msubtractfrm",     "multiplytimeform", "oddevenform",
+        "picksubform",    "picmultiply",    "pictographform",   "readform",         "roundnumform",
+        "seriesform",     "sortshapeform",  "sortshapeform2",   "sortshapeform3",   "subthingform",
+        "subtractfrm",    "subtracttimeform"};
     const int minimised = frame().minimizeCount();
+    CueLog::clear();
     ASSERT_TRUE(sbt::click(s->ctl("lblminimize")));
     EXPECT_EQ(frame().minimizeCount(), minimised + 1);
+    EXPECT_EQ(CueLog::names(), kSilentMinimise.contains(s->screenName().toLower())
+                                   ? QStringList()
+                                   : QStringList({"\\Pickup_Coin.wav"}));
+    heard(s, "lblminimize");
 
     CueLog::clear();
     ASSERT_TRUE(sbt::click(s->ctl("lblclose")));
@@ -217,10 +255,22 @@ void takeEntry(const MenuLevel& m, int k, const Entry& e) {
 
 TEST_P(EveryScreen, OpensFromItsMenuTakesEveryButtonAndClosesBackToTheMenu) {
     const int level = GetParam();
+    const QString dir = qEnvironmentVariable("SB_SHOT_DIR");
+    QFile file(dir + QString("/cues-level%1.tsv").arg(level));
+    QTextStream out(&file);
+    struct Written { ~Written() { if (cueFile) rt::setClockForTests({}); cueFile = nullptr; } } written;
+    if (!dir.isEmpty() && QDir().mkpath(dir) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        cueFile = &out;
+        rt::setClockForTests(sbt::shotMoment());
+    }
     for (int k = 0; k < 12; ++k) {
         const Entry& e = kMenus[level - 1][k];
         if (!e.screen) continue; // prints from the menu itself
         SCOPED_TRACE(e.screen);
+        if (cueFile) {
+            M().resetForTests();
+            Random::seed(1);
+        }
         takeEntry(menuLevel(level), k, e);
         for (Screen* s : frame().screens()) s->unload();
         closeAllPreviews();

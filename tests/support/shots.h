@@ -7,7 +7,7 @@
 // with 1 (a test may seed again with its own number) and the program's clock
 // held at 5 March 2024, 10:15. So two runs can be compared file by file:
 //
-//   SB_SHOT_DIR=/tmp/before ./sbtests --gtest_filter='*Shots*:StructureDump.*'
+//   SB_SHOT_DIR=/tmp/before ./sbtests --gtest_filter='*Shots*:StructureDump.*:Levels/EveryScreen.*'
 //   (the same on the changed tree into /tmp/after)
 //   scripts/compare-shots.sh /tmp/before /tmp/after
 //
