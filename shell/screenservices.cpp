@@ -4,25 +4,9 @@
 #include "platform/frame.h"
 
 #include <QLineEdit>
-#include <QSet>
 #include <QTimer>
 
 namespace sb {
-
-bool minimizesSilently(const QString& screenName) {
-    static const QSet<QString> silent = {
-        "anumform",       "balanceform",    "comparenumform", "currencyform",     "decimalform",
-        "fractionform",   "graphform",      "hgraphform",     "hsubtractfrm",     "identifynum",
-        "makefractionform", "mnumform",     "msubtractfrm",   "multiplytimeform", "oddevenform",
-        "picksubform",    "picmultiply",    "pictographform", "readform",         "roundnumform",
-        "seriesform",     "sortshapeform",  "sortshapeform2", "sortshapeform3",   "subthingform",
-        "subtractfrm",    "subtracttimeform"};
-    return silent.contains(screenName.toLower());
-}
-
-void attachFrameButtons(Screen* s, const QString& helpTitle) {
-    attachFrameButtons(s, helpTitle, minimizesSilently(s->screenName()));
-}
 
 void attachFrameButtons(Screen* s, const QString& helpTitle, bool silent) {
     s->onClick("lblclose", [s] {

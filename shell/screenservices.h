@@ -24,10 +24,7 @@ constexpr ControlSpec kCloseButton{.kind = Kind::Label, .name = "lblclose", .lef
 // Close: "\Pickup_Coin.wav" and unload. Minimise: the same cue (none on the
 // screens that minimise silently) and minimise the frame. Help: "\wave\print.wav"
 // and the help screen with the screen's help title (no help button: empty title).
-void attachFrameButtons(Screen* s, const QString& helpTitle);
-void attachFrameButtons(Screen* s, const QString& helpTitle, bool silentMinimize);
-// The screens whose minimise button plays no cue.
-bool minimizesSilently(const QString& screenName);
+void attachFrameButtons(Screen* s, const QString& helpTitle, bool silentMinimize = false);
 
 // Digit entry boxes: every key and every mouse press plays "\wave\fac3s1.wav";
 // only 0-9 and Backspace get through (and "." for the DigitsAndPoint kind).

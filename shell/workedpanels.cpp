@@ -1,7 +1,6 @@
 #include "shell/workedpanels.h"
 
 #include "platform/cues.h"
-#include "shell/facility.h"
 
 #include <unordered_set>
 #include <string>
@@ -54,42 +53,6 @@ ControlSpec ruleLine(int width) {
     return {.kind = Kind::Label, .name = "lblrule", .left = 300, .top = 10200, .width = width, .height = 255,
             .caption = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.", .font = {"Verdana", 8.25, true},
             .fore = kDarkRed, .visible = false, .align = AlignCenter};
-}
-
-void addPrintPanel(std::vector<ControlSpec>& c, const PrintPanelDesign& p) {
-    facility::addPanelRows(c, {.look = p.withSame ? facility::PanelLook::Option : facility::PanelLook::OptionOnScreen,
-                               .left = p.left,
-                               .top = p.top,
-                               .exercise = p.exerciseName,
-                               .solutionCaption = p.solutionCaption,
-                               .band = p.band,
-                               .closeHeight = p.closeHeight});
-}
-
-void addOnScreenPrintPanel(std::vector<ControlSpec>& c, int left, int top) {
-    facility::addPanelRows(c, {.look = facility::PanelLook::OnScreen, .left = left, .top = top, .band = "Shape2"});
-}
-
-void showPrintPanel(Screen* s) {
-    Ctl p = s->ctl("picpoption");
-    p.setHeight(2430);
-    p.setVisible(true);
-    p.bringToFront();
-}
-
-void hidePrintPanel(Screen* s) { s->ctl("picpoption").setVisible(false); }
-
-void wirePrintPanel(Screen* s, std::function<void(bool solution)> print, const char* exerciseName) {
-    s->onClick("lblprint", [s] {
-        PlayCue("\\wave\\print.wav");
-        showPrintPanel(s);
-    });
-    s->onClick("lclose", [s] {
-        PlayCue("\\wave\\print.wav");
-        hidePrintPanel(s);
-    });
-    s->onClick(exerciseName, std::function<void()>([s, print] { print(false); }));
-    s->onClick("lblsolution", std::function<void()>([print] { print(true); }));
 }
 
 void openMyProblemPanel(Screen* s, const MyProblemDesign& m) {

@@ -1,17 +1,15 @@
 #pragma once
 // The panels that the screens with a worked problem share: the My Problem
-// panel `picproblem` (digit boxes, a sign, a solve bar and a hide mark), the
-// rule line `lblrule` that refuses an entry, and the print panel `picpoption`
-// with NEW, SAME, EXERCISE and the solution print. A screen puts their rows
+// panel `picproblem` (digit boxes, a sign, a solve bar and a hide mark) and
+// the rule line `lblrule` that refuses an entry. A screen puts their rows
 // into its control table and calls the small behaviours below from its
-// handlers.
+// handlers. (The print panel is the facility screen's: shell/facility.h.)
 #include "platform/control.h"
 #include "platform/screen.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 namespace sb::worked {
@@ -54,27 +52,6 @@ struct MyProblemDesign {
 void addMyProblemPanel(std::vector<ControlSpec>& rows, const MyProblemDesign& m);
 // lblrule at the foot of the screen, hidden, with the blank-box message.
 ControlSpec ruleLine(int width = 14010);
-
-struct PrintPanelDesign {
-    int left = 6120, top = 4080;
-    const char* band = "shpstrip";            // the white band behind NEW and SAME
-    const char* solutionCaption = "ANSWER SHEET";
-    int closeHeight = 375;                    // lclose
-    const char* exerciseName = "lblexam";     // "lblexercise" on the drills
-    bool withSame = true;                     // without SAME, NEW reads "ON SCREEN"
-};
-// picpoption (hidden) with lclose, optnew, optsame, the exercise button and lblsolution.
-void addPrintPanel(std::vector<ControlSpec>& rows, const PrintPanelDesign& p = {});
-
-// The panel of the screens that print what is on screen: one option "ON
-// SCREEN" (optnew), lblexercise, lblsolution (disabled) and lclose.
-void addOnScreenPrintPanel(std::vector<ControlSpec>& rows, int left, int top);
-
-void showPrintPanel(Screen* s); // 2430 high, shown on top
-void hidePrintPanel(Screen* s);
-// lblprint and lclose with "\wave\print.wav" open and hide the panel; the
-// exercise button prints print(false), lblsolution print(true).
-void wirePrintPanel(Screen* s, std::function<void(bool solution)> print, const char* exerciseName = "lblexercise");
 
 // "\wave\fac3s1.wav", the panel shown on top, every box emptied, the focus in the first.
 void openMyProblemPanel(Screen* s, const MyProblemDesign& m);

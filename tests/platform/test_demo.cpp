@@ -49,7 +49,7 @@ public:
         ctl("lblque").setCaption(QString("%1 + %2 = ").arg(a).arg(b));
         showMark(ctl("imgmark"), Mark::Empty);
         attachDigitBox(this, "txtans");
-        attachFrameButtons(this, "HOW TO DO ADDITION-E");
+        attachFrameButtons(this, "HOW TO DO ADDITION-E", false);
         on("txtans", Ev::Change, [this](EvArgs&) {
             const QString t = ctl("txtans").text();
             showMark(ctl("imgmark"), t.isEmpty() ? Mark::Empty : rt::Val(t) == a + b ? Mark::Right : Mark::Wrong);

@@ -90,7 +90,7 @@ public:
         for (const char* n : {"lbldbl", "cmdgo", "cmddbl"}) onClick(n, [this, n] { log << QString(n) + ":click"; });
         for (const char* n : {"lbldbl", "cmddbl"})
             on(n, Ev::DblClick, [this, n](EvArgs&) { log << QString(n) + ":dbl"; });
-        attachFrameButtons(this, "LEARN NUMBERS");
+        attachFrameButtons(this, "LEARN NUMBERS", false);
     }
 };
 SB_REGISTER_SCREEN("demoform", DemoScreen)

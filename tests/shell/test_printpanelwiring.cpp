@@ -1,5 +1,5 @@
-// The screens that share one print-panel wiring: the print button and the
-// close mark both sound "\wave\print.wav"; EXERCISE and then SOLUTION print.
+// The screens whose print panel opens and closes with "\wave\print.wav" at
+// its full height: EXERCISE and then SOLUTION print.
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
