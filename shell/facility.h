@@ -54,6 +54,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -372,6 +374,22 @@ private:
     const Design& d_;
     std::vector<int> chosen_; // per group, for the groups without flags
 };
+
+// A variant's design and its own tables, for the families whose screens are
+// one design configured by a table of variants: made once per variant, kept
+// for the run (a design must outlive its screens).
+struct VariantParts {
+    Design design;
+    std::vector<ControlSpec> controls;
+    std::vector<ArtItem> art;
+};
+template <class Variant, class Make>
+const VariantParts& keptParts(const Variant& v, Make make) {
+    static std::map<const Variant*, std::unique_ptr<VariantParts>> kept;
+    auto& p = kept[&v];
+    if (!p) p = std::make_unique<VariantParts>(make(v));
+    return *p;
+}
 
 // The designs of the registered facility screens, by screen name.
 using DesignSource = const Design& (*)();

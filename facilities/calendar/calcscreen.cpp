@@ -129,17 +129,8 @@ Design design(const CalcVariant& v) {
     };
 }
 
-struct Parts {
-    Design design;
-    std::vector<ControlSpec> controls;
-    std::vector<ArtItem> art;
-};
-
-const Parts& partsOf(const CalcVariant& v) {
-    static std::map<const CalcVariant*, std::unique_ptr<Parts>> kept;
-    auto& p = kept[&v];
-    if (!p) p = std::make_unique<Parts>(Parts{design(v), controls(v), art(v)});
-    return *p;
+const VariantParts& partsOf(const CalcVariant& v) {
+    return keptParts(v, [](const CalcVariant& c) { return VariantParts{design(c), controls(c), art(c)}; });
 }
 
 } // namespace

@@ -133,12 +133,7 @@ Design designOf(const MatchVariant& v) {
     return d;
 }
 
-// A variant's design and tables, made once for the run.
-struct Parts {
-    Design design;
-    std::vector<ControlSpec> controls;
-    std::vector<ArtItem> art;
-};
+using Parts = VariantParts;
 template <const MatchVariant& V>
 const Parts& partsOf() {
     static const Parts p{designOf(V), ownControls(V), ownArt(V)};

@@ -104,12 +104,7 @@ Design designOf(const SortVariant& v) {
     };
 }
 
-// A variant's design and tables, made once for the run.
-struct Parts {
-    Design design;
-    std::vector<ControlSpec> controls;
-    std::vector<ArtItem> art;
-};
+using Parts = VariantParts;
 template <const SortVariant& V>
 const Parts& partsOf() {
     static const Parts p{designOf(V), ownControls(V), ownArt(V)};

@@ -101,17 +101,8 @@ Design designFor(const DrillVariant& v) {
     };
 }
 
-struct DrillParts {
-    Design design;
-    std::vector<ControlSpec> controls;
-    std::vector<ArtItem> art;
-};
-
-const DrillParts& partsOf(const DrillVariant& v) {
-    static std::map<const DrillVariant*, std::unique_ptr<DrillParts>> kept;
-    auto& p = kept[&v];
-    if (!p) p = std::make_unique<DrillParts>(DrillParts{designFor(v), ownControls(v), ownArt(v)});
-    return *p;
+const VariantParts& partsOf(const DrillVariant& v) {
+    return keptParts(v, [](const DrillVariant& d) { return VariantParts{designFor(d), ownControls(d), ownArt(d)}; });
 }
 
 } // namespace

@@ -133,17 +133,8 @@ Design makeDesign(const TableVariant& v) {
     };
 }
 
-struct Parts {
-    Design design;
-    std::vector<ControlSpec> controls;
-    std::vector<ArtItem> art;
-};
-
-const Parts& partsOf(const TableVariant& v) {
-    static std::map<const TableVariant*, std::unique_ptr<Parts>> kept;
-    auto& p = kept[&v];
-    if (!p) p = std::make_unique<Parts>(Parts{makeDesign(v), makeControls(v), makeArt(v)});
-    return *p;
+const VariantParts& partsOf(const TableVariant& v) {
+    return keptParts(v, [](const TableVariant& t) { return VariantParts{makeDesign(t), makeControls(t), makeArt(t)}; });
 }
 
 QString numberPicture(int n) { return QString("/number/%1.jpg").arg(n); }
