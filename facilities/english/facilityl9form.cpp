@@ -7,7 +7,7 @@
 #include "platform/cues.h"
 #include "platform/twips.h"
 #include "shell/menus.h"
-#include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 
 #include <QPainter>
 
@@ -122,7 +122,7 @@ void facilityl9form::entryClicked(int k) {
     } else if (k == 10) {
         pictureWorksheet(WordPictures).show();
     } else if (k >= 6 && k <= 11) {
-        M().value[1] = worksheet[k];
+        state::Worksheet().chosen = worksheet[k];
         Ctl panel = ctl("picbonus");
         panel.setHeight(kPanelH);
         panel.setVisible(true);
@@ -133,7 +133,7 @@ void facilityl9form::entryClicked(int k) {
 void facilityl9form::printPanelWorksheet(int level) {
     PlayCue("\\wave\\print.wav");
     ctl("picbonus").setVisible(false);
-    if (std::optional<Report> r = panelWorksheet(M().value[1], level, sentences[std::size_t(level - 1)]))
+    if (std::optional<Report> r = panelWorksheet(state::Worksheet().chosen, level, sentences[std::size_t(level - 1)]))
         r->show();
 }
 

@@ -158,7 +158,7 @@ protected:
 
     void procrefresh() {
         ModuleState& m = M();
-        m.value[1] = 1;
+        state::CoinBoxes().nextBox = 1;
         m.coinsum = m.targetamount = m.coinworth = 0;
         collected_ = Decimal();
         m.centtext.clear();
@@ -188,7 +188,8 @@ protected:
         collected_ = collected_ + stripWorth(i);
         m.coinworth = stripWorth(i).toDouble();
         m.coinsum = collected_.toDouble();
-        if (m.value[1] >= 1 && m.value[1] <= kBoxes) ctl("icur", m.value[1]).setPicture(ctl("iget", i).tag());
+        if (const int box = state::CoinBoxes().nextBox; box >= 1 && box <= kBoxes)
+            ctl("icur", box).setPicture(ctl("iget", i).tag());
         if (i <= 4) m.centtext = (stripWorth(i) * Decimal::fromInt(100)).toString();
         Ctl sum = ctl("lblsum");
         if (m.sumstage == 1) {
@@ -203,7 +204,7 @@ protected:
         ctl("txtans").setText(collected_.toString());
         ctl("txtans1").setText(target.toString());
         showMark(ctl("ians"), ctl("txtans").text() == ctl("txtans1").text() ? Mark::Right : Mark::Wrong);
-        if (m.value[1] < 1'000'000) m.value[1] += 1;
+        if (state::CoinBoxes b; b.nextBox < 1'000'000) b.nextBox += 1;
     }
 
 private:
