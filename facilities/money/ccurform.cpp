@@ -1,6 +1,7 @@
 // "COUNT CURRENCY": coins and notes drawn for the level, sorted smallest
 // first; each click counts a picture into the denomination table, and the
 // child types the total as dollars and cents.
+#include "facilities/money/moneylevels.h"
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
@@ -29,9 +30,8 @@ struct TableBlock {
 };
 constexpr TableBlock kBlocks[3] = {{0, 2, 360, 1680, 2280}, {3, 6, 3460, 4670, 5270}, {7, 9, 6520, 7720, 8330}};
 constexpr int kRowTops[4] = {8235, 8685, 9120, 9555};
-constexpr int kLevelLefts[3] = {5160, 6960, 8760};
-constexpr int kMarkerLefts[3] = {4950, 6750, 8520};
-const char* const kLevelNames[3] = {"optnum1", "optnum2", "optnum3"};
+const LevelRow kLevels{{"optnum1", "optnum2", "optnum3"}, {5160, 6960, 8760}, 2520, {4950, 6750, 8520}, 2670,
+                       PanelStep::HideNoSolution};
 const char* const kCoinOptions[3] = {"opcoin1", "opcoin2", "opcoin3"};
 const char* const kCoinCaptions[3] = {"5 Coins / Bills", "8 Coins / Bills", "12 Coins / Bills"};
 
@@ -100,16 +100,7 @@ std::vector<ArtItem> composeArt() {
 
 const Design& screenDesign() {
     static const Design d = [] {
-        Levels levels{.marker = markerShape("Shape4", {kMarkerLefts[0], 2670, 120, 120}, 0x0000C0, 0x000080,
-                                            ShapeKind::Circle),
-                      .flags = {1, 3},
-                      .panel = PanelStep::HideNoSolution,
-                      .card = {.look = CardLook::Money, .captions = {"EASY", "MEDIUM", "HARD"}}};
-        for (int k = 0; k < 3; ++k) {
-            levels.buttons.push_back(levelButton(kLevelNames[k], {kLevelLefts[k], 2520, 1455, 375},
-                                                 levels.card.captions[std::size_t(k)]));
-            levels.markerAt.push_back({kMarkerLefts[k], 2670});
-        }
+        const Levels levels = moneyLevels(kLevels);
         return Design{
             .name = "ccurform",
             .heading = {.look = kMoneyLook.withStrip({12750, 2340, 1620, 735}), .title = "COUNT CURRENCY",

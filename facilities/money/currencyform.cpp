@@ -1,6 +1,7 @@
 // "COLLECT CURRENCY": an amount to make up from the strip of coins and notes;
 // each click puts the piece into the next of sixty boxes, extends the sum line
 // and marks whether the sum equals the amount.
+#include "facilities/money/moneylevels.h"
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
@@ -21,9 +22,7 @@ constexpr std::int64_t kGrey = 8421504;
 constexpr std::int64_t kWhite = 16777215;
 constexpr int kBoxes = 60;
 constexpr int kStripLefts[kStripPieces] = {480, 1710, 2940, 4185, 5400, 6660, 7905, 9150, 10395, 11655, 12915};
-constexpr int kLevelLefts[3] = {5040, 6720, 8520};
-constexpr int kMarkerLefts[3] = {4830, 6600, 8400};
-const char* const kLevelNames[3] = {"opt2", "opt3", "opt4"};
+const LevelRow kLevels{{"opt2", "opt3", "opt4"}, {5040, 6720, 8520}, 2500, {4830, 6600, 8400}, 2610, PanelStep::Reset};
 const char* const kFrames[kStripPieces] = {"sp1", "sp2", "sp3", "sp4", "sp5", "sp6", "sp7", "sp8", "sp9", "sp10", "sp11"};
 
 std::vector<ControlSpec> composeControls() {
@@ -73,16 +72,7 @@ std::vector<ArtItem> composeArt() {
 
 const Design& screenDesign() {
     static const Design d = [] {
-        Levels levels{.marker = markerShape("Shape4", {kMarkerLefts[0], 2610, 120, 120}, 0x0000C0, 0x000080,
-                                            ShapeKind::Circle),
-                      .flags = {1, 3},
-                      .panel = PanelStep::Reset,
-                      .card = {.look = CardLook::Money, .captions = {"EASY", "MEDIUM", "HARD"}}};
-        for (int k = 0; k < 3; ++k) {
-            levels.buttons.push_back(levelButton(kLevelNames[k], {kLevelLefts[k], 2500, 1455, 375},
-                                                 levels.card.captions[std::size_t(k)]));
-            levels.markerAt.push_back({kMarkerLefts[k], 2610});
-        }
+        const Levels levels = moneyLevels(kLevels);
         return Design{
             .name = "currencyform",
             .heading = {.look = kMoneyLook.withStrip({13230, 2340, 1200, 735}), .title = "COLLECT CURRENCY",
