@@ -3,7 +3,7 @@
 #include "facilities/numbers/numberwords.h"
 #include "platform/random.h"
 #include "platform/recordset.h"
-#include "shell/modulestate.h"
+#include "shell/moduleviews.h"
 
 namespace sb::numbers {
 
@@ -304,9 +304,9 @@ Report linkNumbersExercise(int range, bool drawNew) {
     if (drawNew) {
         const std::vector<int> words = shuffled(10);
         for (int k = 1; k <= 10; ++k)
-            M().textval[std::size_t(k)] = numberName(base + words[std::size_t(k)], kSpelledName);
+            state::SheetTexts::numberName(k) = numberName(base + words[std::size_t(k)], kSpelledName);
     }
-    for (int k = 1; k <= 10; ++k) rs.setField(field(10 + k), M().textval[std::size_t(k)]);
+    for (int k = 1; k <= 10; ++k) rs.setField(field(10 + k), state::SheetTexts::numberName(k));
     Report r(linkNumbersLayout());
     bind(r, rs, "L", 10);
     for (int k = 1; k <= 10; ++k) r.control("Section1", "R" + num(k)).setDataField(field(10 + k));
