@@ -383,12 +383,18 @@ struct VariantParts {
     std::vector<ControlSpec> controls;
     std::vector<ArtItem> art;
 };
+// What make() gives, made once per key and kept for the run (each call site
+// keeps its own).
+template <class T, class Key, class Make>
+const T& keptOnce(const Key& key, Make make) {
+    static std::map<Key, std::unique_ptr<T>> kept;
+    auto& p = kept[key];
+    if (!p) p = std::make_unique<T>(make());
+    return *p;
+}
 template <class Variant, class Make>
 const VariantParts& keptParts(const Variant& v, Make make) {
-    static std::map<const Variant*, std::unique_ptr<VariantParts>> kept;
-    auto& p = kept[&v];
-    if (!p) p = std::make_unique<VariantParts>(make(v));
-    return *p;
+    return keptOnce<VariantParts>(&v, [&] { return make(v); });
 }
 
 // The designs of the registered facility screens, by screen name.

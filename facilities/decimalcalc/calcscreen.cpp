@@ -84,12 +84,8 @@ struct Composed {
     std::vector<ControlSpec> controls;
 };
 
-const Composed& composed(const CalcVariant& v) {
-    static std::map<QString, std::unique_ptr<Composed>> kept;
-    auto& c = kept[QString::fromUtf8(v.name)];
-    if (c) return *c;
-    c = std::make_unique<Composed>(Composed{v, {}, composeControls(v)});
-    c->design = Design{
+Design designOf(const CalcVariant& v) {
+    return Design{
         .name = v.name,
         .width = 14685,
         .screenAccent = v.accent,
@@ -102,7 +98,11 @@ const Composed& composed(const CalcVariant& v) {
                                               .solutionCaption = "ANSWER SHEET"}
                                  : PrintPanel{.direct = true},
     };
-    return *c;
+}
+
+// Kept by name: a screen may hand its variant as a temporary.
+const Composed& composed(const CalcVariant& v) {
+    return keptOnce<Composed>(QString::fromUtf8(v.name), [&] { return Composed{v, designOf(v), composeControls(v)}; });
 }
 
 } // namespace

@@ -26,13 +26,8 @@ struct Composed {
     std::vector<ControlSpec> controls;
 };
 
-const Composed& composed(const WordDesign& d) {
-    static std::map<QString, std::unique_ptr<Composed>> kept;
-    auto& c = kept[QString::fromUtf8(d.name)];
-    if (c) return *c;
-    c = std::make_unique<Composed>();
-    c->word = d;
-    c->design = Design{
+Design designOf(const WordDesign& d) {
+    return Design{
         .name = d.name,
         .screenAccent = d.accent,
         .caption = d.caption,
@@ -46,13 +41,21 @@ const Composed& composed(const WordDesign& d) {
         .print = {.look = PanelLook::OnScreen, .left = d.printLeft, .top = d.printTop, .band = "Shape2"},
         .starFlag = state::kTipflag,
     };
-    auto& rows = c->controls;
+}
+
+std::vector<ControlSpec> ownControls(const WordDesign& d) {
+    std::vector<ControlSpec> rows;
     rows.push_back({.kind = Kind::Label, .name = "lbltip", .left = 120, .top = 1920, .width = 14175, .height = 255,
                     .caption = kInstruction, .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
     rows.insert(rows.end(), d.controls.begin(), d.controls.end());
     rows.push_back(slot(Part::Tools));
     rows.push_back(slot(Part::Panel));
-    return *c;
+    return rows;
+}
+
+// Kept by name: a screen may hand its design as a temporary.
+const Composed& composed(const WordDesign& d) {
+    return keptOnce<Composed>(QString::fromUtf8(d.name), [&] { return Composed{d, designOf(d), ownControls(d)}; });
 }
 } // namespace
 
