@@ -511,6 +511,8 @@ void Screen::focusLeft(QWidget* w) {
 }
 
 bool Screen::handleKey(QWidget* w, QKeyEvent* e, bool press) {
+    if (keySeen_.is(e)) return false; // on its way out from a control inside this one
+    keySeen_ = {e, e->type(), e->key(), e->timestamp()};
     Ctl c(w);
     EvArgs a;
     a.keyCode = keyCodeOf(e);
@@ -743,7 +745,14 @@ void Screen::mouseReleaseEvent(QMouseEvent* e) {
     fireForm(Ev::Click, c);
 }
 
+// A key a control lets through travels on to the controls around it and to
+// the screen; its events were raised where it was first seen.
+bool Screen::KeySeen::is(const QKeyEvent* e) const {
+    return e == event && e->type() == type && e->key() == key && e->timestamp() == time;
+}
+
 void Screen::keyPressEvent(QKeyEvent* e) {
+    if (std::exchange(keySeen_, {}).is(e)) return;
     EvArgs a;
     a.keyCode = keyCodeOf(e);
     a.shift = shiftOf(e->modifiers());
@@ -756,7 +765,7 @@ void Screen::keyPressEvent(QKeyEvent* e) {
 }
 
 void Screen::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat()) return;
+    if (std::exchange(keySeen_, {}).is(e) || e->isAutoRepeat()) return;
     EvArgs a;
     a.keyCode = keyCodeOf(e);
     a.shift = shiftOf(e->modifiers());

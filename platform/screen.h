@@ -173,6 +173,13 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
+    struct KeySeen {
+        const QKeyEvent* event = nullptr;
+        int type = 0, key = 0;
+        unsigned long long time = 0;
+        bool is(const QKeyEvent* e) const;
+    };
+    KeySeen keySeen_; // the key event a control raised last
     // The background, picture and art items, drawn once per look and kept.
     QPixmap artLayer();
     void paintArt(QPainter& p) const;

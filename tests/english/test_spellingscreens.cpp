@@ -131,6 +131,11 @@ TEST_F(Spelling, ComputerKeysTypeLettersOnlyAndLetterKeysPlayNoCue) {
     EXPECT_EQ(answer(), "CAT");
     sbt::paste(s->ctl("Text1"), "DOG", sbt::Paste::ShiftInsert);
     EXPECT_EQ(answer(), "CAT"); // what lands in the holder is never read
+    // Tab can leave the focus on a case button or the assistance box, which
+    // take no letters: a key still gives its letter once.
+    sbt::key(s->ctl("opcap"), Qt::Key_S);
+    EXPECT_EQ(answer(), "CATS");
+    sbt::click(s->ctl("lblaero"));
     sbt::click(s->ctl("lblaero"));
     sbt::click(s->ctl("lblaero"));
     // Small letters: the letter goes in small, the voice says the capital.
