@@ -140,8 +140,13 @@ DecimalNumber openingDecimal(Draws& draws) {
 }
 
 DecimalNumber drawDecimal(Draws& draws, bool hundreds) {
-    DecimalNumber n;
-    n.wholepart = hundreds ? nearest(900 * uniform(draws) + 100) : nearest(90 * uniform(draws) + 10);
+    // The rounding can reach 100 (or 1000), a digit more than the level
+    // names: such a whole part is drawn again.
+    const int limit = hundreds ? 1000 : 100;
+    DecimalNumber n{limit, 0};
+    for (int tries = 0; tries < 100 && n.wholepart >= limit; ++tries)
+        n.wholepart = hundreds ? nearest(900 * uniform(draws) + 100) : nearest(90 * uniform(draws) + 10);
+    n.wholepart = std::min(n.wholepart, limit - 1);
     n.decimalpart = drawDecimals(draws);
     return n;
 }

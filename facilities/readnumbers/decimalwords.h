@@ -30,7 +30,7 @@ struct DecimalNumber {
 };
 // The opening number: whole part 1 to 99.
 DecimalNumber openingDecimal(Draws& draws);
-// A new number of the level: tens (10 to 100) or hundreds (100 to 1000).
+// A new number of the level: tens (10 to 99) or hundreds (100 to 999).
 DecimalNumber drawDecimal(Draws& draws, bool hundreds);
 // A sheet number: tens (10 to 91) or hundreds (100 to 901), decimals 10 to 91.
 DecimalNumber drawSheetDecimal(Draws& draws, bool hundreds);

@@ -210,13 +210,13 @@ TEST(ReadNumberWords, DrawsStayInTheirRanges) {
     EXPECT_EQ(keptBigNumber(12, bigNumberTry(12, 0.999999, 59)), "999999999999");
     EXPECT_EQ(keptBigNumber(3, bigNumberTry(3, 0.99, 59)), "999");
     EXPECT_EQ(bigNumberTry(10, 0.5, 0), 6499999999); // beyond 32 bits, exact
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         const DecimalNumber o = openingDecimal(draws);
         EXPECT_TRUE(o.wholepart >= 1 && o.wholepart <= 99);
         EXPECT_TRUE(o.decimalpart >= 10 && o.decimalpart <= 99) << o.decimalpart;
         const DecimalNumber t = drawDecimal(draws, false), h = drawDecimal(draws, true);
-        EXPECT_TRUE(t.wholepart >= 10 && t.wholepart <= 100);
-        EXPECT_TRUE(h.wholepart >= 100 && h.wholepart <= 1000);
+        EXPECT_TRUE(t.wholepart >= 10 && t.wholepart <= 99) << t.wholepart; // two digits on TENS
+        EXPECT_TRUE(h.wholepart >= 100 && h.wholepart <= 999) << h.wholepart; // three on HUNDREDS
         EXPECT_TRUE(h.decimalpart >= 10 && h.decimalpart <= 99);
         const DecimalNumber s = drawSheetDecimal(draws, true);
         EXPECT_TRUE(s.wholepart >= 100 && s.wholepart <= 901 && s.decimalpart >= 10 && s.decimalpart <= 91);
