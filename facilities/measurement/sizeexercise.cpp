@@ -86,8 +86,7 @@ Composed compose(const SizeVariant& v) {
              .caption = v.caption,
              .heading = {.look = kWordLook, .title = v.caption, .accent = v.accent},
              .frame = {.helpTitle = v.caption},
-             .tools = tools,
-             .starFlag = state::kTipflag}};
+             .tools = tools}};
 }
 
 // Kept by the variant's address: a variant, like a design, lives for the run.
@@ -125,6 +124,7 @@ void SizeExerciseScreen::bind() {
 }
 
 void SizeExerciseScreen::newSet() {
+    starred_.assign(v_.questions.size(), false);
     for (const SizeQuestion& q : v_.questions) showMark(ctl(q.mark), Mark::Empty);
     for (const EquationLine& line : v_.lines)
         for (const LinePiece& p : line.pieces)
@@ -159,7 +159,8 @@ QStringList SizeExerciseScreen::sizesOf(const SizeQuestion& q) const {
 }
 
 void SizeExerciseScreen::check(const SizeQuestion& q) {
-    if (state::kTipflag.ref() == 1) return;
+    const std::size_t k = std::size_t(&q - v_.questions.data());
+    if (k < starred_.size() && starred_[k]) return;
     const SizeMark m = checkSizeAnswer(ctl(q.answerBox).text(), sizeAnswer(q, sizesOf(q)), q.decimal);
     showMark(ctl(q.mark), m == SizeMark::Empty ? Mark::Empty : m == SizeMark::Right ? Mark::Right : Mark::Wrong);
 }
@@ -167,8 +168,10 @@ void SizeExerciseScreen::check(const SizeQuestion& q) {
 void SizeExerciseScreen::starToolClicked(int k) {
     if (k < 0 || std::size_t(k) >= v_.questions.size()) return;
     const SizeQuestion& q = v_.questions[std::size_t(k)];
+    starred_[std::size_t(k)] = true;
     for (const auto& [box, source] : q.fills) ctl(box).setText(ctl(source).caption());
     ctl(q.answerBox).setText(sizeAnswer(q, sizesOf(q)).toString());
+    showMark(ctl(q.mark), Mark::Empty); // the star's answer is no answer of the child's
 }
 
 } // namespace sb::measurement

@@ -60,7 +60,7 @@ const SizeVariant& shapeSizeVariant();
 const SizeVariant& circleSizeVariant();
 
 // The shared parts of a variant's screen: each question's star and the
-// new-set refresh are its tools, tipflag its star flag. Made once per variant.
+// new-set refresh are its tools. Made once per variant.
 const facility::Design& sizeDesign(const SizeVariant& v);
 
 class SizeExerciseScreen : public facility::FacilityScreen {
@@ -78,6 +78,7 @@ private:
     void check(const SizeQuestion& q);
     QStringList sizesOf(const SizeQuestion& q) const;
     const SizeVariant& v_;
+    std::vector<bool> starred_; // the questions a star answered: they mark no more until a new set
 };
 
 } // namespace sb::measurement

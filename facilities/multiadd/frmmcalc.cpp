@@ -331,7 +331,7 @@ void FrmMCalc::bind() {
 }
 
 void FrmMCalc::start() {
-    m_checking = true;
+    m_starred.fill(false);
     drawAll();
     ctl("q1t1").setFocus();
 }
@@ -351,7 +351,7 @@ void FrmMCalc::setQuestion(int q, const std::vector<int>& operands) {
 }
 
 void FrmMCalc::newProblems() {
-    m_checking = true;
+    m_starred.fill(false);
     for (int q = 1; q <= 8; ++q)
         for (const char* box : questionControls(q).boxes) ctl(box).setText("");
     for (int q = 1; q <= 8; ++q) ctl(questionControls(q).answer).setText("");
@@ -361,12 +361,12 @@ void FrmMCalc::newProblems() {
 }
 
 void FrmMCalc::levelChosen(int, int) {
-    m_checking = true;
+    m_starred.fill(false);
     newProblems();
 }
 
 void FrmMCalc::check(int q) {
-    if (!m_checking) return;
+    if (m_starred[std::size_t(q)]) return;
     const QString typed = ctl(questionControls(q).answer).text();
     const Mark m = typed.isEmpty() ? Mark::Empty
                    : answerMatches(typed, m_questions[std::size_t(q - 1)].answer) ? Mark::Right
@@ -376,7 +376,7 @@ void FrmMCalc::check(int q) {
 
 void FrmMCalc::star(int q) {
     PlayCue("\\wave\\icheck.wav");
-    m_checking = false;
+    m_starred[std::size_t(q)] = true;
     const BracketQuestion& w = m_questions[std::size_t(q - 1)];
     const QuestionControls& qc = questionControls(q);
     for (std::size_t i = 0; i < qc.boxes.size() && i < w.working.size(); ++i)

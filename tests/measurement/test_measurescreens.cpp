@@ -642,27 +642,29 @@ TEST_F(MeasureScreen, ShapeSizesAreCheckedAndFilledByTheStars) {
         EXPECT_TRUE(a < b + c && b < a + c && c < a + b) << a << " " << b << " " << c;
         EXPECT_EQ(c % 15, 0);
     }
-    // A star fills its line, sets no mark and stops the checks until a new set.
+    // A star fills its line and empties its mark; its question marks no more
+    // until a new set, while the others still mark what is typed.
     const int l = s->ctl("lblalength").caption().toInt(), h = s->ctl("lblaheight").caption().toInt();
     sbt::type(s->ctl("txtarea"), "1");
-    const QString before = s->ctl("ians1").picture();
     ASSERT_TRUE(sbt::click(s->ctl("iauto1")));
     EXPECT_EQ(s->ctl("txtalength").text(), QString::number(l));
     EXPECT_EQ(s->ctl("txtaheight").text(), QString::number(h));
     EXPECT_EQ(s->ctl("txtapara1").text(), QString::number(l));
     EXPECT_EQ(s->ctl("txtapara2").text(), QString::number(h));
     EXPECT_EQ(s->ctl("txtarea").text(), QString::number(l * h));
-    EXPECT_EQ(s->ctl("ians1").picture(), before);
-    EXPECT_EQ(M().tipflag, 1);
-    sbt::type(s->ctl("txtvolume"), "5");
-    EXPECT_EQ(s->ctl("ians4").picture(), "/que1.gif");
-    ASSERT_TRUE(sbt::click(s->ctl("iauto4")));
+    EXPECT_EQ(s->ctl("ians1").picture(), "/que1.gif");
+    sbt::type(s->ctl("txtarea"), "9");
+    EXPECT_EQ(s->ctl("ians1").picture(), "/que1.gif");
     const int v = s->ctl("lblvlen").caption().toInt() * s->ctl("lblvheight").caption().toInt() *
                   s->ctl("lblvdepth").caption().toInt();
+    sbt::type(s->ctl("txtvolume"), QString::number(v));
+    EXPECT_EQ(s->ctl("ians4").picture(), "/true1.gif");
+    sbt::type(s->ctl("txtvolume"), "1");
+    EXPECT_EQ(s->ctl("ians4").picture(), "/false1.gif");
+    ASSERT_TRUE(sbt::click(s->ctl("iauto4")));
     EXPECT_EQ(s->ctl("txtvolume").text(), QString::number(v));
     EXPECT_EQ(s->ctl("txtvpara3").text(), s->ctl("lblvdepth").caption());
     ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
-    EXPECT_EQ(M().tipflag, 0);
     EXPECT_EQ(s->ctl("txtvolume").text(), "");
     const int p = s->ctl("lbltlen1").caption().toInt() + s->ctl("lbltlen2").caption().toInt() +
                   s->ctl("lbltlen3").caption().toInt();
@@ -703,8 +705,8 @@ TEST_F(MeasureScreen, CircleSizesTakeADecimalCircumference) {
     EXPECT_EQ(s->ctl("ians4").picture(), "/que1.gif");
     ASSERT_TRUE(sbt::click(s->ctl("iauto3")));
     EXPECT_EQ(s->ctl("txtCircumference").text(), "94.2");
-    sbt::type(s->ctl("txtdiameter"), "7");
-    EXPECT_EQ(s->ctl("ians2").picture(), "/true1.gif");  // no checks after a star
+    sbt::type(s->ctl("txtdiameter"), "7"); // another question than the starred ones: still marked
+    EXPECT_EQ(s->ctl("ians2").picture(), "/false1.gif");
 }
 
 // Without any media the screens still open, answer and print.

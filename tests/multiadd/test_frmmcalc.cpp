@@ -21,7 +21,7 @@ protected:
 };
 } // namespace
 
-TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndStarsStopTheChecks) {
+TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndAStarQuietsOnlyItsQuestion) {
     s->setQuestion(4, {5, 1, 2, 0}); // 5 + [1X2] - 0 = 7
     EXPECT_EQ(c("q4l2").caption(), "[1X2]");
     sbt::type(c("q4a1"), "007");
@@ -42,8 +42,13 @@ TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndStarsStopTheChecks) {
     EXPECT_EQ(c("q1t1").text(), QString::number(q1.working[0]));
     EXPECT_EQ(c("q1a1").text(), QString::number(q1.answer));
     EXPECT_EQ(c("q1ans").picture(), "/que1.gif");
-    c("q4a1").setText("7");
-    EXPECT_EQ(c("q4ans").picture(), "/false1.gif"); // checks are off
+    // Only the starred question is quiet: the others still mark what is typed.
+    c("q1a1").setText(QString::number(q1.answer + 1));
+    EXPECT_EQ(c("q1ans").picture(), "/que1.gif");
+    c("q4a1").setText(QString::number(s->question(4).answer));
+    EXPECT_EQ(c("q4ans").picture(), "/true1.gif");
+    c("q4a1").setText(QString::number(s->question(4).answer + 1));
+    EXPECT_EQ(c("q4ans").picture(), "/false1.gif");
     // A level button draws anew with everything empty and the checks on.
     ASSERT_TRUE(sbt::click(c("opthard")));
     EXPECT_EQ(s->level(), 3);
