@@ -258,7 +258,8 @@ void FacilityScreen::Form_Load() {
     for (std::size_t g = 0; g < d_.levels.size(); ++g)
         if (d_.levels[g].initial > 0) setLevel(int(g), d_.levels[g].initial);
     if (panelHasChoice()) resetPanel();
-    d_.starFlag.lower();
+    d_.problemLock.lower();
+    forgetStarAnswers();
     start();
 }
 
@@ -275,14 +276,15 @@ void FacilityScreen::bindTools() {
         case Role::Refresh:
             onClick(t.row.name, [this, cue] {
                 play(cue);
-                d_.starFlag.lower();
+                d_.problemLock.lower();
+                forgetStarAnswers();
                 refreshClicked();
             });
             break;
         case Role::Star:
             onClick(t.row.name, [this, cue, k = starTool++] {
                 play(cue);
-                d_.starFlag.raise();
+                d_.problemLock.raise();
                 starToolClicked(k);
             });
             break;
@@ -387,8 +389,31 @@ void FacilityScreen::levelClicked(int group, int k) {
     play(std::size_t(k) <= l.cues.size() ? l.cues[std::size_t(k - 1)] : l.cue);
     setLevel(group, k);
     panelStep(l.panel);
+    forgetStarAnswers();
     levelChosen(group, k);
 }
+
+// ------------------------------------------------------------ the star
+
+void FacilityScreen::answerByStar(int question, const std::function<void()>& write,
+                                const std::function<void()>& judge) {
+    if (!starAnswered(question)) starred_.push_back(question);
+    const std::optional<int> outer = starWriting_;
+    starWriting_ = question;
+    if (write) write();
+    starWriting_ = outer;
+    if (judge) judge();
+}
+
+bool FacilityScreen::starWriting(int question) const {
+    return starWriting_ && (question == kAnyQuestion || *starWriting_ == question);
+}
+
+bool FacilityScreen::starAnswered(int question) const {
+    return std::find(starred_.begin(), starred_.end(), question) != starred_.end();
+}
+
+void FacilityScreen::forgetStarAnswers() { starred_.clear(); }
 
 // ------------------------------------------------------------ print panel
 

@@ -25,12 +25,23 @@
 // bound; bind() (a screen's own on() for a control and event the piece bound
 // replaces the piece's: keep such overrides few and say why); each level
 // group takes its first choice (marker and flags, no cue), the panel is
-// reset, the star flag lowered; start().
+// reset, the star's answers forgotten; start().
+//
+// The star. A star answers its own question through answerByStar(q, write,
+// judge): while write() puts the answer into the question's boxes, that
+// question's marks wait (starWriting(q)); then judge() shows its mark, which
+// for the star's answer is right. No other question is quieted, and once the
+// child types into the starred question it marks what is typed again, so a
+// mark always follows what its box holds. Questions are the screen's own
+// numbers (a box, a row, a rod, a card; a question spanning several rows is
+// one number). starAnswered(q) tells which the star answered since the last
+// new problems (the refresh tool, a level, the load forget them).
 //
 // What the piece binds:
-//   level k of group g  cue, marker to its place, flags, panel step, levelChosen(g, k)
-//   refresh tool        cue, star flag lowered, refreshClicked()
-//   star tool k         cue, star flag raised, starToolClicked(k)
+//   level k of group g  cue, marker to its place, flags, panel step, the star's
+//                       answers forgotten, levelChosen(g, k)
+//   refresh tool        cue, the star's answers forgotten, refreshClicked()
+//   star tool k         cue, starToolClicked(k)
 //   print tool k        cue, the panel opened at its height on top, panelOpened(k);
 //                       with a direct panel: cue, directSheet() shown at once
 //   close mark          cue, the panel hidden
@@ -300,7 +311,9 @@ struct Design {
     std::vector<Tool> tools{};
     PrintPanel print{};
     std::vector<Levels> levels{};    // most screens have one group, some two
-    state::StarFlag starFlag{};      // lowered by the refresh tool, raised by the star
+    // A lock on the problem shown (not a mark's quiet: see answerByStar): lowered
+    // by the refresh tool, raised by the star.
+    state::StarFlag problemLock{};
     std::vector<const char*> absent{}; // controls the shared code names that this screen lacks
 };
 
@@ -339,6 +352,15 @@ public:
     void printExercise();     // the EXERCISE flow
     void printSolution();     // the SOLUTION flow
 
+    // The star's answer to question q (see the top of this file).
+    void answerByStar(int question, const std::function<void()>& write, const std::function<void()>& judge = {});
+    // True while the star writes question q; kAnyQuestion: any question.
+    static constexpr int kAnyQuestion = -1;
+    bool starWriting(int question = kAnyQuestion) const;
+    bool starAnswered(int question) const;
+    // New problems: no question is the star's any more.
+    void forgetStarAnswers();
+
 protected:
     virtual void prepare() {} // before anything is bound (pictures to decode early, a list's first entry)
     virtual void bind() {}    // the screen's own handlers
@@ -373,6 +395,8 @@ private:
 
     const Design& d_;
     std::vector<int> chosen_; // per group, for the groups without flags
+    std::vector<int> starred_; // the questions the star answered since the last new problems
+    std::optional<int> starWriting_; // the question the star is writing now
 };
 
 // A variant's design and its own tables, for the families whose screens are

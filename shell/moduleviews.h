@@ -47,8 +47,10 @@ struct Flags {
     }
 };
 
-// A flag of the value block that quiets marking while the answers the star
-// (or a lock) wrote stand. A value type, so that a design can name it.
+// A flag of the value block that locks the problem shown (the eggs as the
+// star laid them, a solved estimate). It never quiets a mark: the star's
+// answers are the facility screen's (answerByStar). A value type, so that a
+// design can name it.
 struct StarFlag {
     int slot = 0; // value[slot]; 0: the screen keeps its own flag
 
@@ -65,23 +67,10 @@ struct StarFlag {
         if (*this) ref() = 0;
     }
 };
-// tipflag (value12): tballform, addabacusform, pickaddnumform, subthingform,
-// addcakeform, the date calculations, the size exercises, buycalculateform
-// and the word-problem screens.
-inline constexpr StarFlag kTipflag{12};
-// value13: subabacusform, picksubform and the first group of subthingform;
-// value14: the second group of subthingform.
-inline constexpr StarFlag kAbacusStar{13};
-inline constexpr StarFlag kAbacusStar2{14};
-// value40: pickaddnumform (beside tipflag) and wexerciseform.
+// value40: pickaddnumform's eggs as the star laid them; wexerciseform's chosen item.
 inline constexpr StarFlag kCountStar{40};
-// value24: pictographform.
-inline constexpr StarFlag kPictoStar{24};
-// value1 as a lock on the problem shown: picmultiply, fractionform,
-// easymixcal and the estimation screens.
+// value1 as a lock on the problem shown: fractionform and the estimation screens.
 inline constexpr StarFlag kLockedProblem{1};
-// levelno (value11) as divnumform's solved flag.
-inline constexpr StarFlag kDivSolved{11};
 
 // A run of the value block value[first .. first + count - 1] that holds one
 // number per row, kind or question of one screen. A value type.
@@ -107,9 +96,6 @@ inline constexpr Numbers kKindCounts{1, 6};
 inline constexpr Numbers kPictoRows{1, 7};
 // The bar values of graphform and hgraphform (1..5).
 inline constexpr Numbers kBarValues{1, 5};
-// The shape on each of the 24 tiles of shapeform (it runs over solcount,
-// levelno, tipflag and digitmode, which shapeform does not use).
-inline constexpr Numbers kShapeIds{1, 24};
 // The question numbers of the four pairs of estimatemeasurementform.
 inline constexpr Numbers kEstimatePicks{1, 4};
 // The elephant and bear pairs of the abacus basket sheet: count, groups,
@@ -250,13 +236,5 @@ struct SheetTexts {
 struct OwnSeries {
     std::int32_t& typed = M().value[13];
 };
-
-// solcount (value10) as the star's flag: graphform and hgraphform.
-inline constexpr StarFlag kGraphStar{10};
-
-// solcount (value10) as the star's flag on the count-box screens: the star
-// wrote the counts, so the boxes judge no more (sortshapeform and its
-// siblings, the sort screens).
-inline constexpr StarFlag kCountsShown{10};
 
 } // namespace sb::state

@@ -17,7 +17,7 @@ const char* keep(const QString& s) {
     return store.back().constData();
 }
 
-facility::Design abacusDesign(const AbacusVariant& v, facility::PrintPanel print, state::StarFlag star) {
+facility::Design abacusDesign(const AbacusVariant& v, facility::PrintPanel print) {
     using namespace facility;
     return {.name = v.name,
             .heading = {.look = kAbacusLook, .title = v.title, .accent = v.accent,
@@ -26,8 +26,7 @@ facility::Design abacusDesign(const AbacusVariant& v, facility::PrintPanel print
             .tools = {refreshTool("lblrefresh", {v.refreshLeft, 2400, 495, 615}, "NEW PROBLEMS"),
                       printTool("lblprint", {v.printLeft, 2400, 495, 615}),
                       starTool("lbltip", {v.tipLeft, 2400, 495, 615}, "ANSWERS")},
-            .print = std::move(print),
-            .starFlag = star};
+            .print = std::move(print)};
 }
 
 void addAbacusRows(std::vector<ControlSpec>& rows, const AbacusVariant& v) {

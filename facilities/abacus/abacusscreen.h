@@ -25,7 +25,7 @@ struct AbacusVariant {
 
 // The heading, frame buttons and tools of an abacus screen, with its print
 // panel and the flag its star raises.
-facility::Design abacusDesign(const AbacusVariant& v, facility::PrintPanel print, state::StarFlag star);
+facility::Design abacusDesign(const AbacusVariant& v, facility::PrintPanel print);
 // Balls ian1..ian10 (0..9), tright1..10, qright1..10, Timer1, then the tools
 // and the frame buttons.
 void addAbacusRows(std::vector<ControlSpec>& rows, const AbacusVariant& v);

@@ -70,8 +70,7 @@ const std::vector<ArtItem>& artwork() {
 const facility::Design& screenDesign() {
     // A dead spot beside the close button, beneath it where they overlap.
     static const facility::PanelEntry dead{"lblnclose", {2160, 7200, 1095, 495}, "", facility::PanelEntry::Inert};
-    static const facility::Design d = abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead),
-                                                   state::kTipflag);
+    static const facility::Design d = abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead));
     return d;
 }
 
@@ -102,7 +101,8 @@ protected:
         // Each rod shows its sum and nothing more, whatever the child clicked over before.
         for (int k = 1; k <= kRods; ++k) {
             showOnLeft(k, first(k) + second(k));
-            box("tright", k).setText(QString::number(first(k) + second(k)));
+            answerByStar(k, [&] { box("tright", k).setText(QString::number(first(k) + second(k))); },
+                         [&] { markRod(k); });
         }
     }
 
@@ -142,7 +142,9 @@ private:
     }
 
     void tright_Change(int k) {
-        if (M().tipflag != 0) return;
+        if (!starWriting(k)) markRod(k);
+    }
+    void markRod(int k) {
         showMark(box("qright", k), judge(box("tright", k).text(), first(k) + second(k)));
     }
 };

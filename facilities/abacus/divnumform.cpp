@@ -88,21 +88,15 @@ protected:
     void bind() override {
         for (const char* b : {"txttball", "txtgroup", "txttgroup"}) attachDigitBox(this, b);
         on("txttball", Ev::Change, [this](EvArgs&) {
-            if (solved()) return;
-            const Mark m = judge(ctl("txttball").text(), problem.total);
-            showMark(ctl("ians1"), m);
-            if (m == Mark::Right) mdivide();
+            if (starWriting()) return;
+            if (markAnswer(1) == Mark::Right) mdivide();
         });
         on("txtgroup", Ev::Change, [this](EvArgs&) {
-            if (solved()) return;
-            const Mark m = judge(ctl("txtgroup").text(), problem.size);
-            showMark(ctl("ians2"), m);
-            if (m == Mark::Right) cgroup();
+            if (starWriting()) return;
+            if (markAnswer(2) == Mark::Right) cgroup();
         });
-        // Judged against the problem's own number of groups: never a division of the child's numbers.
         on("txttgroup", Ev::Change, [this](EvArgs&) {
-            if (solved()) return;
-            showMark(ctl("ians3"), judge(ctl("txttgroup").text(), problem.groups));
+            if (!starWriting()) markAnswer(3);
         });
         on("txttball", Ev::KeyDown, [this](EvArgs& a) {
             if (a.keyCode == 13) mdivide();
@@ -110,13 +104,9 @@ protected:
         on("txttball", Ev::LostFocus, [this](EvArgs&) { mdivide(); });
     }
 
-    void start() override {
-        state::kDivSolved.lower();
-        generateque();
-    }
+    void start() override { generateque(); }
 
     void refreshClicked() override {
-        state::kDivSolved.lower();
         for (int i = kMaxButtons; i >= 1; --i) {
             unloadElement("cmdnum", i);
             unloadElement("ishape", i);
@@ -127,24 +117,36 @@ protected:
 
     std::optional<Report> directSheet() override { return divisionSheet(); }
 
+    // The three answers, each marked right.
     void starToolClicked(int) override {
-        for (const char* b : {"txttball", "txtgroup", "txttgroup"}) ctl(b).setText({});
-        state::kDivSolved.raise();
-        ctl("txttball").setText(QString::number(problem.total));
-        // Buttons a wrong, larger total drew earlier go: the field shows the answer alone.
-        for (int i = kMaxButtons; i > problem.total; --i) {
-            unloadElement("cmdnum", i);
-            unloadElement("ishape", i);
-        }
-        buttons = std::min(buttons, problem.total);
-        mdivide();
-        ctl("txtgroup").setText(QString::number(problem.size));
-        cgroup();
-        ctl("txttgroup").setText(QString::number(problem.groups));
+        answerByStar(1, [&] {
+            ctl("txttball").setText(QString::number(problem.total));
+            // Buttons a wrong, larger total drew earlier go: the field shows the answer alone.
+            for (int i = kMaxButtons; i > problem.total; --i) {
+                unloadElement("cmdnum", i);
+                unloadElement("ishape", i);
+            }
+            buttons = std::min(buttons, problem.total);
+            mdivide();
+        }, [&] { markAnswer(1); });
+        answerByStar(2, [&] {
+            ctl("txtgroup").setText(QString::number(problem.size));
+            cgroup();
+        }, [&] { markAnswer(2); });
+        answerByStar(3, [&] { ctl("txttgroup").setText(QString::number(problem.groups)); }, [&] { markAnswer(3); });
     }
 
 private:
-    static bool solved() { return state::kDivSolved.raised(); }
+    // The total, the group size and the number of groups; the groups are
+    // judged against the problem's own number: never a division of the child's numbers.
+    Mark markAnswer(int q) {
+        static const char* const boxes[] = {"txttball", "txtgroup", "txttgroup"};
+        if (q < 1 || q > 3) return Mark::Empty;
+        const int expected = q == 1 ? problem.total : q == 2 ? problem.size : problem.groups;
+        const Mark m = judge(ctl(boxes[q - 1]).text(), expected);
+        showMark(ctl(QString("ians%1").arg(q)), m);
+        return m;
+    }
 
     DivisionProblem problem;
     int buttons = 0; // the highest button made so far

@@ -80,7 +80,7 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
-// The star raises tipflag and value40 (the eggs stand as it shows them).
+// The star raises value40: the eggs stand as it shows them.
 const facility::Design& screenDesign() {
     using namespace facility;
     static const Design d{
@@ -92,7 +92,6 @@ const facility::Design& screenDesign() {
                   printTool("lblprint", {13320, 2400, 495, 615}),
                   starTool("lbltip", {13920, 2400, 375, 615}, "ANSWERS")},
         .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
-        .starFlag = state::kTipflag,
     };
     return d;
 }
@@ -111,8 +110,7 @@ protected:
         }
         attachDigitBox(this, "txtans");
         on("txtans", Ev::Change, [this](EvArgs&) {
-            if (M().tipflag == 1) return;
-            showMark(ctl("ians"), judge(ctl("txtans").text(), total()));
+            if (!starWriting()) markTotal();
         });
     }
 
@@ -138,7 +136,7 @@ protected:
             }
             eggcount[std::size_t(k)] = std::int16_t(n);
         }
-        ctl("txtans").setText(QString::number(total()));
+        answerByStar(1, [&] { ctl("txtans").setText(QString::number(total())); }, [&] { markTotal(); });
     }
 
     std::optional<Report> exerciseSheet(bool drawNew) override { return eggSheet(drawNew); }
@@ -147,6 +145,7 @@ protected:
 private:
     std::array<std::int16_t, kEggRows + 1> eggcount{};
 
+    void markTotal() { showMark(ctl("ians"), judge(ctl("txtans").text(), total())); }
     Ctl slot(int k, int i) const { return ctl(QString("icp%1").arg(k), i); }
     int number(int k) const { return boxNumber(ctl("lblp", k).caption()).value_or(0); }
     int total() const {

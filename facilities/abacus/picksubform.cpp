@@ -99,7 +99,7 @@ const std::vector<ArtItem>& artwork() {
     return a;
 }
 
-// No tool strip, no print; a star beside every answer (iauto) raises value13.
+// No tool strip, no print; a star beside every answer (iauto).
 const facility::Design& screenDesign() {
     using namespace facility;
     static const Design d{
@@ -108,7 +108,6 @@ const facility::Design& screenDesign() {
                     .leftPicture = "\xF0\x9F\x9B\x92", .rightPicture = "\xF0\x9F\x8F\xAA"},
         .frame = {.helpTitle = "SUBTRACT THINGS FIND WHAT LEFT", .silentMinimize = true},
         .tools = {refreshTool("lblrefresh", {13800, 2400, 615, 615}, "NEW SHOP")},
-        .starFlag = state::kAbacusStar,
     };
     return d;
 }
@@ -130,27 +129,32 @@ protected:
         attachDigitBox(this, "txtans");
         attachDigitBox(this, "txttans");
         on("txtans", Ev::Change, [this](EvArgs& a) {
-            if (state::kAbacusStar.raised() || a.index < 0 || a.index > 5) return;
-            const std::size_t k = std::size_t(a.index + 1);
-            showMark(ctl("ians", a.index + 1), judge(ctl("txtans", a.index).text(), shop.things[k] - shop.bought[k]));
+            if (a.index >= 0 && a.index <= 5 && !starWriting(a.index + 1)) markAnswer(a.index + 1);
         });
         on("txttans", Ev::Change, [this](EvArgs& a) {
-            if (state::kAbacusStar.raised() || a.index < 0 || a.index > 2) return;
-            const int expected = a.index == 0 ? sum(shop.things)
-                                 : a.index == 1 ? sum(shop.bought)
-                                                : sum(shop.things) - sum(shop.bought);
-            showMark(ctl("ians", a.index + 7), judge(ctl("txttans", a.index).text(), expected));
+            if (a.index >= 0 && a.index <= 2 && !starWriting(a.index + 7)) markAnswer(a.index + 7);
         });
         onClick("iauto", [this](int j) { iauto_Click(j); });
     }
 
-    // The star flag is lowered before the new shop is drawn; clearing the
-    // boxes then judges them empty, and every mark is cleared after.
+    // Clearing the boxes judges them empty, and every mark is cleared after.
     void start() override { pickminus(); }
     void refreshClicked() override { pickminus(); }
 
 private:
     Shop shop;
+
+    // Answer j: the things left in row j (1..6), then all the things, all
+    // bought and all left (7..9).
+    void markAnswer(int j) {
+        if (j >= 1 && j <= 6) {
+            const std::size_t k = std::size_t(j);
+            showMark(ctl("ians", j), judge(ctl("txtans", j - 1).text(), shop.things[k] - shop.bought[k]));
+        } else if (j >= 7 && j <= 9) {
+            const int expected = j == 7 ? sum(shop.things) : j == 8 ? sum(shop.bought) : sum(shop.things) - sum(shop.bought);
+            showMark(ctl("ians", j), judge(ctl("txttans", j - 7).text(), expected));
+        }
+    }
 
     int sum(const std::array<int, 7>& v) const {
         int t = 0;
@@ -183,17 +187,19 @@ private:
 
     void iauto_Click(int j) {
         PlayCue("\\wave\\icheck.wav");
-        state::kAbacusStar.raise();
-        if (j >= 1 && j <= 6) {
-            showBought(j);
-            const std::size_t k = std::size_t(j);
-            ctl("txtans", j - 1).setText(QString::number(shop.things[k] - shop.bought[k]));
-        } else if (j == 7) {
-            ctl("txttans", 0).setText(QString::number(sum(shop.things)));
-        } else if (j == 8 || j == 9) {
-            for (int k = 1; k <= 6; ++k) showBought(k);
-            ctl("txttans", j - 7).setText(QString::number(j == 8 ? sum(shop.bought) : sum(shop.things) - sum(shop.bought)));
-        }
+        answerByStar(j, [&] {
+            if (j >= 1 && j <= 6) {
+                showBought(j);
+                const std::size_t k = std::size_t(j);
+                ctl("txtans", j - 1).setText(QString::number(shop.things[k] - shop.bought[k]));
+            } else if (j == 7) {
+                ctl("txttans", 0).setText(QString::number(sum(shop.things)));
+            } else if (j == 8 || j == 9) {
+                for (int k = 1; k <= 6; ++k) showBought(k);
+                ctl("txttans", j - 7).setText(
+                    QString::number(j == 8 ? sum(shop.bought) : sum(shop.things) - sum(shop.bought)));
+            }
+        }, [&] { markAnswer(j); });
     }
 
     // Row k shows exactly what was bought: its last b things checked, the

@@ -64,7 +64,7 @@ const std::vector<ControlSpec>& controls() {
 }
 
 // The print tool prints the basket sheet at once (the panel stays an empty
-// hidden picture); the star locks the problem shown (value1).
+// hidden picture).
 const facility::Design& screenDesign() {
     using namespace facility;
     static const Design d{
@@ -76,7 +76,6 @@ const facility::Design& screenDesign() {
                   printTool("lblprint", {13440, 2520, 375, 495}),
                   starTool("lbltip", {13920, 2520, 495, 495}, "ANSWERS")},
         .print = {.look = PanelLook::Bare, .direct = true},
-        .starFlag = state::kLockedProblem,
     };
     return d;
 }
@@ -93,20 +92,20 @@ protected:
         on("txtans1", Ev::Change, [this](EvArgs&) { txtans1_Change(); });
         on("txtans2", Ev::Change, [this](EvArgs&) { txtans2_Change(); });
         on("txtans3", Ev::Change, [this](EvArgs&) {
-            if (locked()) return;
-            showMark(ctl("ians3"), judge(ctl("txtans3").text(), baskets() * perBasket()));
+            if (!starWriting()) markTotal();
         });
     }
 
     void start() override { generateque(); }
     void refreshClicked() override { generateque(); }
 
+    // Each answer is marked as a typed one is: the baskets, their things
+    // and the total line follow the right answers.
     void starToolClicked(int) override {
-        ctl("txtans1").setText(QString::number(baskets()));
-        ctl("txtans2").setText(QString::number(perBasket()));
-        mbasket(baskets());
-        mthing(baskets(), perBasket());
-        ctl("txtans3").setText(QString::number(baskets() * perBasket()));
+        answerByStar(1, [&] { ctl("txtans1").setText(QString::number(baskets())); }, [&] { txtans1_Change(); });
+        answerByStar(2, [&] { ctl("txtans2").setText(QString::number(perBasket())); }, [&] { txtans2_Change(); });
+        answerByStar(3, [&] { ctl("txtans3").setText(QString::number(baskets() * perBasket())); },
+                     [&] { markTotal(); });
     }
 
     std::optional<Report> directSheet() override {
@@ -118,7 +117,7 @@ private:
     static int kind() { return M().thingkind; }
     static int baskets() { return M().basketcount; }
     static int perBasket() { return M().answerno; }
-    static bool locked() { return state::kLockedProblem.raised(); }
+    void markTotal() { showMark(ctl("ians3"), judge(ctl("txtans3").text(), baskets() * perBasket())); }
 
     void removeThings() {
         for (int j = 1; j <= kMaxBaskets; ++j)
@@ -161,7 +160,7 @@ private:
     }
 
     void txtans1_Change() {
-        if (locked()) return;
+        if (starWriting()) return;
         const QString t = ctl("txtans1").text();
         const Mark m = judge(t, baskets());
         if (m == Mark::Right) {
@@ -172,7 +171,7 @@ private:
     }
 
     void txtans2_Change() {
-        if (locked()) return;
+        if (starWriting()) return;
         const Mark m = judge(ctl("txtans2").text(), perBasket());
         if (m == Mark::Right) {
             if (const auto n = boxNumber(ctl("txtans1").text())) mthing(*n, perBasket());

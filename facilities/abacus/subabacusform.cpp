@@ -62,7 +62,7 @@ const std::vector<ArtItem>& artwork() {
 
 // The print tool prints the practice sheet at once.
 const facility::Design& screenDesign() {
-    static const facility::Design d = abacusDesign(kVariant, {.direct = true}, state::kAbacusStar);
+    static const facility::Design d = abacusDesign(kVariant, {.direct = true});
     return d;
 }
 
@@ -102,7 +102,7 @@ protected:
             TakeAwayRod rod{m, 0};
             for (auto [b, left] : takeAway(rod, m - s)) ball(k, b).setLeft(left);
             rods[std::size_t(k)] = rod;
-            box("tright", k).setText(QString::number(m - s));
+            answerByStar(k, [&] { box("tright", k).setText(QString::number(m - s)); }, [&] { markRod(k); });
         }
     }
 
@@ -153,7 +153,9 @@ private:
     }
 
     void tright_Change(int k) {
-        if (state::kAbacusStar.raised()) return;
+        if (!starWriting(k)) markRod(k);
+    }
+    void markRod(int k) {
         showMark(box("qright", k), judge(box("tright", k).text(), minuend(k) - subtrahend(k)));
     }
 };

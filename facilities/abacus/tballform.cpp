@@ -62,7 +62,7 @@ const std::vector<ArtItem>& artwork() {
 
 const facility::Design& screenDesign() {
     static const facility::Design d = [] {
-        facility::Design design = abacusDesign(kVariant, entryPanel(kCollectPanel, 4800, 3900), state::kTipflag);
+        facility::Design design = abacusDesign(kVariant, entryPanel(kCollectPanel, 4800, 3900));
         design.levels = {{.buttons = {facility::levelButton("optcollect", {5880, 2520, 1335, 375}),
                                       facility::levelButton("optcount", {7680, 2520, 1335, 375})},
                           .marker = facility::markerShape("Shape4", {5740, 2670, 120, 120}),
@@ -97,7 +97,6 @@ protected:
     }
 
     void levelChosen(int, int mode) override {
-        M().tipflag = 0;
         if (mode == 2) optcount();
         else ccollect();
     }
@@ -114,12 +113,15 @@ protected:
     void starToolClicked(int) override {
         for (int k = 1; k <= kRods; ++k) {
             if (countMode()) {
-                box("tleft", k).setText(QString::number(rodValue(k)));
-                box("tright", k).setText(QString::number(kBalls - rodValue(k)));
+                answerByStar(k, [&] {
+                    box("tleft", k).setText(QString::number(rodValue(k)));
+                    box("tright", k).setText(QString::number(kBalls - rodValue(k)));
+                }, [&] { markCounts(k); });
                 continue;
             }
             // The star shows each target and nothing more: balls the child took past it go back.
-            showOnLeft(k, std::min(boxNumber(box("tleft", k).text()).value_or(0), kBalls));
+            answerByStar(k, [&] { showOnLeft(k, std::min(boxNumber(box("tleft", k).text()).value_or(0), kBalls)); },
+                         [&] { markCollected(k); });
         }
     }
 
@@ -160,8 +162,12 @@ private:
 
     void ian_Click(int k, int i) {
         collectClick(k, i);
-        if (M().tipflag == 1) return;
-        showMark(box("qleft", k), judge(box("tleft", k).text(), ballsOnLeft(k)));
+        markCollected(k);
+    }
+    void markCollected(int k) { showMark(box("qleft", k), judge(box("tleft", k).text(), ballsOnLeft(k))); }
+    void markCounts(int k) {
+        showMark(box("qleft", k), judge(box("tleft", k).text(), rodValue(k)));
+        showMark(box("qright", k), judge(box("tright", k).text(), kBalls - rodValue(k)));
     }
 
     void optcount() {
@@ -178,12 +184,12 @@ private:
     }
 
     void tleft_Change(int k) {
-        if (M().tipflag == 1 || !countMode()) return;
+        if (starWriting(k) || !countMode()) return;
         showMark(box("qleft", k), judge(box("tleft", k).text(), rodValue(k)));
     }
 
     void tright_Change(int k) {
-        if (M().tipflag == 1) return;
+        if (starWriting(k)) return;
         showMark(box("qright", k), judge(box("tright", k).text(), kBalls - rodValue(k)));
     }
 };

@@ -42,8 +42,7 @@ const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
 // The heading (one picture, drawn after the screen's panels: artSlot), the
 // three levels with their cards, the tools, the frame and the print panel;
 // the EASY level is chosen at load.
-Design thingsDesign(const ThingsVariant& v, std::vector<Tool> tools, PanelStep levelStep, state::StarFlag star,
-                    const char* solutionCue) {
+Design thingsDesign(const ThingsVariant& v, std::vector<Tool> tools, PanelStep levelStep, const char* solutionCue) {
     Levels levels{.marker = markerShape("Shape4", {v.markerLefts[0], v.markerTop, 120, 120}),
                   .flags = {1, 3},
                   .panel = levelStep,
@@ -59,8 +58,7 @@ Design thingsDesign(const ThingsVariant& v, std::vector<Tool> tools, PanelStep l
             .frame = {.helpTitle = v.helpTitle, .at = v.frame, .silentMinimize = v.silentMinimize},
             .tools = std::move(tools),
             .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue, .solutionCue = solutionCue},
-            .levels = {levels},
-            .starFlag = star};
+            .levels = {levels}};
 }
 
 // ---------------------------------------------------------------- subtraction screen
@@ -106,12 +104,12 @@ const std::vector<ArtItem>& subtractArt() {
     return a;
 }
 
-// A star beside each group's answer (iauto): value13 for the first, value14 for the second.
+// A star beside each group's answer (iauto).
 const Design& subtractDesign() {
     static const Design d = thingsDesign(kSubtract,
                                          {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW PROBLEMS"),
                                           printTool("lblprint", {13920, 2400, 375, 615})},
-                                         PanelStep::None, state::kAbacusStar, kPrintCue);
+                                         PanelStep::None, kPrintCue);
     return d;
 }
 
@@ -157,7 +155,7 @@ const Design& addDesign() {
                                          {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW PROBLEM"),
                                           printTool("lblprint", {13440, 2400, 375, 615}),
                                           starTool("lbltip", {13920, 2400, 375, 615}, "ANSWER")},
-                                         PanelStep::Reset, state::kTipflag, "");
+                                         PanelStep::Reset, "");
     return d;
 }
 
@@ -197,17 +195,13 @@ private:
     struct Group {
         const char *pics, *label, *box;
         int mark;
-        state::StarFlag star;
         int thingpic = 1;
         TakeAwayProblem p;
     };
-    std::array<Group, 2> groups{{{"icake1", "lbl10up1", "txtup101", 1, state::kAbacusStar, 1, {}},
-                                 {"icake2", "lbl10up2", "txtup102", 0, state::kAbacusStar2, 13, {}}}};
+    std::array<Group, 2> groups{{{"icake1", "lbl10up1", "txtup101", 1, 1, {}},
+                                 {"icake2", "lbl10up2", "txtup102", 0, 13, {}}}};
 
-    void newProblems() {
-        for (const Group& g : groups) g.star.lower();
-        subtractpractice();
-    }
+    void newProblems() { subtractpractice(); }
 
     void subtractpractice() {
         for (const Group& g : groups)
@@ -237,8 +231,10 @@ private:
     }
 
     void txtup_Change(int g) {
+        if (!starWriting(g)) markGroup(g);
+    }
+    void markGroup(int g) {
         const Group& gr = groups[std::size_t(g)];
-        if (gr.star.raised()) return;
         showMark(ctl("ians", gr.mark), judge(ctl(gr.box).text(), gr.p.total - gr.p.taken));
     }
 
@@ -246,7 +242,6 @@ private:
         if (j != 1 && j != 2) return;
         const Group& g = groups[std::size_t(j - 1)];
         PlayCue("\\wave\\icheck.wav");
-        g.star.raise();
         // The last K things crossed and the others plain again, whatever the
         // child crossed before: the picture shows the answer the star writes.
         const QString plain = QString("/subtract/s%1.jpg").arg(g.thingpic);
@@ -254,7 +249,8 @@ private:
         const int left = g.p.total - g.p.taken;
         for (int i = 1; i <= g.p.total; ++i) ctl(g.pics, i).setPicture(i > left ? crossed : plain);
         ctl(g.pics, 0).setPicture(left == 0 ? crossed : plain);
-        ctl(g.box).setText(QString::number(g.p.total - g.p.taken));
+        answerByStar(j - 1, [&] { ctl(g.box).setText(QString::number(g.p.total - g.p.taken)); },
+                     [&] { markGroup(j - 1); });
     }
 };
 SB_REGISTER_FACILITY("subthingform", subthingform, subtractDesign)
@@ -267,8 +263,7 @@ protected:
     void bind() override {
         attachDigitBox(this, "txtup101");
         on("txtup101", Ev::Change, [this](EvArgs&) {
-            if (M().tipflag != 0) return;
-            showMark(ctl("ians"), judge(ctl("txtup101").text(), groupcount1 + groupcount2));
+            if (!starWriting()) markTotal();
         });
         for (const char* g : {"icake1", "icake2"})
             onClick(g, [this, g](int i) {
@@ -282,15 +277,13 @@ protected:
         addpractice();
     }
     void refreshClicked() override { newProblem(); }
-    void levelChosen(int, int) override {
-        M().tipflag = 0;
-        newProblem();
-    }
+    void levelChosen(int, int) override { newProblem(); }
 
     void starToolClicked(int) override {
-        ctl("txtup101").setText(QString::number(groupcount1 + groupcount2));
-        setFrames(true);
-        showMark(ctl("ians"), Mark::Empty);
+        answerByStar(1, [&] {
+            ctl("txtup101").setText(QString::number(groupcount1 + groupcount2));
+            setFrames(true);
+        }, [&] { markTotal(); });
     }
 
     std::optional<Report> exerciseSheet(bool drawNew) override {
@@ -301,6 +294,8 @@ protected:
 
 private:
     int groupcount1 = 0, groupcount2 = 0;
+
+    void markTotal() { showMark(ctl("ians"), judge(ctl("txtup101").text(), groupcount1 + groupcount2)); }
 
     static void drawKind() {
         ShufflePermutation(16);

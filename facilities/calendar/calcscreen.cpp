@@ -125,7 +125,6 @@ Design design(const CalcVariant& v) {
                   printTool("lblprint", {13320, 2400, 495, 615}),
                   starTool("lauto", {13920, 2400, 495, 615}, "ANSWER")},
         .print = {.direct = true},
-        .starFlag = state::kTipflag,
     };
 }
 
@@ -174,7 +173,6 @@ void CalcScreen::showStop(int i, bool on) {
 }
 
 void CalcScreen::getque() {
-    M().tipflag = 0;
     if (m_v.yearsPanel) {
         ctl("tyear").setText("");
         ctl("tyearad").setText("");
@@ -227,8 +225,12 @@ void CalcScreen::lclick_Click(int i) {
 }
 
 void CalcScreen::tans1_Change() {
-    if (M().tipflag == 1) return;
+    if (starWriting(kAnswerLine)) return;
     PlayCue("\\wave\\fac3s1.wav");
+    markAnswer();
+}
+
+void CalcScreen::markAnswer() {
     const QString t = ctl("tans1").text();
     if (t.trimmed().isEmpty()) {
         showMark(ctl("ians1"), Mark::Empty, true);
@@ -245,29 +247,35 @@ void CalcScreen::tans1_Change() {
     showMark(ctl("ians1"), right ? Mark::Right : Mark::Wrong, true);
 }
 
-// The star walks the line to the answer; marking rests while it stands.
+// The star walks the line to the answer and fills the equation: both are
+// its answers, marked right.
 void CalcScreen::starToolClicked(int) {
-    if (m_v.yearsPanel) {
+    answerByStar(kAnswerLine, [&] {
+        for (int k = 1; k <= m_stepsgiven; ++k) {
+            const int i = m_quedirection == 1 ? k : (m_v.stops - 1) - k;
+            if (i < 0 || i >= m_v.stops) continue;
+            showStop(i, true);
+            ctl("lnum", i).setCaption(QString::number(k));
+            ctl(m_v.valueArray, i).setCaption(valueText(m_v.unit, m_start, signedCount(k)));
+        }
+        ctl("tans1").setText(expectedAnswer());
+    }, [&] { markAnswer(); });
+    if (!m_v.yearsPanel) return;
+    answerByStar(kEquation, [&] {
         ctl("tyear").setText(QString::number(m_start.date().year()));
         ctl("tyearad").setText(QString::number(m_stepsgiven));
-    }
-    for (int k = 1; k <= m_stepsgiven; ++k) {
-        const int i = m_quedirection == 1 ? k : (m_v.stops - 1) - k;
-        if (i < 0 || i >= m_v.stops) continue;
-        showStop(i, true);
-        ctl("lnum", i).setCaption(QString::number(k));
-        ctl(m_v.valueArray, i).setCaption(valueText(m_v.unit, m_start, signedCount(k)));
-    }
-    ctl("tans1").setText(expectedAnswer());
-    if (m_v.yearsPanel) {
         const qint64 y = m_start.date().year();
         ctl("tans2").setText(QString::number(m_quedirection == 1 ? y + m_stepsgiven : y - m_stepsgiven));
-    }
+    }, [&] { markEquation(); });
 }
 
 void CalcScreen::tans2_Change() {
-    if (M().tipflag == 1) return;
+    if (starWriting(kEquation)) return;
     PlayCue("\\wave\\fac3s1.wav");
+    markEquation();
+}
+
+void CalcScreen::markEquation() {
     const QString t = ctl("tans2").text();
     if (t.isEmpty()) {
         showMark(ctl("ians2"), Mark::Empty, true);

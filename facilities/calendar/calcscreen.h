@@ -84,6 +84,10 @@ private:
     void lclick_Click(int i);
     void tans1_Change();
     void tans2_Change();
+    // The star's questions: the answer on the line, the years equation.
+    static constexpr int kAnswerLine = 1, kEquation = 2;
+    void markAnswer();
+    void markEquation();
 
     CalcVariant m_v;
     int m_quedirection = 1;

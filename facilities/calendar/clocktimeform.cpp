@@ -164,12 +164,17 @@ protected:
     void levelChosen(int, int) override { timepractice(); }
     void refreshClicked() override { timepractice(); }
 
-    // The cards go back into the blanks in hour order.
+    // The cards go back into the blanks in hour order, each marked right.
     void starToolClicked(int) override {
         for (int i = 12; i >= 1; --i) unloadElement("itime", i);
+        m_inBlank.fill(0);
         const QString suffix = clockSuffix(mode());
-        for (int k = 1; k <= 12; ++k)
-            if (!ctl("ictime", k).setPicture(timeCardPicture(hourorder(k), suffix))) break;
+        for (int k = 1; k <= 12; ++k) {
+            bool shown = false;
+            answerByStar(k, [&] { shown = ctl("ictime", k).setPicture(timeCardPicture(hourorder(k), suffix)); },
+                         [&] { showMark(ctl("itresult", k), shown ? Mark::Right : Mark::Empty); });
+            if (!shown) break;
+        }
     }
 
     // Every print draws an order, kept only on NEW.

@@ -148,8 +148,8 @@ private:
             showFrame(0, 0);
             showFrame(1, 0);
         });
-        onClick("lauto", [this] { lauto_Click(); });
-        onClick("iauto1", [this] { iauto1_Click(); });
+        onClick("lauto", [this] { arrange(0); });
+        onClick("iauto1", [this] { arrange(1); });
     }
 
     void dealBoth() {
@@ -204,16 +204,14 @@ private:
         for (int i = 1; i <= 9; ++i) ctl(kSets[set].frame, i).setVisible(i == k);
     }
 
-    void lauto_Click() {
+    // A set's star (lauto, iauto1) arranges its numbers, and its check shows them right.
+    void arrange(int set) {
         PlayCue("\\wave\\icheck.wav");
-        for (int k = 1; k <= 9; ++k) ctl("labnum", k).setCaption({});
-        for (int k = 1; k <= 9; ++k) ctl("labnum", k).setCaption(QString::number(ascendingcopy.value(k - 1)));
-    }
-    void iauto1_Click() {
-        PlayCue("\\wave\\icheck.wav");
-        for (int k = 1; k <= 9; ++k) ctl("labnumbs", k).setCaption({});
-        for (int k = 1; k <= 9; ++k) ctl("labnumbs", k).setCaption(QString::number(descendingcopy.value(k - 1)));
-        showMark(ctl("imgque2"), Mark::Empty);
+        const QList<int>& order = set == 0 ? ascendingcopy : descendingcopy;
+        answerByStar(set, [&] {
+            for (int k = 1; k <= 9; ++k) ctl(kSets[set].number, k).setCaption(QString::number(order.value(k - 1)));
+            (set == 0 ? M().pickstate : M().pickstate2) = 1; // a tile picked before is let go
+        }, [&] { checkSet(set); });
     }
 };
 SB_REGISTER_FACILITY("anumform", anumform, screenDesign)

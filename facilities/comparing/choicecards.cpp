@@ -142,20 +142,31 @@ void CardScreen::deal() {
 
 void CardScreen::choose(int button, int k) {
     PlayCue("\\wave\\fac3s1.wav");
+    showChoice(button, k);
+}
+
+void CardScreen::showChoice(int button, int k) {
+    for (int b = 1; b <= v_.buttons; ++b) ctl(kSigns[b - 1], k).setPicture(v_.pictures[b - 1].normal);
     const ButtonPictures& p = v_.pictures[button - 1];
     Ctl chosen = ctl(kSigns[button - 1], k);
     chosen.setPicture(p.normal);
     const bool right = rightButton(k) == button;
     ctl("imgans", k).setPicture(right ? "\\images\\true2.jpg" : "\\images\\false2.jpg");
     chosen.setPicture(right ? p.right : p.wrong);
-    for (int b = 1; b <= v_.buttons; ++b)
-        if (b != button) ctl(kSigns[b - 1], k).setEnabled(false);
+    for (int b = 1; b <= v_.buttons; ++b) ctl(kSigns[b - 1], k).setEnabled(b == button);
 }
 
+// Each card shows its right button as chosen and marked right; a wrong
+// button chosen before goes back to its plain picture. The cards stay open:
+// a button clicked afterwards is judged as any click is.
 void CardScreen::showAnswers() {
     for (int k = 0; k < kCards; ++k) {
         const int b = rightButton(k);
-        if (b >= 1 && b <= v_.buttons) ctl(kSigns[b - 1], k).setPicture(v_.pictures[b - 1].right);
+        if (b < 1 || b > v_.buttons) continue;
+        answerByStar(k, [&] {
+            showChoice(b, k);
+            for (int i = 0; i < v_.buttons; ++i) ctl(kSigns[i], k).setEnabled(true);
+        });
     }
 }
 

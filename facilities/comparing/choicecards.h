@@ -76,6 +76,7 @@ private:
     int rightButton(int k) const; // the button that answers card k
     void deal();                  // oddevennum / comnum
     void choose(int button, int k);
+    void showChoice(int button, int k); // card k as after a click on the button, without its cue
     void showAnswers();
     void hoverButton(int button, int k);
 

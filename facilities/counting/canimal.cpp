@@ -171,16 +171,17 @@ private:
         ctl("Text39").setText(QString::number(clicks_));
     }
 
+    // The count is written and marked right.
     void lbltip_Click() {
-        filling_ = true;
         starred_ = true;
-        ctl("Text39").setText(QString::number(n_));
-        for (int j = 1; j <= n_; ++j) ctl("ian1", j).setBoxed(true);
-        filling_ = false;
+        answerByStar(1, [&] {
+            ctl("Text39").setText(QString::number(n_));
+            for (int j = 1; j <= n_; ++j) ctl("ian1", j).setBoxed(true);
+        }, [&] { Text39_Change(); });
     }
 
     void Text39_Change() {
-        if (filling_) return;
+        if (filling_ || starWriting()) return;
         const QString t = ctl("Text39").text();
         if (t.isEmpty()) {
             for (int j = 1; j <= n_; ++j) ctl("ian1", j).setBoxed(false);

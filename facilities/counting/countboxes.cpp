@@ -10,11 +10,11 @@ void judgeCountBox(Screen* s, const QString& box, const QString& mark, int i, in
 }
 
 void attachCountBoxes(Screen* s, const QString& box, const QString& mark, int count,
-                      std::function<int(int)> expected, std::function<bool()> quiet) {
+                      std::function<int(int)> expected, std::function<bool(int)> quiet) {
     attachDigitBox(s, box);
     auto judge = [s, box, mark, expected](int i) { judgeCountBox(s, box, mark, i, expected(i)); };
     s->on(box, Ev::Change, [judge, quiet](EvArgs& a) {
-        if (!quiet()) judge(a.index);
+        if (!quiet(a.index)) judge(a.index);
     });
     s->on(box, Ev::KeyUp, [s, mark, judge](EvArgs& a) {
         if (a.keyCode == 46 || a.keyCode == 8) showMark(s->ctl(mark, a.index), Mark::Empty);

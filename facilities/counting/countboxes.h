@@ -8,11 +8,11 @@
 namespace sb::counting {
 
 // Count boxes box(1..count) with their marks mark(1..count): digits only with
-// the key cue; every change is judged unless quiet() (the star wrote the
-// counts); Enter and leaving the box judge always; Backspace and Delete ask
-// again; focus or the pointer give the box the only border.
+// the key cue; every change of box i is judged unless quiet(i) (the star is
+// writing its count); Enter and leaving the box judge always; Backspace and
+// Delete ask again; focus or the pointer give the box the only border.
 void attachCountBoxes(Screen* s, const QString& box, const QString& mark, int count,
-                      std::function<int(int)> expected, std::function<bool()> quiet);
+                      std::function<int(int)> expected, std::function<bool(int)> quiet);
 // Judges box i against its count now.
 void judgeCountBox(Screen* s, const QString& box, const QString& mark, int i, int expected);
 

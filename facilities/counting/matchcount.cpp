@@ -124,7 +124,6 @@ Design designOf(const MatchVariant& v) {
                   printTool("lblprint", {v.hotLefts[1], 2400, 495, v.hotHeight}),
                   starTool("lbltip", {v.hotLefts[2], 2400, 495, v.hotHeight}, "ANSWERS")},
         .print = {.look = PanelLook::Option, .band = "Shape5", .closeCue = kCoinCue},
-        .starFlag = state::kCountsShown,
     };
     if (v.levelSpots)
         d.levels = {Levels{.buttons = {levelButton("lbleasy", {4440, 2520, 1815, 375}, "TOYS"),
@@ -156,7 +155,7 @@ protected:
 
     void bind() override {
         attachCountBoxes(this, "tsans", "itfans", 5, [](int k) { return count(k); },
-                         [this] { return facilityDesign().starFlag.raised(); });
+                         [this](int k) { return starWriting(k); });
     }
 
     void levelChosen(int, int k) override {
@@ -223,7 +222,9 @@ private:
     }
 
     void lbltip_Click() {
-        for (int k = 1; k <= 5; ++k) ctl("tsans", k).setText(QString::number(count(k)));
+        for (int k = 1; k <= 5; ++k)
+            answerByStar(k, [&] { ctl("tsans", k).setText(QString::number(count(k))); },
+                       [&] { judgeCountBox(this, "tsans", "itfans", k, count(k)); });
     }
 };
 

@@ -100,7 +100,6 @@ Design designOf(const SortVariant& v) {
         .frame = {.helpTitle = v.title},
         .tools = {refreshTool("lblrefresh", {13230, 2400, 495, 615}, "NEW PICTURES"),
                   starTool("lbltip", {v.starLeft, v.starTop, 495, 615}, "ANSWERS")},
-        .starFlag = state::kCountsShown,
     };
 }
 
@@ -131,7 +130,7 @@ protected:
         onClick("icar", [this](int i) { icar_Click(i); });
         on("icar", Ev::MouseMove, [this](EvArgs& a) { getborder(a.index); });
         attachCountBoxes(this, "tcans", "icresult", v_.kinds, [this](int k) { return count(k); },
-                         [this] { return facilityDesign().starFlag.raised(); });
+                         [this](int k) { return starWriting(k); });
     }
 
     void refreshClicked() override { mcar(); }
@@ -190,7 +189,9 @@ private:
     }
 
     void lbltip_Click() {
-        for (int k = 1; k <= v_.kinds; ++k) ctl("tcans", k).setText(QString::number(count(k)));
+        for (int k = 1; k <= v_.kinds; ++k)
+            answerByStar(k, [&] { ctl("tcans", k).setText(QString::number(count(k))); },
+                       [&] { judgeCountBox(this, "tcans", "icresult", k, count(k)); });
         int element = 1;
         for (int k = 1; k <= v_.kinds; ++k)
             for (int j = 0; j < count(k) && element <= M().imgcounter; ++j)

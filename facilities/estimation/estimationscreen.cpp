@@ -143,7 +143,7 @@ facility::Design composeDesign(const EstimationVariant& v) {
                                               .closeHeight = v.printCloseHeight}
                                  : PrintPanel{.direct = true},
         .levels = {levels},
-        .starFlag = state::kLockedProblem, // a new problem lifts the lock
+        .problemLock = state::kLockedProblem, // a new problem lifts the lock
     };
 }
 

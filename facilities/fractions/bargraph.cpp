@@ -126,8 +126,6 @@ facility::Design makeDesign(const BarGraphVariant& v) {
         .frame = {.helpTitle = v.helpTitle, .silentMinimize = true},
         .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW GRAPH"),
                   starTool("lbltip", {13900, 2400, 495, 615}, "SHOW ANSWERS")},
-        // While the star's answers stand, what they fill in is not marked.
-        .starFlag = state::kGraphStar,
     };
 }
 
@@ -154,13 +152,13 @@ void BarGraphScreen::bind() {
         on(kAnswerNames[q], Ev::GotFocus, [this, q](EvArgs&) { fillList(q); });
         onClick(kAnswerNames[q], [this, q] {
             PlayCue("\\wave\\fac3s1.wav");
-            if (!state::kGraphStar.raised()) testQuestion(q);
+            if (!starWriting(q)) testQuestion(q);
         });
     }
     for (int q = 2; q <= 6; ++q) {
         attachDigitBox(this, kAnswerNames[q]);
         on(kAnswerNames[q], Ev::Change, [this, q](EvArgs&) {
-            if (!state::kGraphStar.raised()) testQuestion(q);
+            if (!starWriting(q)) testQuestion(q);
         });
     }
     onClick("ians", [this](int q) { testQuestion(q); });
@@ -283,10 +281,12 @@ void BarGraphScreen::star() {
     // The graph-type list is filled first, so the star can always show its answer.
     Ctl type = ctl("cmbque1");
     if (type.listCount() == 0) fillList(1);
-    for (int i = 0; i < type.listCount(); ++i)
-        if (type.list(i) == v_.rightType) type.setListIndex(i);
-    for (int q = 2; q <= 11; ++q) answerControl(q).setText(rightAnswer(q));
-    for (int q = 9; q <= 11; ++q) pairans_[std::size_t(q - 9)] = rightAnswer(q);
+    answerByStar(1, [&] {
+        for (int i = 0; i < type.listCount(); ++i)
+            if (type.list(i) == v_.rightType) type.setListIndex(i);
+    }, [&] { testQuestion(1); });
+    for (int q = 2; q <= 11; ++q)
+        answerByStar(q, [&] { answerControl(q).setText(rightAnswer(q)); }, [&] { testQuestion(q); });
 }
 
 } // namespace sb::fractions

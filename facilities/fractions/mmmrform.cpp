@@ -336,16 +336,11 @@ private:
         case 9:
             if (even()) set("txtmiddle2", QString::number(middle(1)));
             break;
-        case 10:
-            if (!even()) set("txtmedian", ctl("txtmiddle1").text());
-            else {
-                const auto a = rt::CInt(ctl("tmid1").text()), b = rt::CInt(ctl("tmid2").text());
-                if (a && b) set("txtmedian", halfSum(*a, *b));
-            }
-            break;
+        // The median and its average are worked from the series, whatever the boxes hold.
+        case 10: set("txtmedian", even() ? halfSum(middle(0), middle(1)) : QString::number(middle(0))); break;
         case 11:
-            set("tmid1", ctl("txtmiddle1").text());
-            set("tmid2", ctl("txtmiddle2").text());
+            set("tmid1", QString::number(middle(0)));
+            set("tmid2", QString::number(middle(1)));
             set("trange", "2");
             break;
         default: break;

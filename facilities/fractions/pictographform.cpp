@@ -121,8 +121,6 @@ const Design& screenDesign() {
         .frame = {.helpTitle = "READ PICTOGRAPH", .silentMinimize = true},
         .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW GRAPH"),
                   starTool("lbltip", {13920, 2400, 495, 615}, "SHOW ANSWERS")},
-        // While the star's answers stand, what they fill in is not marked.
-        .starFlag = state::kPictoStar,
     };
     return d;
 }
@@ -150,7 +148,7 @@ protected:
         for (int q = 2; q <= 8; ++q) {
             attachDigitBox(this, kAnswerNames[q]);
             on(kAnswerNames[q], Ev::Change, [this, q](EvArgs&) {
-                if (!state::kPictoStar.raised()) testQuestion(q);
+                if (!starWriting(q)) testQuestion(q);
             });
         }
         onClick("ians", [this](int q) { testQuestion(q); });
@@ -241,14 +239,17 @@ private:
     void star() {
         Ctl type = ctl("cmbque1");
         if (type.listCount() == 0) fillList(1);
-        // Showing the graph type is no pick from the list: it plays no cue and marks nothing.
-        if (QWidget* w = type.widget()) {
-            const bool was = w->blockSignals(true);
-            for (int i = 0; i < type.listCount(); ++i)
-                if (type.list(i) == "Pictograph") type.setListIndex(i);
-            w->blockSignals(was);
-        }
-        for (int q = 2; q <= 10; ++q) ctl(kAnswerNames[q]).setText(rightAnswer(q));
+        // Showing the graph type is no pick from the list: it plays no cue.
+        answerByStar(1, [&] {
+            if (QWidget* w = type.widget()) {
+                const bool was = w->blockSignals(true);
+                for (int i = 0; i < type.listCount(); ++i)
+                    if (type.list(i) == "Pictograph") type.setListIndex(i);
+                w->blockSignals(was);
+            }
+        }, [&] { testQuestion(1); });
+        for (int q = 2; q <= 10; ++q)
+            answerByStar(q, [&] { ctl(kAnswerNames[q]).setText(rightAnswer(q)); }, [&] { testQuestion(q); });
     }
 
     int scenario_ = 1;

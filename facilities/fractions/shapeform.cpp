@@ -147,7 +147,6 @@ public:
         }
         for (int k = 1; k <= kShapeCount; ++k) {
             const int id = shapeorder[std::size_t(k)];
-            state::kShapeIds.at(k) = id;
             ctl("ishape", k).setPicture(shapePicture(id));
             ctl("ishape", k).setTag(shapePicture(id));
         }
@@ -233,7 +232,7 @@ private:
         tile.setEnabled(false);
         ctl("shpraised").setVisible(false);
         if (k >= 1 && k <= kShapeCount)
-            showMark(ctl("iresult", k), state::kShapeIds.at(k) == M().dragindex ? Mark::Right : Mark::Wrong);
+            showMark(ctl("iresult", k), shapeAt(k) == M().dragindex ? Mark::Right : Mark::Wrong);
         ctl("iresult", k).bringToFront();
     }
 

@@ -109,7 +109,7 @@ const Design& screenDesign() {
         .heading = {.look = kWordLook, .title = "WEIGHT EXERCISE", .accent = 2},
         .frame = {.helpTitle = "WEIGHT EXERCISE"},
         .tools = {refreshTool("lbldrefresh", {13920, 2400, 375, 615}, "NEW QUESTION")},
-        .starFlag = kItemChosen,
+        .problemLock = kItemChosen,
     };
     return d;
 }

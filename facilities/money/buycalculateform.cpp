@@ -124,7 +124,6 @@ const Design& screenDesign() {
         .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "EMPTY THE LIST", ""),
                   printTool("lblprint", {13800, 2400, 495, 615})},
         .print = {.look = PanelLook::Option, .band = "Shape2"},
-        .starFlag = state::kTipflag,
     };
     return d;
 }
@@ -265,7 +264,7 @@ protected:
             const int n = int(box.text().size());
             if (n >= 4 && n <= 6) box.setSelStart(n - 3);
         }
-        if (state::kTipflag.raised() || k > 11) return;
+        if (starWriting(k) || k > 11) return;
         if (box.text().isEmpty()) {
             showMark(ctl("iauto", k), Mark::Empty);
             return;
@@ -278,14 +277,17 @@ protected:
         showMark(ctl("iauto", k), markOf(v));
     }
 
+    // A row's tip writes its amount, which is then marked as any amount is.
     void itip_Click(int k) {
-        state::kTipflag.raise();
         PlayCue("\\wave\\icheck.wav");
+        const auto write = [&](const QString& amount) {
+            answerByStar(k, [&] { ctl("iamt", k).setText(amount); }, [&] { iamt_Change(k); });
+        };
         if (k >= 0 && k < kRows) {
-            if (const auto cost = rowCost(billRow(k))) ctl("iamt", k).setText(tipText(*cost));
+            if (const auto cost = rowCost(billRow(k))) write(tipText(*cost));
         } else if (k == 10) {
             // What the rows cost, not the typed amounts up to the first gap.
-            ctl("iamt", 10).setText(tipText(billCost(billRows())));
+            write(tipText(billCost(billRows())));
         } else if (k == 11) {
             const Decimal cost = billCost(billRows());
             if (cost > Decimal::fromInt(kBudget)) {
@@ -295,7 +297,7 @@ protected:
             // The change of the typed total while it is a possible one, else of the true cost.
             auto total = readAmount(ctl("iamt", 10).text());
             if (!total || total->isNegative() || *total > Decimal::fromInt(kBudget)) total = cost;
-            ctl("iamt", 11).setText(tipText(Decimal::fromInt(kBudget) - *total));
+            write(tipText(Decimal::fromInt(kBudget) - *total));
         }
     }
 
@@ -355,7 +357,7 @@ private:
     void cmbtype_Click() {
         PlayCue("\\wave\\rbutton.wav");
         resetPanel();
-        state::kTipflag.lower();
+        forgetStarAnswers();
         if (mode() != PriceMode::Other) applyList(mode());
     }
 

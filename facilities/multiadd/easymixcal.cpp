@@ -170,9 +170,6 @@ std::vector<ControlSpec> composeControls() {
 
 constexpr int kAccent = 3;
 
-// The tip's lock on the problems shown (kLockedProblem) is the screen's own,
-// not the design's star flag: new problems lower it only once they are
-// drawn, so that their emptied boxes are not marked on the way.
 const Design& screenDesign() {
     static const Design d{
         .name = "easymixcal",
@@ -282,7 +279,6 @@ void EasyMixCal::bind() {
 }
 
 void EasyMixCal::start() {
-    state::kLockedProblem.lower();
     M().solcount = 0;
     Ctl list = ctl("ListView1");
     list.lvClearColumns();
@@ -298,13 +294,9 @@ void EasyMixCal::levelChosen(int, int k) {
     ctl("ListView1").clear();
     chooseMode(k == 2);
     easymixcalculate();
-    state::kLockedProblem.lower();
 }
 
-void EasyMixCal::refreshClicked() {
-    easymixcalculate();
-    state::kLockedProblem.lower();
-}
+void EasyMixCal::refreshClicked() { easymixcalculate(); }
 
 void EasyMixCal::placeMovables(bool decimal) {
     for (const ProblemDesign& d : problems()) {
@@ -375,7 +367,7 @@ void EasyMixCal::easymixcalculate() {
 }
 
 void EasyMixCal::task(int p) {
-    if (state::kLockedProblem.raised()) return;
+    if (starWriting(p)) return;
     const ProblemDesign& d = problems()[std::size_t(p)];
     QStringList boxes;
     for (const char* box : d.results) boxes << ctl(box).text();
@@ -407,7 +399,6 @@ void EasyMixCal::digitClicked(int p, int column, int row) {
 
 void EasyMixCal::markClicked(int p) {
     PlayCue(kStarCue);
-    if (state::kLockedProblem.raised()) return;
     const ProblemDesign& d = problems()[std::size_t(p)];
     for (const char* box : d.results)
         if (ctl(box).text().isEmpty()) ctl(box).setText("0");
@@ -423,8 +414,8 @@ void EasyMixCal::writeColumnWork(int p, const ColumnAddition& w) {
     }
 }
 
+// The tip works every column of the three problems; each is marked right.
 void EasyMixCal::starToolClicked(int) {
-    state::kLockedProblem.raise();
     for (const ProblemDesign& d : problems()) ctl(d.runningSum).setVisible(false);
     for (int p = 0; p < 3; ++p) {
         const ProblemDesign& d = problems()[std::size_t(p)];
@@ -434,7 +425,7 @@ void EasyMixCal::starToolClicked(int) {
             for (const char* col : d.columns) n += ctl(name(col, k)).caption();
             digits[std::size_t(k - 1)] = n;
         }
-        writeColumnWork(p, addInColumns(digits));
+        answerByStar(p, [&] { writeColumnWork(p, addInColumns(digits)); }, [&] { task(p); });
     }
 }
 

@@ -331,7 +331,6 @@ void FrmMCalc::bind() {
 }
 
 void FrmMCalc::start() {
-    m_starred.fill(false);
     drawAll();
     ctl("q1t1").setFocus();
 }
@@ -351,7 +350,6 @@ void FrmMCalc::setQuestion(int q, const std::vector<int>& operands) {
 }
 
 void FrmMCalc::newProblems() {
-    m_starred.fill(false);
     for (int q = 1; q <= 8; ++q)
         for (const char* box : questionControls(q).boxes) ctl(box).setText("");
     for (int q = 1; q <= 8; ++q) ctl(questionControls(q).answer).setText("");
@@ -361,12 +359,11 @@ void FrmMCalc::newProblems() {
 }
 
 void FrmMCalc::levelChosen(int, int) {
-    m_starred.fill(false);
     newProblems();
 }
 
 void FrmMCalc::check(int q) {
-    if (m_starred[std::size_t(q)]) return;
+    if (starWriting(q)) return;
     const QString typed = ctl(questionControls(q).answer).text();
     const Mark m = typed.isEmpty() ? Mark::Empty
                    : answerMatches(typed, m_questions[std::size_t(q - 1)].answer) ? Mark::Right
@@ -376,12 +373,13 @@ void FrmMCalc::check(int q) {
 
 void FrmMCalc::star(int q) {
     PlayCue("\\wave\\icheck.wav");
-    m_starred[std::size_t(q)] = true;
     const BracketQuestion& w = m_questions[std::size_t(q - 1)];
     const QuestionControls& qc = questionControls(q);
-    for (std::size_t i = 0; i < qc.boxes.size() && i < w.working.size(); ++i)
-        ctl(qc.boxes[i]).setText(numberText(w.working[i]));
-    ctl(qc.answer).setText(numberText(w.answer));
+    answerByStar(q, [&] {
+        for (std::size_t i = 0; i < qc.boxes.size() && i < w.working.size(); ++i)
+            ctl(qc.boxes[i]).setText(numberText(w.working[i]));
+        ctl(qc.answer).setText(numberText(w.answer));
+    }, [&] { check(q); });
 }
 
 Report FrmMCalc::sheetOnScreen(bool solved) const {

@@ -48,7 +48,6 @@ private:
     void star(int q);
     Report sheetOnScreen(bool solved) const;
 
-    std::array<bool, 9> m_starred{}; // a question the star answered marks no more until new problems
     std::array<BracketQuestion, 8> m_questions{};
 };
 

@@ -108,18 +108,11 @@ public:
 protected:
     void start() override {
         keyPreview = true;
-        starflag = 0;
         currentbox = 0;
         missingnum();
     }
-    void levelChosen(int, int) override {
-        starflag = 0;
-        missingnum();
-    }
-    void refreshClicked() override {
-        starflag = 0;
-        missingnum();
-    }
+    void levelChosen(int, int) override { missingnum(); }
+    void refreshClicked() override { missingnum(); }
     void starToolClicked(int) override { lblstar_Click(); }
 
     std::optional<Report> exerciseSheet(bool drawNew) override { return missingNumbersExercise(range(), drawNew); }
@@ -128,7 +121,6 @@ protected:
 private:
     int currentbox = 0;
     int changedbox = 0;
-    int starflag = 0;
     int boxcount = 0;
 
     int range() const { return level(); }
@@ -174,18 +166,21 @@ private:
 
     // The check of the changed box (opval1 to opval5: the range sets the offset).
     void opval() {
-        if (starflag != 0) return;
+        if (starWriting(changedbox)) return;
         for (int k = 1; k <= 19; ++k) ctl("tmnum", k).setMaxLength(2);
         if (range() == 5) ctl("tmnum", 20).setMaxLength(3);
-        const int expected = 20 * (range() - 1) + changedbox;
-        showMark(ctl("img1", changedbox), checkMissing(ctl("tmnum", changedbox).text(), expected));
+        markBox(changedbox);
+    }
+    void markBox(int k) {
+        const int expected = 20 * (range() - 1) + k;
+        showMark(ctl("img1", k), checkMissing(ctl("tmnum", k).text(), expected));
     }
 
+    // Every box shows its number, marked right.
     void lblstar_Click() {
-        starflag = 1;
-        for (int k = 1; k <= 20; ++k) ctl("tmnum", k).setText({});
         const int base = 20 * (range() - 1);
-        for (int k = 1; k <= 20; ++k) ctl("tmnum", k).setText(QString::number(base + k));
+        for (int k = 1; k <= 20; ++k)
+            answerByStar(k, [&] { ctl("tmnum", k).setText(QString::number(base + k)); }, [&] { markBox(k); });
     }
 
     void Form_KeyUp(int keyCode) {

@@ -39,7 +39,6 @@ Design designOf(const WordDesign& d) {
         .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW QUESTIONS"),
                   printTool("lblprint", {13920, 2400, 495, 615})},
         .print = {.look = PanelLook::OnScreen, .left = d.printLeft, .top = d.printTop, .band = "Shape2"},
-        .starFlag = state::kTipflag,
     };
 }
 
@@ -117,12 +116,12 @@ void WordProblemScreen::bind() {
         for (const char* b : row.boxes) attachDigitBox(this, b, DigitBox::DigitsAndPoint);
         attachDigitBox(this, row.answer, DigitBox::DigitsAndPoint);
         on(row.answer, Ev::Change, [this, r](EvArgs&) {
-            if (!state::kTipflag.raised() && !m_drawing) markRow(int(r));
+            if (!starWriting(int(r)) && !m_drawing) markRow(int(r));
         });
         for (const char* b : row.boxes)
             on(b, Ev::Change, [this, r](EvArgs&) {
                 const WordRow& changed = m_d.rows[r];
-                if (!state::kTipflag.raised() && !m_drawing && rowReadsBoxes(int(r)) &&
+                if (!starWriting(int(r)) && !m_drawing && rowReadsBoxes(int(r)) &&
                     !ctl(changed.answer).text().isEmpty())
                     markRow(int(r));
             });
@@ -166,11 +165,11 @@ void WordProblemScreen::refreshClicked() {
     ctl("lblsolution").setEnabled(false);
 }
 
-// A row's star writes its working; the marks stay as they are while it stands.
+// A row's star writes its question's working and answer, which is marked
+// right; every other question goes on marking what is typed.
 void WordProblemScreen::solveRow(int r) {
     PlayCue(kStarCue);
-    state::kTipflag.raise();
-    fillRow(r);
+    answerByStar(r, [&] { fillRow(r); }, [&] { markRow(r); });
 }
 
 RecordSet WordProblemScreen::questionRecord(const QStringList& labels) const {

@@ -61,13 +61,16 @@ TEST_F(AbacusScreens, CollectClicksLeaveTheClickedOrdinalOnTheLeftAndJudgeIt) {
     sbt::click(s->ctl(QString("ian%1").arg(other), 6));
     EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(other))), "/true1.gif");
 
-    // After the star clicks still move balls but judge nothing.
+    // A wrong count, then the star: every rod shows its target, marked right;
+    // later clicks are judged again.
+    sbt::click(s->ctl(QString("ian%1").arg(other), 3));
+    EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(other))), "/false1.gif");
     sbt::click(s->ctl("lbltip"));
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(k))), "/true1.gif") << k;
     sbt::click(s->ctl(QString("ian%1").arg(other), 0));
-    EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(other))), "/true1.gif");
+    EXPECT_EQ(pic(s->ctl(QString("qleft%1").arg(other))), "/false1.gif");
     EXPECT_EQ(M().value[std::size_t(other)], 1);
-    sbt::click(s->ctl("optcollect")); // a new set-up judges again
-    EXPECT_EQ(M().tipflag, 0);
+    sbt::click(s->ctl("optcollect")); // a new set-up
     EXPECT_EQ(pic(s->ctl("qleft1")), "/que1.gif");
 }
 
@@ -92,11 +95,13 @@ TEST_F(AbacusScreens, CountModeDealsTheRodValuesAndMarksBothSides) {
     EXPECT_EQ(s->ctl("tright1").text(), "7");
     EXPECT_EQ(pic(s->ctl("qright1")), "/true1.gif");
 
-    // The star writes the counts and keeps the marks.
+    // A wrong count, then the star: the counts stand with no cross beside them.
     sbt::type(s->ctl("tleft2"), "99");
+    EXPECT_EQ(pic(s->ctl("qleft2")), "/false1.gif");
     sbt::click(s->ctl("lbltip"));
     EXPECT_EQ(s->ctl("tleft2").text(), QString::number(M().value[2]));
-    EXPECT_EQ(pic(s->ctl("qleft2")), "/false1.gif");
+    EXPECT_EQ(pic(s->ctl("qleft2")), "/true1.gif");
+    EXPECT_EQ(pic(s->ctl("qright2")), "/true1.gif");
 
     // Refresh in count mode deals a fresh permutation.
     sbt::click(s->ctl("lblrefresh"));
@@ -126,7 +131,7 @@ TEST_F(AbacusScreens, CollectPanelPrintsBothWorksheets) {
     EXPECT_FALSE(s->ctl("picpoption").visible());
 }
 
-TEST_F(AbacusScreens, AdditionButtonsLayTheSumOnTheRodAndTheStarFreezesMarks) {
+TEST_F(AbacusScreens, AdditionButtonsLayTheSumOnTheRodAndTheStarAnswersEveryRod) {
     Screen* s = sbt::open("addabacusform");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(lefts(s, 1)[0], 7500);
@@ -146,17 +151,17 @@ TEST_F(AbacusScreens, AdditionButtonsLayTheSumOnTheRodAndTheStarFreezesMarks) {
     s->ctl("lbr2").setCaption("4");
     sbt::type(s->ctl("tright2"), "07");
     EXPECT_EQ(pic(s->ctl("qright2")), "/true1.gif");
-    sbt::type(s->ctl("tright3"), "8");
-    const QString mark3 = pic(s->ctl("qright3"));
+    sbt::type(s->ctl("tright3"), "99");
+    EXPECT_EQ(pic(s->ctl("qright3")), "/false1.gif");
     sbt::click(s->ctl("lbltip"));
     for (int k = 1; k <= 10; ++k) {
         const int sum = s->ctl(QString("lbl%1").arg(k)).caption().toInt() + s->ctl(QString("lbr%1").arg(k)).caption().toInt();
         EXPECT_EQ(s->ctl(QString("tright%1").arg(k)).text(), QString::number(sum));
         EXPECT_EQ(lefts(s, k)[std::size_t(sum - 1)], 1710 + 560 * (sum - 1));
     }
-    EXPECT_EQ(pic(s->ctl("qright3")), mark3);
-    s->ctl("tright4").setText("1");
-    EXPECT_EQ(pic(s->ctl("qright4")), "/que1.gif");
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(pic(s->ctl(QString("qright%1").arg(k))), "/true1.gif") << k;
+    s->ctl("tright4").setText("1"); // never a sum of two numbers from 1 to 5
+    EXPECT_EQ(pic(s->ctl("qright4")), "/false1.gif");
     sbt::click(s->ctl("lblrefresh"));
     EXPECT_EQ(s->ctl("tright1").text(), "");
     EXPECT_EQ(lefts(s, 1)[9], 7500 + 9 * 560);
@@ -216,8 +221,10 @@ TEST_F(AbacusScreens, SubtractionDealsTakesAwayAndTheStarLeavesASoundRod) {
         shown.resize(std::size_t(mk));
         EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), std::size_t(mk)) << "rod " << k;
     }
-    sbt::type(s->ctl("tright1"), "9");
-    EXPECT_EQ(pic(s->ctl("qright1")), "/que1.gif");
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(pic(s->ctl(QString("qright%1").arg(k))), "/true1.gif") << k;
+    s->ctl("tright1").setText("");
+    sbt::type(s->ctl("tright1"), "99");
+    EXPECT_EQ(pic(s->ctl("qright1")), "/false1.gif");
     sbt::click(s->ctl("lblrefresh"));
     EXPECT_EQ(pic(s->ctl("qright1")), "/que1.gif");
     sbt::type(s->ctl("tright1"), "99");

@@ -109,16 +109,15 @@ TEST_F(AbacusTruth, CollectMarksCountTheBallsOnTheLeft) {
         sbt::click(ball(1, 3));
         EXPECT_EQ(mark("qleft", 1), kRight);
 
-        // The star shows every target and nothing more; its picture holds.
+        // The star shows every target and nothing more, each marked right
+        // whatever the child's clicks before it showed.
         for (int k = 2; k <= 10; ++k) sbt::click(ball(k, pick(0, 9)));
-        std::vector<QString> marks;
-        for (int k = 1; k <= 10; ++k) marks.push_back(mark("qleft", k));
         ASSERT_TRUE(sbt::click(s->ctl("lbltip")));
         for (int k = 1; k <= 10; ++k) {
             EXPECT_EQ(onLeft(k), number("tleft", k)) << "rod " << k;
             EXPECT_EQ(onRight(k), 10 - number("tleft", k)) << "rod " << k;
             EXPECT_TRUE(apart(k));
-            EXPECT_EQ(mark("qleft", k), marks[std::size_t(k - 1)]);
+            EXPECT_EQ(mark("qleft", k), kRight) << "rod " << k;
         }
         sbt::click(s->ctl("lblrefresh"));
     }

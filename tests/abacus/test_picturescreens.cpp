@@ -112,6 +112,8 @@ TEST_F(PictureScreens, ShopRowsAndTotalsAreMarkedAndStarsFillThem) {
     EXPECT_EQ(pic(s->ctl("icp2", 1)), "/pickminus/pminb2.gif");
 
     const int p3 = s->ctl("lblp", 3).caption().toInt(), b3 = s->ctl("lblb", 3).caption().toInt();
+    sbt::type(s->ctl("txtans", 2), "99");
+    EXPECT_EQ(pic(s->ctl("ians", 3)), "/false1.gif");
     ASSERT_TRUE(sbt::click(s->ctl("iauto", 3)));
     EXPECT_EQ(s->ctl("txtans", 2).text(), QString::number(p3 - b3));
     EXPECT_EQ(pic(s->ctl("icp3", p3)), "/pickminus/pminb3.gif");
@@ -119,11 +121,13 @@ TEST_F(PictureScreens, ShopRowsAndTotalsAreMarkedAndStarsFillThem) {
     if (p3 > b3) {
         EXPECT_EQ(pic(s->ctl("icp3", p3 - b3)), "/pickminus/pmin3.gif");
     }
-    EXPECT_EQ(pic(s->ctl("ians", 3)), "/que1.gif"); // the star changes no mark
+    EXPECT_EQ(pic(s->ctl("ians", 3)), "/true1.gif"); // the star's answer, no cross beside it
     sbt::click(s->ctl("iauto", 8));
     EXPECT_EQ(s->ctl("txttans", 1).text(), QString::number(bought));
-    sbt::type(s->ctl("txtans", 5), "99"); // no box is marked after a star
-    EXPECT_EQ(pic(s->ctl("ians", 6)), "/que1.gif");
+    EXPECT_EQ(pic(s->ctl("ians", 8)), "/true1.gif");
+    sbt::type(s->ctl("txtans", 5), "99"); // the other rows still mark what is typed
+    EXPECT_EQ(pic(s->ctl("ians", 6)), "/false1.gif");
+    EXPECT_EQ(pic(s->ctl("ians", 1)), "/true1.gif");
     sbt::click(s->ctl("lblrefresh"));
     for (int j = 1; j <= 9; ++j) EXPECT_EQ(pic(s->ctl("ians", j)), "/que1.gif");
     sbt::type(s->ctl("txtans", 5), "99");
@@ -189,7 +193,7 @@ TEST_F(PictureScreens, GroupsAreDrawnColouredAndJudgedAgainstTheProblem) {
     EXPECT_EQ(groups * g, t);
     EXPECT_EQ(shown(s, "cmdnum"), t);
     EXPECT_EQ(s->ctl("cmdnum", t).caption(), QString::number(t));
-    EXPECT_EQ(pic(s->ctl("ians1")), "/que1.gif");
+    EXPECT_EQ(pic(s->ctl("ians1")), "/true1.gif");
     EXPECT_EQ(s->ctl("ishape", 1).fillColor(), s->ctl("ishape", g).fillColor());
     if (groups > 1) {
         EXPECT_NE(s->ctl("ishape", 1).fillColor(), s->ctl("ishape", g + 1).fillColor());
@@ -208,9 +212,9 @@ TEST_F(PictureScreens, GroupsAreDrawnColouredAndJudgedAgainstTheProblem) {
     sbt::type(s->ctl("txtgroup"), "0");
     EXPECT_EQ(pic(s->ctl("ians2")), "/false1.gif");
     sbt::click(s->ctl("lbltip"));
-    EXPECT_EQ(pic(s->ctl("ians2")), "/que1.gif") << "the star's answers leave no mark of the wrong try";
+    for (const char* m : {"ians1", "ians2", "ians3"})
+        EXPECT_EQ(pic(s->ctl(m)), "/true1.gif") << "the star's answers leave no mark of the wrong try";
     const int answer = s->ctl("txttgroup").text().toInt();
-    state::kDivSolved.lower();
     s->ctl("txttball").setText("");
     s->ctl("txtgroup").setText("");
     s->ctl("txttgroup").setText("");
@@ -239,11 +243,13 @@ TEST_F(PictureScreens, SubtractThingsCrossesMarksAndLevels) {
     sbt::type(s->ctl("txtup101"), "0" + QString::number(n - t));
     EXPECT_EQ(pic(s->ctl("ians", 1)), "/true1.gif");
 
+    s->ctl("txtup101").setText("");
+    sbt::type(s->ctl("txtup101"), "99"); // a wrong answer, then the star: no cross stays
+    EXPECT_EQ(pic(s->ctl("ians", 1)), "/false1.gif");
     ASSERT_TRUE(sbt::click(s->ctl("iauto", 1)));
     EXPECT_EQ(pic(s->ctl("icake1", n)), QString("/subtract/ss%1.jpg").arg(pic1));
     EXPECT_EQ(s->ctl("txtup101").text(), QString::number(n - t));
-    sbt::type(s->ctl("txtup101"), "5");
-    EXPECT_EQ(pic(s->ctl("ians", 1)), "/true1.gif"); // the star's group is no longer marked
+    EXPECT_EQ(pic(s->ctl("ians", 1)), "/true1.gif");
     sbt::type(s->ctl("txtup102"), "99");
     EXPECT_EQ(pic(s->ctl("ians", 0)), "/false1.gif"); // the other group still is
 
@@ -286,9 +292,12 @@ TEST_F(PictureScreens, AddThingsFramesCountsAndResetsThePanelOnALevelChange) {
     EXPECT_TRUE(s->ctl("icake2", 1).boxed());
     sbt::type(s->ctl("txtup101"), QString::number(a + b));
     EXPECT_EQ(pic(s->ctl("ians")), "/true1.gif");
+    s->ctl("txtup101").setText("");
+    sbt::type(s->ctl("txtup101"), "99"); // wrong, then the star
+    EXPECT_EQ(pic(s->ctl("ians")), "/false1.gif");
     sbt::click(s->ctl("lbltip"));
     EXPECT_TRUE(s->ctl("icake1", a).boxed());
-    EXPECT_EQ(pic(s->ctl("ians")), "/que1.gif");
+    EXPECT_EQ(pic(s->ctl("ians")), "/true1.gif");
 
     sbt::click(s->ctl("lblprint"));
     ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
@@ -297,7 +306,6 @@ TEST_F(PictureScreens, AddThingsFramesCountsAndResetsThePanelOnALevelChange) {
     ASSERT_TRUE(sbt::click(s->ctl("opt30")));
     EXPECT_FALSE(s->ctl("lblsolution").enabled());
     EXPECT_FALSE(s->ctl("optsame").enabled());
-    EXPECT_EQ(M().tipflag, 0);
     EXPECT_FALSE(s->ctl("icake1", 1).boxed());
     const int h1 = shown(s, "icake1"), h2 = shown(s, "icake2");
     EXPECT_TRUE(h1 >= 8 && h1 <= 11 && h2 >= 5 && h2 <= 11);

@@ -210,8 +210,8 @@ TEST_F(CalendarScreens, ClockCardsDroppedOnBlanksAreMarkedAndTheTipFillsTheRest)
     ASSERT_TRUE(sbt::click(c("lbltip")));
     EXPECT_FALSE(c("itime", 1).exists());
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(c("ictime", k).picture(), timeCardPicture(hourOfClock(k), "")) << k;
-    EXPECT_EQ(mark("itresult", 1), kFalse); // the tip leaves the marks alone
-    EXPECT_EQ(mark("itresult", 3), "");
+    // Every card the tip laid is marked right, the wrong drop's cross gone.
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(mark("itresult", k), kTrue) << k;
     // A mode button deals a new set in its mode and resets the print panel.
     ASSERT_TRUE(sbt::click(c("lblprint")));
     ASSERT_TRUE(sbt::click(c("lblexercise")));
@@ -257,9 +257,12 @@ TEST_F(CalendarScreens, WeekdaysAreReadAsAChildTypesThemAndTheStarWalksTheLine) 
     ASSERT_TRUE(sbt::click(c("lclick", 0)));
     EXPECT_EQ(c("lnum", 0).caption(), "0");
     EXPECT_EQ(mark("ians1"), kFalseI);
-    // A before question reads from the right; the star fills the line and keeps the mark.
+    // A before question reads from the right; after a wrong answer the star
+    // fills the line and its answer stands with no cross.
     w->setQuestion(2, 3, thursday);
     c("tans1").setText("");
+    sbt::type(c("tans1"), "TUE");
+    EXPECT_EQ(mark("ians1"), kFalseI);
     EXPECT_EQ(c("lnum", 13).caption(), "YOU ARE HERE");
     ASSERT_TRUE(sbt::click(c("lauto")));
     EXPECT_EQ(c("lnum", 10).caption(), "3");
@@ -267,12 +270,11 @@ TEST_F(CalendarScreens, WeekdaysAreReadAsAChildTypesThemAndTheStarWalksTheLine) 
     EXPECT_TRUE(c("shp", 11).visible());
     EXPECT_FALSE(c("shp", 9).visible());
     EXPECT_EQ(c("tans1").text(), "MON");
-    EXPECT_EQ(mark("ians1"), kQueI);
-    sbt::type(c("tans1"), "Z");
-    EXPECT_EQ(mark("ians1"), kQueI);
+    EXPECT_EQ(mark("ians1"), kTrueI);
+    sbt::type(c("tans1"), "Z"); // what is typed over the star's answer is marked
+    EXPECT_EQ(mark("ians1"), kFalseI);
     // Refresh makes a new question and marks again.
     ASSERT_TRUE(sbt::click(c("lblrefresh")));
-    EXPECT_EQ(M().tipflag, 0);
     EXPECT_TRUE(c("tans1").text().isEmpty());
     EXPECT_TRUE(c("lblque1").caption().startsWith("Today is Thursday. Find the day "));
 }

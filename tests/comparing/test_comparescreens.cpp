@@ -237,12 +237,19 @@ TEST_F(CompareScreens, OddEvenChoicesAreJudgedAndLockTheOtherButton) {
     EXPECT_EQ(s->ctl("sign2", 1).picture(), "\\images\\teven.jpg");
     EXPECT_EQ(s->ctl("imgans", 1).picture(), "\\images\\true2.jpg");
 
+    // The tip: the right button of every card, marked right; the wrong
+    // choice goes back to its plain picture, and the cards stay open.
     ASSERT_TRUE(sbt::click(s->ctl("lbltip")));
     EXPECT_EQ(s->ctl("sign1", 0).picture(), "\\images\\todd.jpg");
-    EXPECT_EQ(s->ctl("sign2", 0).picture(), "\\images\\feven.jpg");
-    EXPECT_EQ(s->ctl("imgans", 0).picture(), "\\images\\false2.jpg");
+    EXPECT_EQ(s->ctl("sign2", 0).picture(), "\\images\\even.jpg");
+    EXPECT_EQ(s->ctl("imgans", 0).picture(), "\\images\\true2.jpg");
+    EXPECT_EQ(s->ctl("imgans", 5).picture(), "\\images\\true2.jpg");
     EXPECT_TRUE(s->ctl("sign1", 5).enabled());
     EXPECT_TRUE(s->ctl("sign2", 5).enabled());
+    ASSERT_TRUE(sbt::click(s->ctl("sign2", 0))); // EVEN again, after the tip: judged
+    EXPECT_EQ(s->ctl("sign2", 0).picture(), "\\images\\feven.jpg");
+    EXPECT_EQ(s->ctl("sign1", 0).picture(), "\\images\\odd.jpg");
+    EXPECT_EQ(s->ctl("imgans", 0).picture(), "\\images\\false2.jpg");
 
     sbt::hover(s->ctl("sign1", 3));
     EXPECT_TRUE(s->ctl("sign1", 3).boxed());
@@ -282,8 +289,8 @@ TEST_F(CompareScreens, CompareTipShowsTheRightSignOfEveryPair) {
         SCOPED_TRACE(p.k);
         EXPECT_EQ(s->ctl(p.sign, p.k).picture(), p.picture);
     }
-    EXPECT_EQ(s->ctl("sign1", 2).picture(), "\\images\\fgreater.jpg");
-    EXPECT_EQ(s->ctl("imgans", 2).picture(), "\\images\\false2.jpg");
+    EXPECT_EQ(s->ctl("sign1", 2).picture(), "\\images\\sgreater.jpg"); // no "false" beside the right sign
+    EXPECT_EQ(s->ctl("imgans", 2).picture(), "\\images\\true2.jpg");
     EXPECT_EQ(s->ctl("sign1", 0).picture(), "\\images\\sgreater.jpg");
     ASSERT_TRUE(sbt::click(s->ctl("sign2", 0))); // still open after the tip
     EXPECT_EQ(s->ctl("imgans", 0).picture(), "\\images\\true2.jpg");
@@ -322,15 +329,15 @@ TEST_F(CompareScreens, ArrangingSwapsTwoTilesOfOneSet) {
     ASSERT_TRUE(sbt::click(s->ctl("numbac", 4)));
     EXPECT_EQ(s->ctl("labnum", 4).caption(), four);
 
+    // Each set's star arranges it and marks it right, whatever it showed before.
     ASSERT_TRUE(sbt::click(s->ctl("lauto")));
-    const QString leftMark = s->ctl("imgque1").picture();
     for (int k = 1; k < 9; ++k)
         EXPECT_LE(s->ctl("labnum", k).caption().toInt(), s->ctl("labnum", k + 1).caption().toInt());
-    EXPECT_EQ(s->ctl("imgque1").picture(), leftMark);
+    EXPECT_EQ(s->ctl("imgque1").picture(), "/true1.gif");
     ASSERT_TRUE(sbt::click(s->ctl("lblcheck1")));
     EXPECT_EQ(s->ctl("imgque1").picture(), "/true1.gif");
     ASSERT_TRUE(sbt::click(s->ctl("iauto1")));
-    EXPECT_EQ(s->ctl("imgque2").picture(), "/que1.gif");
+    EXPECT_EQ(s->ctl("imgque2").picture(), "/true1.gif");
     for (int k = 1; k < 9; ++k)
         EXPECT_GE(s->ctl("labnumbs", k).caption().toInt(), s->ctl("labnumbs", k + 1).caption().toInt());
 

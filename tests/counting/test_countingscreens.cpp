@@ -86,11 +86,11 @@ TEST_F(CountingScreens, SortGridStarWritesTheCountsAndSortsTheGrid) {
             for (int j = 0; j < state::kKindCounts.at(k); ++j, ++element)
                 EXPECT_TRUE(s->ctl("icar", element).picture().endsWith(QString("%1.jpg").arg(k)));
         }
-        // After the star a typed count waits for Enter.
-        sbt::type(s->ctl("tcans", 1), "9");
-        EXPECT_EQ(mark("icresult", 1), "/que1.gif");
-        sbt::key(s->ctl("tcans", 1), Qt::Key_Return);
-        EXPECT_NE(mark("icresult", 1), "/que1.gif");
+        // The star's counts are marked right; a count typed over one is judged.
+        for (int k = 1; k <= kinds; ++k) EXPECT_EQ(mark("icresult", k), "/true1.gif") << k;
+        s->ctl("tcans", 1).setText("");
+        sbt::type(s->ctl("tcans", 1), QString::number(state::kKindCounts.at(1) + 1));
+        EXPECT_EQ(mark("icresult", 1), "/false1.gif");
         sbt::click(s->ctl("lblclose"));
     }
 }
@@ -121,7 +121,11 @@ TEST_F(CountingScreens, MatchCountBoxesAreJudgedAsTheChildTypes) {
         sbt::click(s->ctl("lbltip"));
         EXPECT_EQ(s->ctl("tsans", 4).text(), "0");
         EXPECT_EQ(s->ctl("tsans", 2).text(), "12");
-        EXPECT_EQ(mark("itfans", 4), "/que1.gif"); // the star leaves the marks
+        EXPECT_EQ(mark("itfans", 4), "/true1.gif"); // the star's counts are marked right
+        EXPECT_EQ(mark("itfans", 2), "/true1.gif");
+        s->ctl("tsans", 2).setText("");
+        sbt::type(box, "3"); // the box marks what is typed over the star's count
+        EXPECT_EQ(mark("itfans", 2), "/false1.gif");
         sbt::click(s->ctl("lblrefresh"));
         for (int k = 1; k <= 5; ++k) {
             EXPECT_TRUE(s->ctl("tsans", k).text().isEmpty());
@@ -245,7 +249,10 @@ TEST_F(CountingScreens, AnimalCountsFollowTheLevelAndClicksCountPictures) {
     EXPECT_EQ(s->ctl("Text39").text(), "4");
     sbt::click(s->ctl("lbltip"));
     EXPECT_EQ(s->ctl("Text39").text(), QString::number(n));
-    EXPECT_EQ(mark("iresult", 1), "/false1.gif"); // the star leaves the mark
+    EXPECT_EQ(mark("iresult", 1), "/true1.gif"); // the star's count, no cross beside it
+    s->ctl("Text39").setText({});
+    sbt::type(s->ctl("Text39"), QString::number(n + 1));
+    EXPECT_EQ(mark("iresult", 1), "/false1.gif"); // the box marks what is typed again
     s->ctl("Text39").setText({});
     sbt::type(s->ctl("Text39"), QString::number(n));
     EXPECT_EQ(mark("iresult", 1), "/true1.gif");

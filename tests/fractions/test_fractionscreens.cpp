@@ -216,15 +216,17 @@ TEST_F(FractionScreens, BarGraphsMarkAnswersAndTheStarFillsRightOnes) {
         for (int tries = 0; tries < 40 && seen.size() < 3; ++tries) {
             ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
             seen.insert(g->scenario());
+            s->ctl("txtque3").setText("0"); // a wrong value before the star
             ASSERT_TRUE(sbt::click(s->ctl("lbltip")));
             EXPECT_EQ(s->ctl("cmbque1").text(), type);
             for (int q = 1; q <= 11; ++q) {
+                EXPECT_EQ(s->ctl("ians", q).picture(), "/true1.gif") << "scenario " << g->scenario() << " q" << q;
                 ASSERT_TRUE(sbt::click(s->ctl("ians", q)));
                 EXPECT_EQ(s->ctl("ians", q).picture(), "/true1.gif") << "scenario " << g->scenario() << " q" << q;
             }
-            // After the star a wrong typed value is marked only by its mark.
+            // After the star a wrong value typed over its answer is marked wrong.
             s->ctl("txtque2").setText("0");
-            EXPECT_EQ(s->ctl("ians", 2).picture(), "/true1.gif");
+            EXPECT_EQ(s->ctl("ians", 2).picture(), "/false1.gif");
         }
         EXPECT_EQ(seen.size(), 3);
         s->unload();
@@ -366,7 +368,8 @@ TEST_F(FractionScreens, DraggingEveryNameOntoItsShapeMarksAllRight) {
 
     ASSERT_TRUE(sbt::click(s->ctl("bltest")));
     EXPECT_FALSE(s->ctl("picinfo").visible());
-    auto idAt = [&](int k) { return M().value[k]; };
+    // The shape drawn on tile k, read from its picture ("/shape/shape07.gif").
+    auto idAt = [&](int k) { return s->ctl("ishape", k).picture().mid(12, 2).toInt(); };
     // A wrong drop uses up its tile and marks the blank wrong.
     const int wrongTile = idAt(1) == 1 ? 2 : 1;
     sbt::drag(s->ctl("idshape", wrongTile), s->ctl("iishape", 1));
@@ -405,11 +408,17 @@ TEST_F(FractionScreens, StatisticsStepsForTheChildsOwnSeries) {
     EXPECT_EQ(s->ctl("txtnum").text(), "9");
     EXPECT_TRUE(s->ctl("lmiddle2").visible());
 
-    // Typed middle numbers decide the median.
+    // The median's star writes the true median, whatever the boxes hold,
+    // and so does the star of its average.
     s->ctl("tmid1").setText("10");
     s->ctl("tmid2").setText("13");
+    s->ctl("txtmiddle1").setText("77");
+    s->ctl("txtmedian").setText("");
     ASSERT_TRUE(sbt::click(s->ctl("iauto10")));
-    EXPECT_EQ(s->ctl("txtmedian").text(), "11.5");
+    EXPECT_EQ(s->ctl("txtmedian").text(), "6.5");
+    ASSERT_TRUE(sbt::click(s->ctl("iauto11")));
+    EXPECT_EQ(s->ctl("tmid1").text(), "4");
+    EXPECT_EQ(s->ctl("tmid2").text(), "9");
 
     // The second middle row follows the count of every new series.
     for (int tries = 0; tries < 30; ++tries) {

@@ -354,12 +354,13 @@ TEST_F(ShoppingScreen, AmountsAreRewrittenAndMarkedAsTyped) {
     EXPECT_EQ(c("iauto", 0).picture(), kFalse);
 }
 
-TEST_F(ShoppingScreen, StarsFillPriceTimesQuantityAndStopTheMarks) {
+TEST_F(ShoppingScreen, StarsFillPriceTimesQuantityAndEveryRowStillMarks) {
     c("cmbtype").setListIndex(1);
     for (int k : {12, 12, 12, 10, 16, 3}) ASSERT_TRUE(buy(k));
     // Amounts in the first, second and fourth rows, the third left empty.
     sbt::type(c("iamt", 0), "2.97");
     sbt::type(c("iamt", 1), "1");
+    EXPECT_EQ(c("iauto", 1).picture(), kFalse);
     sbt::type(c("iamt", 3), "0.50");
     ASSERT_TRUE(sbt::click(c("itip", 10)));
     EXPECT_EQ(c("iamt", 10).text(), "22.43"); // 2.97 + 14.99 + 3.97 + 0.50, whatever was typed
@@ -367,12 +368,13 @@ TEST_F(ShoppingScreen, StarsFillPriceTimesQuantityAndStopTheMarks) {
     EXPECT_EQ(c("iamt", 11).text(), "77.57");
     ASSERT_TRUE(sbt::click(c("itip", 2)));
     EXPECT_EQ(c("iamt", 2).text(), "3.97");
-    // After a star nothing is marked until the list is emptied.
-    const QString before = c("iauto", 1).picture();
-    sbt::type(c("iamt", 1), "4.99");
-    EXPECT_EQ(c("iauto", 1).picture(), before);
+    // Each star's amount is marked right; the rows it did not answer still mark what is typed.
+    for (int k : {10, 11, 2}) EXPECT_EQ(c("iauto", k).picture(), kTrue) << k;
+    sbt::type(c("iamt", 1), "4.99"); // 14.99
+    EXPECT_EQ(c("iauto", 1).picture(), kTrue);
+    sbt::type(c("iamt", 1), "\b\b\b\b\b9"); // 9
+    EXPECT_EQ(c("iauto", 1).picture(), kFalse);
     ASSERT_TRUE(sbt::click(c("lblrefresh")));
-    EXPECT_EQ(M().tipflag, 0);
     ASSERT_TRUE(buy(12));
     sbt::type(c("iamt", 0), "0.99");
     EXPECT_EQ(c("iauto", 0).picture(), kTrue);

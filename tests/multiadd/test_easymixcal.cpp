@@ -79,22 +79,25 @@ TEST_F(EasyMixCalTest, DrawnProblemsKeepTheirRangesInBothModes) {
     EXPECT_EQ(c("m1ha2").left(), 11460);
 }
 
-TEST_F(EasyMixCalTest, TipWritesEveryColumnAndStopsTheChecks) {
+TEST_F(EasyMixCalTest, TipWritesEveryColumnAndMarksItRight) {
     solveOwn({"12", "11", "13", "10", "14"});
-    // The solve wrote the column work at once; clear it to see the tip do it.
+    // The solve wrote the column work at once; a wrong answer in its place, then the tip.
     for (const char* b : {"txteres1", "txteres2", "txteres3", "txtetop"}) c(b).setText("");
+    sbt::type(c("txteres2"), "7");
+    EXPECT_EQ(c("imgeresult").picture(), "/false1.gif");
     ASSERT_TRUE(sbt::click(c("lbltip")));
     EXPECT_EQ(text("txteres3"), "0");
     EXPECT_EQ(text("txtetop"), "1");
     EXPECT_EQ(text("txteres2"), "6");
     EXPECT_EQ(text("txteres1"), "0");
     EXPECT_FALSE(c("lbleplus").visible());
-    // After the tip nothing the child types changes a mark.
-    const QString before = c("imgeresult").picture();
+    EXPECT_EQ(c("imgeresult").picture(), "/true1.gif"); // no cross of the earlier try
+    // What the child types over the tip's work is marked again.
     sbt::type(c("txteres2"), "\b9");
+    EXPECT_EQ(c("imgeresult").picture(), "/false1.gif");
     sbt::click(c("imgeresult"));
     EXPECT_EQ(CueLog::last(), "\\wave\\icheck.wav");
-    EXPECT_EQ(c("imgeresult").picture(), before);
+    EXPECT_EQ(c("imgeresult").picture(), "/false1.gif");
     // New problems make the marks answer again.
     sbt::click(c("lbldrefresh"));
     EXPECT_EQ(c("imgeresult").picture(), "/que1.gif");

@@ -21,7 +21,7 @@ protected:
 };
 } // namespace
 
-TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndAStarQuietsOnlyItsQuestion) {
+TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndAStarAnswersOnlyItsQuestion) {
     s->setQuestion(4, {5, 1, 2, 0}); // 5 + [1X2] - 0 = 7
     EXPECT_EQ(c("q4l2").caption(), "[1X2]");
     sbt::type(c("q4a1"), "007");
@@ -35,16 +35,19 @@ TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndAStarQuietsOnlyItsQuestion)
     sbt::type(c("q4t3"), "ab"); // a plain working box takes any key
     EXPECT_EQ(c("q4t3").text(), "ab");
     EXPECT_EQ(c("q4ans").picture(), "/false1.gif");
-    // The star of question 1 writes its working and answer and leaves every mark.
+    // A wrong answer to question 1, then its star: the working and the answer
+    // stand with no cross beside them.
+    const BracketQuestion& q1 = s->question(1);
+    sbt::type(c("q1a1"), QString::number(q1.answer + 1));
+    EXPECT_EQ(c("q1ans").picture(), "/false1.gif");
     ASSERT_TRUE(sbt::click(c("q1auto")));
     EXPECT_EQ(CueLog::last(), "\\wave\\icheck.wav");
-    const BracketQuestion& q1 = s->question(1);
     EXPECT_EQ(c("q1t1").text(), QString::number(q1.working[0]));
     EXPECT_EQ(c("q1a1").text(), QString::number(q1.answer));
-    EXPECT_EQ(c("q1ans").picture(), "/que1.gif");
-    // Only the starred question is quiet: the others still mark what is typed.
+    EXPECT_EQ(c("q1ans").picture(), "/true1.gif");
+    // The starred question marks what is typed over it, and so do the others.
     c("q1a1").setText(QString::number(q1.answer + 1));
-    EXPECT_EQ(c("q1ans").picture(), "/que1.gif");
+    EXPECT_EQ(c("q1ans").picture(), "/false1.gif");
     c("q4a1").setText(QString::number(s->question(4).answer));
     EXPECT_EQ(c("q4ans").picture(), "/true1.gif");
     c("q4a1").setText(QString::number(s->question(4).answer + 1));

@@ -113,17 +113,17 @@ TEST_F(Mnumform, OnlyTheLastBoxTakesThreeDigits) {
     EXPECT_EQ(mark(19), "/true1.gif");
 }
 
-TEST_F(Mnumform, StarFillsEveryBoxAndStopsTheChecks) {
-    std::vector<QString> before;
-    for (int k = 1; k <= 20; ++k) before.push_back(mark(k));
+TEST_F(Mnumform, StarFillsEveryBoxAndMarksItRight) {
+    retype(4, "5"); // a wrong number first
+    EXPECT_EQ(mark(4), "/false1.gif");
     ASSERT_TRUE(sbt::click(s->ctl("lblstar")));
     EXPECT_EQ(CueLog::last(), "\\wave\\icheck.wav");
     for (int k = 1; k <= 20; ++k) {
         EXPECT_EQ(box(k).text(), QString::number(k));
-        EXPECT_EQ(mark(k), before[k - 1]);
+        EXPECT_EQ(mark(k), "/true1.gif") << k;
     }
-    retype(4, "77");
-    EXPECT_EQ(mark(4), before[3]);
+    retype(4, "77"); // typed over the star's number: judged
+    EXPECT_EQ(mark(4), "/false1.gif");
     // A range builds a run that is checked again.
     sbt::click(s->ctl("op2"));
     EXPECT_EQ(s->ctl("Shape4").left(), 5480);

@@ -45,7 +45,7 @@ Design probeDesign(const char* name, PrintPanel panel) {
                   starTool("lblhint", {13920, 3000, 435, 615}, "HINT", art::Glyph::Tip, "")},
         .print = panel,
         .levels = {threeLevels(0, 2400, {1, 3}, PanelStep::SeriesRule), second},
-        .starFlag = state::kTipflag,
+        .problemLock = state::kLockedProblem,
     };
 }
 
@@ -66,8 +66,17 @@ protected:
     void levelChosen(int g, int k) override {
         log << QString("level %1 %2%3").arg(g).arg(k).arg(hasChoice() ? solutionState() : QString());
     }
-    void refreshClicked() override { log << QString("new tip=%1").arg(M().tipflag); }
-    void starToolClicked(int k) override { log << QString("star %1 tip=%2").arg(k).arg(M().tipflag); }
+    void refreshClicked() override { log << QString("new lock=%1").arg(M().value[1]); }
+    // Star k answers question k + 1.
+    void starToolClicked(int k) override {
+        log << QString("star %1 lock=%2").arg(k).arg(M().value[1]);
+        answerByStar(
+            k + 1,
+            [&] {
+                log << QString("writing %1 %2 %3").arg(starWriting(k + 1)).arg(starWriting(k + 2)).arg(starWriting());
+            },
+            [&] { log << QString("judged %1").arg(starWriting()); });
+    }
     void panelOpened(int k) override { log << QString("opened %1").arg(k); }
     bool sheetKept() const override { return kept; }
     bool printReady(bool) const override { return ready; }
@@ -202,17 +211,17 @@ TEST(FacilityTables, CardsKeepTheirCaptionsClearOfTheMarker) {
 
 // ------------------------------------------------------------- load
 
-TEST_F(FacilityPiece, LoadChoosesTheFirstLevelsResetsThePanelAndLowersTheStar) {
+TEST_F(FacilityPiece, LoadChoosesTheFirstLevelsResetsThePanelAndLowersTheLock) {
     M().optflag[2] = 1; // left by another screen
     M().optflag[3] = 1;
-    M().tipflag = 1;
+    M().value[1] = 1;
     openProbe(numbersPanelProbe());
     EXPECT_EQ(p->level(0), 1);
     EXPECT_EQ(p->level(1), 1);
     EXPECT_EQ((std::array{M().optflag[1], M().optflag[2], M().optflag[3]}), (std::array<std::int16_t, 3>{1, 0, 0}));
     EXPECT_EQ(c("Shape4").left(), 1000);
     EXPECT_EQ(c("Shape4").top(), 2520);
-    EXPECT_EQ(M().tipflag, 0);
+    EXPECT_EQ(M().value[1], 0);
     EXPECT_FALSE(c("picpoption").visible());
     EXPECT_FALSE(c("optsame").enabled());
     EXPECT_EQ(c("optnew").value(), 1);
@@ -298,11 +307,35 @@ TEST_F(FacilityPiece, AGroupWithoutFlagsKeepsItsChoiceMovesOnlyTheMarkersLeftAnd
 
 // ------------------------------------------------------------- tools
 
-TEST_F(FacilityPiece, RefreshLowersAndAStarRaisesTheFlagBeforeTheScreenActs) {
+TEST_F(FacilityPiece, RefreshLowersAndAStarRaisesTheLockBeforeTheScreenActs) {
     openProbe(numbersPanelProbe());
     clickAll({"lbltip", "lblrefresh", "lblhint"});
     EXPECT_EQ(CueLog::names(), QStringList({kStarCue, kRefreshCue}));
-    EXPECT_EQ(p->log, QStringList({"star 0 tip=1", "new tip=0", "star 1 tip=1"}));
+    EXPECT_EQ(p->log, QStringList({"star 0 lock=1", "writing 1 0 1", "judged 0", "new lock=0", "star 1 lock=1",
+                                   "writing 1 0 1", "judged 0"}));
+}
+
+// A star's answer is its question's alone, quiet only while it is written and
+// remembered until new problems: the refresh tool or a level.
+TEST_F(FacilityPiece, AStarAnswersItsQuestionUntilNewProblems) {
+    openProbe(numbersPanelProbe());
+    EXPECT_FALSE(p->starWriting());
+    const auto star = [&] {
+        clickAll({"lbltip"});
+        EXPECT_TRUE(p->starAnswered(1));
+        EXPECT_FALSE(p->starAnswered(2));
+        EXPECT_FALSE(p->starWriting(1));
+    };
+    star();
+    clickAll({"lblhint"});
+    EXPECT_TRUE(p->starAnswered(1));
+    EXPECT_TRUE(p->starAnswered(2));
+    clickAll({"lblrefresh"});
+    EXPECT_FALSE(p->starAnswered(1));
+    EXPECT_FALSE(p->starAnswered(2));
+    star();
+    clickAll({"lev2"});
+    EXPECT_FALSE(p->starAnswered(1)) << "a level draws new problems";
 }
 
 // ------------------------------------------------------------- print panel

@@ -169,7 +169,7 @@ TEST_F(WordScreens, DistanceRowsAndMarkClicks) {
     EXPECT_EQ(t("txtpara1"), "100");
     EXPECT_EQ(t("txtresult"), "3.33");
     EXPECT_EQ(c("lblhour").caption(), "3 Hrs And 20 Mins");
-    EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    EXPECT_EQ(c("ians1").picture(), "/true1.gif");
     sbt::click(c("iauto2"));
     sbt::click(c("ians2"));
     EXPECT_EQ(c("ians2").picture(), "/true1.gif");

@@ -46,6 +46,7 @@ TEST_F(WPriceTest, AnswersAreMarkedAgainstTheQuestionAndStarsFillTheWorking) {
     EXPECT_EQ(c("ians1").picture(), "/false1.gif");
     c("txtresult1").setText("");
     EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    c("txtresult1").setText("8.7");
     ASSERT_TRUE(sbt::click(c("iauto1")));
     EXPECT_EQ(CueLog::last(), "\\wave\\icheck.wav");
     EXPECT_EQ(c("txtapara1").text(), "1.25");
@@ -53,12 +54,15 @@ TEST_F(WPriceTest, AnswersAreMarkedAgainstTheQuestionAndStarsFillTheWorking) {
     EXPECT_EQ(c("txtpara1").text(), "1.25");
     EXPECT_EQ(c("txtpara2").text(), "7");
     EXPECT_EQ(c("txtresult1").text(), "8.75");
-    EXPECT_EQ(c("ians1").picture(), "/que1.gif"); // a star marks nothing
+    EXPECT_EQ(c("ians1").picture(), "/true1.gif"); // the star's answer, the cross of 8.7 gone
+    // The other questions still mark what is typed.
     sbt::type(c("txtresult2"), "3");
-    EXPECT_EQ(c("ians2").picture(), "/que1.gif"); // after a star nothing is marked until refresh
+    EXPECT_EQ(c("ians2").picture(), "/false1.gif");
+    c("txtresult2").setText("10");
+    EXPECT_EQ(c("ians2").picture(), "/true1.gif");
     sbt::click(c("lblrefresh"));
     EXPECT_EQ(c("txtresult1").text(), "");
-    EXPECT_EQ(M().tipflag, 0);
+    EXPECT_EQ(c("ians1").picture(), "/que1.gif");
 }
 
 TEST_F(WPriceTest, MarkClickChecksTheChildsWorkingAgainstTheQuestion) {
