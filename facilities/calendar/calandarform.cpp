@@ -203,10 +203,14 @@ void calandarform::levelChosen(int, int level) {
     }
 }
 
-// The answers written in; the date test rests while they stand.
+// Every answer written in and, in the exam, marked right; what the child
+// changes afterwards is marked as before.
 void calandarform::starToolClicked(int) {
-    m_datecheckpaused = true;
-    fillAnswers();
+    answerByStar(1, [&] { fillAnswers(); }, [&] {
+        if (!m_exammode) return;
+        for (int q = 0; q < 5; ++q) listPicked(q);
+        dateTest();
+    });
 }
 
 void calandarform::generatecalendar() { showMonth(int(Random::below(10)) + 1, -1); }
@@ -300,7 +304,7 @@ void calandarform::listPicked(int q) {
 }
 
 void calandarform::dateTest() {
-    if (m_datecheckpaused) return;
+    if (m_datecheckpaused || starWriting()) return;
     const QString d = ctl("tday").text(), m = ctl("tmonth").text(), y = ctl("tyear").text();
     if (d == "DAY" || m == "MONTH" || y == "YEAR") return;
     showMark(ctl("iwq", 6), typedDate(d, m, y) == m_seldate ? Mark::Right : Mark::Wrong);

@@ -109,7 +109,7 @@ protected:
         for (int c = 1; c <= 6; ++c) onClick(kArrays[c], [this, c](int i) { blast(c, i); });
         attachDigitBox(this, "txttball");
         on("txttball", Ev::Change, [this](EvArgs&) {
-            if (!filling_) judge();
+            if (!starWriting()) judge();
         });
         on("txttball", Ev::KeyUp, [this](EvArgs& a) {
             if (a.keyCode == 46 || a.keyCode == 8) showMark(ctl("iresult"), Mark::Empty);
@@ -144,7 +144,6 @@ private:
     int m_ = 3;                    // most balloons of one colour
     std::array<int, 7> n_{};       // balloons of each colour on the screen
     std::array<int, 7> sheet_{};   // of each block of the last NEW sheet
-    bool filling_ = false;
 
     int total() const {
         int t = 0;
@@ -180,14 +179,14 @@ private:
         b.setBoxed(true);
     }
 
+    // Every balloon shown burst and the total written, marked right.
     void istar_Click() {
-        filling_ = true;
-        for (int c = 1; c <= 6; ++c)
-            for (int k = 1; k <= n_[std::size_t(c)]; ++k)
-                ctl(kArrays[c], k).setPicture(QString("/balloon/%1b.jpg").arg(c));
-        ctl("txttball").setText(QString::number(total()));
-        showMark(ctl("iresult"), Mark::Empty);
-        filling_ = false;
+        answerByStar(1, [&] {
+            for (int c = 1; c <= 6; ++c)
+                for (int k = 1; k <= n_[std::size_t(c)]; ++k)
+                    ctl(kArrays[c], k).setPicture(QString("/balloon/%1b.jpg").arg(c));
+            ctl("txttball").setText(QString::number(total()));
+        }, [&] { judge(); });
     }
 };
 SB_REGISTER_FACILITY("gballoon", gballoon, screenDesign)

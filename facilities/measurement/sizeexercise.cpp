@@ -124,7 +124,6 @@ void SizeExerciseScreen::bind() {
 }
 
 void SizeExerciseScreen::newSet() {
-    starred_.assign(v_.questions.size(), false);
     for (const SizeQuestion& q : v_.questions) showMark(ctl(q.mark), Mark::Empty);
     for (const EquationLine& line : v_.lines)
         for (const LinePiece& p : line.pieces)
@@ -159,8 +158,7 @@ QStringList SizeExerciseScreen::sizesOf(const SizeQuestion& q) const {
 }
 
 void SizeExerciseScreen::check(const SizeQuestion& q) {
-    const std::size_t k = std::size_t(&q - v_.questions.data());
-    if (k < starred_.size() && starred_[k]) return;
+    if (starWriting(int(&q - v_.questions.data()))) return;
     const SizeMark m = checkSizeAnswer(ctl(q.answerBox).text(), sizeAnswer(q, sizesOf(q)), q.decimal);
     showMark(ctl(q.mark), m == SizeMark::Empty ? Mark::Empty : m == SizeMark::Right ? Mark::Right : Mark::Wrong);
 }
@@ -168,10 +166,10 @@ void SizeExerciseScreen::check(const SizeQuestion& q) {
 void SizeExerciseScreen::starToolClicked(int k) {
     if (k < 0 || std::size_t(k) >= v_.questions.size()) return;
     const SizeQuestion& q = v_.questions[std::size_t(k)];
-    starred_[std::size_t(k)] = true;
-    for (const auto& [box, source] : q.fills) ctl(box).setText(ctl(source).caption());
-    ctl(q.answerBox).setText(sizeAnswer(q, sizesOf(q)).toString());
-    showMark(ctl(q.mark), Mark::Empty); // the star's answer is no answer of the child's
+    answerByStar(k, [&] {
+        for (const auto& [box, source] : q.fills) ctl(box).setText(ctl(source).caption());
+        ctl(q.answerBox).setText(sizeAnswer(q, sizesOf(q)).toString());
+    }, [&] { check(q); });
 }
 
 } // namespace sb::measurement

@@ -78,7 +78,6 @@ private:
     void check(const SizeQuestion& q);
     QStringList sizesOf(const SizeQuestion& q) const;
     const SizeVariant& v_;
-    std::vector<bool> starred_; // the questions a star answered: they mark no more until a new set
 };
 
 } // namespace sb::measurement

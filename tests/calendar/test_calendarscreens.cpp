@@ -162,14 +162,16 @@ TEST_F(CalendarScreens, CalendarSheetQuestionsAreMarkedAsTheChildAnswers) {
     EXPECT_EQ(mark("iwq", 5), kTrue);
     c("tyear").setText("02012");
     EXPECT_EQ(mark("iwq", 6), kFalse);
-    // After the star the date boxes stop marking; the lists still mark.
+    // The star writes every answer, each marked right (the cross of the
+    // date gone); what is changed afterwards is marked again.
     ASSERT_TRUE(sbt::click(c("lbltip")));
     EXPECT_EQ(c("tyear").text(), "2012");
     EXPECT_EQ(c("cmbweekday").text(), weekday);
+    for (int q = 1; q <= 6; ++q) EXPECT_EQ(mark("iwq", q), kTrue) << q;
     c("tday").setText("99");
     EXPECT_EQ(mark("iwq", 6), kFalse);
     c("tday").setText(day);
-    EXPECT_EQ(mark("iwq", 6), kFalse);
+    EXPECT_EQ(mark("iwq", 6), kTrue);
     pick("cmbyear", "2011");
     EXPECT_EQ(mark("iwq", 1), kFalse);
     // Learn mode hides the marks and fills every answer.

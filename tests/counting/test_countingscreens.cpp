@@ -172,7 +172,7 @@ TEST_F(CountingScreens, BalloonsPerColourFollowTheLevel) {
             }
             sbt::click(s->ctl("istar"));
             ASSERT_EQ(s->ctl("txttball").text(), QString::number(total));
-            EXPECT_EQ(mark("iresult"), "/que1.gif");
+            EXPECT_EQ(mark("iresult"), "/true1.gif"); // the star's total agrees with the balloons drawn
             sbt::click(s->ctl("lblrefresh"));
         }
     }

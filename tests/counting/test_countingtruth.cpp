@@ -133,7 +133,7 @@ TEST_F(CountingTruth, BalloonMarksAndTheStarCountTheBalloonsShown) {
             expectJudged(s->ctl("txttball"), "iresult", -1, total);
             ASSERT_TRUE(sbt::click(s->ctl("istar")));
             EXPECT_EQ(s->ctl("txttball").text().toInt(), total);
-            EXPECT_EQ(mark("iresult"), kAsk);
+            EXPECT_EQ(mark("iresult"), kRight);
             for (int c = 1; c <= 6; ++c)
                 for (const Ctl& b : pictures(QString("ian%1").arg(c)))
                     EXPECT_EQ(b.picture(), QString("/balloon/%1b.jpg").arg(c));

@@ -642,19 +642,20 @@ TEST_F(MeasureScreen, ShapeSizesAreCheckedAndFilledByTheStars) {
         EXPECT_TRUE(a < b + c && b < a + c && c < a + b) << a << " " << b << " " << c;
         EXPECT_EQ(c % 15, 0);
     }
-    // A star fills its line and empties its mark; its question marks no more
-    // until a new set, while the others still mark what is typed.
+    // After a wrong answer a star fills its line and marks it right; what is
+    // typed afterwards is marked, in its question and in the others.
     const int l = s->ctl("lblalength").caption().toInt(), h = s->ctl("lblaheight").caption().toInt();
     sbt::type(s->ctl("txtarea"), "1");
+    EXPECT_EQ(s->ctl("ians1").picture(), "/false1.gif");
     ASSERT_TRUE(sbt::click(s->ctl("iauto1")));
     EXPECT_EQ(s->ctl("txtalength").text(), QString::number(l));
     EXPECT_EQ(s->ctl("txtaheight").text(), QString::number(h));
     EXPECT_EQ(s->ctl("txtapara1").text(), QString::number(l));
     EXPECT_EQ(s->ctl("txtapara2").text(), QString::number(h));
     EXPECT_EQ(s->ctl("txtarea").text(), QString::number(l * h));
-    EXPECT_EQ(s->ctl("ians1").picture(), "/que1.gif");
+    EXPECT_EQ(s->ctl("ians1").picture(), "/true1.gif");
     sbt::type(s->ctl("txtarea"), "9");
-    EXPECT_EQ(s->ctl("ians1").picture(), "/que1.gif");
+    EXPECT_EQ(s->ctl("ians1").picture(), "/false1.gif");
     const int v = s->ctl("lblvlen").caption().toInt() * s->ctl("lblvheight").caption().toInt() *
                   s->ctl("lblvdepth").caption().toInt();
     sbt::type(s->ctl("txtvolume"), QString::number(v));
@@ -702,7 +703,7 @@ TEST_F(MeasureScreen, CircleSizesTakeADecimalCircumference) {
     EXPECT_EQ(s->ctl("txtradius4").text(), QString::number(r4));
     EXPECT_EQ(s->ctl("txtradius5").text(), QString::number(r4));
     EXPECT_EQ(s->ctl("txtarea").text(), (Decimal::fromInt(r4 * r4) * *Decimal::fromText("3.14")).toString());
-    EXPECT_EQ(s->ctl("ians4").picture(), "/que1.gif");
+    EXPECT_EQ(s->ctl("ians4").picture(), "/true1.gif");
     ASSERT_TRUE(sbt::click(s->ctl("iauto3")));
     EXPECT_EQ(s->ctl("txtCircumference").text(), "94.2");
     sbt::type(s->ctl("txtdiameter"), "7"); // another question than the starred ones: still marked
