@@ -162,12 +162,17 @@ TEST_F(PictureScreens, BasketsAppearAsTheAnswersComeRight) {
     s->ctl("txtans3").setText("999999999999999");
     EXPECT_EQ(pic(s->ctl("ians3")), "/false1.gif");
 
-    // The star fills everything; a new problem clears it and the per-basket line follows the kind.
+    // The star fills everything, each answer marked right and the total line
+    // written; a new problem clears it and the per-basket line follows the kind.
     M().basketcount = 10, M().answerno = 10;
     sbt::click(s->ctl("lbltip"));
     EXPECT_EQ(shown(s, "ibas10"), 10);
     EXPECT_EQ(s->ctl("ibas10", 10).top(), 10);
     EXPECT_EQ(s->ctl("txtans3").text(), "100");
+    for (const char* m : {"ians1", "ians2", "ians3"}) EXPECT_EQ(pic(s->ctl(m)), "/true1.gif") << m;
+    EXPECT_EQ(s->ctl("Label3").caption(), "Total Hats -> 10 x 10 :");
+    sbt::type(s->ctl("txtans3"), "0"); // 1000, typed after the star: marked
+    EXPECT_EQ(pic(s->ctl("ians3")), "/false1.gif");
     sbt::click(s->ctl("lblrefresh"));
     EXPECT_FALSE(s->ctl("picmulti", 0).visible());
     EXPECT_EQ(shown(s, "ibas10"), 0);

@@ -466,6 +466,10 @@ TEST_F(FractionScreens, StatisticsStarsAgreeWithExactArithmetic) {
         ASSERT_GE(v.size(), 5u);
         ASSERT_LE(v.size(), 8u);
         const stattruth::Truth t = stattruth::of(v);
+        // The median's star on its own, a wrong middle number typed: the true median.
+        s->ctl("txtmiddle1").setText("77");
+        ASSERT_TRUE(sbt::click(s->ctl("iauto10")));
+        EXPECT_EQ(s->ctl("txtmedian").text(), t.median);
         clickEveryStar(s);
         expectStarsShow(s, t);
         sawNoMode = sawNoMode || t.mode == "No mode";
