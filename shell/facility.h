@@ -313,7 +313,7 @@ struct Design {
     std::vector<Levels> levels{};    // most screens have one group, some two
     // A lock on the problem shown (not a mark's quiet: see answerByStar): lowered
     // by the refresh tool, raised by the star.
-    state::StarFlag problemLock{};
+    state::ProblemLock problemLock{};
     std::vector<const char*> absent{}; // controls the shared code names that this screen lacks
 };
 

@@ -51,7 +51,7 @@ struct Flags {
 // star laid them, a solved estimate). It never quiets a mark: the star's
 // answers are the facility screen's (answerByStar). A value type, so that a
 // design can name it.
-struct StarFlag {
+struct ProblemLock {
     int slot = 0; // value[slot]; 0: the screen keeps its own flag
 
     explicit operator bool() const { return slot > 0 && slot <= 41; }
@@ -68,9 +68,9 @@ struct StarFlag {
     }
 };
 // value40: pickaddnumform's eggs as the star laid them; wexerciseform's chosen item.
-inline constexpr StarFlag kCountStar{40};
+inline constexpr ProblemLock kCountStar{40};
 // value1 as a lock on the problem shown: fractionform and the estimation screens.
-inline constexpr StarFlag kLockedProblem{1};
+inline constexpr ProblemLock kLockedProblem{1};
 
 // A run of the value block value[first .. first + count - 1] that holds one
 // number per row, kind or question of one screen. A value type.

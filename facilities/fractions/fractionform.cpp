@@ -23,7 +23,7 @@ constexpr std::int64_t kLightGrey = 12632256, kDarkGrey = 4210752;
 constexpr int kPlaces = 21;
 constexpr int kColumnStep = 1950, kRowStep = 2420;
 // While the tip view shows the fractions, what they show is not marked.
-constexpr state::StarFlag kShowing = state::kLockedProblem;
+constexpr state::ProblemLock kShowing = state::kLockedProblem;
 
 std::vector<ControlSpec> makeControls() {
     const ControlFont box{"Verdana", 8.25, true};

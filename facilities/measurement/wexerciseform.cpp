@@ -100,7 +100,7 @@ const std::vector<ControlSpec>& ownControls() {
 }
 
 // Set once the item is chosen: the frames stop following the pointer.
-constexpr state::StarFlag kItemChosen = state::kCountStar;
+constexpr state::ProblemLock kItemChosen = state::kCountStar;
 
 const Design& screenDesign() {
     static const Design d{
