@@ -25,7 +25,7 @@
 // bound; bind() (a screen's own on() for a control and event the piece bound
 // replaces the piece's: keep such overrides few and say why); each level
 // group takes its first choice (marker and flags, no cue), the panel is
-// reset, the star's answers forgotten; start().
+// reset, the problem lock lowered, the star's answers forgotten; start().
 //
 // The star. A star answers its own question through answerByStar(q, write,
 // judge): while write() puts the answer into the question's boxes, that
@@ -40,8 +40,9 @@
 // What the piece binds:
 //   level k of group g  cue, marker to its place, flags, panel step, the star's
 //                       answers forgotten, levelChosen(g, k)
-//   refresh tool        cue, the star's answers forgotten, refreshClicked()
-//   star tool k         cue, starToolClicked(k)
+//   refresh tool        cue, the problem lock lowered, the star's answers
+//                       forgotten, refreshClicked()
+//   star tool k         cue, the problem lock raised, starToolClicked(k)
 //   print tool k        cue, the panel opened at its height on top, panelOpened(k);
 //                       with a direct panel: cue, directSheet() shown at once
 //   close mark          cue, the panel hidden
