@@ -88,7 +88,6 @@ public:
 
 protected:
     void start() override {
-        filling_ = false;
         clicks_ = 0;
         ShufflePermutation(32);
         order_.assign(M().shuffledlist.begin(), M().shuffledlist.end());
@@ -105,7 +104,6 @@ protected:
     void levelChosen(int, int) override { cntshape(); }
 
     void refreshClicked() override {
-        filling_ = false;
         ctl("optnew").setValue(1);
         cntshape();
     }
@@ -125,7 +123,6 @@ protected:
     std::optional<Report> solutionSheet() override { return animalCountSheet(sheet_, level(), true); }
 
 private:
-    bool filling_ = false;
     bool starred_ = false; // the star wrote the answer: clicks count no more until a new problem
     int clicks_ = 0;
     int n_ = 0, kind_ = 0;
@@ -181,7 +178,7 @@ private:
     }
 
     void Text39_Change() {
-        if (filling_ || starWriting()) return;
+        if (starWriting()) return;
         const QString t = ctl("Text39").text();
         if (t.isEmpty()) {
             for (int j = 1; j <= n_; ++j) ctl("ian1", j).setBoxed(false);
