@@ -122,7 +122,7 @@ const std::set<QString> kWalkedByHand = {"oddevenform", "comparenumform", "clock
 class StarWalk : public sbt::ScreenTest {};
 
 // One question answered wrongly, then its star; another question typed wrong
-// and right; new problems; three rounds on every screen.
+// and right; new problems; five rounds on every screen.
 TEST_F(StarWalk, AStarAnswersItsQuestionAndEveryOtherQuestionStillMarks) {
     Random::seed(38);
     for (const Case& k : cases()) {
@@ -131,7 +131,7 @@ TEST_F(StarWalk, AStarAnswersItsQuestionAndEveryOtherQuestionStillMarks) {
         QPointer<Screen> s = sbt::open(k.screen);
         ASSERT_NE(s, nullptr);
         const auto wrongFor = [&](const QString& right) { return right == k.wrong ? k.wrong2 : k.wrong; };
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 5; ++round) {
             SCOPED_TRACE(round);
             if (k.setup) k.setup(s);
             // New problems (and the screen's first ones) mark a wrong answer wrong.
