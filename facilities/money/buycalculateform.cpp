@@ -257,14 +257,6 @@ protected:
     void iamt_Change(int k) {
         Ctl box = ctl("iamt", k);
         const PriceMode m = mode();
-        if (m == PriceMode::Easy) {
-            if (const auto rewritten = easyRewrite(box.text()); rewritten && *rewritten != box.text()) {
-                box.setText(*rewritten); // its own change marks it
-                return;
-            }
-            const int n = int(box.text().size());
-            if (n >= 4 && n <= 6) box.setSelStart(n - 3);
-        }
         if (state::kTipflag.raised() || k > 11) return;
         if (box.text().isEmpty()) {
             showMark(ctl("iauto", k), Mark::Empty);

@@ -317,25 +317,26 @@ TEST_F(ShoppingScreen, ClicksFillRowsWithTheListsPrices) {
     EXPECT_EQ(c("shp9").borderColor(), 4210752);
 }
 
-TEST_F(ShoppingScreen, AmountsAreRewrittenAndMarkedAsTyped) {
+TEST_F(ShoppingScreen, AmountsShowAsTypedAndAreMarkedToTheCent) {
     ASSERT_TRUE(buy(10)); // a cake at 9
-    sbt::type(c("iamt", 0), "5");
-    EXPECT_EQ(c("iamt", 0).text(), "5.00");
-    EXPECT_EQ(c("iamt", 0).selStart(), 1);
-    EXPECT_EQ(c("iauto", 0).picture(), kFalse);
-    sbt::type(c("iamt", 0), "3");
-    EXPECT_EQ(c("iamt", 0).text(), "53.00");
-    // Rewritten, but marked to the cent: 9.40 is not the 9 the cake costs.
-    c("iamt", 0).setText("9.4");
-    EXPECT_EQ(c("iamt", 0).text(), "9.40");
-    EXPECT_EQ(c("iauto", 0).picture(), kFalse);
-    c("iamt", 0).setText("9");
-    EXPECT_EQ(c("iamt", 0).text(), "9.00");
-    EXPECT_EQ(c("iauto", 0).picture(), kTrue);
-    sbt::type(c("iamt", 10), "9");
+    // Key by key, each step shows what was typed and is marked for it.
+    const struct {
+        const char* key;
+        const char* shows;
+        const QString& mark;
+    } steps[] = {{"5", "5", kFalse},    {"3", "53", kFalse},  {"\b", "5", kFalse},  {"\b", "", kQue},
+                 {"9", "9", kTrue},     {".", "9.", kTrue},   {"0", "9.0", kTrue},   {"0", "9.00", kTrue},
+                 {"\b", "9.0", kTrue}, {"\b", "9.", kTrue}, {"4", "9.4", kFalse},  {"0", "9.40", kFalse}};
+    for (const auto& st : steps) {
+        if (QString(st.key) == "\b") sbt::key(c("iamt", 0), Qt::Key_Backspace);
+        else sbt::type(c("iamt", 0), st.key);
+        EXPECT_EQ(c("iamt", 0).text(), st.shows);
+        EXPECT_EQ(c("iauto", 0).picture(), st.mark) << st.shows;
+    }
+    sbt::type(c("iamt", 10), "9.00");
     EXPECT_EQ(c("iauto", 10).picture(), kTrue);
-    sbt::type(c("iamt", 11), "91");
-    EXPECT_EQ(c("iamt", 11).text(), "91.00");
+    sbt::type(c("iamt", 11), "91.0");
+    EXPECT_EQ(c("iamt", 11).text(), "91.0");
     EXPECT_EQ(c("iauto", 11).picture(), kTrue);
     c("iamt", 11).setText("");
     EXPECT_EQ(c("iauto", 11).picture(), kQue);

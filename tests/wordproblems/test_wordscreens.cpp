@@ -114,8 +114,11 @@ TEST_F(WordScreens, DiscountRowsAreMarkedExactlyAndTheRealPriceComesBeforeTheDis
     c("txtresult1").setText("3.850");
     EXPECT_EQ(c("ians1").picture(), "/true1.gif");
     c("txtresult1").setText("");
-    EXPECT_EQ(t("txtresult1"), "0"); // an emptied answer reads 0
-    EXPECT_EQ(c("ians1").picture(), "/false1.gif");
+    EXPECT_EQ(t("txtresult1"), ""); // an emptied answer waits for the next one
+    EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    sbt::type(c("txtresult1"), "3.85");
+    EXPECT_EQ(t("txtresult1"), "3.85");
+    EXPECT_EQ(c("ians1").picture(), "/true1.gif");
     sbt::type(c("txtq4s7"), "37.5");
     EXPECT_EQ(c("ians3").picture(), "/true1.gif");
     ASSERT_TRUE(sbt::click(c("iauto5")));
