@@ -14,7 +14,9 @@ struct Entry {
     const char* from;
     const char* to;
     const char* lines;   // explanation lines, '|' between them
-    const char* factor;  // exact, as written in the multiplication line
+    // As written in the multiplication line: exact wherever it ends, so that
+    // the line works out to the result; to six figures where it repeats (1 / 7).
+    const char* factor;
     bool multiplierIsN = false;
     // Pieces of the two worked lines where they differ from the standard rule.
     const char* mul1 = nullptr;
@@ -81,21 +83,21 @@ const std::vector<Entry> kEntries = {
     {"Kilometer(s)", "Centimeters", "1 Kilometer = 100000 Centimeters", "100000"},
     {"Kilometer(s)", "Meters", "1 Kilometer = 1000 Meters", "1000"},
     {"Kilometer(s)", "Mile(s)", "1 Mile = 1.60934 Kilometers|1 Kilometer = 1 / 1.60934 Mile|1 Kilometer = 0.621371 Mile", "0.621371"},
-    {"Mile(s)", "Centimeters", "1 Mile = 160934 Centimeters", "160934"},
-    {"Mile(s)", "Meters", "1 Mile = 1609.34 Meters", "1609.34"},
-    {"Mile(s)", "Kilometers", "1 Mile = 1.60934 Kilometers", "1.60934"},
+    {"Mile(s)", "Centimeters", "1 Mile = 160934.4 Centimeters", "160934.4"},
+    {"Mile(s)", "Meters", "1 Mile = 1609.344 Meters", "1609.344"},
+    {"Mile(s)", "Kilometers", "1 Mile = 1.609344 Kilometers", "1.609344"},
     // Weight and volume
     {"Milligram(s)", "Gram(s)", "1 Gram = 1000 Milligrams|1 Milligram = 1 / 1000 Grams|1 Milligram = 0.001 Grams", "0.001"},
     {"Gram(s)", "Milligrams", "1 Gram = 1000 Milligrams", "1000"},
     {"Gram(s)", "Ounce(s)", "1 Ounce = 28.3495 Grams|1 Gram = 1 / 28.3495 Ounce|1 Gram = 0.035274 Ounce", "0.035274"},
     {"Gram(s)", "Pound(s)", "1 Pound = 453.592 Grams|1 Gram = 1 / 453.592 Pound|1 Gram = 0.00220462 Pound", "0.00220462"},
     {"Gram(s)", "Kilogram(s)", "1 Kilogram = 1000 Grams|1 Gram = 1 / 1000 Kilograms|1 Gram = 0.001 Kilograms", "0.001"},
-    {"Ounce(s)", "Grams", "1 Ounce = 28.3495 Grams", "28.3495"},
+    {"Ounce(s)", "Grams", "1 Ounce = 28.349523125 Grams", "28.349523125"},
     {"Ounce(s)", "Pound(s)", "1 Pound = 16 Ounces|1 Ounce = 1 / 16 Pound|1 Ounce = 0.0625 Pound", "0.0625"},
-    {"Ounce(s)", "Kilogram(s)", "1 Kilogram = 35.274 Ounces|1 Ounce = 1 / 35.274 Kilogram|1 Ounce = 0.0283495 Kilogram", "0.0283495"},
-    {"Pound(s)", "Grams", "1 Pound = 453.592 Grams", "453.592"},
+    {"Ounce(s)", "Kilogram(s)", "1 Ounce = 28.349523125 Grams|1 Kilogram = 1000 Grams|1 Ounce = 28.349523125 / 1000 Kilogram|1 Ounce = 0.028349523125 Kilogram", "0.028349523125"},
+    {"Pound(s)", "Grams", "1 Pound = 453.59237 Grams", "453.59237"},
     {"Pound(s)", "Ounces", "1 Pound = 16 Ounces", "16"},
-    {"Pound(s)", "Kilogram(s)", "1 Kilogram = 2.20462 Pounds|1 Pound = 1 / 2.20462 Kilogram|1 Pound = 0.453592 Kilogram", "0.453592"},
+    {"Pound(s)", "Kilogram(s)", "1 Pound = 453.59237 Grams|1 Kilogram = 1000 Grams|1 Pound = 453.59237 / 1000 Kilogram|1 Pound = 0.45359237 Kilogram", "0.45359237"},
     {"Kilogram(s)", "Milligrams", "1 Kilogram = 1000 Grams|1 Gram = 1000 Milligrams|1 Kilogram = 1000 X 1000 = 1000000 Milligrams", "1000000"},
     {"Kilogram(s)", "Grams", "1 Kilogram = 1000 Grams", "1000"},
     {"Kilogram(s)", "Ounces", "1 Kilogram = 35.274 Ounces", "35.274"},
@@ -107,11 +109,11 @@ const std::vector<Entry> kEntries = {
     {"Millilitre(s)", "Litre(s)", "1 Litre = 1000 Millilitres|1 Millilitre = 1 / 1000 Litre|1 Millilitre = 0.001 Litre", "0.001"},
     {"Litre(s)", "Millilitres", "1 Litre = 1000 Millilitres", "1000"},
     {"Litre(s)", "Gallon(s)", "1 Gallon = 3.78541 Litres|1 Litre = 1 / 3.78541 Gallon|1 Litre = 0.264172 Gallon", "0.264172"},
-    {"Gallon(s)", "Litres", "1 Gallon = 3.78541 Litres", "3.78541"},
+    {"Gallon(s)", "Litres", "1 Gallon = 3.785411784 Litres", "3.785411784"},
     // Area
     {"Square Foot(s)", "Square Inches", "1 Square Foot = 144 Square Inches", "144", false,
      " Square Foot(s) = ", " X 144 Square Inches", " Square Foot(s) = ", " Square Inches"},
-    {"Square Foot(s)", "Square Meter(s)", "1 Square Meter = 10.7639 Square Feet|1 Square Foot = 1 / 10.7639 Square Meter|1 Square Foot = 0.092903 Square Meter", "0.092903"},
+    {"Square Foot(s)", "Square Meter(s)", "1 Foot = 0.3048 Meter|1 Square Foot = 0.3048 X 0.3048 Square Meter|1 Square Foot = 0.09290304 Square Meter", "0.09290304"},
     {"Square Meter(s)", "Square Yard(s)", "1 Square Meter = 1.19599 Square Yards", "1.19599", false,
      " Square Meter(s) = ", " X 1.19599 Square Yard", " Square Meter(s) = ", " Square Yard"},
     {"Square Meter(s)", "Square Feet", "1 Square Meter = 10.7639 Square Feet", "10.7639", false,
@@ -129,13 +131,13 @@ const std::vector<Entry> kEntries = {
      " Hectare(s) = ", " X  2.47105 Acres", " Hectare(s) = ", " Acres"},
     {"Acre(s)", "Square Feet", "1 Acre = 43560 Square Feet", "43560", false,
      " Acre(s) = ", " X  43560 Square Feet", " Acre(s) = ", " Square Feet"},
-    {"Acre(s)", "Square Meters", "1 Acre = 4046.86 Square Meters", "4046.86", false,
-     " Acre(s) = ", " X  4046.86 Square Meters", " Acre(s) = ", " Square Meters"},
+    {"Acre(s)", "Square Meters", "1 Acre = 4046.8564224 Square Meters", "4046.8564224", false,
+     " Acre(s) = ", " X  4046.8564224 Square Meters", " Acre(s) = ", " Square Meters"},
     {"Acre(s)", "Square Yard(s)", "1 Acre = 4840 Square Yards", "4840", false,
      " Acre(s) = ", " X  4840 Square Yards", " Acre(s) = ", " Square Yards"},
     {"Square Yard(s)", "Square Feet", "1 Square Yard = 9 Square Feet", "9", false,
      " Square Yard(s) = ", " X  9 Square Feet", " Square Yard(s) = ", " Square Feet"},
-    {"Square Yard(s)", "Square Meters", "1 Square Meter = 1.19599 Square Yards|1 Square Yard = 1 / 1.19599 Square Meters|1 Square Yard = 0.836127 Square Meters", "0.836127"},
+    {"Square Yard(s)", "Square Meters", "1 Yard = 0.9144 Meter|1 Square Yard = 0.9144 X 0.9144 Square Meters|1 Square Yard = 0.83612736 Square Meters", "0.83612736"},
 };
 
 std::vector<ListRow> rows(const QString& from, const QStringList& tos) {

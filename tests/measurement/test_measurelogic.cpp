@@ -262,7 +262,7 @@ TEST(ConversionCatalogue, WorkedLines) {
 TEST(ConversionCatalogue, LargeResultsAreNeverDropped) {
     EXPECT_EQ(lines("Hour(s) To Milliseconds", "596").last(), "596 Hour(s) = 2145600000 Milliseconds");
     EXPECT_EQ(lines("Hour(s) To Milliseconds", "597").last(), "597 Hour(s) = 2149200000 Milliseconds");
-    EXPECT_EQ(lines("Mile(s) To Centimeters", "99999").last(), "99999 Mile(s) = 16093279066 Centimeters");
+    EXPECT_EQ(lines("Mile(s) To Centimeters", "99999").last(), "99999 Mile(s) = 16093279065.6 Centimeters");
     EXPECT_EQ(lines("Mile(s) To Centimeters", "5").last(), "5 Mile(s) = 804672 Centimeters");
     EXPECT_EQ(lines("Matric Ton(s) To Ounces", "99999").size(), 2);  // the old spelling is no key
     EXPECT_EQ(lines("Metric Ton(s) To Ounces", "99999").last(), "99999 Metric Ton(s) = 3527360921 Ounces");

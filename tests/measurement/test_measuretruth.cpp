@@ -262,6 +262,13 @@ TEST(MeasureTruth, EveryConversionForEveryNumber) {
                 ASSERT_TRUE(result.hasMatch()) << lines.last().toStdString();
                 const Ratio truth = *convert(n(k), row.from, row.to);
                 expectTrueFigure(result.captured(1), truth, where, false);
+                // A factor that ends is written in full, and the line works out to the result:
+                // 7 X 160934.4 is 1126540.8.
+                if (const auto e = exactly(*perUnit)) {
+                    EXPECT_EQ(readFigure(factor.captured(1))->value, *e) << where.toStdString();
+                    EXPECT_EQ(result.captured(1).toStdString(), (Decimal::fromInt(k) * *e).toString().toStdString())
+                        << where.toStdString();
+                }
                 // What the written factor gives exactly is shown in full: 99999 X 0.0254.
                 const qsizetype dot = factor.captured(1).indexOf('.');
                 const int writtenPlaces = dot < 0 ? 0 : int(factor.captured(1).size() - dot - 1);
@@ -299,7 +306,9 @@ TEST(MeasureTruth, ConversionsThatComeOutWhole) {
         {"Pound(s) To Kilogram(s)", "100", "100 Pound(s) = 45.359237 Kilogram(s)"},
         {"Ounce(s) To Pound(s)", "16", "16 Ounce(s) = 1 Pound(s)"},
         {"Litre(s) To Gallon(s)", "3", "3 Litre(s) = 0.792516 Gallon(s)"},
-        {"Acre(s) To Square Meters", "10", "10 Acre(s) = 40468.6 Square Meters"},
+        {"Acre(s) To Square Meters", "10", "10 Acre(s) = 40468.564224 Square Meters"},
+        {"Acre(s) To Square Meters", "7", "7 Acre(s) = 28327.9949568 Square Meters"},
+        {"Mile(s) To Centimeters", "7", "7 Mile(s) = 1126540.8 Centimeters"},
     };
     for (const Case& c : cases) EXPECT_EQ(conversionLines(c.key, c.typed).last(), c.result) << c.key << " " << c.typed;
 }
