@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/report.h"
 #include "shell/modulestate.h"
+#include "tests/readnumbers/spoken.h"
 #include "tests/support/harness.h"
 
 #include <set>
@@ -162,21 +163,6 @@ TEST_F(Identifynum, RangesRenameTheButtonsAndApplyToLaterDraws) {
     EXPECT_EQ(word(9).top(), 9810);
 }
 
-namespace {
-// Number names spelt here, apart from the program's own speller.
-QString spelt(int n) {
-    static const char* const ones[20] = {"",        "One",     "Two",       "Three",    "Four",
-                                         "Five",    "Six",     "Seven",     "Eight",    "Nine",
-                                         "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
-                                         "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
-    static const char* const tens[10] = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty",
-                                         "Ninety"};
-    if (n == 100) return "One Hundred";
-    if (n < 20) return ones[n];
-    return QString(tens[n / 10]) + (n % 10 ? QString(" ") + ones[n % 10] : QString());
-}
-} // namespace
-
 // Over every range and many draws of cloud numbers, with near misses (the same
 // last digit in other tens, the number one off), a word button identifies the
 // first shown cloud with the number its name names, and no other.
@@ -186,7 +172,7 @@ TEST_F(Identifynum, EachNameIdentifiesOnlyItsOwnNumber) {
         ASSERT_TRUE(sbt::click(s->ctl(QString("optnum%1").arg(range))));
         for (int d = 1; d <= 10; ++d) {
             const int named = 10 * (range - 1) + d;
-            EXPECT_EQ(word(d).caption().replace("\r\n", " "), spelt(named));
+            EXPECT_EQ(word(d).caption().replace("\r\n", " "), spoken::big(named));
             for (int draw = 0; draw < 6; ++draw) {
                 const int misses[4] = {named % 10 + 10 * Random::below(10), named + 1, named - 1, named + 10};
                 QStringList labels;
@@ -201,7 +187,7 @@ TEST_F(Identifynum, EachNameIdentifiesOnlyItsOwnNumber) {
                 for (int k = 1; k <= 5; ++k) cloud(k).setTop(8000);
                 const int before = s->ctl("lbltrue").caption().toInt();
                 ASSERT_TRUE(sbt::click(word(d)));
-                SCOPED_TRACE((spelt(named) + ": " + labels.join(',')).toStdString());
+                SCOPED_TRACE((spoken::big(named) + ": " + labels.join(',')).toStdString());
                 EXPECT_EQ(s->ctl("lbltrue").caption().toInt(), before + (expected ? 1 : 0));
                 for (int k = 1; k <= 5; ++k) EXPECT_EQ(cloud(k).top(), k == expected ? 8280 : 8000) << k;
             }
