@@ -160,6 +160,7 @@ TEST_F(CalendarTruth, CalculationScreensAgreeWithTheRealCalendarAndClock) {
             const int answer = after * steps;
             for (const QString& typed : truth.rightForms(answer)) {
                 retype(s->ctl("tans1"), typed);
+                EXPECT_EQ(s->ctl("tans1").text(), typed);
                 EXPECT_EQ(s->ctl("ians1").picture(), right) << typed.toStdString();
             }
             for (const QString& typed : truth.wrongForms(answer)) {
