@@ -249,12 +249,19 @@ TEST(ConversionCatalogue, WorkedLines) {
     EXPECT_EQ(minutes.value(minutes.size() - 3), "007 Minute(s) = 007 X 60 Seconds");
     EXPECT_EQ(minutes.last(), "007 Minute(s) = 420 Seconds");
     EXPECT_EQ(lines("Kilogram(s) To Pounds", "5").value(lines("Kilogram(s) To Pounds", "5").size() - 3),
-              "5 Kilogram(s) = 5 X 2.20462 Pounds");
+              "5 Kilogram(s) = 5 / 0.45359237 Pounds");
+    // The line works out to the result: a factor that ends in full, one that repeats as its division.
+    EXPECT_EQ(lines("Mile(s) To Centimeters", "7").mid(4),
+              (QStringList{"7 Mile(s) = 7 X 160934.4 Centimeters", "", "7 Mile(s) = 1126540.8 Centimeters"}));
+    EXPECT_EQ(lines("Day(s) To Week(s)", "7").mid(8),
+              (QStringList{"7 Day(s) = 7 / 7 Week(s)", "", "7 Day(s) = 1 Week(s)"}));
+    EXPECT_EQ(lines("Day(s) To Month(s)", "10").mid(12),
+              (QStringList{"10 Day(s) = 10 X 12 / 365 Month(s)", "", "10 Day(s) = 0.328767 Month(s)"}));
     EXPECT_EQ(lines("Meter(s) To Inches", "2").last(), "2 Meter(s) = 78.7402 Inches");
     EXPECT_EQ(lines("Inch(es) To Meter(s)", "12").last(), "12 Inch(es) = 0.3048 Meter(s)");
     EXPECT_EQ(lines("Hectare(s) To Square Km(s)", "5").last(), "5 Hectare(s) = 0.05 Square Km(s)");
     EXPECT_EQ(lines("Meter(s) To Mile(s)", "99999").last(), "99999 Meter(s) = 62.1365 Mile(s)");
-    EXPECT_EQ(lines("Millimeter(s) To Centimeter(s)", "3").last(), "3 Millimeter(s) = 0.3  Centimeter(s)");
+    EXPECT_EQ(lines("Millimeter(s) To Centimeter(s)", "3").last(), "3 Millimeter(s) = 0.3 Centimeter(s)");
     EXPECT_EQ(lines("Square Yard(s) To Square Feet", "2").last(), "2 Square Yard(s) = 18 Square Feet");
 }
 

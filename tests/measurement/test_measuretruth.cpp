@@ -228,7 +228,8 @@ TEST(MeasureTruth, EverySheetLineForEveryNumber) {
 
 TEST(MeasureTruth, EveryConversionForEveryNumber) {
     static const QRegularExpression resultForm(" = (\\S+) +(.+)$");
-    static const QRegularExpression factorForm(" X +([0-9.]+) +(.+)$");
+    // " X 160934.4 Centimeters", " / 7 Week(s)", " X 12 / 365 Month(s)".
+    static const QRegularExpression factorForm("(?: X ([0-9.]+)(?: / ([0-9.]+))?| / ([0-9.]+)) (.+)$");
     static const QRegularExpression relation("^1 (.+) = ([0-9.]+) (.+)$");
     QList<int> numbers = {0, 1, 2, 5, 7, 12, 24, 52, 60, 365, 3600, 99999};
     sb::Random::seed(11);
@@ -256,24 +257,24 @@ TEST(MeasureTruth, EveryConversionForEveryNumber) {
                 const QString where = key + " " + t;
                 const auto factor = factorForm.match(lines.value(lines.size() - 3));
                 ASSERT_TRUE(factor.hasMatch()) << lines.value(lines.size() - 3).toStdString();
-                EXPECT_TRUE(withinHalfStep(*readFigure(factor.captured(1)), *perUnit))
-                    << where.toStdString() << ": factor " << factor.captured(1).toStdString();
+                // The line's factor is the true one, exactly: what it multiplies by over what it divides by.
+                const Decimal over = factor.captured(1).isEmpty() ? n(1) : dec(factor.captured(1));
+                const Decimal under = !factor.captured(2).isEmpty() ? dec(factor.captured(2))
+                                      : !factor.captured(3).isEmpty() ? dec(factor.captured(3))
+                                                                       : n(1);
+                EXPECT_TRUE(over * perUnit->den == under * perUnit->num)
+                    << where.toStdString() << ": factor " << lines.value(lines.size() - 3).toStdString();
+                // A factor that ends is written as a decimal, one that repeats as the division.
+                EXPECT_EQ(exactly(*perUnit).has_value(), under == n(1)) << where.toStdString();
                 const auto result = resultForm.match(lines.last());
                 ASSERT_TRUE(result.hasMatch()) << lines.last().toStdString();
                 const Ratio truth = *convert(n(k), row.from, row.to);
-                expectTrueFigure(result.captured(1), truth, where, false);
-                // A factor that ends is written in full, and the line works out to the result:
-                // 7 X 160934.4 is 1126540.8.
-                if (const auto e = exactly(*perUnit)) {
-                    EXPECT_EQ(readFigure(factor.captured(1))->value, *e) << where.toStdString();
-                    EXPECT_EQ(result.captured(1).toStdString(), (Decimal::fromInt(k) * *e).toString().toStdString())
-                        << where.toStdString();
-                }
-                // What the written factor gives exactly is shown in full: 99999 X 0.0254.
-                const qsizetype dot = factor.captured(1).indexOf('.');
-                const int writtenPlaces = dot < 0 ? 0 : int(factor.captured(1).size() - dot - 1);
-                if (const auto e = exactly(truth, writtenPlaces)) {
+                // The line works out to the result: in full where it ends (7 X 160934.4 is
+                // 1126540.8), else the true value to six figures (10 / 7 is 1.42857).
+                if (const auto e = exactly(truth)) {
                     EXPECT_EQ(result.captured(1).toStdString(), e->toString().toStdString()) << where.toStdString();
+                } else {
+                    expectTrueFigure(result.captured(1), truth, where, false);
                 }
             }
         }
