@@ -43,6 +43,7 @@ TEST_F(NumberShots, Walphabet) {
     sbt::click(s->ctl("Label1"));
     shot("walphabet-print");
     // The longest name of the last range, written by the star.
+    sbt::click(s->ctl("lclose"));
     sbt::click(s->ctl("optnum10"));
     sbt::tick(s->ctl("Timer3"), 5);
     for (int k = 1; k <= 10; ++k)
