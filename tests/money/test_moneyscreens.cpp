@@ -315,6 +315,37 @@ protected:
     }
 };
 
+// The bill as a teacher looks at it, with either list: no stray box between
+// the column heads and the first row, and the two questions below the rows
+// drawn whole, line by line, within the bill's columns.
+TEST_F(ShoppingScreen, TheBillHoldsOnlyItsRowsAndItsQuestionsStayInside) {
+    for (const char* list : {"Easy", "Tricky"}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(sbt::pickFromList(c("cmbtype"), list, sbt::Pick::ByMouse));
+        const int headsEnd = c("Label3").top() + c("Label3").height(), firstRow = c("iamt", 0).top();
+        for (QWidget* w : s->allControls()) {
+            const Ctl box(w);
+            if (!w || box.kind() != Kind::TextBox || !sbt::reachable(box)) continue;
+            EXPECT_FALSE(box.top() < firstRow && box.top() + box.height() > headsEnd)
+                << box.name().toStdString() << "(" << box.index() << ")";
+        }
+        for (const char* name : {"Label5", "Label6"}) {
+            const Ctl l = c(name);
+            QFont f(l.fontName());
+            f.setPixelSize(int(std::lround(l.fontSize() * 4.0 / 3.0)));
+            f.setBold(l.fontBold());
+            const QFontMetrics fm(f);
+            const QStringList lines = l.caption().split('\n');
+            EXPECT_LE(int(lines.size()) * fm.height(), l.widget()->height()) << name;
+            for (const QString& line : lines) {
+                const int textLeft = l.widget()->x() + l.widget()->width() - fm.horizontalAdvance(line);
+                EXPECT_GE(textLeft, l.widget()->x()) << line.toStdString();
+                EXPECT_GE(textLeft, c("ithing", 0).widget()->x()) << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(ShoppingScreen, ClicksFillRowsWithTheListsPrices) {
     EXPECT_FALSE(c("itip", 10).visible());
     ASSERT_TRUE(buy(1));
