@@ -120,7 +120,7 @@ private:
         lv.lvAddColumn("Convert1", "Convert1", 2800);
         lv.lvAddColumn("to", "to", 800);
         lv.lvAddColumn("Convert2", "Convert2", 2800);
-        ctl("ListView2").lvAddColumn("conversion", "conversion", 5500);
+        ctl("ListView2").lvAddColumn("conversion", "Working", 5500);  // its lines begin "Conversion :"
         fillList(0);
         lv.setFocus();
     }

@@ -9,6 +9,7 @@
 #include "tests/support/harness.h"
 
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace sb;
 using sb::rt::Decimal;
@@ -378,6 +379,10 @@ TEST_F(MeasureScreen, ConverterShowsTheWorkingForTheTypedNumber) {
     EXPECT_EQ(s->ctl("txtfrom").text(), "1");
     EXPECT_TRUE(s->ctl("txtfrom").widget()->hasFocus());
     EXPECT_EQ(working.lvText(working.lvCount()), "1 Second(s) = 1000 Milliseconds");
+    // The working's header is a title of its own, not its first line again in small letters.
+    const QString header = qobject_cast<QTreeWidget*>(working.widget())->headerItem()->text(0);
+    EXPECT_TRUE(header.front().isUpper()) << header.toStdString();
+    EXPECT_FALSE(working.lvText(1).startsWith(header, Qt::CaseInsensitive)) << working.lvText(1).toStdString();
 
     sbt::type(s->ctl("txtfrom"), "\b5");
     QStringList shown;
