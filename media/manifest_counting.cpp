@@ -246,6 +246,9 @@ struct Animal {
     Fix fix = Fix::None;
 };
 
+// A pen with round ends and corners, for the drawn birds.
+QPen outline(QColor c, qreal width) { return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
 // A white stork standing, facing left, in the emoji's flat style: white body
 // and neck, black wing tips, a long straight red bill and long red legs.
 QImage stork() {
@@ -254,7 +257,6 @@ QImage stork() {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor red(0xE5, 0x39, 0x35), redEdge(0xA8, 0x22, 0x1E), white(0xFA, 0xFA, 0xFA),
         edge(0x8A, 0x92, 0x9C), black(0x26, 0x26, 0x2A);
-    const auto outline = [](QColor c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
     // Legs and feet, behind the body.
     p.setPen(outline(red, 8));
     p.drawPolyline(QPolygonF({{140, 156}, {136, 204}, {132, 246}}));
@@ -314,9 +316,9 @@ QImage toucan() {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor black(0x22, 0x22, 0x26), blackEdge(0x0E, 0x0E, 0x10);
     // The branch and the feet holding it.
-    p.setPen(QPen(QColor(0x6D, 0x4C, 0x2F), 12, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(outline(QColor(0x6D, 0x4C, 0x2F), 12));
     p.drawLine(QPointF(96, 232), QPointF(250, 232));
-    p.setPen(QPen(QColor(0x5C, 0x7C, 0xC0), 6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(outline(QColor(0x5C, 0x7C, 0xC0), 6));
     p.drawLine(QPointF(156, 206), QPointF(150, 230));
     p.drawLine(QPointF(176, 206), QPointF(172, 230));
     // The tail hangs below the branch.
@@ -326,7 +328,7 @@ QImage toucan() {
     tail.lineTo(206, 254);
     tail.lineTo(176, 204);
     tail.closeSubpath();
-    p.setPen(QPen(blackEdge, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(outline(blackEdge, 2));
     p.setBrush(black);
     p.drawPath(tail);
     // The body, upright.
@@ -357,7 +359,7 @@ QImage toucan() {
     g.setColorAt(0, QColor(0xFF, 0xD0, 0x30));
     g.setColorAt(0.55, QColor(0xFF, 0x8F, 0x1A));
     g.setColorAt(1, QColor(0xF0, 0x60, 0x10));
-    p.setPen(QPen(QColor(0x9A, 0x4A, 0x08), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(outline(QColor(0x9A, 0x4A, 0x08), 2.5));
     p.setBrush(g);
     p.drawPath(bill);
     QPainterPath tip;
