@@ -8,6 +8,7 @@
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -379,7 +380,11 @@ TEST_F(MeasureScreen, ConverterShowsTheWorkingForTheTypedNumber) {
     EXPECT_EQ(s->ctl("txtfrom").text(), "1");
     EXPECT_TRUE(s->ctl("txtfrom").widget()->hasFocus());
     EXPECT_EQ(working.lvText(working.lvCount()), "1 Second(s) = 1000 Milliseconds");
-    // The working's header is a title of its own, not its first line again in small letters.
+    // The lists are headed in words, the working by a title of its own, not its
+    // first line again in small letters.
+    const QTreeWidgetItem* heads = qobject_cast<QTreeWidget*>(list.widget())->headerItem();
+    static const QRegularExpression word("^([A-Z][a-z]+)?$");  // no "Convert1"
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(word.match(heads->text(k)).hasMatch()) << heads->text(k).toStdString();
     const QString header = qobject_cast<QTreeWidget*>(working.widget())->headerItem()->text(0);
     EXPECT_TRUE(header.front().isUpper()) << header.toStdString();
     EXPECT_FALSE(working.lvText(1).startsWith(header, Qt::CaseInsensitive)) << working.lvText(1).toStdString();
