@@ -22,7 +22,7 @@ struct TableRow {
     const char* unit;        // "Millimeter"
     const char* loadText;    // the equivalent at load, "0.1 Centimeters"
     RowRule rule;
-    // One unit is factor / per of the target, exactly (a kilogram is 1 / 0.45359237 pounds).
+    // One unit is factor / per of the target (a yard is 3 / 1 feet).
     const char* factor;
     const char* per;
     const char* target;      // "Centimeter", written in the plural where English takes it
