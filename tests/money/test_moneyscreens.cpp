@@ -190,7 +190,8 @@ TEST_F(MoneyScreen, CountAnswerTakesTheFocusAndEveryBoxItsOwnCaption) {
         EXPECT_TRUE(sbt::captionFits(beside.first())) << beside.first().caption().toStdString();
         captions << beside.first().caption();
     }
-    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size()) << captions.join('|').toStdString();
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size())
+        << captions.join('|').toStdString();
 }
 
 TEST_F(MoneyScreen, CountFinalAnswerBoxesRefillAndFilterKeys) {

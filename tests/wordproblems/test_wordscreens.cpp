@@ -174,7 +174,8 @@ TEST_F(WordScreens, DistanceRowsAndMarkClicks) {
     // and a child cannot write over them.
     const QImage hour = c("lblhour").widget()->grab().toImage(), answer = c("txtresult").widget()->grab().toImage();
     for (const QPoint at : {QPoint(hour.width() / 2, 0), QPoint(0, hour.height() / 2)})
-        EXPECT_EQ(hour.pixelColor(at), answer.pixelColor(at.x() ? answer.width() / 2 : 0, at.y() ? answer.height() / 2 : 0));
+        EXPECT_EQ(hour.pixelColor(at),
+                  answer.pixelColor(at.x() ? answer.width() / 2 : 0, at.y() ? answer.height() / 2 : 0));
     sbt::type(c("lblhour"), "9");
     EXPECT_EQ(c("lblhour").caption(), "3 Hrs And 20 Mins");
     sbt::click(c("iauto2"));
