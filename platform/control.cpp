@@ -342,8 +342,9 @@ void applyLook(QWidget* w) {
     case Kind::Button:
     case Kind::Option:
     case Kind::Check:
-        if (c->fore != kNone) css += "color:" + colourCss(c->fore) + ";";
         if (c->back != kNone) css += "background-color:" + colourCss(c->back) + ";";
+        // Its own colour while it can be clicked; greyed, as every control, while it cannot.
+        if (c->fore != kNone) css = "*{" + css + "} *:enabled{color:" + colourCss(c->fore) + ";}";
         break;
     default: break;
     }

@@ -126,11 +126,38 @@ TEST_F(LevelNine, TheEntryClickedLastDecidesAndSmallLettersPrintSmall) {
     EXPECT_TRUE(r->pageTexts(0).contains("Room No  :"));
 }
 
-TEST_F(LevelNine, PictureSheetPrintsAtOnceAndLeavesPanelAndChoiceAlone) {
+// The panel names the sheet it prints and prints it for the tile that opened
+// it: another worksheet tile retitles it, the picture sheet closes it.
+TEST_F(LevelNine, ThePanelNamesAndPrintsTheSheetOfItsTile) {
+    const struct { int entry; const char* sheet; } cases[] = {
+        {6, "TRACE SPELLINGS THREE TIMES IN UPPERCASE"}, {7, "TRACE SPELLINGS THREE TIMES IN LOWERCASE"},
+        {8, "WRITE SPELLINGS THREE TIMES IN UPPERCASE"}, {9, "WRITE SPELLINGS THREE TIMES IN LOWERCASE"},
+        {11, "COPY AND WRITE SENTENCES"}};
+    for (const auto& first : cases)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QString("%1 then %2").arg(first.entry).arg(c.entry).toStdString());
+            ASSERT_TRUE(sbt::click(m->ctl("lbl", first.entry)));
+            ASSERT_TRUE(sbt::click(m->ctl("lbl", c.entry)));
+            EXPECT_EQ(panel().picture(), QString("bonus panel: ") + c.sheet);
+            ASSERT_TRUE(sbt::click(m->ctl("lblmlevel")));
+            ASSERT_NE(PreviewLog::lastReport(), nullptr);
+            EXPECT_EQ(PreviewLog::lastReport()->caption(), QString(c.sheet) + " - MEDIUM LEVEL");
+        }
+    // "Trace Upper Case", then the picture sheet: the panel is gone, nothing else prints.
+    ASSERT_TRUE(sbt::click(m->ctl("lbl", 11)));
+    ASSERT_TRUE(sbt::click(m->ctl("lbl", 6)));
+    PreviewLog::clear();
+    ASSERT_TRUE(sbt::click(m->ctl("lbl", 10)));
+    EXPECT_FALSE(panel().visible());
+    EXPECT_FALSE(sbt::click(m->ctl("lblelevel")));
+    EXPECT_EQ(PreviewLog::shown(), QStringList{"DataReport83"});
+}
+
+TEST_F(LevelNine, PictureSheetPrintsAtOnceAndClosesThePanel) {
     sbt::click(m->ctl("lbl", 8));
     ASSERT_TRUE(panel().visible());
     ASSERT_TRUE(sbt::click(m->ctl("lbl", 10)));
-    EXPECT_TRUE(panel().visible());
+    EXPECT_FALSE(panel().visible());
     EXPECT_EQ(M().value[1], 3);
     ASSERT_EQ(PreviewLog::shown(), QStringList{"DataReport83"});
     Report* r = PreviewLog::lastReport();
@@ -147,10 +174,6 @@ TEST_F(LevelNine, PictureSheetPrintsAtOnceAndLeavesPanelAndChoiceAlone) {
         pictures.insert(items.first().picture);
     }
     EXPECT_EQ(pictures.size(), 6u);
-    // Closed panel stays closed.
-    sbt::click(m->ctl("lblbclose"));
-    sbt::click(m->ctl("lbl", 10));
-    EXPECT_FALSE(panel().visible());
 }
 
 TEST_F(LevelNine, ThreeCopiesSheetFillsEveryRowWithOneWord) {

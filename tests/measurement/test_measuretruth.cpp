@@ -150,29 +150,18 @@ TEST(MeasureTruth, EveryTableRowForEveryNumber) {
         const QString unit = row.unit;
         for (const QString& t : typed) {
             const QString where = QString("t%1 %2 %3").arg(row.number).arg(t, unit);
-            const auto shown = equivalentText(row, t);
-            ASSERT_TRUE(shown.has_value()) << where.toStdString();
-            const auto [figure, target] = split(*shown);
+            const QString shown = equivalentText(row, t);
+            ASSERT_FALSE(shown.isEmpty()) << where.toStdString();
+            const auto [figure, target] = split(shown);
             const Decimal x = *Decimal::fromText(t);
             std::optional<Ratio> truth = temperature ? celsiusIn(x, target) : convert(x, unit, target);
             // The table works sums of months with months of 30 days, as the sheet says.
             if (unit == "Month") truth = Ratio{x * n(30)};
+            // A rounded factor is the one the row shows (itself true to its
+            // places, below): the reading is what a child multiplying by it finds.
+            if (row.rounded) truth = Ratio{x * readFigure(split(row.loadText).first)->value};
             ASSERT_TRUE(truth.has_value()) << where.toStdString() << " in " << target.toStdString();
-            if (row.rounded && !x.isZero()) {
-                // True to its last place, and to the places and figures of the
-                // row's own "1.609" at least (six figures at most).
-                const auto f = readFigure(figure);
-                ASSERT_TRUE(f.has_value()) << where.toStdString();
-                EXPECT_TRUE(withinHalfStep(*f, *truth)) << where.toStdString() << " shows " << figure.toStdString();
-                const auto load = readFigure(split(row.loadText).first);
-                const int lead = leading(*Decimal::divide(truth->num, truth->den, 40));
-                Figure least = *f;
-                least.step = std::max(std::min(load->step, tenTo(lead - load->figures + 1)),
-                                      sixFigureStep(*truth, f->exponent));
-                EXPECT_TRUE(withinHalfStep(least, *truth)) << where.toStdString() << " shows " << figure.toStdString();
-            } else {
-                expectTrueFigure(figure, *truth, where, true);
-            }
+            expectTrueFigure(figure, *truth, where, true);
             expectEnglish(figure, target, where);
         }
     }
@@ -187,9 +176,16 @@ TEST(MeasureTruth, TableLoadTextsAndSheetReferences) {
         const auto truth = row.rule == RowRule::Factor ? convert(n(1), row.unit, target) : celsiusIn(n(1), target);
         ASSERT_TRUE(truth.has_value()) << row.loadText;
         EXPECT_TRUE(withinHalfStep(*f, *truth)) << row.unit << " = " << row.loadText;
+        if (row.rounded) {
+            EXPECT_FALSE(exactly(*truth) && *exactly(*truth) == f->value) << row.loadText;
+            EXPECT_EQ(f->figures, 4) << row.loadText;
+        } else {
+            EXPECT_EQ(exactly(*truth), f->value) << row.unit << " = " << row.loadText;
+        }
         expectEnglish(figure, target, row.unit);
     }
     EXPECT_STREQ(tableRow(7)->loadText, "1.609 Kilometers");
+    EXPECT_STREQ(tableRow(11)->loadText, "453.6 Grams");
 }
 
 TEST(MeasureTruth, EverySheetLineForEveryNumber) {
@@ -214,6 +210,9 @@ TEST(MeasureTruth, EverySheetLineForEveryNumber) {
                 const QString from = a.captured(2);
                 auto truth = convert(n(k), from, a.captured(4));
                 if (singularOf(from) == "Month") truth = Ratio{n(k) * n(30)};
+                // A rounded factor is the one the sheet prints above its lines.
+                if (const TableRow* t = tableRow(r.tableRow); t && t->rounded && !r.factor)
+                    truth = Ratio{n(k) * readFigure(referenceLine(r).section(' ', 3, 3))->value};
                 ASSERT_TRUE(truth.has_value());
                 const auto f = readFigure(a.captured(3));
                 ASSERT_TRUE(f.has_value());

@@ -139,8 +139,14 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 for (const auto& [dollars, cts, right] : answers) {
                     retype(c("itdollar3"), dollars);
                     retype(c("itcent1"), cts);
-                    EXPECT_EQ(c("ians").picture().toStdString(), (right ? kTrue : kFalse).toStdString())
-                        << dollars.toStdString() << " and " << cts.toStdString();
+                    // The cents box takes two figures: a third typed is not taken, and
+                    // the mark judges the two the box holds.
+                    const QString held = c("itcent1").text();
+                    EXPECT_EQ(held, cts.left(2));
+                    const bool judged =
+                        held == cts ? right : dollars == d && held.toLongLong() == total % 100;
+                    EXPECT_EQ(c("ians").picture().toStdString(), (judged ? kTrue : kFalse).toStdString())
+                        << dollars.toStdString() << " and " << held.toStdString();
                 }
                 // The star counts the table and writes an answer that is the total.
                 ASSERT_TRUE(sbt::click(c("lbltip")));

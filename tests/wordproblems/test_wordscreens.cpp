@@ -173,6 +173,14 @@ TEST_F(WordScreens, DistanceRowsAndMarkClicks) {
     EXPECT_EQ(t("txtresult"), "3.33");
     EXPECT_EQ(c("lblhour").caption(), "3 Hrs And 20 Mins");
     EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    // The hours and minutes stand in a box framed as the answer box beside it,
+    // and a child cannot write over them.
+    const QImage hour = c("lblhour").widget()->grab().toImage(), answer = c("txtresult").widget()->grab().toImage();
+    for (const QPoint at : {QPoint(hour.width() / 2, 0), QPoint(0, hour.height() / 2)})
+        EXPECT_EQ(hour.pixelColor(at),
+                  answer.pixelColor(at.x() ? answer.width() / 2 : 0, at.y() ? answer.height() / 2 : 0));
+    sbt::type(c("lblhour"), "9");
+    EXPECT_EQ(c("lblhour").caption(), "3 Hrs And 20 Mins");
     sbt::click(c("iauto2"));
     sbt::click(c("ians2"));
     EXPECT_EQ(c("ians2").picture(), "/true1.gif");
