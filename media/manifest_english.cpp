@@ -31,7 +31,7 @@ const WordArt kWords[] = {
     {"LAUGH", "\xF0\x9F\x98\x82", ""},
     {"ant", "\xF0\x9F\x90\x9C", ""},
     {"apple", "\xF0\x9F\x8D\x8E", ""},
-    {"arrow", "\xE2\x9E\xA1\xEF\xB8\x8F", ""},
+    {"arrow", "", ""},
     {"baby", "\xF0\x9F\x91\xB6", ""},
     {"bag", "\xF0\x9F\x8E\x92", ""},
     {"bake", "\xF0\x9F\xA5\xA7", "\xF0\x9F\x94\xA5"},
@@ -47,8 +47,8 @@ const WordArt kWords[] = {
     {"black", "\xE2\x9A\xAB", ""},
     {"blue", "\xF0\x9F\x94\xB5", ""},
     {"boat", "\xE2\x9B\xB5", ""},
-    {"book", "\xF0\x9F\x93\x9A", ""},
-    {"bottle", "\xF0\x9F\x8D\xBC", ""},
+    {"book", "\xF0\x9F\x93\x97", ""},
+    {"bottle", "", ""},
     {"box", "\xF0\x9F\x93\xA6", ""},
     {"boy", "\xF0\x9F\x91\xA6", ""},
     {"brain", "\xF0\x9F\xA7\xA0", ""},
@@ -107,7 +107,7 @@ const WordArt kWords[] = {
     {"fish", "\xF0\x9F\x90\x9F", ""},
     {"flamingo", "\xF0\x9F\xA6\xA9", ""},
     {"flower", "\xF0\x9F\x8C\xBC", ""},
-    {"fork", "\xF0\x9F\x8D\xB4", ""},
+    {"fork", "", ""},
     {"fox", "\xF0\x9F\xA6\x8A", ""},
     {"frog", "\xF0\x9F\x90\xB8", ""},
     {"fruit", "\xF0\x9F\x8D\x87", "\xF0\x9F\x8D\x8A"},
@@ -171,7 +171,7 @@ const WordArt kWords[] = {
     {"penguin", "\xF0\x9F\x90\xA7", ""},
     {"pig", "\xF0\x9F\x90\x96", ""},
     {"pigeon", "\xF0\x9F\x95\x8A\xEF\xB8\x8F", ""},
-    {"pink", "\xF0\x9F\xA9\xB7", ""},
+    {"pink", "", ""},
     {"pizza", "\xF0\x9F\x8D\x95", ""},
     {"plane", "\xE2\x9C\x88\xEF\xB8\x8F", ""},
     {"plant", "\xF0\x9F\xAA\xB4", ""},
@@ -193,7 +193,7 @@ const WordArt kWords[] = {
     {"rooster", "\xF0\x9F\x90\x93", ""},
     {"rose", "\xF0\x9F\x8C\xB9", ""},
     {"run", "\xF0\x9F\x8F\x83", ""},
-    {"sad", "\xF0\x9F\x98\xA2", ""},
+    {"sad", "\xE2\x98\xB9\xEF\xB8\x8F", ""},
     {"scare", "\xF0\x9F\x98\xB1", ""},
     {"school", "\xF0\x9F\x8F\xAB", ""},
     {"scissors", "\xE2\x9C\x82\xEF\xB8\x8F", ""},
@@ -484,6 +484,103 @@ void paintSky(QPainter& p, const QRectF& r) {
     }
 }
 
+// A pink disc like the other colours' discs: flat, with a deeper rim below.
+void paintPinkDisc(QPainter& p, const QRectF& r) {
+    const qreal d = qMin(r.width(), r.height()) * 0.94;
+    const QRectF disc(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xd8, 0x4f, 0x8c));
+    p.drawEllipse(disc);
+    p.setBrush(QColor(0xf4, 0x7f, 0xb4));
+    p.drawEllipse(disc.adjusted(0, 0, -d * 0.04, -d * 0.05));
+    // The shine at the top left, as on the others.
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.save();
+    p.translate(disc.left() + d * 0.27, disc.top() + d * 0.2);
+    p.rotate(-40);
+    p.drawEllipse(QRectF(-d * 0.1, -d * 0.05, d * 0.2, d * 0.1));
+    p.restore();
+}
+
+// A water bottle: clear plastic with water, a blue cap and a label.
+void paintWaterBottle(QPainter& p, const QRectF& r) {
+    const qreal cx = r.center().x(), top = r.top() + 6, bottom = r.bottom() - 6;
+    const qreal w = 104, h = bottom - top;
+    QPainterPath body;
+    body.moveTo(cx - 20, top + 30);
+    body.lineTo(cx - 20, top + 48);
+    body.cubicTo(cx - w / 2, top + 66, cx - w / 2, top + 80, cx - w / 2, top + 96);
+    body.lineTo(cx - w / 2, bottom - 14);
+    body.quadTo(cx - w / 2, bottom, cx - w / 2 + 14, bottom);
+    body.lineTo(cx + w / 2 - 14, bottom);
+    body.quadTo(cx + w / 2, bottom, cx + w / 2, bottom - 14);
+    body.lineTo(cx + w / 2, top + 96);
+    body.cubicTo(cx + w / 2, top + 80, cx + w / 2, top + 66, cx + 20, top + 48);
+    body.lineTo(cx + 20, top + 30);
+    body.closeSubpath();
+    p.setPen(QPen(QColor(0x6a, 0x9c, 0xc4), 3));
+    p.setBrush(QColor(0xe6, 0xf4, 0xfd));
+    p.drawPath(body);
+    // The water inside, up to two thirds.
+    p.save();
+    p.setClipPath(body);
+    QLinearGradient water(QPointF(cx - w / 2, 0), QPointF(cx + w / 2, 0));
+    water.setColorAt(0, QColor(0x6c, 0xbd, 0xf2));
+    water.setColorAt(1, QColor(0x3a, 0x94, 0xdb));
+    p.setPen(Qt::NoPen);
+    p.setBrush(water);
+    p.drawRect(QRectF(cx - w / 2, top + h * 0.36, w, h));
+    p.restore();
+    // The label round its middle and a shine down its side.
+    p.setPen(QPen(QColor(0x1f, 0x6f, 0x3a), 2));
+    p.setBrush(QColor(0x4c, 0xb8, 0x6a));
+    p.drawRect(QRectF(cx - w / 2, top + h * 0.55, w, h * 0.18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawRoundedRect(QRectF(cx - w / 2 + 12, top + 100, 10, h - 130), 5, 5);
+    // The cap.
+    p.setPen(QPen(QColor(0x10, 0x3c, 0x8a), 3));
+    p.setBrush(QColor(0x2a, 0x62, 0xd0));
+    p.drawRoundedRect(QRectF(cx - 26, top, 52, 32), 6, 6);
+    p.setPen(QPen(QColor(0x10, 0x3c, 0x8a), 2));
+    for (int k = 1; k < 5; ++k)
+        p.drawLine(QPointF(cx - 26 + 52 * k / 5.0, top + 6), QPointF(cx - 26 + 52 * k / 5.0, top + 26));
+}
+
+// An arrow as an archer shoots it: a wooden shaft, a steel head and feathers.
+void paintArrow(QPainter& p, const QRectF& r) {
+    p.save();
+    p.translate(r.center());
+    p.rotate(-20);
+    const qreal half = qMin(r.width(), r.height() * 1.4) / 2;
+    p.setPen(QPen(QColor(0x6b, 0x42, 0x1e), 3));
+    p.setBrush(QColor(0xc8, 0x8a, 0x4a));
+    p.drawRoundedRect(QRectF(-half + 10, -6, 2 * half - 50, 12), 5, 5);
+    QPolygonF head;
+    head << QPointF(half, 0) << QPointF(half - 56, -26) << QPointF(half - 46, 0) << QPointF(half - 56, 26);
+    p.setPen(QPen(QColor(0x45, 0x4a, 0x55), 3));
+    p.setBrush(QColor(0xa8, 0xb0, 0xbc));
+    p.drawPolygon(head);
+    p.setPen(QPen(QColor(0x9b, 0x1c, 0x1c), 2));
+    p.setBrush(QColor(0xe5, 0x3b, 0x3b));
+    for (int side : {-1, 1}) {
+        QPolygonF feather;
+        feather << QPointF(-half + 20, 0) << QPointF(-half + 80, 0) << QPointF(-half + 44, side * 34)
+                << QPointF(-half + 4, side * 34);
+        p.drawPolygon(feather);
+    }
+    p.restore();
+}
+
+// The fork alone: the font draws it beside a knife, which is a word of its own.
+void paintFork(QPainter& p, const QRectF& r) {
+    const int px = int(qMin(r.width(), r.height()));
+    const QPixmap both = art::emoji(QString::fromUtf8("\xF0\x9F\x8D\xB4"), px);
+    const QRectF fork(0, 0, px * 0.5, px);
+    p.drawPixmap(QRectF(r.center().x() - fork.width() * 0.62, r.center().y() - px / 2.0, fork.width(), px),
+                 both, fork);
+}
+
 QImage wordPicture(const WordArt& w) {
     QImage img = canvas(kPictureSize, Qt::white);
     QPainter p(&img);
@@ -503,6 +600,14 @@ QImage wordPicture(const WordArt& w) {
             paintOpenDoor(p, area);
         else if (file == "day")
             paintDay(p, QRectF(img.rect()));
+        else if (file == "fork")
+            paintFork(p, area);
+        else if (file == "pink")
+            paintPinkDisc(p, area);
+        else if (file == "bottle")
+            paintWaterBottle(p, area);
+        else if (file == "arrow")
+            paintArrow(p, area);
         else if (file == "sky")
             paintSky(p, QRectF(img.rect()));
         return img;

@@ -352,7 +352,7 @@ void SpellingScreen::start() {
     sp_.place = 1;
     sp_.difficulty = 1;
     if (v_.kind != SpellKind::Look) fillWordLists();
-    ShufflePermutation(v_.sizes[0]);
+    ShufflePermutation(sizeOfLevel(1));
     if (v_.kind == SpellKind::Copy) showMark(ctl("iresult"), Mark::Empty);
     ctl("Text1").setFocus();
 }
@@ -387,9 +387,14 @@ QString SpellingScreen::inCase(const QString& word) const {
     return capitals() ? word.toUpper() : word.toLower();
 }
 
-int SpellingScreen::levelSize() const {
-    const int level = std::clamp(int(sp_.difficulty), 1, 3);
+int SpellingScreen::sizeOfLevel(int level) const {
+    level = std::clamp(level, 1, 3);
+    if (v_.kind == SpellKind::Look) return int(pictureWords(level).size());
     return v_.sizes[level - 1];
+}
+
+int SpellingScreen::levelSize() const {
+    return sizeOfLevel(int(sp_.difficulty));
 }
 
 QString SpellingScreen::listWord(int place) const {
@@ -419,7 +424,7 @@ void SpellingScreen::levelChosen(int, int level) {
         if (v_.kind == SpellKind::Look && level > 1) ctl("imgspel").clearPicture();
     }
     showLine("aspl", {});
-    ShufflePermutation(v_.sizes[level - 1]);
+    ShufflePermutation(sizeOfLevel(level));
     sp_.difficulty = level;
 }
 
@@ -450,6 +455,7 @@ void SpellingScreen::lblreset_Click() {
     sp_.place = sp_.place == n ? 1 : sp_.place + 1;
     if (v_.kind == SpellKind::Copy) {
         showLine("ispl", currentword);
+        showLine("aspl", {});
         ctl("Timer1").setEnabled(true);
     } else {
         showLine("aspl", currentword);

@@ -29,7 +29,7 @@ const SpellingVariant kVariants[] = {
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
      .repeatTop = 5280, .repeatWidth = 615, .accent = 5, .absent = kNotInListening},
     {.name = "lookspelform", .kind = SpellKind::Look, .title = "LOOK AND WRITE SPELLING", .instruction = kLookLine,
-     .sizes = {57, 63, 95}, .markerLefts = {4890, 6680, 8460}, .markerTop = 2670, .letterRate = -4,
+     .markerLefts = {4890, 6680, 8460}, .markerTop = 2670, .letterRate = -4,
      .capitalLeft = 600, .capitalOptionLeft = 510, .smallOptionLeft = 2540, .optionTop = 2595,
      .repeatTop = 5280, .repeatWidth = 495, .accent = 7, .absent = kNotInListening},
 };

@@ -4,6 +4,8 @@
 
 #include "shell/modulestate.h"
 
+#include <vector>
+
 namespace sb::english {
 
 namespace {
@@ -171,7 +173,33 @@ const PictureWord kHardPictureWords[95] = {
 };
 // clang-format on
 
+// Words whose picture a child of six to ten calls by another word, or that
+// no picture names alone: the picture screen never asks them and the picture
+// worksheet never draws them; the copy and listen screens keep them.
+// clang-format off
+const char* const kNotNamedByAPicture[] = {
+    "BAKE", "BROTHER", "CLEAN", "CLOSE", "DAD", "DIG", "DRAW", "DRIVE", "EAT", "FACE",
+    "FIND", "FUN", "GO", "GROUP", "HANG", "HELP", "HEN", "HOLD", "HOME", "JUMP",
+    "KID", "LIFT", "LISTEN", "LOOK", "MOM", "MOUTH", "OPEN", "PIGEON", "PLAY", "PULL",
+    "RACE", "RAT", "SHOW", "SISTER", "SIT", "STUDENT", "TALK", "TEACH", "TORTOISE", "WASP",
+    "WET", "WIN", "WORK",
+};
+// clang-format on
+
+std::vector<PictureWord> named(std::span<const PictureWord> table) {
+    std::vector<PictureWord> out;
+    for (const PictureWord& p : table)
+        if (pictureNamesItsWord(p)) out.push_back(p);
+    return out;
+}
+
 } // namespace
+
+bool pictureNamesItsWord(const PictureWord& p) {
+    for (const char* w : kNotNamedByAPicture)
+        if (qstrcmp(w, p.word) == 0) return false;
+    return true;
+}
 
 void fillWordLists() {
     for (int k = 1; k <= 108; ++k)
@@ -191,13 +219,16 @@ std::span<const PictureWord> wordPictures() {
 }
 
 std::span<const PictureWord> pictureWords(int level) {
+    static const std::vector<PictureWord> easy = named(kEasyPictureWords),
+                                          medium = named(kMediumPictureWords),
+                                          hard = named(kHardPictureWords);
     switch (level) {
     case 2:
-        return kMediumPictureWords;
+        return medium;
     case 3:
-        return kHardPictureWords;
+        return hard;
     default:
-        return kEasyPictureWords;
+        return easy;
     }
 }
 
