@@ -180,7 +180,7 @@ TEST_F(LevelNine, HardSentenceSheetDrawsFromTheMenusHardSentences) {
     ASSERT_EQ(menu->sentences[1].size(), 90);
     ASSERT_EQ(hard.size(), 142);
     EXPECT_EQ(menu->sentences[0].first(), " Thank you.");
-    EXPECT_EQ(hard.last(), " I would like to solve your problem.");
+    EXPECT_EQ(hard.last(), " I would like to help you solve your problem.");
     sbt::click(m->ctl("lbl", 11));
     ASSERT_TRUE(sbt::click(m->ctl("lblhlevel")));
     Report* r = PreviewLog::lastReport();
