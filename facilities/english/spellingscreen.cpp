@@ -1,5 +1,7 @@
 #include "facilities/english/spellingscreen.h"
 
+#include "facilities/english/highlightedspeech.h"
+
 #include "platform/artwork.h"
 #include "platform/cues.h"
 #include "platform/speech.h"
@@ -480,14 +482,14 @@ bool voiceFailed() {
 // Speaks at the voice's present rate, synchronously.
 void sayAtCurrentRate(const QString& text) {
     const std::shared_ptr<Voice> v = sharedVoice();
-    if (v && !text.isEmpty()) v->Speak(text, Voice::Sync);
+    if (v && !text.isEmpty()) v->Speak(spokenAsMeant(text), Voice::Sync);
 }
 
 void sayAt(const QString& text, int rate) {
     const std::shared_ptr<Voice> v = sharedVoice();
     if (!v || text.isEmpty()) return;
     v->setRate(rate);
-    v->Speak(text, Voice::Sync);
+    v->Speak(spokenAsMeant(text), Voice::Sync);
 }
 
 } // namespace
