@@ -38,8 +38,8 @@ const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
 constexpr const char* kTagline = "FOR LEARNING ENGLISH QUICKLY";
 const char* const kFeatureLines[3] = {"Learn the spellings", "Remember the spellings",
                                       "Get the result quickly"};
-constexpr const char* kCapitalCase = "UPPER CASE";
-constexpr const char* kSmallCase = "lower case";
+constexpr const char* kCapitalCase = "UPPERCASE";
+constexpr const char* kSmallCase = "lowercase";
 constexpr const char* kAssistance = "WITH ASSISTANCE";
 constexpr const char* kBackspace = "BACKSPACE";
 

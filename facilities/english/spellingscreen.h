@@ -30,7 +30,7 @@ struct SpellingVariant {
     int markerLefts[3];      // Shape4 under EASY, MEDIUM, HARD
     int markerTop;
     int letterRate;                                      // specchar
-    int capitalLeft, capitalOptionLeft, smallOptionLeft; // UPPER CASE and the two circles
+    int capitalLeft, capitalOptionLeft, smallOptionLeft; // UPPERCASE and the two circles
     int optionTop;
     int repeatTop, repeatWidth;
     int accent;
