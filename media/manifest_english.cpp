@@ -7,6 +7,8 @@
 #include "media/registry.h"
 #include "platform/artwork.h"
 
+#include <cmath>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -134,7 +136,7 @@ const WordArt kWords[] = {
     {"horse", "\xF0\x9F\x90\x8E", ""},
     {"hot", "\xF0\x9F\xA5\xB5", ""},
     {"ice", "\xF0\x9F\xA7\x8A", ""},
-    {"jump", "\xF0\x9F\xA4\xB8", ""},
+    {"jump", "", ""},
     {"kangaroo", "\xF0\x9F\xA6\x98", ""},
     {"key", "\xF0\x9F\x94\x91", ""},
     {"kid", "\xF0\x9F\xA7\x92", "\xF0\x9F\x8E\x88"},
@@ -170,7 +172,7 @@ const WordArt kWords[] = {
     {"pencil", "\xE2\x9C\x8F\xEF\xB8\x8F", ""},
     {"penguin", "\xF0\x9F\x90\xA7", ""},
     {"pig", "\xF0\x9F\x90\x96", ""},
-    {"pigeon", "\xF0\x9F\x95\x8A\xEF\xB8\x8F", ""},
+    {"pigeon", "", ""},
     {"pink", "", ""},
     {"pizza", "\xF0\x9F\x8D\x95", ""},
     {"plane", "\xE2\x9C\x88\xEF\xB8\x8F", ""},
@@ -201,7 +203,7 @@ const WordArt kWords[] = {
     {"sheep", "\xF0\x9F\x90\x91", ""},
     {"show", "\xF0\x9F\x91\x89\x7C\xF0\x9F\x96\xBC\xEF\xB8\x8F", ""},
     {"sister", "\xF0\x9F\x91\xAD", ""},
-    {"sit", "\xF0\x9F\xA7\x98", ""},
+    {"sit", "", ""},
     {"sky", "", ""},
     {"sleep", "\xF0\x9F\x98\xB4", ""},
     {"snail", "\xF0\x9F\x90\x8C", ""},
@@ -225,7 +227,7 @@ const WordArt kWords[] = {
     {"tomato", "\xF0\x9F\x8D\x85", ""},
     {"tongue", "\xF0\x9F\x91\x85", ""},
     {"tooth", "\xF0\x9F\xA6\xB7", ""},
-    {"tortoise", "\xF0\x9F\x90\xA2", ""},
+    {"tortoise", "", ""},
     {"toy", "\xF0\x9F\xA7\xB8", ""},
     {"train", "\xF0\x9F\x9A\x82", ""},
     {"tree", "\xF0\x9F\x8C\xB3", ""},
@@ -581,6 +583,273 @@ void paintFork(QPainter& p, const QRectF& r) {
                  both, fork);
 }
 
+// A child sitting on a wooden chair, seen from the side: back straight,
+// knees bent over the seat's edge, feet on the floor, hands on the knees.
+void paintSitting(QPainter& p, const QRectF& r) {
+    p.save();
+    const qreal scale = qMin(r.width() / 300.0, r.height() / 264.0);
+    p.translate(r.center().x() - 150 * scale, r.center().y() - 132 * scale);
+    p.scale(scale, scale);
+    const QColor wood(0xb7, 0x79, 0x3e), woodLine(0x6e, 0x43, 0x1c);
+    const QPen woodPen(woodLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // The floor.
+    p.setPen(QPen(QColor(0xc8, 0xb0, 0x78), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(30, 258), QPointF(270, 258));
+    // The chair's back legs and back rest, behind the child.
+    p.setPen(woodPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(92, 60, 14, 198), 5, 5);
+    p.drawRoundedRect(QRectF(98, 80, 10, 80), 4, 4);
+    // The child: trousers (thigh along the seat, shin down to the floor).
+    const QColor shirt(0xf5, 0x8a, 0x1f), shirtLine(0xa8, 0x55, 0x08);
+    const QColor trousers(0x5b, 0x6b, 0x86), trousersLine(0x33, 0x3d, 0x52);
+    const QColor skin(0xfc, 0xc2, 0x1b), skinLine(0xc8, 0x8a, 0x00); // the font's own skin
+    p.setPen(QPen(trousersLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(trousers);
+    p.drawRoundedRect(QRectF(104, 138, 100, 34), 16, 16); // thigh
+    p.drawRoundedRect(QRectF(176, 150, 30, 96), 14, 14);  // shin
+    // Shoe.
+    p.setPen(QPen(QColor(0x20, 0x20, 0x28), 3));
+    p.setBrush(QColor(0x3a, 0x3f, 0x4a));
+    p.drawRoundedRect(QRectF(172, 238, 54, 20), 9, 9);
+    // The seat and front leg, drawn over the thigh's underside.
+    p.setPen(woodPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(86, 170, 104, 16), 5, 5);
+    p.drawRoundedRect(QRectF(168, 184, 14, 74), 5, 5);
+    // Body.
+    p.setPen(QPen(shirtLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(shirt);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(104, 72, 56, 96), 24, 24);
+    p.drawPath(body);
+    // Arm down to the hand on the knee.
+    QPainterPath arm;
+    arm.moveTo(136, 92);
+    arm.quadTo(150, 130, 186, 138);
+    p.setPen(QPen(shirtLine, 24, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arm);
+    p.setPen(QPen(shirt, 18, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arm);
+    p.setPen(QPen(skinLine, 2));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(192, 138), 12, 11);
+    p.restore();
+    // The child's head, from the font, over the shoulders.
+    const qreal head = 88 * scale;
+    drawEmoji(p, QString::fromUtf8("\xF0\x9F\xA7\x92"),
+              QRectF(r.center().x() - 150 * scale + 132 * scale - head / 2,
+                     r.center().y() - 132 * scale + 40 * scale - head / 2, head, head));
+}
+
+// A tortoise walking on the ground: a high domed shell of brown plates,
+// stumpy scaly legs and a wrinkled head.
+void paintTortoise(QPainter& p, const QRectF& r) {
+    p.save();
+    const qreal scale = qMin(r.width() / 320.0, r.height() / 250.0);
+    p.translate(r.center().x() - 160 * scale, r.center().y() - 125 * scale);
+    p.scale(scale, scale);
+    const QColor skin(0x9c, 0x8f, 0x5c), skinLine(0x5a, 0x50, 0x2c);
+    // Ground.
+    p.setPen(QPen(QColor(0xc8, 0xb0, 0x78), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 236), QPointF(300, 236));
+    // Legs, like an elephant's: thick columns with a round foot.
+    p.setPen(QPen(skinLine, 3));
+    p.setBrush(skin);
+    for (const qreal x : {62.0, 110.0, 186.0, 228.0}) {
+        p.drawRoundedRect(QRectF(x, 170, 34, 64), 14, 14);
+        p.setBrush(skin.darker(112));
+        for (int k = 0; k < 3; ++k)
+            p.drawEllipse(QPointF(x + 8 + 9 * k, 232), 5, 4);
+        p.setBrush(skin);
+    }
+    // The neck and head, stretched out in front.
+    QPainterPath neck;
+    neck.moveTo(236, 168);
+    neck.quadTo(262, 150, 270, 132);
+    p.setPen(QPen(skinLine, 30, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(neck);
+    p.setPen(QPen(skin, 24, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(neck);
+    p.setPen(QPen(skinLine, 3));
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(258, 104, 52, 38));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(290, 118), 4, 4);
+    p.setPen(QPen(skinLine, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(298, 132), QPointF(308, 128));
+    // The domed shell, its rim and its plates.
+    QPainterPath shell;
+    shell.moveTo(40, 186);
+    shell.cubicTo(36, 6, 264, 6, 264, 186);
+    shell.closeSubpath();
+    QLinearGradient g(QPointF(0, 60), QPointF(0, 186));
+    g.setColorAt(0, QColor(0xb8, 0x86, 0x3c));
+    g.setColorAt(1, QColor(0x7a, 0x52, 0x1e));
+    p.setPen(QPen(QColor(0x4a, 0x30, 0x10), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    p.drawPath(shell);
+    p.setBrush(QColor(0x8a, 0x5c, 0x22));
+    p.drawRoundedRect(QRectF(34, 178, 232, 18), 9, 9);
+    // Plates: a row of rounded hexagons over the dome.
+    p.save();
+    p.setClipPath(shell);
+    p.setPen(QPen(QColor(0x4a, 0x30, 0x10), 3));
+    p.setBrush(QColor(0xc9, 0x98, 0x4a));
+    auto plate = [&](QPointF c, qreal w, qreal h) {
+        QPolygonF hex;
+        for (int k = 0; k < 6; ++k) {
+            const qreal a = M_PI / 3 * k;
+            hex << c + QPointF(w / 2 * std::cos(a), h / 2 * std::sin(a));
+        }
+        p.drawPolygon(hex);
+    };
+    plate(QPointF(150, 74), 66, 48);
+    plate(QPointF(94, 104), 56, 48);
+    plate(QPointF(206, 104), 56, 48);
+    plate(QPointF(150, 134), 60, 48);
+    plate(QPointF(72, 154), 44, 40);
+    plate(QPointF(228, 154), 44, 40);
+    p.restore();
+    p.restore();
+}
+
+// A town pigeon standing on the pavement: plump blue-grey body, a green and
+// purple sheen on the neck, two black bars on the wing, pink feet.
+void paintPigeon(QPainter& p, const QRectF& r) {
+    p.save();
+    const qreal scale = qMin(r.width() / 320.0, r.height() / 260.0);
+    p.translate(r.center().x() - 160 * scale, r.center().y() - 130 * scale);
+    p.scale(scale, scale);
+    const QColor line(0x3c, 0x44, 0x54);
+    // Pavement.
+    p.setPen(QPen(QColor(0xb8, 0xb8, 0xc0), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(30, 246), QPointF(290, 246));
+    // Feet.
+    p.setPen(QPen(QColor(0xc8, 0x4a, 0x5a), 6, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {150.0, 180.0}) {
+        p.drawLine(QPointF(x, 204), QPointF(x + 4, 242));
+        p.drawLine(QPointF(x + 4, 242), QPointF(x + 20, 244));
+        p.drawLine(QPointF(x + 4, 242), QPointF(x - 10, 244));
+    }
+    // Tail, then body.
+    QPolygonF tail;
+    tail << QPointF(70, 150) << QPointF(14, 180) << QPointF(24, 196) << QPointF(92, 184);
+    p.setPen(QPen(line, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x6e, 0x78, 0x8c));
+    p.drawPolygon(tail);
+    // The neck with its sheen, under the body's outline.
+    QPainterPath neck;
+    neck.moveTo(196, 124);
+    neck.cubicTo(200, 90, 214, 66, 236, 62);
+    neck.cubicTo(258, 64, 262, 96, 250, 140);
+    neck.closeSubpath();
+    QLinearGradient sheen(QPointF(200, 70), QPointF(250, 140));
+    sheen.setColorAt(0, QColor(0x3f, 0x9c, 0x6e));
+    sheen.setColorAt(1, QColor(0x8a, 0x4f, 0xa8));
+    p.setPen(QPen(line, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(sheen);
+    p.drawPath(neck);
+    QPainterPath body;
+    body.moveTo(60, 160);
+    body.cubicTo(80, 110, 170, 96, 226, 110);
+    body.cubicTo(258, 130, 250, 200, 196, 212);
+    body.cubicTo(150, 222, 96, 206, 60, 160);
+    QLinearGradient g(QPointF(0, 100), QPointF(0, 215));
+    g.setColorAt(0, QColor(0x9a, 0xa6, 0xbc));
+    g.setColorAt(1, QColor(0x7a, 0x86, 0x9e));
+    p.setBrush(g);
+    p.drawPath(body);
+    // Wing with its two black bars.
+    QPainterPath wing;
+    wing.moveTo(84, 160);
+    wing.cubicTo(110, 120, 180, 118, 206, 140);
+    wing.cubicTo(190, 182, 120, 190, 84, 160);
+    p.setBrush(QColor(0xb4, 0xbe, 0xd0));
+    p.drawPath(wing);
+    p.setPen(QPen(QColor(0x22, 0x26, 0x30), 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(112, 166), QPointF(150, 150));
+    p.drawLine(QPointF(128, 176), QPointF(170, 160));
+    // The head.
+    p.setPen(QPen(line, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x88, 0x94, 0xaa));
+    p.drawEllipse(QRectF(212, 34, 50, 44));
+    // Beak with its white cere, and the orange eye.
+    QPolygonF beak;
+    beak << QPointF(258, 50) << QPointF(284, 58) << QPointF(258, 64);
+    p.setBrush(QColor(0x3a, 0x30, 0x30));
+    p.drawPolygon(beak);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(260, 52), 5, 4);
+    p.setBrush(QColor(0xf0, 0x8c, 0x1c));
+    p.drawEllipse(QPointF(244, 50), 7, 7);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(245, 50), 3.5, 3.5);
+    p.restore();
+}
+
+// A child jumping up with both arms raised, knees tucked, high over its
+// own shadow, with lines that show the way up.
+void paintJump(QPainter& p, const QRectF& r) {
+    p.save();
+    const qreal scale = qMin(r.width() / 300.0, r.height() / 264.0);
+    const QPointF origin(r.center().x() - 150 * scale, r.center().y() - 132 * scale);
+    p.translate(origin);
+    p.scale(scale, scale);
+    const QColor shirt(0xf5, 0x8a, 0x1f), shirtLine(0xa8, 0x55, 0x08);
+    const QColor trousers(0x5b, 0x6b, 0x86), trousersLine(0x33, 0x3d, 0x52);
+    const QColor skin(0xfc, 0xc2, 0x1b), skinLine(0xc8, 0x8a, 0x00);
+    auto limb = [&](const QPainterPath& path, const QColor& fill, const QColor& edge, qreal width) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(edge, width + 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    };
+    // The shadow on the ground, far below.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawEllipse(QRectF(110, 240, 80, 14));
+    // The lines of the jump.
+    p.setPen(QPen(QColor(0x9a, 0xa6, 0xbc), 4, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {96.0, 150.0, 204.0})
+        p.drawLine(QPointF(x, 232), QPointF(x, 206));
+    // Legs, bent at the knee, the feet kicked back.
+    for (const qreal side : {-1.0, 1.0}) {
+        QPainterPath leg;
+        leg.moveTo(150 + 14 * side, 138);
+        leg.lineTo(150 + 34 * side, 168);
+        leg.lineTo(150 + 22 * side, 196);
+        limb(leg, trousers, trousersLine, 22);
+        p.setPen(QPen(QColor(0x20, 0x20, 0x28), 3));
+        p.setBrush(QColor(0x3a, 0x3f, 0x4a));
+        p.drawRoundedRect(QRectF(150 + 22 * side - 16, 190, 32, 16), 8, 8);
+    }
+    // Arms raised high, hands open.
+    for (const qreal side : {-1.0, 1.0}) {
+        QPainterPath arm;
+        arm.moveTo(150 + 20 * side, 84);
+        arm.lineTo(150 + 46 * side, 54);
+        arm.lineTo(150 + 58 * side, 18);
+        limb(arm, shirt, shirtLine, 18);
+        p.setPen(QPen(skinLine, 2));
+        p.setBrush(skin);
+        p.drawEllipse(QPointF(150 + 60 * side, 10), 11, 12);
+    }
+    // Body.
+    p.setPen(QPen(shirtLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(shirt);
+    p.drawRoundedRect(QRectF(122, 70, 56, 80), 24, 24);
+    p.restore();
+    // The head, from the font, over the shoulders.
+    const qreal head = 80 * scale;
+    drawEmoji(p, QString::fromUtf8("\xF0\x9F\xA7\x92"),
+              QRectF(origin.x() + 150 * scale - head / 2, origin.y() + 42 * scale - head / 2, head, head));
+}
+
 QImage wordPicture(const WordArt& w) {
     QImage img = canvas(kPictureSize, Qt::white);
     QPainter p(&img);
@@ -600,6 +869,14 @@ QImage wordPicture(const WordArt& w) {
             paintOpenDoor(p, area);
         else if (file == "day")
             paintDay(p, QRectF(img.rect()));
+        else if (file == "jump")
+            paintJump(p, area);
+        else if (file == "pigeon")
+            paintPigeon(p, area);
+        else if (file == "sit")
+            paintSitting(p, area);
+        else if (file == "tortoise")
+            paintTortoise(p, area);
         else if (file == "fork")
             paintFork(p, area);
         else if (file == "pink")

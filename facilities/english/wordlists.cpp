@@ -178,11 +178,17 @@ const PictureWord kHardPictureWords[95] = {
 // worksheet never draws them; the copy and listen screens keep them.
 // clang-format off
 const char* const kNotNamedByAPicture[] = {
-    "BAKE", "BROTHER", "CLEAN", "CLOSE", "DAD", "DIG", "DRAW", "DRIVE", "EAT", "FACE",
-    "FIND", "FUN", "GO", "GROUP", "HANG", "HELP", "HEN", "HOLD", "HOME", "JUMP",
-    "KID", "LIFT", "LISTEN", "LOOK", "MOM", "MOUTH", "OPEN", "PIGEON", "PLAY", "PULL",
-    "RACE", "RAT", "SHOW", "SISTER", "SIT", "STUDENT", "TALK", "TEACH", "TORTOISE", "WASP",
-    "WET", "WIN", "WORK",
+    // Too like the picture of another word (BOY, GIFT, GREEN, HONEYBEE, MOUSE, ROOSTER, HAPPY).
+    "KID", "HOLD", "GO", "WASP", "RAT", "HEN", "FACE",
+    // Drawn as another spelling word (HOUSE, EYES, SLIDE, CRAYON, PICTURE, DOOR, WATER, LIPS, SHUT, PEOPLE, CAR).
+    "HOME", "LOOK", "PLAY", "DRAW", "SHOW", "OPEN", "WET", "MOUTH", "CLOSE", "GROUP", "RACE", "DRIVE",
+    // Named by what is drawn: a broom, a pickaxe, a magnifying glass, a roller coaster, headphones,
+    // a trophy, a pie, a burger, a sled, a hook, a builder, a graduate, a lift sign, an SOS sign.
+    "CLEAN", "DIG", "FIND", "FUN", "LISTEN", "WIN", "BAKE", "EAT", "PULL", "HANG", "WORK", "STUDENT",
+    "LIFT", "HELP",
+    // Several words fit: a man or a woman feeding a baby, two men, two women, a girl with a
+    // speech bubble, a teacher with a girl.
+    "DAD", "MOM", "BROTHER", "SISTER", "TALK", "TEACH",
 };
 // clang-format on
 

@@ -97,10 +97,15 @@ TEST(WordLists, PictureListsAndTheirPictureNames) {
     }
     // Pictures a child calls by another word are not asked; every level
     // still has plenty to ask.
-    for (const char* other : {"KID", "HOLD", "GO", "RAT", "HOME", "LOOK", "PLAY", "OPEN", "BROTHER", "TORTOISE"})
+    for (const char* other : {"KID", "HOLD", "GO", "RAT", "HOME", "LOOK", "PLAY", "OPEN", "BROTHER", "DAD"})
         for (int level = 1; level <= 3; ++level)
             EXPECT_LT(place(pictureWords(level), other), 0) << other;
+    // Redrawn so that they name their word.
+    EXPECT_GE(place(easy, "SIT"), 0);
     EXPECT_GE(place(medium, "PINK"), 0);
+    EXPECT_GE(place(medium, "JUMP"), 0);
+    EXPECT_GE(place(hard, "TORTOISE"), 0);
+    EXPECT_GE(place(hard, "PIGEON"), 0);
     for (int level = 1; level <= 3; ++level)
         EXPECT_GE(pictureWords(level).size(), 30u);
     const int lengths[3][2] = {{2, 5}, {3, 7}, {3, 10}};
