@@ -134,7 +134,13 @@ TEST(WordPictures, NoTwoPicturesAreTheSameImageNorMirrored) {
         }
 }
 
+// The sheet shows no words: each picture it prints names its word alone.
 TEST(WordPictures, APictureSheetNeverShowsOnePictureTwice) {
+    std::set<QString> naming, unnamed;
+    for (const english::PictureWord& w : english::wordPictures())
+        (english::pictureNamesItsWord(w) ? naming : unnamed).insert(english::picturePath(w));
+    ASSERT_TRUE(unnamed.count("/spelimg/dad.jpg") && unnamed.count("/spelimg/teach.jpg") &&
+                unnamed.count("/spelimg/talk.jpg") && unnamed.count("/spelimg/hold.jpg"));
     for (int seed = 1; seed <= 300; ++seed) {
         Random::seed(std::uint64_t(seed));
         const Report r = english::pictureWorksheet(english::wordPictures());
@@ -143,6 +149,7 @@ TEST(WordPictures, APictureSheetNeverShowsOnePictureTwice) {
             const QList<PageItem> items = r.items("Image" + QString::number(k));
             ASSERT_EQ(items.size(), 1);
             shown.insert(items.first().picture);
+            EXPECT_TRUE(naming.count(items.first().picture)) << items.first().picture.toStdString();
         }
         ASSERT_EQ(shown.size(), 6u) << "seed " << seed;
     }
