@@ -260,6 +260,43 @@ void drawEmoji(QPainter& p, const QString& e, const QRectF& box) {
                  QRectF(0, 0, px, px));
 }
 
+// Fits a drawing made at w x h into the middle of r: the painter then draws
+// in the drawing's own units.
+void fitDrawing(QPainter& p, const QRectF& r, qreal w, qreal h) {
+    const qreal scale = qMin(r.width() / w, r.height() / h);
+    p.translate(r.center().x() - w / 2 * scale, r.center().y() - h / 2 * scale);
+    p.scale(scale, scale);
+}
+
+// A limb or neck: a thick round-ended stroke with its outline around it.
+void drawOutlinedStroke(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& edge, qreal width,
+                        qreal edgeWidth = 3) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(edge, width + 2 * edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// The ground a drawn figure stands on.
+void drawGround(QPainter& p, qreal left, qreal right, qreal y, const QColor& c = QColor(0xc8, 0xb0, 0x78)) {
+    p.setPen(QPen(c, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+}
+
+// The drawn child's clothes and skin, the font's own colours; its head is
+// the font's child, put on in picture pixels (where the font draws sharp)
+// at a place and size of the drawing.
+const QColor kShirt(0xf5, 0x8a, 0x1f), kShirtLine(0xa8, 0x55, 0x08);
+const QColor kTrousers(0x5b, 0x6b, 0x86), kTrousersLine(0x33, 0x3d, 0x52);
+const QColor kSkin(0xfc, 0xc2, 0x1b), kSkinLine(0xc8, 0x8a, 0x00);
+
+void drawChildHead(QPainter& p, const QTransform& drawing, QPointF centre, qreal size) {
+    const QPointF c = drawing.map(centre);
+    const qreal px = size * drawing.m11();
+    drawEmoji(p, QString::fromUtf8("\xF0\x9F\xA7\x92"), QRectF(c.x() - px / 2, c.y() - px / 2, px, px));
+}
+
 // A pink and blue eraser lying aslant, a pencil beside it and a few crumbs.
 void paintEraser(QPainter& p, const QRectF& r) {
     p.save();
@@ -338,9 +375,7 @@ void paintSharpener(QPainter& p, const QRectF& r) {
 void paintOstrich(QPainter& p, const QRectF& rect) {
     // Drawn at 360 x 340 and fitted into the picture.
     p.save();
-    const qreal scale = qMin(rect.width() / 360.0, rect.height() / 340.0);
-    p.translate(rect.center().x() - 180 * scale, rect.center().y() - 170 * scale);
-    p.scale(scale, scale);
+    fitDrawing(p, rect, 360, 340);
     const QRectF r(0, 0, 360, 340);
     const QColor skin(0xe8, 0xa0, 0x92), skinLine(0x9a, 0x55, 0x48);
     const QPointF hip(r.center().x() - 30, r.center().y() + 30);
@@ -356,10 +391,7 @@ void paintOstrich(QPainter& p, const QRectF& rect) {
     QPainterPath neck;
     neck.moveTo(hip + QPointF(50, -20));
     neck.cubicTo(hip + QPointF(80, -60), hip + QPointF(58, -110), hip + QPointF(78, -150));
-    p.setPen(QPen(skinLine, 18, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(neck);
-    p.setPen(QPen(skin, 13, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(neck);
+    drawOutlinedStroke(p, neck, skin, skinLine, 13, 2.5);
     // Body and plumes.
     p.setPen(QPen(QColor(0x1c, 0x1c, 0x22), 3));
     p.setBrush(QColor(0x33, 0x30, 0x36));
@@ -587,25 +619,18 @@ void paintFork(QPainter& p, const QRectF& r) {
 // knees bent over the seat's edge, feet on the floor, hands on the knees.
 void paintSitting(QPainter& p, const QRectF& r) {
     p.save();
-    const qreal scale = qMin(r.width() / 300.0, r.height() / 264.0);
-    p.translate(r.center().x() - 150 * scale, r.center().y() - 132 * scale);
-    p.scale(scale, scale);
+    fitDrawing(p, r, 300, 264);
     const QColor wood(0xb7, 0x79, 0x3e), woodLine(0x6e, 0x43, 0x1c);
     const QPen woodPen(woodLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    // The floor.
-    p.setPen(QPen(QColor(0xc8, 0xb0, 0x78), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(30, 258), QPointF(270, 258));
+    drawGround(p, 30, 270, 258);
     // The chair's back legs and back rest, behind the child.
     p.setPen(woodPen);
     p.setBrush(wood);
     p.drawRoundedRect(QRectF(92, 60, 14, 198), 5, 5);
     p.drawRoundedRect(QRectF(98, 80, 10, 80), 4, 4);
     // The child: trousers (thigh along the seat, shin down to the floor).
-    const QColor shirt(0xf5, 0x8a, 0x1f), shirtLine(0xa8, 0x55, 0x08);
-    const QColor trousers(0x5b, 0x6b, 0x86), trousersLine(0x33, 0x3d, 0x52);
-    const QColor skin(0xfc, 0xc2, 0x1b), skinLine(0xc8, 0x8a, 0x00); // the font's own skin
-    p.setPen(QPen(trousersLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(trousers);
+    p.setPen(QPen(kTrousersLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kTrousers);
     p.drawRoundedRect(QRectF(104, 138, 100, 34), 16, 16); // thigh
     p.drawRoundedRect(QRectF(176, 150, 30, 96), 14, 14);  // shin
     // Shoe.
@@ -618,42 +643,29 @@ void paintSitting(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(QRectF(86, 170, 104, 16), 5, 5);
     p.drawRoundedRect(QRectF(168, 184, 14, 74), 5, 5);
     // Body.
-    p.setPen(QPen(shirtLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(shirt);
-    QPainterPath body;
-    body.addRoundedRect(QRectF(104, 72, 56, 96), 24, 24);
-    p.drawPath(body);
+    p.setPen(QPen(kShirtLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kShirt);
+    p.drawRoundedRect(QRectF(104, 72, 56, 96), 24, 24);
     // Arm down to the hand on the knee.
     QPainterPath arm;
     arm.moveTo(136, 92);
     arm.quadTo(150, 130, 186, 138);
-    p.setPen(QPen(shirtLine, 24, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(arm);
-    p.setPen(QPen(shirt, 18, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arm);
-    p.setPen(QPen(skinLine, 2));
-    p.setBrush(skin);
+    drawOutlinedStroke(p, arm, kShirt, kShirtLine, 18);
+    p.setPen(QPen(kSkinLine, 2));
+    p.setBrush(kSkin);
     p.drawEllipse(QPointF(192, 138), 12, 11);
+    const QTransform drawing = p.transform();
     p.restore();
-    // The child's head, from the font, over the shoulders.
-    const qreal head = 88 * scale;
-    drawEmoji(p, QString::fromUtf8("\xF0\x9F\xA7\x92"),
-              QRectF(r.center().x() - 150 * scale + 132 * scale - head / 2,
-                     r.center().y() - 132 * scale + 40 * scale - head / 2, head, head));
+    drawChildHead(p, drawing, QPointF(132, 40), 88);
 }
 
 // A tortoise walking on the ground: a high domed shell of brown plates,
 // stumpy scaly legs and a wrinkled head.
 void paintTortoise(QPainter& p, const QRectF& r) {
     p.save();
-    const qreal scale = qMin(r.width() / 320.0, r.height() / 250.0);
-    p.translate(r.center().x() - 160 * scale, r.center().y() - 125 * scale);
-    p.scale(scale, scale);
+    fitDrawing(p, r, 320, 250);
     const QColor skin(0x9c, 0x8f, 0x5c), skinLine(0x5a, 0x50, 0x2c);
-    // Ground.
-    p.setPen(QPen(QColor(0xc8, 0xb0, 0x78), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(20, 236), QPointF(300, 236));
+    drawGround(p, 20, 300, 236);
     // Legs, like an elephant's: thick columns with a round foot.
     p.setPen(QPen(skinLine, 3));
     p.setBrush(skin);
@@ -668,11 +680,7 @@ void paintTortoise(QPainter& p, const QRectF& r) {
     QPainterPath neck;
     neck.moveTo(236, 168);
     neck.quadTo(262, 150, 270, 132);
-    p.setPen(QPen(skinLine, 30, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(neck);
-    p.setPen(QPen(skin, 24, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(neck);
+    drawOutlinedStroke(p, neck, skin, skinLine, 24);
     p.setPen(QPen(skinLine, 3));
     p.setBrush(skin);
     p.drawEllipse(QRectF(258, 104, 52, 38));
@@ -720,13 +728,9 @@ void paintTortoise(QPainter& p, const QRectF& r) {
 // purple sheen on the neck, two black bars on the wing, pink feet.
 void paintPigeon(QPainter& p, const QRectF& r) {
     p.save();
-    const qreal scale = qMin(r.width() / 320.0, r.height() / 260.0);
-    p.translate(r.center().x() - 160 * scale, r.center().y() - 130 * scale);
-    p.scale(scale, scale);
+    fitDrawing(p, r, 320, 260);
     const QColor line(0x3c, 0x44, 0x54);
-    // Pavement.
-    p.setPen(QPen(QColor(0xb8, 0xb8, 0xc0), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(30, 246), QPointF(290, 246));
+    drawGround(p, 30, 290, 246, QColor(0xb8, 0xb8, 0xc0)); // pavement
     // Feet.
     p.setPen(QPen(QColor(0xc8, 0x4a, 0x5a), 6, Qt::SolidLine, Qt::RoundCap));
     for (const qreal x : {150.0, 180.0}) {
@@ -795,20 +799,7 @@ void paintPigeon(QPainter& p, const QRectF& r) {
 // own shadow, with lines that show the way up.
 void paintJump(QPainter& p, const QRectF& r) {
     p.save();
-    const qreal scale = qMin(r.width() / 300.0, r.height() / 264.0);
-    const QPointF origin(r.center().x() - 150 * scale, r.center().y() - 132 * scale);
-    p.translate(origin);
-    p.scale(scale, scale);
-    const QColor shirt(0xf5, 0x8a, 0x1f), shirtLine(0xa8, 0x55, 0x08);
-    const QColor trousers(0x5b, 0x6b, 0x86), trousersLine(0x33, 0x3d, 0x52);
-    const QColor skin(0xfc, 0xc2, 0x1b), skinLine(0xc8, 0x8a, 0x00);
-    auto limb = [&](const QPainterPath& path, const QColor& fill, const QColor& edge, qreal width) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(edge, width + 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
-        p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
-    };
+    fitDrawing(p, r, 300, 264);
     // The shadow on the ground, far below.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
@@ -823,7 +814,7 @@ void paintJump(QPainter& p, const QRectF& r) {
         leg.moveTo(150 + 14 * side, 138);
         leg.lineTo(150 + 34 * side, 168);
         leg.lineTo(150 + 22 * side, 196);
-        limb(leg, trousers, trousersLine, 22);
+        drawOutlinedStroke(p, leg, kTrousers, kTrousersLine, 22);
         p.setPen(QPen(QColor(0x20, 0x20, 0x28), 3));
         p.setBrush(QColor(0x3a, 0x3f, 0x4a));
         p.drawRoundedRect(QRectF(150 + 22 * side - 16, 190, 32, 16), 8, 8);
@@ -834,20 +825,18 @@ void paintJump(QPainter& p, const QRectF& r) {
         arm.moveTo(150 + 20 * side, 84);
         arm.lineTo(150 + 46 * side, 54);
         arm.lineTo(150 + 58 * side, 18);
-        limb(arm, shirt, shirtLine, 18);
-        p.setPen(QPen(skinLine, 2));
-        p.setBrush(skin);
+        drawOutlinedStroke(p, arm, kShirt, kShirtLine, 18);
+        p.setPen(QPen(kSkinLine, 2));
+        p.setBrush(kSkin);
         p.drawEllipse(QPointF(150 + 60 * side, 10), 11, 12);
     }
     // Body.
-    p.setPen(QPen(shirtLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(shirt);
+    p.setPen(QPen(kShirtLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kShirt);
     p.drawRoundedRect(QRectF(122, 70, 56, 80), 24, 24);
+    const QTransform drawing = p.transform();
     p.restore();
-    // The head, from the font, over the shoulders.
-    const qreal head = 80 * scale;
-    drawEmoji(p, QString::fromUtf8("\xF0\x9F\xA7\x92"),
-              QRectF(origin.x() + 150 * scale - head / 2, origin.y() + 42 * scale - head / 2, head, head));
+    drawChildHead(p, drawing, QPointF(150, 42), 80);
 }
 
 QImage wordPicture(const WordArt& w) {
@@ -855,38 +844,25 @@ QImage wordPicture(const WordArt& w) {
     QPainter p(&img);
     antialias(p);
     const QRectF area = QRectF(img.rect()).adjusted(12, 12, -12, -12);
-    const QString file = QString::fromLatin1(w.file);
     if (!*w.emoji) {
-        if (file == "eraser")
-            paintEraser(p, area);
-        else if (file == "sharpener")
-            paintSharpener(p, area);
-        else if (file == "ostrich")
-            paintOstrich(p, area);
-        else if (file == "wasp")
-            paintWasp(p, area);
-        else if (file == "open")
-            paintOpenDoor(p, area);
-        else if (file == "day")
-            paintDay(p, QRectF(img.rect()));
-        else if (file == "jump")
-            paintJump(p, area);
-        else if (file == "pigeon")
-            paintPigeon(p, area);
-        else if (file == "sit")
-            paintSitting(p, area);
-        else if (file == "tortoise")
-            paintTortoise(p, area);
-        else if (file == "fork")
-            paintFork(p, area);
-        else if (file == "pink")
-            paintPinkDisc(p, area);
-        else if (file == "bottle")
-            paintWaterBottle(p, area);
-        else if (file == "arrow")
-            paintArrow(p, area);
-        else if (file == "sky")
-            paintSky(p, QRectF(img.rect()));
+        // The scenes fill the whole picture; the others keep its margin.
+        struct HandDrawn {
+            const char* file;
+            void (*paint)(QPainter&, const QRectF&);
+            bool wholePicture;
+        };
+        static const HandDrawn kDrawn[] = {
+            {"eraser", paintEraser, false},     {"sharpener", paintSharpener, false},
+            {"ostrich", paintOstrich, false},   {"wasp", paintWasp, false},
+            {"open", paintOpenDoor, false},     {"day", paintDay, true},
+            {"sky", paintSky, true},            {"jump", paintJump, false},
+            {"pigeon", paintPigeon, false},     {"sit", paintSitting, false},
+            {"tortoise", paintTortoise, false}, {"fork", paintFork, false},
+            {"pink", paintPinkDisc, false},     {"bottle", paintWaterBottle, false},
+            {"arrow", paintArrow, false},
+        };
+        for (const HandDrawn& d : kDrawn)
+            if (qstrcmp(d.file, w.file) == 0) d.paint(p, d.wholePicture ? QRectF(img.rect()) : area);
         return img;
     }
     // The emoji side by side, each in an equal share of the width.
