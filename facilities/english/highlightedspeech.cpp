@@ -7,12 +7,13 @@
 namespace sb::english {
 
 QString spokenAsMeant(const QString& text) {
-    static const QRegularExpression close("\\b([Cc][Ll][Oo])([Ss])([Ee])\\b");
+    // "cloze" is said as the verb: the S becomes a Z of the same case.
+    static const QRegularExpression close("\\bclo(s)e\\b", QRegularExpression::CaseInsensitiveOption);
     QString out = text;
     QRegularExpressionMatchIterator it = close.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        out[m.capturedStart(2)] = m.captured(2) == "S" ? QChar('Z') : QChar('z');
+        out[m.capturedStart(1)] = m.captured(1) == "S" ? QChar('Z') : QChar('z');
     }
     return out;
 }
