@@ -28,7 +28,7 @@ const QStringList kEasy = {
     "She is my daughter.", "He is my son.", "He is my father.", "She is my mother.", "He is my brother.",
     "She is my sister.", "He is my grandfather.", "She is my grandmother.", "He is my friend.", "He is my cousin.",
     "She is my teacher.", "Have a nice journey!", "Nice to see you again.", "It's my pleasure.", "Enjoy your trip!",
-    "You are welcome.", "Don't mention it.", "Have a good day!", "Today is a festival.", "Today is a holiday.",
+    "You are welcome.", "Don't mention it.", "Have a good day!", "We have a festival today.", "Today is a holiday.",
 };
 
 // The medium list up to its good wishes, where the auto text has one more.

@@ -112,7 +112,7 @@ TEST(SentenceLists, CorrectedSentencesStandInTheirPlaces) {
         {1, 56, "Go outside, please.", "outside please."},
         {1, 79, "Raise your hand.", "Raise your finger."},
         {1, 110, "Enjoy your trip!", "Have a nice tour!"},
-        {1, 114, "Today is a festival.", "Today is our festival."},
+        {1, 114, "We have a festival today.", "Today is our festival."},
         {2, 23, "I like to go to school.", "go to the school"},
         {2, 31, "Let me come too.", "Let me come."},
         {2, 49, "It is time for school.", "It is school time."},
