@@ -349,7 +349,11 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
     return r;
 }
 
-Report pictureWorksheet(std::span<const PictureWord> pictures) {
+Report pictureWorksheet(std::span<const PictureWord> all) {
+    // The sheet shows no words: it draws only pictures that name their word alone.
+    std::vector<PictureWord> pictures;
+    for (const PictureWord& p : all)
+        if (pictureNamesItsWord(p)) pictures.push_back(p);
     const std::vector<std::int32_t> order = freshOrder(int(pictures.size()));
     RecordSet rs = oneRecord(1);
     rs.setField("Field1", (order.size() > 1 ? num(order[1]) : QString()) + ".jpg");

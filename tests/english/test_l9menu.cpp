@@ -7,6 +7,7 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
+#include "shell/facility.h"
 #include "shell/menus.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
@@ -203,7 +204,7 @@ TEST_F(LevelNine, HardSentenceSheetDrawsFromTheMenusHardSentences) {
     ASSERT_EQ(menu->sentences[1].size(), 90);
     ASSERT_EQ(hard.size(), 142);
     EXPECT_EQ(menu->sentences[0].first(), " Thank you.");
-    EXPECT_EQ(hard.last(), " I would like to solve your problem.");
+    EXPECT_EQ(hard.last(), " I would like to help you solve your problem.");
     sbt::click(m->ctl("lbl", 11));
     ASSERT_TRUE(sbt::click(m->ctl("lblhlevel")));
     Report* r = PreviewLog::lastReport();
@@ -281,6 +282,9 @@ TEST_F(LevelNine, EverySheetIsTitledByWhatItHolds) {
             const bool capitals = sh.entry == 6 || sh.entry == 8;
             EXPECT_EQ(word, capitals ? word.toUpper() : word.toLower());
             EXPECT_TRUE(title.contains(capitals ? "IN UPPERCASE" : "IN LOWERCASE")) << title.toStdString();
+            // The tile names the case as its sheet does.
+            const QString tile = QString(menuLevel(9).entries[std::size_t(sh.entry)].caption).toUpper();
+            EXPECT_TRUE(tile.endsWith(capitals ? " IN UPPERCASE" : " IN LOWERCASE")) << tile.toStdString();
         }
     ASSERT_TRUE(sbt::click(m->ctl("lbl", 10)));
     titles.insert(PreviewLog::lastReport()->caption());
@@ -314,4 +318,14 @@ TEST_F(LevelNine, MissingPictureKeepsTheSample) {
     for (const char* shown : {"/spelimg/bus.jpg", "/spelimg/sun.jpg", "/spelimg/box.jpg", "/spelimg/cat.jpg"})
         EXPECT_TRUE(pictures.count(shown)) << shown;
     EXPECT_EQ(r.pageCount(), 1);
+}
+
+// A tile names the screen it opens as the screen's own title does.
+TEST_F(LevelNine, EveryScreenTileNamesItsScreensTitle) {
+    for (const MenuEntry& e : menuLevel(9).entries) {
+        if (!*e.screen) continue;
+        const facility::Design* d = facility::designOf(e.screen);
+        ASSERT_NE(d, nullptr) << e.screen;
+        EXPECT_EQ(QString(e.caption).toUpper(), QString(d->heading.title)) << e.screen;
+    }
 }
