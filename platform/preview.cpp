@@ -26,6 +26,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -299,7 +300,18 @@ void PrintPreview::printPages() {
         printer.setPrintRange(QPrinter::PageRange);
         printer.setPageRanges(dialog.chosenPages());
     }
-    if (printTo(printer)) return;
+    const bool printed = printTo(printer);
+    // A queue deleted, or a print server stopped, while the dialog was open:
+    // the print system no longer offers the printer, and says so in its own
+    // words ("No such file or directory"). Nothing was printed.
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty() &&
+        !QPrinterInfo::availablePrinterNames().contains(printer.printerName())) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The pages could not be printed: the printer %1 is no longer there.")
+                                 .arg(printer.printerName()));
+        return;
+    }
+    if (printed) return;
     const QString where = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()
                               ? printer.outputFileName()
                               : printer.printerName();
