@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include "platform/controlwidgets.h"
+#include "platform/artwork.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
@@ -723,7 +724,10 @@ void Ctl::setShape(ShapeKind k) {
 
 bool Ctl::setPicture(const QString& rel) {
     CORE_OR(false);
-    const QPixmap pm = LoadScreenPicture(rel);
+    QPixmap pm = LoadScreenPicture(rel);
+    // A mark always shows the answer's state: without its picture it is drawn.
+    if (pm.isNull())
+        if (const std::optional<Mark> m = markOfPicture(rel)) pm = QPixmap::fromImage(art::markImage(*m));
     if (pm.isNull()) return false;
     c->pixmap = pm;
     c->pictureName = rel;

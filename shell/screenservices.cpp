@@ -2,6 +2,7 @@
 
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/pictures.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -75,8 +76,7 @@ void chooseTextSoon(const Ctl& box, const QString& only) {
 }
 
 QString markPicture(Mark m, bool images) {
-    const char* f = m == Mark::Right ? "true1.gif" : m == Mark::Wrong ? "false1.gif" : "que1.gif";
-    return QString(images ? "/images/" : "/") + f;
+    return QString(images ? "/images/" : "/") + markPictureFile(m);
 }
 
 void showMark(const Ctl& image, Mark m, bool images) { Ctl(image).setPicture(markPicture(m, images)); }
