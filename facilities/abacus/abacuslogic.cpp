@@ -275,9 +275,9 @@ const std::array<CakeKind, 17> kCakeKinds = {{{"", ""},
                                               {"Total Scissors : ", "scissor"},
                                               {"Total Plants : ", "plant"},
                                               {"Total Juices : ", "juice"},
-                                              {"Total Tshirts : ", "tshirt"},
+                                              {"Total T-shirts : ", "tshirt"},
                                               {"Total Binoculars : ", "bino"},
-                                              {"Total Posicles : ", "popsi"},
+                                              {"Total Popsicles : ", "popsi"},
                                               {"Total Cupcakes : ", "cupcake"},
                                               {"Total Cones : ", "cone"}}};
 
@@ -307,7 +307,7 @@ std::array<Story, 4> subtractionStories(const std::array<int, 9>& v, bool soluti
         switch (p) {
         case 0:
             st.sentence = "Stephanie has " + num(g) + " lollipops.";
-            st.question = "She gave " + num(k) + " lollipops to her friends. How many lollipops she has now" + end;
+            st.question = "She gave " + num(k) + " lollipops to her friends. How many does she have now" + end;
             break;
         case 1:
             st.sentence = "There are " + num(g) + " cupcakes in the bakery shop.";
@@ -315,9 +315,9 @@ std::array<Story, 4> subtractionStories(const std::array<int, 9>& v, bool soluti
                           " cupcakes. How many cupcakes are in the shop now" + end;
             break;
         case 2:
-            st.sentence = "Teacher has " + num(g) + " markers.";
+            st.sentence = "The teacher has " + num(g) + " markers.";
             st.question = QString(a > b ? "She gave " : "She has given ") + num(k) +
-                          " markers to the students. How many markers she does have now" + end;
+                          " markers to the students. How many markers does she have now" + end;
             break;
         default:
             st.sentence = "In the bus terminal there are " + num(g) + " buses.";

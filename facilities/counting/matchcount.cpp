@@ -101,13 +101,6 @@ std::vector<ArtItem> ownArt(const MatchVariant& v) {
                        .width = w, .height = h, .text = keep(matchKindPicture(v.level, k))});
         art.push_back({.kind = ArtKind::Panel, .left = boxLeft - 60, .top = 9780, .width = 600, .height = 480});
     }
-    if (v.levelSpots) {
-        // The instruction names the two other levels under their hot spots.
-        art.push_back({.kind = ArtKind::Text, .left = 4440, .top = 2230, .width = 1815, .height = 300,
-                       .text = "TOYS", .size = 10, .colour = 0x404040});
-        art.push_back({.kind = ArtKind::Text, .left = 6360, .top = 2230, .width = 1815, .height = 300,
-                       .text = "ICE CREAM CONES", .size = 10, .colour = 0x404040});
-    }
     return art;
 }
 
@@ -127,9 +120,11 @@ Design designOf(const MatchVariant& v) {
         .starFlag = state::kCountsShown,
     };
     if (v.levelSpots)
-        d.levels = {Levels{.buttons = {levelButton("lbleasy", {4440, 2520, 1815, 375}, "TOYS"),
-                                       levelButton("lblmedium", {6360, 2520, 1815, 375}, "ICE CREAM CONES")},
-                           .initial = 0}};
+        // The two other levels look like the level buttons of the other counting screens.
+        d.levels = {Levels{.buttons = {levelButton("lbleasy", {4800, 2130, 1500, 375}, "TOYS"),
+                                       levelButton("lblmedium", {6480, 2130, 2520, 375}, "ICE CREAM CONES")},
+                           .initial = 0,
+                           .card = {.look = CardLook::Counting, .captions = {"TOYS", "ICE CREAM CONES"}}}};
     return d;
 }
 

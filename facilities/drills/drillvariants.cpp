@@ -50,7 +50,7 @@ const DrillVariant kAddition{
     .levelWidth = 1215,
     .markerLefts = {4850, 6610, 8400},
     .instruction = instructionLine("Label3", 3120, 7935, {"Tahoma", 9, true},
-                                   "Type your answer for the addition problem before the car reaches to the top"),
+                                   "Type your answer for the addition problem before the car reaches the top"),
     .speedCaption = {11010, 2595},
     .lessLeft = 11670,
     .speedBox = {11960, 2560, 310, 285},
@@ -175,7 +175,7 @@ const DrillVariant kDivision{
     .levelWidth = 1335,
     .markerLefts = {4980, 6760, 8530},
     .instruction = instructionLine("lbtip", 120, 14535, {"Tahoma", 8.25, true},
-                                   "Give the answer of the division before the bus reaches to the stop. "
+                                   "Give the answer of the division before the bus reaches the stop. "
                                    "Change the level and test your skill. You can change the speed of the bus too."),
     .speedCaption = {11040, 2595},
     .lessLeft = 11710,

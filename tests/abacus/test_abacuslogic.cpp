@@ -198,7 +198,7 @@ TEST(AbacusLogic, SubtractionStoriesTakeTheSmallerFromTheLarger) {
     std::array<int, 9> v = {0, 12, 5, 4, 9, 6, 6, 9, 4};
     const auto s = subtractionStories(v, true);
     EXPECT_EQ(s[0].sentence, "Stephanie has 12 lollipops.");
-    EXPECT_EQ(s[0].question, "She gave 5 lollipops to her friends. How many lollipops she has now : ");
+    EXPECT_EQ(s[0].question, "She gave 5 lollipops to her friends. How many does she have now : ");
     EXPECT_EQ(s[0].shown, 12);
     EXPECT_EQ(s[0].crossFrom, 8);
     EXPECT_EQ(s[0].answer, 7);
