@@ -1,11 +1,13 @@
 #include "shell/facility.h"
 
+#include "platform/controlwidgets.h"
 #include "platform/cues.h"
 #include "shell/screenservices.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -260,6 +262,39 @@ void FacilityScreen::Form_Load() {
     if (panelHasChoice()) resetPanel();
     d_.starFlag.lower();
     start();
+    focusFirstBox(true);
+}
+
+namespace {
+// A box the child can type into now: shown, enabled, not read only.
+bool typingBox(QWidget* w, const QWidget* screen) {
+    ControlCore* c = coreOf(w);
+    if (!c || c->kind != Kind::TextBox || !w->isEnabled() || !w->isVisibleTo(screen) || w->width() <= 4) return false;
+    if (auto* t = dynamic_cast<TextW*>(w)) return !t->drawsNothing && !t->isReadOnly();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return !m->isReadOnly();
+    return false;
+}
+} // namespace
+
+QWidget* firstInReadingOrder(const std::vector<QWidget*>& widgets, const QWidget* screen) {
+    // The top row (centres within 12 pixels of the highest), then its left-most.
+    const auto centre = [&](QWidget* w) { return w->mapTo(screen, QPoint(0, 0)) + QPoint(0, w->height() / 2); };
+    int top = std::numeric_limits<int>::max();
+    for (QWidget* w : widgets) top = std::min(top, centre(w).y());
+    QWidget* first = nullptr;
+    for (QWidget* w : widgets)
+        if (centre(w).y() <= top + 12 && (!first || centre(w).x() < centre(first).x())) first = w;
+    return first;
+}
+
+void FacilityScreen::focusFirstBox(bool keepChosen) {
+    if (isUnloaded()) return;
+    QWidget* has = focusWidget();
+    if (keepChosen && has && typingBox(has, this) && isAncestorOf(has)) return;
+    std::vector<QWidget*> boxes;
+    for (const auto& guard : allControls())
+        if (typingBox(guard.data(), this)) boxes.push_back(guard.data());
+    if (QWidget* first = firstInReadingOrder(boxes, this)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void FacilityScreen::bindFrame() {
@@ -277,6 +312,7 @@ void FacilityScreen::bindTools() {
                 play(cue);
                 d_.starFlag.lower();
                 refreshClicked();
+                focusFirstBox(false);
             });
             break;
         case Role::Star:
@@ -388,6 +424,7 @@ void FacilityScreen::levelClicked(int group, int k) {
     setLevel(group, k);
     panelStep(l.panel);
     levelChosen(group, k);
+    focusFirstBox(false);
 }
 
 // ------------------------------------------------------------ print panel

@@ -338,6 +338,9 @@ public:
     void showSheet(Report r); // laid out and in its preview; the panel hidden
     void printExercise();     // the EXERCISE flow
     void printSolution();     // the SOLUTION flow
+    // The first box the child can type into takes the focus: on new problems
+    // and on a level choice; on opening, unless the screen gave it to a box.
+    void focusFirstBox(bool keepChosen);
 
 protected:
     virtual void prepare() {} // before anything is bound (pictures to decode early, a list's first entry)
@@ -396,6 +399,9 @@ template <class Variant, class Make>
 const VariantParts& keptParts(const Variant& v, Make make) {
     return keptOnce<VariantParts>(&v, [&] { return make(v); });
 }
+
+// Of some controls of a screen, the first a reader meets: in the top row, the left-most.
+QWidget* firstInReadingOrder(const std::vector<QWidget*>& widgets, const QWidget* screen);
 
 // The designs of the registered facility screens, by screen name.
 using DesignSource = const Design& (*)();
