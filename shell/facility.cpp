@@ -261,8 +261,9 @@ void FacilityScreen::Form_Load() {
         if (d_.levels[g].initial > 0) setLevel(int(g), d_.levels[g].initial);
     if (panelHasChoice()) resetPanel();
     d_.starFlag.lower();
+    QWidget* before = focusWidget();
     start();
-    focusFirstBox(true);
+    focusFirstBox(before);
 }
 
 namespace {
@@ -287,10 +288,15 @@ QWidget* firstInReadingOrder(const std::vector<QWidget*>& widgets, const QWidget
     return first;
 }
 
-void FacilityScreen::focusFirstBox(bool keepChosen) {
+void FacilityScreen::focusFirstBox(const QWidget* before) {
     if (isUnloaded()) return;
+    // The screen gave the focus to a control of its own: it stays there. A
+    // box that only keeps the focus off the controls does not count.
     QWidget* has = focusWidget();
-    if (keepChosen && has && typingBox(has, this) && isAncestorOf(has)) return;
+    const auto* sink = dynamic_cast<TextW*>(has);
+    if (has && has != before && has != this && isAncestorOf(has) && has->isVisibleTo(this) &&
+        !(sink && sink->drawsNothing))
+        return;
     std::vector<QWidget*> boxes;
     for (const auto& guard : allControls())
         if (typingBox(guard.data(), this)) boxes.push_back(guard.data());
@@ -311,8 +317,9 @@ void FacilityScreen::bindTools() {
             onClick(t.row.name, [this, cue] {
                 play(cue);
                 d_.starFlag.lower();
+                QWidget* before = focusWidget();
                 refreshClicked();
-                focusFirstBox(false);
+                focusFirstBox(before);
             });
             break;
         case Role::Star:
@@ -423,8 +430,9 @@ void FacilityScreen::levelClicked(int group, int k) {
     play(std::size_t(k) <= l.cues.size() ? l.cues[std::size_t(k - 1)] : l.cue);
     setLevel(group, k);
     panelStep(l.panel);
+    QWidget* before = focusWidget();
     levelChosen(group, k);
-    focusFirstBox(false);
+    focusFirstBox(before);
 }
 
 // ------------------------------------------------------------ print panel

@@ -338,9 +338,10 @@ public:
     void showSheet(Report r); // laid out and in its preview; the panel hidden
     void printExercise();     // the EXERCISE flow
     void printSolution();     // the SOLUTION flow
-    // The first box the child can type into takes the focus: on new problems
-    // and on a level choice; on opening, unless the screen gave it to a box.
-    void focusFirstBox(bool keepChosen);
+    // After opening, new problems or a level choice, the first box the child
+    // can type into takes the focus, unless the screen's own handler (which
+    // ran while `before` had it) gave it to a control of its own.
+    void focusFirstBox(const QWidget* before);
 
 protected:
     virtual void prepare() {} // before anything is bound (pictures to decode early, a list's first entry)

@@ -184,7 +184,13 @@ void calandarform::start() {
     generatecalendar();
     hideMarks();
     m_exammode = false;
+    lockDateBoxes(true);
     ctl("Text1").setFocus();
+}
+
+// In learn mode the date boxes show the answer and take no typing.
+void calandarform::lockDateBoxes(bool locked) {
+    for (const char* box : {"tday", "tmonth", "tyear"}) ctl(box).setLocked(locked);
 }
 
 // Learn fills the new calendar's answers in before the date test wakes; the
@@ -195,8 +201,12 @@ void calandarform::levelChosen(int, int level) {
         hideMarks();
         m_exammode = false;
         m_datecheckpaused = false;
+        lockDateBoxes(true);
     } else {
         m_exammode = true;
+        lockDateBoxes(false);
+        // The first answer is the year's list; a focus on a date box would empty its prompt.
+        ctl("cmbyear").setFocus();
         m_datecheckpaused = false;
         generatecalendar();
         examReset();
