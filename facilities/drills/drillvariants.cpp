@@ -74,7 +74,7 @@ const DrillVariant kAddition{
         },
     .signName = "Label1",
     .ruleName = "Line1",
-    .log = {.capacity = 30, .rows = 15, .rowStep = 480, .firstTop = 3180, .labelHeight = 340,
+    .log = {.capacity = 30, .rows = 15, .rowStep = 480, .firstTop = 3360, .labelHeight = 340,
             .lefts = {col(840, 1320, 2400, 2760, 3240), col(10800, 11280, 12360, 12720, 13200)}},
     .scene = {scene("/drills/roadscene.png")},
 };
