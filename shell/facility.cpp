@@ -288,6 +288,17 @@ QWidget* firstInReadingOrder(const std::vector<QWidget*>& widgets, const QWidget
     return first;
 }
 
+QWidget* firstAnswerBox(const std::vector<QWidget*>& boxes, const QWidget* screen) {
+    // A box that holds a given number awaits no answer: the first empty one does.
+    std::vector<QWidget*> empty;
+    for (QWidget* b : boxes) {
+        const auto* line = qobject_cast<QLineEdit*>(b);
+        const auto* text = qobject_cast<QPlainTextEdit*>(b);
+        if ((line && line->text().isEmpty()) || (text && text->toPlainText().isEmpty())) empty.push_back(b);
+    }
+    return firstInReadingOrder(empty, screen);
+}
+
 void FacilityScreen::focusFirstBox(const QWidget* before) {
     if (isUnloaded()) return;
     // The screen gave the focus to a control of its own: it stays there. A
@@ -300,7 +311,7 @@ void FacilityScreen::focusFirstBox(const QWidget* before) {
     std::vector<QWidget*> boxes;
     for (const auto& guard : allControls())
         if (typingBox(guard.data(), this)) boxes.push_back(guard.data());
-    if (QWidget* first = firstInReadingOrder(boxes, this)) first->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = firstAnswerBox(boxes, this)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void FacilityScreen::bindFrame() {

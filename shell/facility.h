@@ -403,6 +403,9 @@ const VariantParts& keptParts(const Variant& v, Make make) {
 
 // Of some controls of a screen, the first a reader meets: in the top row, the left-most.
 QWidget* firstInReadingOrder(const std::vector<QWidget*>& widgets, const QWidget* screen);
+// Of the boxes a child can type into, the one to type in first: the first
+// empty one (none when every box holds something).
+QWidget* firstAnswerBox(const std::vector<QWidget*>& boxes, const QWidget* screen);
 
 // The designs of the registered facility screens, by screen name.
 using DesignSource = const Design& (*)();

@@ -1,7 +1,8 @@
 // A child must find where to type: on every screen of levels 1 to 8, as the
 // menu opens it and again after new problems, every box the child can type
-// into shows a frame in the painted screen, and the first of them has the
-// focus, so that the first key goes into it.
+// into shows a frame in the painted screen, and the first to fill in (the
+// first empty one in reading order) has the focus, so that the first key goes
+// into it.
 #include "platform/controlwidgets.h"
 #include "platform/frame.h"
 #include "probe/probe.h"
@@ -82,8 +83,9 @@ protected:
         const std::vector<QWidget*> boxes = typingBoxes(s);
         if (boxes.empty()) return;
         const QString where = s->screenName() + " (" + when + ")";
-        QWidget* first = facility::firstInReadingOrder(boxes, s);
-        EXPECT_EQ(QApplication::focusWidget(), first)
+        // Where every box holds something (given numbers, a value to change) none awaits an answer.
+        if (QWidget* first = facility::firstAnswerBox(boxes, s))
+            EXPECT_EQ(QApplication::focusWidget(), first)
             << where.toStdString() << ": the focus is on "
             << (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QString("nothing")).toStdString()
             << ", not on " << nameOf(first).toStdString();
