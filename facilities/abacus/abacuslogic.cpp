@@ -95,8 +95,11 @@ static const ThingKind& basketKind(int kind) { return kBasketKinds[std::size_t(s
 
 QString basketQuestion(int kind, int baskets, int perBasket) {
     const QString plural = basketKind(kind).plural;
-    return "Jane picks " + num(baskets) + " baskets. She put " + num(perBasket) + " " + plural +
-           " in each basket and now find the total " + plural;
+    const QString each = perBasket != 1          ? num(perBasket) + " " + plural
+                         : plural == "scissors" ? QString("1 pair of scissors")
+                                                : "1 " + plural.chopped(1);
+    return "Jane picks " + num(baskets) + " baskets. She puts " + each + " in each basket. Find the total " + plural +
+           ".";
 }
 
 QString basketTotalLine(int kind, int baskets, int perBasket) {
@@ -161,8 +164,8 @@ DivisionProblem drawDivision(Draws& draws) {
 
 QString divisionQuestion(const DivisionProblem& p) {
     const QString things = kGroupKinds[std::size_t(std::clamp(p.kind, 1, 5))].plural;
-    return "Suppose there are " + num(p.total) + things + " and you divide them in a group of " + num(p.size) +
-           things + ", then how many groups you can make.";
+    return "Suppose there are " + num(p.total) + things + " and you divide them into groups of " + num(p.size) +
+           things + ". How many groups can you make?";
 }
 
 const std::array<std::array<int, 3>, 11> kGroupColours3 = {{{0, 0, 0},
