@@ -43,6 +43,7 @@ const Mended kScreens[] = {
     {"fractionform", "Follows the instruction", "Follow the instructions and find the fraction"},
     {"identifynum", "Look the numbers", "Look at the numbers in the clouds"},
     {"aestnumsform", "is little difficult", "It is not always easy to find the exact answer"},
+    {"aestnumsform", "nearest 10th", "Round both numbers to the nearest 10"},
     {"estimatemeasurementform", "Estimate weight of", "Estimate the weight of the elephant"},
     {"pictographform", "did Wayne absent", "How many days was Wayne absent?"},
     {"graphform", "more score?", "Who got a higher score: Krish or Jack?"},
