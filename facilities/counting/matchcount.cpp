@@ -42,15 +42,15 @@ struct MatchVariant {
 };
 
 const MatchVariant kToys{"sortshapeform", 0, "MATCH AND COUNT TOYS",
-                         "MATCH SAME TOYS AND COUNT THEM. ENTER YOUR ANSWER IN THE GIVEN BOXES", 18, 6, 720, 3120,
+                         "MATCH THE SAME TOYS AND COUNT THEM. ENTER YOUR ANSWERS IN THE GIVEN BOXES", 18, 6, 720, 3120,
                          2100, 2100, 2200, 2200, 12820, 9840, {12780, 13320, 13800}, 495, 615, true, false,
                          "\U0001F9F8", "\U0001FA81", 5};
 const MatchVariant kCones{"sortshapeform3", 1, "MATCH AND COUNT ICE CREAM CONES",
-                          "MATCH SAME ICE CREAM CONES AND COUNT THEM. ENTER YOUR ANSWER IN THE GIVEN BOXES", 39, 13,
+                          "MATCH THE SAME ICE CREAM CONES AND COUNT THEM. ENTER YOUR ANSWERS IN THE GIVEN BOXES", 39, 13,
                           450, 3165, 810, 1950, 1080, 2150, 12820, 9870, {12840, 13320, 13800}, 495, 615, false,
                           false, "\U0001F366", "\U0001F368", 6};
 const MatchVariant kDonuts{"sortshapeform2", 2, "MATCH AND COUNT DONUTS",
-                           "MATCH SAME DONUTS AND COUNT THEM. ENTER YOUR ANSWER IN THE GIVEN BOXES", 55, 11, 410, 3195,
+                           "MATCH THE SAME DONUTS AND COUNT THEM. ENTER YOUR ANSWERS IN THE GIVEN BOXES", 55, 11, 410, 3195,
                            1050, 1050, 1280, 1250, 12830, 9870, {12840, 13320, 13800}, 495, 615, true, true,
                            "\U0001F369", "\U0001F36A", 7};
 

@@ -130,7 +130,7 @@ const DrillVariant kMultiplication{
     .levelWidth = 1335,
     .markerLefts = {4960, 6750, 8530},
     .instruction = instructionLine("lbtip", 120, 14535, {"Calibri", 11.25, true},
-                                   "Give the answer of the multiplication before the ball reaches into the net. "
+                                   "Give the answer of the multiplication before the ball reaches the net. "
                                    "Change the level and test your skill. You can change the speed of the ball too."),
     .speedCaption = {10995, 2580},
     .lessLeft = 11685,
