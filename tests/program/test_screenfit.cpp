@@ -1,14 +1,17 @@
-// Every text a screen shows fits its control, in the control's own font, and
-// runs under no button or picture it does not stand on:
+// Every text a screen shows fits its control, in the control's own font (and
+// a text drawn into its art fits its place), and runs under no button or
+// picture it does not stand on:
 // labels, text boxes, buttons, options, check boxes, lists and frame
 // captions, on every screen of every level as the menu opens it, and again
 // after every control a child can click there (level and mode buttons,
 // refresh, stars and tips, answers), over several draws; digit boxes also
 // with as many digits as they take.
+#include "platform/artwork.h"
 #include "platform/controlwidgets.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
+#include "platform/twips.h"
 #include "probe/probe.h"
 #include "shell/helptexts.h"
 #include "tests/support/harness.h"
@@ -214,6 +217,24 @@ std::map<QString, QString> overlaps(Screen* s) {
     return out;
 }
 
+// Texts drawn into a screen's art whose wrapped lines need more height than
+// their place gives: the last line would be cut.
+std::map<QString, QString> cutArtTexts(Screen* s) {
+    std::map<QString, QString> out;
+    for (const ArtItem& a : s->artItems()) {
+        if (a.kind != ArtKind::Text || !a.text || !*a.text) continue;
+        const QRect r(toPx(a.left), toPx(a.top), toPx(a.width), toPx(a.height));
+        const QFontMetrics fm(art::textFont(a.size ? a.size : 14, true));
+        const QString text = QString::fromUtf8(a.text);
+        const QRect need = fm.boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (need.height() > r.height() + 1)
+            out.emplace(QString("art text at %1,%2").arg(a.left).arg(a.top),
+                        QString("\"%1\" needs %2 x %3 px in %4 x %5").arg(text).arg(need.width()).arg(need.height())
+                            .arg(r.width()).arg(r.height()));
+    }
+    return out;
+}
+
 // The controls a child may click on a screen, as they stand now: every
 // reachable control with a click handler but the frame's own buttons.
 QList<QPair<QString, int>> clickables(Screen* s) {
@@ -244,6 +265,7 @@ protected:
     void check(Screen* s, const QString& screen, const QString& after) {
         auto found = misfits(s);
         for (auto& [control, what] : overlaps(s)) found.emplace(control + " (overlap)", what);
+        for (auto& [place, what] : cutArtTexts(s)) found.emplace(place, what);
         for (const auto& [control, what] : found) {
             const QString key = screen + " " + control;
             if (!reported.insert(key).second) continue;
