@@ -20,9 +20,9 @@ const BarGraphVariant kVertical{
     .scenarios = {{
         {.items = {"Krish", "Ray", "Jack", "Bill", "Jason"},
          .valueLabels = {"10 --", "20 --", "30 --", "40 --", "50 --", "60 --", "70 --", "80 --", "90 --", "100 --"},
-         .sentence = "Krish, Ray, Jack, Bill and Jason took an exam of 100 marks. Now read the graph and give the answers "
-                     "of the questions.",
-         .title = "Different marks all the students got",
+         .sentence = "Krish, Ray, Jack, Bill and Jason took an exam of 100 marks. Now read the graph and give the "
+                     "answers to the questions.",
+         .title = "The marks the students got",
          .itemAxis = "All the students",
          .valueAxis = "Range of marks",
          .questions = {"Select the type of the graph", "What is Krish's score?", "What is Ray's score?",
@@ -35,7 +35,7 @@ const BarGraphVariant kVertical{
         {.items = {"Shoes", "Clothes", "Drinks", "Fruits", "Perfumes"},
          .valueLabels = {"5 --", "10 --", "15 --", "20 --", "25 --", "30 --", "35 --", "40 --", "45 --", "50 --"},
          .sentence = "In a well-known superstore, different things are on discounts. Now read the graph and give "
-                     "the answers of the questions.",
+                     "the answers to the questions.",
          .title = "Discounts on various things",
          .itemAxis = "Type of things",
          .valueAxis = "Range of discount",
@@ -51,7 +51,7 @@ const BarGraphVariant kVertical{
         {.items = {"Jane", "Steve", "Martha", "Jay", "Martin"},
          .valueLabels = {"1 --", "2 --", "3 --", "4 --", "5 --", "6 --", "7 --", "8 --", "9 --", "10 --"},
          .sentence = "Five friends are studying in different grades in the school. Now read the graph and give the "
-                     "answers of the questions.",
+                     "answers to the questions.",
          .title = "5 Friends are studying in different grades",
          .itemAxis = "All the friends",
          .valueAxis = "Range of grade",
@@ -83,7 +83,7 @@ const BarGraphVariant kHorizontal{
         {.items = {"Adam", "Andy", "Sam", "Bill", "Alan"},
          .valueLabels = {"5", "10", "15", "20", "25", "30", "35", "40", "45", "50"},
          .sentence = "Five students took part in a quiz competition of 50 questions. Now read the graph below "
-                     "and give the answers of the questions.",
+                     "and give the answers to the questions.",
          .title = "The correct answers all the students got",
          .itemAxis = "Number of correct answers",
          .valueAxis = "All the students",
@@ -98,7 +98,7 @@ const BarGraphVariant kHorizontal{
         {.items = {"Toronto", "London", "Windsor", "Kingston", "Waterloo"},
          .valueLabels = {"2", "4", "6", "8", "10", "12", "14", "16", "18", "20"},
          .sentence = "The graph below shows the temperature in Celsius of five cities. Now read the graph below and "
-                     "give the answers of the questions.",
+                     "give the answers to the questions.",
          .title = "The temperature in five cities in Ontario",
          .itemAxis = "Temperature in Celsius",
          .valueAxis = "All the cities",
@@ -114,7 +114,7 @@ const BarGraphVariant kHorizontal{
         {.items = {"Molly", "Andrew", "Kyle", "Charlie", "Glen"},
          .valueLabels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
          .sentence = "Five contestants took part in a burger eating contest. Now read the graph below and give "
-                     "the answers of the questions.",
+                     "the answers to the questions.",
          .title = "The Burger Eating Competition",
          .itemAxis = "Number of Burgers",
          .valueAxis = "All the contestants",

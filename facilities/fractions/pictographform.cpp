@@ -26,14 +26,15 @@ struct PictoScenario {
     const char *highest, *lowest;
 };
 const PictoScenario kScenarios[2] = {
-    {"In the Olympic Games, the players of different nations got the medals. Read the graph. Give the answers.",
+    {"In the Olympic Games, the players of seven nations won medals. Read the graph and give the answers.",
      10,
-     {"American", "Britisher", "Canadian", "Australian", "Indian", "German", "Chinese"},
-     {"How many medals have Americans won?", "How many medals have Britishers won?",
+     {"American", "British", "Canadian", "Australian", "Indian", "German", "Chinese"},
+     {"How many medals have Americans won?", "How many medals have the British won?",
       "How many medals have Canadians won?", "How many medals have Australians won?",
-      "How many medals have Indians won?", "How many medals have Germans won?", "How many medals have Chinese won?"},
+      "How many medals have Indians won?", "How many medals have Germans won?", "How many medals have the Chinese won?"},
      "Who won the most medals?", "Who won the fewest medals?"},
-    {"In a school, seven students of the 3rd Grade class were absent on some days during a year. Read the graph. Give the answers.",
+    {"In a school, seven students of the 3rd Grade class were absent on some days of a year. Read the graph and "
+     "give the answers.",
      20,
      {"Wayne", "Jenifer", "Trish", "Basil", "Matthew", "Christian", "Chantal"},
      {"How many days was Wayne absent?", "How many days was Jenifer absent?", "How many days was Trish absent?",
@@ -55,7 +56,7 @@ std::vector<ControlSpec> makeControls() {
     const ControlFont bold825{"Verdana", 8.25, true};
     std::vector<ControlSpec> c = {
         {.kind = Kind::Label, .name = "Label4", .left = 3120, .top = 1920, .width = 8175, .height = 255,
-         .caption = "Read the graph carefully and give the answer of the given questions",
+         .caption = "Read the graph carefully and give the answers to the given questions",
          .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         {.kind = Kind::Label, .name = "lblcaption", .left = 360, .top = 2560, .width = 12930, .height = 420,
          .font = bold825, .align = AlignCenter},
