@@ -338,6 +338,10 @@ public:
     void showSheet(Report r); // laid out and in its preview; the panel hidden
     void printExercise();     // the EXERCISE flow
     void printSolution();     // the SOLUTION flow
+    // After opening, new problems or a level choice, the first box the child
+    // can type into takes the focus, unless the screen's own handler (which
+    // ran while `before` had it) gave it to a control of its own.
+    void focusFirstBox(const QWidget* before);
 
 protected:
     virtual void prepare() {} // before anything is bound (pictures to decode early, a list's first entry)
@@ -396,6 +400,12 @@ template <class Variant, class Make>
 const VariantParts& keptParts(const Variant& v, Make make) {
     return keptOnce<VariantParts>(&v, [&] { return make(v); });
 }
+
+// Of some controls of a screen, the first a reader meets: in the top row, the left-most.
+QWidget* firstInReadingOrder(const std::vector<QWidget*>& widgets, const QWidget* screen);
+// Of the boxes a child can type into, the one to type in first: the first
+// empty one (none when every box holds something).
+QWidget* firstAnswerBox(const std::vector<QWidget*>& boxes, const QWidget* screen);
 
 // The designs of the registered facility screens, by screen name.
 using DesignSource = const Design& (*)();

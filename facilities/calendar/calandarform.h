@@ -34,6 +34,7 @@ private:
     void setList(const char* name, const QString& text);
     void fillAnswers();
     void examReset();
+    void lockDateBoxes(bool locked);
     void listPicked(int q);
     void dateTest();
 

@@ -44,7 +44,7 @@ const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 1920, .width = 14415, .height = 255,
-             .caption = "Click on the numbers to replace their positions and arrange the numbers : Least To "
+             .caption = "Click on two numbers to change their places and arrange the numbers : Least To "
                         "Greatest and Greatest To Least",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };

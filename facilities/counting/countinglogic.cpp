@@ -101,8 +101,8 @@ const char* const kAnimals[33] = {"",
     "Total Tigers :",   "Total Cows :",       "Total Rabbits :",   "Total Sheep :",      "Total Seagulls :",
     "Total Pigeons :",  "Total Owls :",       "Total Monkeys :",   "Total Rhinoceros :", "Total Jaguars :",
     "Total Leopards :", "Total Zebras :",     "Total Storks :",    "Total Hippos :",     "Total Camels :",
-    "Total Horses :",   "Total Parrots :",    "Total Penguins :",  "Total Cocks :",      "Total Swans :",
-    "Total Flamingoes :", "Total Donkeys :"};
+    "Total Horses :",   "Total Parrots :",    "Total Penguins :",  "Total Roosters :",   "Total Swans :",
+    "Total Flamingos :", "Total Donkeys :"};
 const char* const kWild[14] = {"",
     "Total Lions :",  "Total Elephants :", "Total Foxes :",  "Total Bears :",
     "Total Deer :",   "Total Giraffes :",  "Total Tigers :", "Total Hippopotamuses :",
@@ -112,7 +112,7 @@ const char* const kFarm[10] = {"",
     "Total Donkeys :", "Total Pigs :", "Total Sheep :", "Total Rabbits :"};
 const char* const kBirds[11] = {"",
     "Total Toucans :", "Total Seagulls :", "Total Pigeons :", "Total Owls :", "Total Storks :",
-    "Total Parrots :", "Total Penguins :", "Total Cocks :", "Total Swans :", "Total Flamingos :"};
+    "Total Parrots :", "Total Penguins :", "Total Roosters :", "Total Swans :", "Total Flamingos :"};
 
 QString from(const char* const* table, int size, int k) { return k >= 1 && k < size ? table[k] : ""; }
 } // namespace

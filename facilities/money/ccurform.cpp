@@ -33,7 +33,7 @@ constexpr int kRowTops[4] = {8235, 8685, 9120, 9555};
 const LevelRow kLevels{{"optnum1", "optnum2", "optnum3"}, {5160, 6960, 8760}, 2520, {4950, 6750, 8520}, 2670,
                        PanelStep::HideNoSolution};
 const char* const kCoinOptions[3] = {"opcoin1", "opcoin2", "opcoin3"};
-const char* const kCoinCaptions[3] = {"5 Coins / Bills", "8 Coins / Bills", "12 Coins / Bills"};
+const char* const kCoinCaptions[3] = {"5 Coins / Notes", "8 Coins / Notes", "12 Coins / Notes"};
 
 ControlFont boxFont() { return {"Verdana", 9, true}; }
 
@@ -50,7 +50,7 @@ ControlSpec label(const char* name, int left, int top, int width, const char* ca
 std::vector<ControlSpec> composeControls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label12", .left = 120, .top = 1905, .width = 14415, .height = 285,
-                 .caption = "Click on the  coins and notes to count them all and give the final answer",
+                 .caption = "Click on the coins and notes to count them all and give the final answer",
                  .font = {"Tahoma", 9.75, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back(slot(Part::Levels));
     const int coinLefts[3] = {4560, 6590, 8520};

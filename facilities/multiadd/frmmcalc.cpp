@@ -82,8 +82,8 @@ ControlSpec text(const char* name, int left, int top, int width, double size, co
 std::vector<ControlSpec> composeControls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "lbtip", .left = 0, .top = 1920, .width = 14535, .height = 255,
-                 .caption = "Do various type of calculations and find the final answer. Click Star button to "
-                            "solve the problem automatically",
+                 .caption = "Do different kinds of calculations and find the final answer. Click a Star Button to "
+                            "see its problem solved",
                  .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back(slot(Part::Levels));
     c.push_back(slot(Part::Tools));

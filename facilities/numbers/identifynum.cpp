@@ -44,7 +44,7 @@ const std::vector<ControlSpec>& controls() {
         const ControlFont counter{"Verdana", 9.75, true};
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 1920, .width = 14175, .height = 255,
-             .caption = "Look the numbers in the clouds and click the same numbers in the bottom section before "
+             .caption = "Look at the numbers in the clouds and click the same numbers in the bottom section before "
                         "the clouds go beyond the top",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };

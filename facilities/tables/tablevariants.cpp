@@ -9,7 +9,7 @@ const char* const kMultiplyTip =
     "Remember the following multiplication table. Click Give Exam Button to give the exam. Click the Print "
     "Button to print the exam sheet";
 const char* const kDivideTip =
-    "Remember following division table. Click Give Exam Button to give the exam. Click the Print Button to "
+    "Remember the following division table. Click Give Exam Button to give the exam. Click the Print Button to "
     "print the exam sheet";
 
 // Without the range switch the palette holds every tile at once.

@@ -87,7 +87,7 @@ QString weightSentence(const WeightQuestions& q, int row) {
         return QString("The price for %1 is $%2 per Kilogram. Find the price for %3 Kilograms of the %1 ?")
             .arg(n, price).arg(qty);
     default:
-        return QString("The price for %1 is $%2 per litre. Find the price for %3 liters of the %1 ?")
+        return QString("The price for %1 is $%2 per litre. Find the price for %3 litres of the %1 ?")
             .arg(n, price).arg(qty);
     }
 }
@@ -219,7 +219,7 @@ QString discountSentence(const DiscountQuestions& q, int row) {
             .arg(a).arg(b);
     case 1:
         return QString("The price for one t-shirt is $%1. The store is giving %2% discount then find the t-shirt's "
-                       "sales price?")
+                       "sale price?")
             .arg(a).arg(b);
     case 2:
         return QString("The sports shoe's price is $%1. The shop is selling the pair of shoes in $%2 then what "

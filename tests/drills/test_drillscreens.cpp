@@ -206,8 +206,8 @@ TEST_F(DrillScreens, TheLogJudgesOnArrivalAndShowsAnAnswerOnRequest) {
     EXPECT_EQ(s->ctl("lblgans", 1).caption(), "07");
 
     // Entries go down the first column, then the second.
-    EXPECT_EQ(s->ctl("lblnum", 2).top(), 3180 + 480);
-    EXPECT_EQ(s->ctl("iresult", 2).top(), 3120 + 480);
+    EXPECT_EQ(s->ctl("lblnum", 2).top(), 3360 + 480);
+    EXPECT_EQ(s->ctl("iresult", 2).top(), 3300 + 480);
     EXPECT_EQ(s->ctl("lblnum", 2).left(), 1320);
 }
 

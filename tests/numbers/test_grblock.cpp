@@ -42,7 +42,7 @@ protected:
 TEST_F(Grblock, OpensOnOneToTenAndSpeaksTheNumeral) {
     EXPECT_EQ(numeral(), "1");
     EXPECT_EQ(name(), "ONE");
-    EXPECT_EQ(s->ctl("lblsound", 1).foreColor(), 0);
+    EXPECT_EQ(s->ctl("lblsound", 1).foreColor(), 0xFFFFFF);
     EXPECT_EQ(s->ctl("lblsound", 2).foreColor(), 0xFFFFFF);
     EXPECT_TRUE(s->ctl("shp", 0).visible());
     EXPECT_TRUE(s->ctl("Timer1").enabled());
@@ -84,7 +84,7 @@ TEST_F(Grblock, RangeTwentyOneToThirty) {
     sbt::screenKey(s, Qt::Key_Left);
     EXPECT_EQ(numeral(), "29");
     EXPECT_EQ(name(), "TWENTY\r\nNINE");
-    EXPECT_EQ(s->ctl("lblsound", 9).foreColor(), 0);
+    EXPECT_EQ(s->ctl("lblsound", 9).foreColor(), 0xFFFFFF);
     EXPECT_EQ(s->ctl("lblsound", 10).foreColor(), 0xFFFFFF);
     EXPECT_EQ(frames(), std::vector<bool>({false, false, false, false, false, false, false, false, true, false}));
 }

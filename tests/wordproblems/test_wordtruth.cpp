@@ -158,7 +158,7 @@ Truth discountTruth(Screen* s) {
     for (int k = 0; k < key.size(); ++k) t.sheet << std::pair{"ld" + n(k + 1), key[k]};
     t.sheet << std::pair{"Text1", question(s, 2)} << std::pair{"Text2", question(s, 1)};
     t.shown << std::pair{"lblq2s1", "The soccer-ball price : $ " + n(bp)} << std::pair{"lblq1s1", "The t-shirt price : $ " + n(tp)}
-            << std::pair{"lblq3s2", "The sales price : $ " + n(ss)} << std::pair{"lblq4s1", "The sales price : $ " + n(gs)}
+            << std::pair{"lblq3s2", "The sale price : $ " + n(ss)} << std::pair{"lblq4s1", "The sale price : $ " + n(gs)}
             << std::pair{"lblq4s2", "The discount : " + n(gd) + " %"};
     return t;
 }
