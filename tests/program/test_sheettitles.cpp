@@ -136,8 +136,8 @@ TEST_F(SheetTitles, EverySheetIsTitledByWhatItHoldsAndNoTwoKindsShareATitle) {
         EXPECT_EQ(s.title, s.title.simplified()) << "stray blanks";
         EXPECT_EQ(s.pdf, s.title) << "the PDF's title";
         EXPECT_TRUE(s.title.startsWith(s.heading, Qt::CaseInsensitive)) << "heading: " << s.heading.toStdString();
-        if (s.role == "solution" || s.marked) EXPECT_TRUE(s.title.contains(saysSolution)) << "says it is a solution";
-        if (s.role == "exercise") EXPECT_FALSE(s.title.contains(saysSolution)) << "an exercise called a solution";
+        if (s.role == "solution" || s.marked) { EXPECT_TRUE(s.title.contains(saysSolution)) << "says it is a solution"; }
+        if (s.role == "exercise") { EXPECT_FALSE(s.title.contains(saysSolution)) << "an exercise called a solution"; }
 
         auto [at, fresh] = byTitle.emplace(s.title, &s);
         if (fresh) continue;
@@ -148,3 +148,4 @@ TEST_F(SheetTitles, EverySheetIsTitledByWhatItHoldsAndNoTwoKindsShareATitle) {
             << "), another kind of sheet";
     }
 }
+
