@@ -378,8 +378,6 @@ void FacilityScreen::setLevel(int group, int k) {
     chosen_[std::size_t(group)] = k;
 }
 
-void FacilityScreen::chooseLevel(int group, int k) { levelClicked(group, k); }
-
 void FacilityScreen::levelClicked(int group, int k) {
     if (group < 0 || std::size_t(group) >= d_.levels.size()) return;
     const Levels& l = d_.levels[std::size_t(group)];

@@ -326,8 +326,6 @@ public:
     int level(int group = 0) const;
     // A group's choice set as at load: marker and flags; no cue, no panel step, nothing follows.
     void setLevel(int group, int k);
-    // As a click on level k of the group.
-    void chooseLevel(int group, int k);
 
     // The print panel, for screens whose own state changes it.
     void openPanel();
