@@ -192,15 +192,6 @@ std::map<QString, DesignSource>& designRegistry() {
 
 } // namespace
 
-std::vector<ArtItem> headingArt(const Heading& h) {
-    std::vector<ArtItem> art;
-    for (ArtPart p : kHeadingOrder) {
-        const std::vector<ArtItem> items = headingPart(h, p);
-        art.insert(art.end(), items.begin(), items.end());
-    }
-    return art;
-}
-
 Box stripAround(std::initializer_list<Box> tools) {
     if (tools.size() == 0) return {};
     int left = tools.begin()->left, top = tools.begin()->top;

@@ -363,12 +363,6 @@ Report solvedSheet(const QList<SolvedRow>& rows, int digits, bool decimal) {
     return r;
 }
 
-void printExerciseSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh) {
-    exerciseSheet(numbers, digits, decimal, fresh).show();
-}
-void printSolutionSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh) {
-    solutionSheet(numbers, digits, decimal, fresh).show();
-}
 void printSolvedSheet(const QList<SolvedRow>& rows, int digits, bool decimal) {
     solvedSheet(rows, digits, decimal).show();
 }
