@@ -61,11 +61,15 @@ QString betweenQuestion(const Between& b) {
     return "Between " + QString::number(b.lower()) + " and " + QString::number(b.upper);
 }
 
+const StepLevel& stepLevel(int level) {
+    static constexpr StepLevel kLevels[3] = {{2, 5}, {5, 10}, {11, 20}};
+    return kLevels[level == 2 || level == 3 ? level - 1 : 0];
+}
+
 int drawStep(Draws& draws, int level) {
     draws.reseedFromClock();
-    if (level == 2) return draws.below(6) + 5;
-    if (level == 3) return draws.below(10) + 11;
-    return draws.below(4) + 2;
+    const StepLevel& l = stepLevel(level);
+    return draws.below(l.most - l.fewest + 1) + l.fewest;
 }
 
 QString stepQuestion(int step) { return "Select all the numbers which are counted by " + QString::number(step); }

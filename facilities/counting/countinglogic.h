@@ -44,7 +44,12 @@ struct Between {
 Between drawBetween(Draws& draws);
 QString betweenQuestion(const Between& b);
 
-// The step of a count-by question: level 1 gives 2..5, 2 gives 5..10, 3 gives 11..20.
+// The levels of a count-by question, one table for the screen and its sheet:
+// the step lies in fewest..most (level 1 2..5, 2 5..10, 3 11..20).
+struct StepLevel {
+    int fewest, most;
+};
+const StepLevel& stepLevel(int level); // levels other than 2 and 3 read as 1
 int drawStep(Draws& draws, int level);
 QString stepQuestion(int step);
 
