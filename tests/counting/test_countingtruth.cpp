@@ -136,8 +136,7 @@ TEST_F(CountingTruth, SheetAnswersCountTheirOwnPictures) {
     for (const char* level : {"opteasy", "optmedium", "opthard"}) {
         sbt::click(s->ctl(level));
         for (int round = 0; round < 3; ++round) {
-            s->ctl("optnew").setValue(1);
-            Report* ex = print("lblexercise");
+            Report* ex = print("lblexercise", "optnew");
             ASSERT_NE(ex, nullptr);
             Report* r = print("lblsolution");
             ASSERT_NE(r, nullptr);

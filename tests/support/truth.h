@@ -45,9 +45,13 @@ protected:
         retype(box, (answer < 10 ? "0" : "") + QString::number(answer));
         EXPECT_EQ(mark(markName, markIndex), kRight) << answer;
     }
-    // The print tool, then the panel's button; the sheet it showed.
-    sb::Report* print(const char* button) {
+    // The print tool, the panel's NEW or SAME when given, then the button;
+    // the sheet it showed.
+    sb::Report* print(const char* button, const char* choice = nullptr) {
         sbt::click(s->ctl("lblprint"));
+        if (choice) {
+            EXPECT_TRUE(sbt::click(s->ctl(choice))) << choice;
+        }
         EXPECT_TRUE(sbt::click(s->ctl(button))) << button;
         return sb::PreviewLog::lastReport();
     }
