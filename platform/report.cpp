@@ -304,10 +304,10 @@ void Report::reportUnknown(const char* call, const QString& name) const {
     NameCheck::report(sheet, QString::fromLatin1(call), name);
 }
 
-int Report::find(const QString& sectionKey, const QString& controlName) const {
+int Report::find(const QString& key, const QString& controlName) const {
     const auto& cs = d->design.controls;
     for (int i = 0; i < cs.size(); ++i)
-        if ((sectionKey.isEmpty() || cs[i].section == sectionKey) &&
+        if ((key.isEmpty() || cs[i].section == key) &&
             cs[i].name.compare(controlName, Qt::CaseInsensitive) == 0)
             return i;
     return -1;

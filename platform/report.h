@@ -318,7 +318,8 @@ private:
     friend class ReportSection;
     struct Data;
     void layout() const;
-    int find(const QString& sectionKey, const QString& controlName) const; // -1: none; any section when empty
+    // The index of a control in the section of that designed name (any section when empty); -1: none.
+    int find(const QString& key, const QString& controlName) const;
     void reportUnknown(const char* call, const QString& name) const;
     std::unique_ptr<Data> d;
 };
