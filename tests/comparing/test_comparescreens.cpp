@@ -530,7 +530,7 @@ TEST_F(CompareScreens, EverySheetIsTitledByWhatItHolds) {
         SCOPED_TRACE(c.layout);
         Screen* s = sbt::open(c.screen);
         ASSERT_NE(s, nullptr);
-        if (c.kindButton) ASSERT_TRUE(sbt::click(s->ctl(c.kindButton)));
+        if (c.kindButton) { ASSERT_TRUE(sbt::click(s->ctl(c.kindButton))); }
         for (const char* button : {"lblexercise", "lblsolution"}) {
             ASSERT_TRUE(print(s, button)) << button;
             ASSERT_NE(PreviewLog::last(), nullptr);

@@ -262,7 +262,7 @@ TEST_F(Identifynum, LinkNumberSheets) {
 
     // SAME reprints the same rows.
     sbt::click(s->ctl("lblprint"));
-    s->ctl("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
     sbt::click(s->ctl("lblexercise"));
     r = PreviewLog::lastReport();
     for (int k = 1; k <= 10; ++k)

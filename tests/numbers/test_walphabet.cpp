@@ -262,7 +262,7 @@ TEST_F(Walphabet, SpellingSheets) {
 
     // SAME repeats the order.
     sbt::click(s->ctl("Label1"));
-    s->ctl("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
     sbt::click(s->ctl("lblexercise"));
     r = PreviewLog::lastReport();
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(r->items("Text" + QString::number(k)).value(0).text, first[k - 1]);
