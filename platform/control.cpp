@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include "platform/controlwidgets.h"
+#include "platform/artwork.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
@@ -349,8 +350,9 @@ void applyLook(QWidget* w) {
     case Kind::Button:
     case Kind::Option:
     case Kind::Check:
-        if (c->fore != kNone) css += "color:" + colourCss(c->fore) + ";";
         if (c->back != kNone) css += "background-color:" + colourCss(c->back) + ";";
+        // Its own colour while it can be clicked; greyed, as every control, while it cannot.
+        if (c->fore != kNone) css = "*{" + css + "} *:enabled{color:" + colourCss(c->fore) + ";}";
         break;
     default: break;
     }
@@ -729,7 +731,10 @@ void Ctl::setShape(ShapeKind k) {
 
 bool Ctl::setPicture(const QString& rel) {
     CORE_OR(false);
-    const QPixmap pm = LoadScreenPicture(rel);
+    QPixmap pm = LoadScreenPicture(rel);
+    // A mark always shows the answer's state: without its picture it is drawn.
+    if (pm.isNull())
+        if (const std::optional<Mark> m = markOfPicture(rel)) pm = QPixmap::fromImage(art::markImage(*m));
     if (pm.isNull()) return false;
     c->pixmap = pm;
     c->pictureName = rel;

@@ -194,15 +194,6 @@ std::map<QString, DesignSource>& designRegistry() {
 
 } // namespace
 
-std::vector<ArtItem> headingArt(const Heading& h) {
-    std::vector<ArtItem> art;
-    for (ArtPart p : kHeadingOrder) {
-        const std::vector<ArtItem> items = headingPart(h, p);
-        art.insert(art.end(), items.begin(), items.end());
-    }
-    return art;
-}
-
 Box stripAround(std::initializer_list<Box> tools) {
     if (tools.size() == 0) return {};
     int left = tools.begin()->left, top = tools.begin()->top;
@@ -431,8 +422,6 @@ void FacilityScreen::setLevel(int group, int k) {
     l.flags.choose(k);
     chosen_[std::size_t(group)] = k;
 }
-
-void FacilityScreen::chooseLevel(int group, int k) { levelClicked(group, k); }
 
 void FacilityScreen::levelClicked(int group, int k) {
     if (group < 0 || std::size_t(group) >= d_.levels.size()) return;

@@ -144,8 +144,6 @@ struct Heading {
     Banner banner{};                     // the banner look's texts
 };
 
-// The background, ribbon, pictures and strip of a heading, in that order.
-std::vector<ArtItem> headingArt(const Heading& h);
 // The banner look, as the spelling screens paint it over their art.
 void paintBanner(QPainter& p, const Heading& h, int screenWidth);
 
@@ -225,7 +223,7 @@ struct PrintPanel {
     std::vector<PanelEntry> entries{};
     bool entriesKeepOpen = false;            // an entry's sheet leaves the panel open
 };
-// The panel's rows, as the piece makes them (for the screens not yet built on it).
+// The panel's rows, where the composed table places them.
 void addPanelRows(std::vector<ControlSpec>& rows, const PrintPanel& p);
 
 // ------------------------------------------------------------ level buttons
@@ -326,8 +324,6 @@ public:
     int level(int group = 0) const;
     // A group's choice set as at load: marker and flags; no cue, no panel step, nothing follows.
     void setLevel(int group, int k);
-    // As a click on level k of the group.
-    void chooseLevel(int group, int k);
 
     // The print panel, for screens whose own state changes it.
     void openPanel();

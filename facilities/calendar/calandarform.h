@@ -19,7 +19,6 @@ public:
     void generatecalendar();
 
     const MonthSheet& sheet() const { return m_sheet; }
-    QDate seldate() const { return m_seldate; }
 
 protected:
     void bind() override;

@@ -144,7 +144,7 @@ Report filledSheet(Op op, int level, std::int64_t a, std::int64_t b) {
     showBlock(r, 2, thousandsShown(op, level));
     r.control("Section1", "lblq1").setCaption(opName(op));
     r.control("Section1", "lblsign").setCaption(opSign(op));
-    r.control("Section2", "label6").setCaption(sheetTitle(op, level));
+    r.setTitle(sheetTitle(op, level));
     return r;
 }
 
@@ -218,7 +218,7 @@ Report divisionSheet(int level, std::int64_t divisor, std::int64_t dividend) {
     showBlock(r, 1, divisor >= 50);
     showBlock(r, 2, false);
     r.control("Section1", "lblq1").setCaption("DIVISION");
-    r.control("Section2", "label6").setCaption(sheetTitle(Op::Div, level));
+    r.setTitle(sheetTitle(Op::Div, level));
     return r;
 }
 

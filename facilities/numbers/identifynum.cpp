@@ -162,7 +162,7 @@ protected:
         for (int d = 1; d <= 10; ++d) {
             Ctl b = ctl(kWordNames[d - 1]);
             b.setCaption(numberName(d == 10 ? base + 10 : base + d, kCloudName));
-            b.setTop(d < 10 && k > 2 ? kTwoLineTop : kOneLineTop);
+            b.setTop(b.caption().contains('\n') ? kTwoLineTop : kOneLineTop);
         }
     }
 
@@ -259,7 +259,8 @@ private:
             labels[k] = ctl(kCloudLabels[k]).caption();
             shown[k] = ctl(kClouds[k]).visible();
         }
-        const int k = cloudFor(d, labels, shown);
+        // The button names a number of the range chosen now.
+        const int k = cloudFor(10 * (level() - 1) + d, labels, shown);
         if (!k) return;
         ctl(kClouds[k]).setTop(kCloudStartTop);
         ++truecount;

@@ -80,12 +80,6 @@ const std::vector<TableVariant>& tableVariants() {
     return v;
 }
 
-const TableVariant* tableVariant(const QString& name) {
-    for (const TableVariant& v : tableVariants())
-        if (name == v.name) return &v;
-    return nullptr;
-}
-
 namespace {
 template <std::size_t I>
 const facility::Design& designAt() {

@@ -227,15 +227,12 @@ void DiscountForm::setQuestions(const DiscountQuestions& q) {
     ctl("lblq4s4").setCaption("100");
 }
 
-void DiscountForm::emptyAnswer(int r) {
-    // An emptied answer reads as 0, which is marked at once.
-    WordProblemScreen::emptyAnswer(r);
-    setText(design().rows[std::size_t(r)].answer, "0");
-}
-
 bool DiscountForm::rowRight(int r) {
     const auto answer = number(design().rows[std::size_t(r)].answer);
-    return answer && *answer == discountAnswer(m_q, r);
+    if (!answer) return false;
+    if (*answer == discountAnswer(m_q, r)) return true;
+    const auto exact = r == 2 ? exactShoeDiscount(m_q) : std::nullopt;
+    return exact && *answer == *exact;
 }
 
 void DiscountForm::fillRow(int r) {
@@ -262,7 +259,7 @@ void DiscountForm::fillRow(int r) {
         setText("txtq3s4", QString::number(a));
         setText("txtq3s6", QString::number(b * 100));
         setText("txtq3s7", QString::number(a));
-        setText("txtq3s8", twoPlaces(shoeShare(m_q)));
+        setText("txtq3s8", shoeShareText(m_q));
         setText("txtq3s9", twoPlaces(discountAnswer(m_q, 2)));
         break;
     default:
@@ -295,8 +292,8 @@ Report DiscountForm::sheet(bool solved) {
         set(10, plain(discountAnswer(m_q, 1)));
         set(11, QString::number(s[2]));
         set(12, QString::number(f[2]));
-        // The same two-decimal share as the screen, so sheet and screen agree.
-        set(13, twoPlaces(shoeShare(m_q)));
+        // The same share as the screen, so sheet and screen agree.
+        set(13, shoeShareText(m_q));
         set(14, twoPlaces(discountAnswer(m_q, 2)));
         set(15, QString::number(f[3]));
         set(16, QString::number(100 - s[3]));

@@ -225,7 +225,7 @@ TEST_F(EstimationScreens, PrintPanelKeepsTheProblemAndItsLevelForSameAndSolution
     sbt::click(c("fourdigit"));
     sbt::click(c("lblprint1"));
     EXPECT_TRUE(c("optsame").enabled());
-    c("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(c("optsame")));
     sbt::click(c("lblexam"));
     Report* r = PreviewLog::lastReport();
     EXPECT_EQ(M().intval[1], a);
@@ -246,7 +246,7 @@ TEST_F(EstimationScreens, AdditionLevelButtonsResetThePrintPanel) {
     sbt::click(c("lblprint1"));
     sbt::click(c("lblexam"));
     sbt::click(c("lblprint1"));
-    c("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(c("optsame")));
     sbt::click(c("threedigit"));
     EXPECT_FALSE(c("picpoption").visible());
     EXPECT_EQ(c("optnew").value(), 1);

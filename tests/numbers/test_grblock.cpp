@@ -97,7 +97,7 @@ TEST_F(Grblock, NamesAndPlacesAcrossRanges) {
         const char* name;
         int numeralTop, nameTop;
     } cases[] = {
-        {"op10", 10, "100", "HUNDRED", 3960, 5400},  {"op2", 10, "20", "TWENTY", 3960, 5400},
+        {"op10", 10, "100", "ONE\r\nHUNDRED", 3840, 5160},  {"op2", 10, "20", "TWENTY", 3960, 5400},
         {"op2", 3, "13", "THIRTEEN", 3960, 5400},    {"op4", 10, "40", "FORTY", 3960, 5400},
         {"op8", 3, "73", "SEVENTY\r\nTHREE", 3840, 5160},
     };

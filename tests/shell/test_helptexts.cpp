@@ -154,7 +154,7 @@ TEST(HelpTable, FacilityNameIsTheTitleButForTheTwoDigitWorkedSolutions) {
 }
 
 TEST(HelpLookup, MatchesExactTextOnly) {
-    // The calendar-practice screen passes a title that has no entry.
+    // A title that no entry bears finds nothing.
     EXPECT_EQ(sb::findHelpEntry("TIME AND DATE EXERCISE"), nullptr);
     EXPECT_EQ(sb::findHelpEntry(""), nullptr);
     EXPECT_EQ(sb::findHelpEntry("learn numbers"), nullptr);
