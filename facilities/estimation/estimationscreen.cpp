@@ -24,10 +24,10 @@ constexpr std::int64_t kRuleGrey = 8421504;   // 808080
 const char* const kMethod =
     "ESTIMATE ANSWER: To get the correct answer of any numerical problem immediately is little difficult, so there "
     "is a solution for this situation is 'Estimate Answer'. When you use this method you will not get the correct "
-    "answer, but you can get the nearest answer. To use this method you need to find the nearest 10th, 100th or "
-    "1000th of the given numbers, then do the calculation. If the number is 2-Digit number, then find the nearest "
-    "10th. If the number is 3-Digit number, then find the nearest 10th or 100th. If the number is 4-Digit number "
-    "then find the nearest 10th, 100th or 1000th. Once you get the nearest numbers then do the calculation and you "
+    "answer, but you can get the nearest answer. To use this method you need to find the nearest ten, hundred or "
+    "thousand of the given numbers, then do the calculation. If the number is 2-Digit number, then find the nearest "
+    "ten. If the number is 3-Digit number, then find the nearest ten or hundred. If the number is 4-Digit number "
+    "then find the nearest ten, hundred or thousand. Once you get the nearest numbers then do the calculation and you "
     "will find the nearest answer.";
 
 // Panels side by side, from the tens on.

@@ -20,10 +20,10 @@ TEST(EstimateRounding, HalvesRoundUpAndMayGainADigit) {
 
 TEST(EstimatePanels, WorkedExamplesReadAsTheScreenShowsThem) {
     const PanelText tens = explainPanel(Op::Add, {"347", "582"}, 10);
-    EXPECT_EQ(tens.heading, "Find the nearest 10th of the both numbers");
-    EXPECT_EQ(tens.near1, "The nearest 10th of 347");
+    EXPECT_EQ(tens.heading, "Find the nearest ten of the both numbers");
+    EXPECT_EQ(tens.near1, "The nearest ten of 347");
     EXPECT_EQ(tens.round1, "350");
-    EXPECT_EQ(tens.near2, "The nearest 10th of 582");
+    EXPECT_EQ(tens.near2, "The nearest ten of 582");
     EXPECT_EQ(tens.round2, "580");
     EXPECT_EQ(tens.estimateLine, "The addition of estimated numbers 350 + 580");
     EXPECT_EQ(tens.estimateAnswer, "The answer is 930");
@@ -31,22 +31,22 @@ TEST(EstimatePanels, WorkedExamplesReadAsTheScreenShowsThem) {
     EXPECT_EQ(tens.exactAnswer, "The answer is 929");
     EXPECT_EQ(tens.finalLine, "The estimated answer of the problem is 930");
     const PanelText hundreds = explainPanel(Op::Add, {"347", "582"}, 100);
-    EXPECT_EQ(hundreds.near1, "The nearest 100th of 347");
+    EXPECT_EQ(hundreds.near1, "The nearest hundred of 347");
     EXPECT_EQ(hundreds.finalLine, "The estimated answer of the problem is 900");
 
     // Division: the divisor first, the dividend second; the quotient over the divisor.
     const PanelText d10 = explainPanel(Op::Div, {"67", "456"}, 10);
-    EXPECT_EQ(d10.near1, "The nearest 10th of 67");
+    EXPECT_EQ(d10.near1, "The nearest ten of 67");
     EXPECT_EQ(d10.round1, "70");
     EXPECT_EQ(d10.round2, "460");
     EXPECT_EQ(d10.estimateLine, "The division of estimated numbers 460\u00F770");
-    EXPECT_EQ(d10.estimateAnswer, "The estimated answer is 6.57142857142857");
+    EXPECT_EQ(d10.estimateAnswer, "The estimated answer is 6.57");
     EXPECT_EQ(d10.exactLine, "The division of numbers 456\u00F767");
     EXPECT_EQ(d10.exactAnswer, "The answer is 6.81");
     EXPECT_EQ(d10.finalLine, "The estimated answer of the problem is 6.57");
     const PanelText d100 = explainPanel(Op::Div, {"67", "456"}, 100);
     EXPECT_EQ(d100.estimateLine, "The division of estimated numbers 500\u00F7100");
-    EXPECT_EQ(d100.estimateAnswer, "The estimated answer is 5");
+    EXPECT_EQ(d100.estimateAnswer, "The estimated answer is 5.00");
     EXPECT_EQ(d100.finalLine, "The estimated answer of the problem is 5.00");
 }
 
@@ -72,9 +72,9 @@ TEST(EstimatePanels, EveryOperationHasItsOwnWords) {
          "The estimated answer is 1000000", "The answer is 994005"},
         {Op::Mul, {"99", "999"}, 10, "The multiplication of estimated numbers 100 X 1000",
          "The estimated answer is 100000", "The answer is 98901"},
-        {Op::Div, {"20", "460"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23",
+        {Op::Div, {"20", "460"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23.00",
          "The answer is 23.00"},
-        {Op::Div, {"23", "456"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23",
+        {Op::Div, {"23", "456"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23.00",
          "The answer is 19.83"},
         // Leading zeros stay as typed and count as digits: "05" rounds to 10.
         {Op::Add, {"05", "40"}, 10, "The addition of estimated numbers 10 + 40", "The answer is 50",
@@ -87,7 +87,7 @@ TEST(EstimatePanels, EveryOperationHasItsOwnWords) {
         EXPECT_EQ(t.estimateAnswer, c.estimateAnswer);
         EXPECT_EQ(t.exactAnswer, c.exactAnswer);
     }
-    EXPECT_EQ(explainPanel(Op::Add, {"05", "40"}, 10).near1, "The nearest 10th of 05");
+    EXPECT_EQ(explainPanel(Op::Add, {"05", "40"}, 10).near1, "The nearest ten of 05");
 }
 
 TEST(EstimatePanels, ADivisorThatRoundsToZeroNeverGivesInfinity) {
@@ -111,48 +111,48 @@ TEST(EstimateCases, TipsNameThePanelsShown) {
     };
     const Case cases[] = {
         {Op::Add, {"45", "78"}, false, {10},
-         "The numbers in above addition problem are 2-digits numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in above addition problem are 2-digits numbers so you can guess the nearest ten for both numbers"},
         {Op::Add, {"347", "582"}, false, {10, 100},
-         "The numbers in above addition problem are 3-digits numbers so you can guess the nearest 10th and 100th for "
+         "The numbers in above addition problem are 3-digits numbers so you can guess the nearest ten and hundred for "
          "both numbers"},
         {Op::Add, {"4567", "2345"}, false, {10, 100, 1000},
-         "The numbers in above addition problem are 4-digits numbers so you can guess the nearest 10th, 100th and "
-         "1000th for both numbers"},
+         "The numbers in above addition problem are 4-digits numbers so you can guess the nearest ten, hundred and "
+         "thousand for both numbers"},
         {Op::Add, {"4567", "23"}, true, {10, 100, 1000},
-         "The numbers in above addition problem are 4-digit numbers so you can guess the nearest 10th, 100th and "
-         "1000th for both numbers"},
+         "The numbers in above addition problem are 4-digit numbers so you can guess the nearest ten, hundred and "
+         "thousand for both numbers"},
         {Op::Sub, {"82", "37"}, false, {10},
-         "The numbers in above subtract problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in above subtract problem are 2-digit numbers so you can guess the nearest ten for both numbers"},
         {Op::Sub, {"82", "37"}, true, {10},
-         "The numbers in above subtract problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in above subtract problem are 2-digit numbers so you can guess the nearest ten for both numbers"},
         {Op::Mul, {"45", "67"}, false, {10},
-         "The numbers in above multiplication problem are 2X2-digit numbers so you can guess the nearest 10th for both "
+         "The numbers in above multiplication problem are 2X2-digit numbers so you can guess the nearest ten for both "
          "numbers"},
         {Op::Mul, {"456", "78"}, false, {10},
-         "The numbers in above multiplication problem are 3X2-digit numbers so you can guess the nearest 10th for both "
+         "The numbers in above multiplication problem are 3X2-digit numbers so you can guess the nearest ten for both "
          "numbers"},
         {Op::Mul, {"456", "789"}, false, {10, 100},
-         "The numbers in above multiplication problem are 3X3-digit numbers so you can guess the nearest 10th and "
-         "100th for both numbers"},
+         "The numbers in above multiplication problem are 3X3-digit numbers so you can guess the nearest ten and "
+         "hundred for both numbers"},
         {Op::Mul, {"456", "78"}, true, {10},
-         "The numbers in above multiplication problem are 3-digit numbers so you can guess the nearest 10th for both "
+         "The numbers in above multiplication problem are 3-digit numbers so you can guess the nearest ten for both "
          "numbers"},
         {Op::Mul, {"456", "789"}, true, {10, 100},
-         "The numbers in above multiplication problem are 3-digit numbers so you can guess the nearest 10th and 100th "
+         "The numbers in above multiplication problem are 3-digit numbers so you can guess the nearest ten and hundred "
          "for both numbers"},
         {Op::Div, {"49", "456"}, false, {10},
-         "The numbers in above division problem are 3-digit / 2-digit numbers so you can guess the nearest 10th for "
+         "The numbers in above division problem are 3-digit / 2-digit numbers so you can guess the nearest ten for "
          "both numbers"},
         {Op::Div, {"67", "456"}, false, {10, 100},
-         "The numbers in above division problem are 3-digit / 2-digit numbers so you can guess the nearest 10th and "
-         "100th for both numbers"},
+         "The numbers in above division problem are 3-digit / 2-digit numbers so you can guess the nearest ten and "
+         "hundred for both numbers"},
         {Op::Div, {"67", "4567"}, false, {10, 100},
-         "The numbers in above division problem are 4-digit / 2-digit numbers so you can guess the nearest 10th and "
-         "100th for both numbers"},
+         "The numbers in above division problem are 4-digit / 2-digit numbers so you can guess the nearest ten and "
+         "hundred for both numbers"},
         {Op::Div, {"67", "456"}, true, {10},
-         "The numbers in above division problem are 3-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in above division problem are 3-digit numbers so you can guess the nearest ten for both numbers"},
         {Op::Div, {"67", "4567"}, true, {10},
-         "The numbers in above division problem are 4-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in above division problem are 4-digit numbers so you can guess the nearest ten for both numbers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
@@ -214,9 +214,9 @@ TEST(EstimateGenerators, EveryDrawHasTheDigitsOfItsLevel) {
 
 TEST(EstimateSolutionBlock, FortyFivePlusSeventyEight) {
     const QStringList expected = {
-        "Find the nearest 10th of both numbers",
-        "The nearest 10th of 45", "50",
-        "The nearest 10th of 78", "80",
+        "Find the nearest ten of both numbers",
+        "The nearest ten of 45", "50",
+        "The nearest ten of 78", "80",
         "The addition of estimated numbers : 50 + 80",
         "The answer is 130",
         "The addition of numbers 45 + 78",
@@ -230,8 +230,8 @@ TEST(EstimateSolutionBlock, FortyFivePlusSeventyEight) {
     EXPECT_EQ(mul[8], "The answer is 35568");
     EXPECT_EQ(solutionBlock(Op::Mul, 999, 999, 100)[6], "The answer is 1000000");
     EXPECT_EQ(solutionBlock(Op::Sub, 42, 38, 10)[6], "The answer is 0");
-    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[1], "The nearest 1000th of 4567");
-    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[3], "The nearest 1000th of 2345");
+    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[1], "The nearest thousand of 4567");
+    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[3], "The nearest thousand of 2345");
 }
 
 TEST(EstimateSolutionBlock, BlocksFollowTheDigitCounts) {

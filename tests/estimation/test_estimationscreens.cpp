@@ -88,8 +88,8 @@ TEST_F(EstimationScreens, AdditionExplainsTensAndHundredsOfAThreeDigitProblem) {
     openScreen("aestnumsform");
     showDrawn("347", "582");
     EXPECT_EQ(cap("lbltip1"), "The numbers in above addition problem are 3-digits numbers so you can guess the "
-                              "nearest 10th and 100th for both numbers");
-    EXPECT_EQ(cap("lbln10th1"), "The nearest 10th of 347");
+                              "nearest ten and hundred for both numbers");
+    EXPECT_EQ(cap("lbln10th1"), "The nearest ten of 347");
     EXPECT_EQ(cap("lbla10th1"), "350");
     EXPECT_EQ(cap("lbla10thans"), "The answer is 930");
     EXPECT_EQ(cap("lblpans10th"), "The answer is 929");
@@ -107,11 +107,11 @@ TEST_F(EstimationScreens, AdditionExplainsTensAndHundredsOfAThreeDigitProblem) {
 TEST_F(EstimationScreens, DivisionShowsTheQuotientsAsTheRunTimeWritesThem) {
     openScreen("destnumsform");
     showDrawn("67", "456");
-    EXPECT_EQ(cap("lbld10thans"), "The estimated answer is 6.57142857142857");
+    EXPECT_EQ(cap("lbld10thans"), "The estimated answer is 6.57");
     EXPECT_EQ(cap("lbldans10th"), "The answer is 6.81");
     EXPECT_EQ(cap("lbld10sol1"), "The estimated answer of the problem is 6.57");
     EXPECT_EQ(cap("lbldest100th"), "The division of estimated numbers 500\u00F7100");
-    EXPECT_EQ(cap("lbld100thans"), "The estimated answer is 5");
+    EXPECT_EQ(cap("lbld100thans"), "The estimated answer is 5.00");
     EXPECT_EQ(cap("lbld100sol1"), "The estimated answer of the problem is 5.00");
     showDrawn("49", "456");
     EXPECT_FALSE(c("lbld100th").visible());
@@ -159,7 +159,7 @@ TEST_F(EstimationScreens, MyProblemBoxesTakeDigitsUpToTheLevelsLength) {
     EXPECT_FALSE(c("lbla100th").visible());
     EXPECT_FALSE(c("lbla1000th").visible());
     EXPECT_EQ(cap("lbltip1"), "The numbers in above addition problem are 2-digit numbers so you can guess the "
-                              "nearest 10th for both numbers");
+                              "nearest ten for both numbers");
 }
 
 TEST_F(EstimationScreens, ADivisorThatRoundsToZeroIsRefused) {
@@ -177,7 +177,7 @@ TEST_F(EstimationScreens, ADivisorThatRoundsToZeroIsRefused) {
     EXPECT_EQ(cap("lbldiv1"), "67");
     EXPECT_FALSE(c("lbld100th").visible());
     EXPECT_EQ(cap("lbltip4"), "The numbers in above division problem are 3-digit numbers so you can guess the "
-                              "nearest 10th for both numbers");
+                              "nearest ten for both numbers");
 }
 
 TEST_F(EstimationScreens, ARefusedSolveOnTheMultiplicationScreenLocksTheLevelButtons) {
@@ -235,8 +235,8 @@ TEST_F(EstimationScreens, PrintPanelKeepsTheProblemAndItsLevelForSameAndSolution
     sbt::click(c("lblsolution"));
     r = PreviewLog::lastReport();
     EXPECT_TRUE(r->pageTexts(0).contains("ESTIMATE ANSWERS FOR 2-DIGIT SUBTRACTION"));
-    EXPECT_FALSE(r->pageTexts(0).contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"));
-    EXPECT_TRUE(r->pageTexts(0).contains("The nearest 10th of " + QString::number(a)));
+    EXPECT_FALSE(r->pageTexts(0).contains("FIND NEAREST HUNDRED AND ESTIMATE THE ANSWER"));
+    EXPECT_TRUE(r->pageTexts(0).contains("The nearest ten of " + QString::number(a)));
     EXPECT_FALSE(c("picpoption").visible());
     closeAllPreviews();
 }
@@ -264,7 +264,7 @@ TEST_F(EstimationScreens, DivisionPrintsANewSheetAtOnce) {
         EXPECT_EQ(r->name(), "DataReport43");
         const int divisor = M().intval[1];
         EXPECT_GE(divisor, 20);
-        EXPECT_EQ(r->pageTexts(0).contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"), divisor >= 50) << divisor;
+        EXPECT_EQ(r->pageTexts(0).contains("FIND NEAREST HUNDRED AND ESTIMATE THE ANSWER"), divisor >= 50) << divisor;
     }
     closeAllPreviews();
 }

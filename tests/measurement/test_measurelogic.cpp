@@ -124,8 +124,8 @@ TEST(MeasureSheets, LinesOfEachGroup) {
          "5 Millimeters = 0.50 Centimeters"},
         {1, 4, 2, "1 Foot = 12 Inches", "2 Feet = ________________ Centimeters", "2 Feet = 60.96 Centimeters"},
         {1, 4, 4, "1 Foot = 12 Inches", "4 Feet = ________________ Centimeters", "4 Feet = 121.92 Centimeters"},
-        {1, 7, 3, "1 Mile = 1.609 Kilometers", "3 Miles = ________________ Kilometers", "3 Miles = 4.83 Kilometers"},
-        {1, 7, 4, "1 Mile = 1.609 Kilometers", "4 Miles = ________________ Kilometers", "4 Miles = 6.44 Kilometers"},
+        {1, 7, 3, "1 Mile = 1.609 Kilometers", "3 Miles = ________________ Kilometers", "3 Miles = 4.827 Kilometers"},
+        {1, 7, 4, "1 Mile = 1.609 Kilometers", "4 Miles = ________________ Kilometers", "4 Miles = 6.436 Kilometers"},
         {1, 7, 10, "1 Mile = 1.609 Kilometers", "10 Miles = ________________ Kilometers",
          "10 Miles = 16.09 Kilometers"},
         {1, 3, 1, "1 Inch = 25.4 Millimeters", "1 Inch = ________________ Millimeters", "1 Inch = 25.40 Millimeters"},
@@ -133,17 +133,18 @@ TEST(MeasureSheets, LinesOfEachGroup) {
          "2 Inches = 50.80 Millimeters"},
         {2, 1, 7, "1 Milligram = 0.001 Grams", "7 Milligrams = ________________ Grams", "7 Milligrams = 0.007 Grams"},
         {2, 3, 3, "1 Ounce = 28.35 Grams", "3 Ounces = ________________ Grams", "3 Ounces = 85.05 Grams"},
-        {2, 3, 11, "1 Ounce = 28.35 Grams", "11 Ounces = ________________ Grams", "11 Ounces = 311.84 Grams"},
-        {2, 4, 11, "1 Pound = 454 Grams", "11 Pounds = ________________ Grams", "11 Pounds = 4990 Grams"},
-        {2, 5, 11, "1 Kilogram = 2.2 Pounds", "11 Kilograms = ________________ Pounds", "11 Kilograms = 24.3 Pounds"},
-        {2, 9, 4, "1 Gallon = 3.79 Liters", "4 Gallons = ________________ Liters", "4 Gallons = 15.14 Liters"},
+        {2, 3, 11, "1 Ounce = 28.35 Grams", "11 Ounces = ________________ Grams", "11 Ounces = 311.85 Grams"},
+        {2, 4, 11, "1 Pound = 454 Grams", "11 Pounds = ________________ Grams", "11 Pounds = 4994 Grams"},
+        {2, 5, 11, "1 Kilogram = 2.2 Pounds", "11 Kilograms = ________________ Pounds", "11 Kilograms = 24.2 Pounds"},
+        {2, 9, 4, "1 Gallon = 3.79 Liters", "4 Gallons = ________________ Liters", "4 Gallons = 15.16 Liters"},
         {2, 8, 0, "1 Liter = 1000 Milliliters", "0 Liters = ________________ Milliliters", "0 Liters = 0 Milliliters"},
         {3, 3, 5, "1 Yard = 3 Feet", "5 Yards = ________________ Feet", "5 Yards = 15 Feet"},
         {3, 1, 2, "1 Foot = 12 Inches", "2 Feet = ________________ Inches", "2 Feet = 24 Inches"},
-        {3, 6, 11, "1 Hectare = 2.47 Acres", "11 Hectares = ________________ Acres", "11 Hectares = 27.18 Acres"},
+        {3, 6, 11, "1 Hectare = 2.47 Acres", "11 Hectares = ________________ Acres", "11 Hectares = 27.17 Acres"},
         {4, 5, 2, "1 Week =  7 Days", "2 Weeks = ________________ Days", "2 Weeks = 14 Days"},
-        {4, 6, 3, "1 Month =  30 Days", "3 Months = ________________ Days", "3 Months = 90 Days"},
-        {4, 9, 11, "1 Century = 100 Years", "11 Centuries = ________________ Years", "11 Centuries = 1100 Years"},
+        {4, 6, 3, "1 Year = 365 or 366 Days", "3 Years of 365 Days = ________________ Days",
+         "3 Years of 365 Days = 1095 Days"},
+        {4, 8, 11, "1 Century = 100 Years", "11 Centuries = ________________ Years", "11 Centuries = 1100 Years"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -154,7 +155,7 @@ TEST(MeasureSheets, LinesOfEachGroup) {
         EXPECT_EQ(questionLine(r, c.n), c.question);
         EXPECT_EQ(answerLine(r, c.n), c.answer);
     }
-    const int counts[4] = {7, 9, 6, 9};
+    const int counts[4] = {7, 9, 6, 8};
     for (int f = 1; f <= 4; ++f) EXPECT_EQ(int(sheetGroup(f)->rows.size()), counts[f - 1]);
     EXPECT_EQ(sheetGroup(0), nullptr);
     EXPECT_EQ(sheetGroup(5), nullptr);
