@@ -73,22 +73,27 @@ WeightQuestions drawWeight(Draws& draws) {
     return q;
 }
 
+namespace {
+// "1 liter", "5 liters": the unit is singular for exactly one.
+QString counted(int n, const char* one, const char* many) { return QString("%1 %2").arg(n).arg(n == 1 ? one : many); }
+} // namespace
+
 QString weightSentence(const WeightQuestions& q, int row) {
-    const QString price = plain(q.price[std::size_t(row)]), n = q.name[std::size_t(row)];
+    const QString price = rt::MoneyText(q.price[std::size_t(row)]), n = q.name[std::size_t(row)];
     const int qty = q.quantity[std::size_t(row)];
     switch (row) {
     case 0:
         return QString("The chocolate price is $%1 per 100 grams. Find the price for %2 grams of the chocolate ?")
             .arg(price).arg(qty);
     case 1:
-        return QString("The price for %1 is $%2 per pound. Find the price for %3 pounds of the %1 ?")
-            .arg(n, price).arg(qty);
+        return QString("The price for %1 is $%2 per pound. Find the price for %3 of the %1 ?")
+            .arg(n, price, counted(qty, "pound", "pounds"));
     case 2:
-        return QString("The price for %1 is $%2 per Kilogram. Find the price for %3 Kilograms of the %1 ?")
-            .arg(n, price).arg(qty);
+        return QString("The price for %1 is $%2 per Kilogram. Find the price for %3 of the %1 ?")
+            .arg(n, price, counted(qty, "Kilogram", "Kilograms"));
     default:
-        return QString("The price for %1 is $%2 per litre. Find the price for %3 liters of the %1 ?")
-            .arg(n, price).arg(qty);
+        return QString("The price for %1 is $%2 per liter. Find the price for %3 of the %1 ?")
+            .arg(n, price, counted(qty, "liter", "liters"));
     }
 }
 
@@ -272,8 +277,8 @@ DistanceQuestions drawDistance(Draws& draws) {
 QString distanceSentence(const DistanceQuestions& q, int row) {
     switch (row) {
     case 0:
-        return QString("If the car's speed is %1 Kilometers per hour. Find when will the car reach at the %2 "
-                       "Kilometers far destination ?")
+        return QString("A car travels at %1 Kilometers per hour. How many hours will it take to reach a destination "
+                       "%2 Kilometers away ?")
             .arg(q.speed).arg(q.distance);
     case 1:
         return QString("The distance between the current place and the destination is %1 Kilometers. Convert "
@@ -284,12 +289,12 @@ QString distanceSentence(const DistanceQuestions& q, int row) {
                        "Kilometers ?")
             .arg(q.miles);
     case 3:
-        return QString("The mileage of the car is %1 Kilometers per Liter. If the distance between the current place "
-                       "and destination is %2 Kms. Find how many liters gas need to reach at the destination ?")
+        return QString("The car goes %1 Kilometers on a liter of gas. The destination is %2 Kilometers away. "
+                       "Find how many liters of gas the car needs to reach the destination ?")
             .arg(q.mileage).arg(q.tripKm);
     default:
-        return QString("The Gasoline price is $%1 per liter. Find what will be the price for %2 liters ?")
-            .arg(plain(q.gasPrice)).arg(q.litres);
+        return QString("The Gasoline price is $%1 per liter. Find what will be the price for %2 ?")
+            .arg(rt::MoneyText(q.gasPrice), counted(q.litres, "liter", "liters"));
     }
 }
 
