@@ -146,7 +146,7 @@ QString timeSentence(const RateQuestions& q, int row) {
     const int r = q.rate[std::size_t(row)], n = q.quantity[std::size_t(row)];
     switch (row) {
     case 0:
-        return QString("The rate for one minute call is %1 cents. If you call for %2 minutes then find the total charge.")
+        return QString("A call costs %1 cents a minute. If you call for %2 minutes, find the total charge.")
             .arg(r).arg(n);
     case 1:
         return QString("The rent of the room in the hotel is $%1 per day. If you stay for %2 days, then find the total rent.")
@@ -156,7 +156,7 @@ QString timeSentence(const RateQuestions& q, int row) {
                        "find the total fee.")
             .arg(r).arg(n);
     default:
-        return QString("The yearly subscription price for the NEWS paper is $%1. What will be the price of the "
+        return QString("The yearly subscription price for the newspaper is $%1. What will be the price of the "
                        "subscription for %2 years?")
             .arg(r).arg(n);
     }
@@ -166,19 +166,19 @@ QString areaSentence(const RateQuestions& q, int row) {
     const int r = q.rate[std::size_t(row)], n = q.quantity[std::size_t(row)];
     switch (row) {
     case 0:
-        return QString("The rate for 5 by 7 inch advertisement is $%1. What will be the total cost for %2 "
-                       "advertisements in NEWS paper?")
+        return QString("The rate for a 5 by 7 inch advertisement is $%1. What will be the total cost of %2 "
+                       "advertisements in the newspaper?")
             .arg(r).arg(n);
     case 1:
-        return QString("The Condominium price per square feet is $%1. What will be the price for %2 Square Feet "
-                       "Condominium?")
+        return QString("The Condominium price per square foot is $%1. What will be the price of a Condominium of %2 "
+                       "Square Feet?")
             .arg(r).arg(n);
     case 2:
-        return QString("The land price per acre is $%1.  If you buy %2 acres land, then what will be the total cost of "
+        return QString("The land price per acre is $%1. If you buy %2 acres of land, what will be the total cost of "
                        "the land?")
             .arg(r).arg(n);
     default:
-        return QString("The land price per hectare is $%1.  If you buy %2 hectares land, then what will be the total "
+        return QString("The land price per hectare is $%1. If you buy %2 hectares of land, what will be the total "
                        "cost of the land?")
             .arg(r).arg(n);
     }
