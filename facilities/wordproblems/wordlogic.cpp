@@ -83,16 +83,16 @@ QString weightSentence(const WeightQuestions& q, int row) {
     const int qty = q.quantity[std::size_t(row)];
     switch (row) {
     case 0:
-        return QString("The chocolate price is $%1 per 100 grams. Find the price for %2 grams of the chocolate ?")
+        return QString("The chocolate price is $%1 per 100 grams. Find the price of %2 grams of chocolate.")
             .arg(price).arg(qty);
     case 1:
-        return QString("The price for %1 is $%2 per pound. Find the price for %3 of the %1 ?")
+        return QString("The price of %1 is $%2 per pound. Find the price of %3 of %1.")
             .arg(n, price, counted(qty, "pound", "pounds"));
     case 2:
-        return QString("The price for %1 is $%2 per Kilogram. Find the price for %3 of the %1 ?")
+        return QString("The price of %1 is $%2 per Kilogram. Find the price of %3 of %1.")
             .arg(n, price, counted(qty, "Kilogram", "Kilograms"));
     default:
-        return QString("The price for %1 is $%2 per liter. Find the price for %3 of the %1 ?")
+        return QString("The price of %1 is $%2 per liter. Find the price of %3 of %1.")
             .arg(n, price, counted(qty, "liter", "liters"));
     }
 }
@@ -278,22 +278,22 @@ QString distanceSentence(const DistanceQuestions& q, int row) {
     switch (row) {
     case 0:
         return QString("A car travels at %1 Kilometers per hour. How many hours will it take to reach a destination "
-                       "%2 Kilometers away ?")
+                       "%2 Kilometers away?")
             .arg(q.speed).arg(q.distance);
     case 1:
-        return QString("The distance between the current place and the destination is %1 Kilometers. Convert "
-                       "Kilometers to Miles ?")
+        return QString("The distance between the current place and the destination is %1 Kilometers. How many "
+                       "Miles is that?")
             .arg(q.kilometres);
     case 2:
-        return QString("The distance between the current place and the destination is %1 Miles. Convert Miles to "
-                       "Kilometers ?")
+        return QString("The distance between the current place and the destination is %1 Miles. How many "
+                       "Kilometers is that?")
             .arg(q.miles);
     case 3:
         return QString("The car goes %1 Kilometers on a liter of gas. The destination is %2 Kilometers away. "
-                       "Find how many liters of gas the car needs to reach the destination ?")
+                       "How many liters of gas does the car need to reach the destination?")
             .arg(q.mileage).arg(q.tripKm);
     default:
-        return QString("The Gasoline price is $%1 per liter. Find what will be the price for %2 ?")
+        return QString("The Gasoline price is $%1 per liter. What will %2 of gas cost?")
             .arg(rt::MoneyText(q.gasPrice), counted(q.litres, "liter", "liters"));
     }
 }
