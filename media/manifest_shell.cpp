@@ -3,6 +3,7 @@
 #include "media/registry.h"
 #include "media/synth.h"
 #include "platform/artwork.h"
+#include "platform/mark.h"
 
 #include <QPainter>
 
@@ -124,63 +125,6 @@ Samples fallback() {
         .finish(0.55);
 }
 
-constexpr QSize kMarkSize(25, 25); // 375 x 375 twips
-
-// "No answer yet": a blue disc with a white question mark.
-QImage questionMark() {
-    QImage img = canvas(kMarkSize);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor blue = art::accent(0);
-    p.setPen(QPen(blue.darker(140), 1.4));
-    p.setBrush(blue);
-    p.drawEllipse(QRectF(1, 1, 23, 23));
-    QPainterPath q;
-    q.moveTo(8.6, 9.4);
-    q.cubicTo(8.6, 5.0, 16.4, 5.0, 16.4, 9.2);
-    q.cubicTo(16.4, 12.0, 12.5, 11.8, 12.5, 14.8);
-    p.setPen(QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(q);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(12.5, 19.0), 1.8, 1.8);
-    return img;
-}
-
-// Strokes drawn twice: a dark outline, then the bright colour inside it,
-// so the mark reads on light and on coloured screens alike.
-QImage outlinedStrokes(const QPainterPath& path, QColor colour) {
-    QImage img = canvas(kMarkSize);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour.darker(165), 6.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    p.setPen(QPen(colour, 3.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    return img;
-}
-
-// "Right": a green tick.
-QImage tickMark() {
-    QPainterPath tick;
-    tick.moveTo(4.5, 13.5);
-    tick.lineTo(10.0, 19.0);
-    tick.lineTo(20.5, 6.0);
-    return outlinedStrokes(tick, QColor(0x2FC45E));
-}
-
-// "Wrong": a red cross.
-QImage crossMark() {
-    QPainterPath cross;
-    cross.moveTo(6.0, 6.0);
-    cross.lineTo(19.0, 19.0);
-    cross.moveTo(19.0, 6.0);
-    cross.lineTo(6.0, 19.0);
-    return outlinedStrokes(cross, QColor(0xF0443E));
-}
-
 const Manifest shell("shell", [] {
     addSound("\\wave\\fac3s1.wav", softClick);
     addSound("\\wave\\print.wav", chime);
@@ -198,9 +142,9 @@ const Manifest shell("shell", [] {
     addSound("\\default.wav", fallback);
 
     for (const char* folder : {"/", "/images/"}) {
-        addPicture(QString(folder) + "que1.gif", questionMark);
-        addPicture(QString(folder) + "true1.gif", tickMark);
-        addPicture(QString(folder) + "false1.gif", crossMark);
+        addPicture(QString(folder) + "que1.gif", [] { return art::markImage(Mark::Empty); });
+        addPicture(QString(folder) + "true1.gif", [] { return art::markImage(Mark::Right); });
+        addPicture(QString(folder) + "false1.gif", [] { return art::markImage(Mark::Wrong); });
     }
 });
 

@@ -492,14 +492,16 @@ void paintTitle(QPainter& p, const QRect& r, const QString& text, int accentInde
     const QRectF inner = body.adjusted(3, 3, -3, -3);
     p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
 
-    // A small star at each end.
+    // A small star at each end, with a clear gap between it and the title.
     const qreal sr = body.height() * 0.2;
+    const qreal starAt = radius * 0.9;
     p.setPen(stroke(QColor(0xE0A000), 1));
     p.setBrush(kSunny);
-    p.drawPath(starPath(QPointF(body.left() + radius, body.center().y()), sr, sr * 0.45));
-    p.drawPath(starPath(QPointF(body.right() - radius, body.center().y()), sr, sr * 0.45));
+    p.drawPath(starPath(QPointF(body.left() + starAt, body.center().y()), sr, sr * 0.45));
+    p.drawPath(starPath(QPointF(body.right() - starAt, body.center().y()), sr, sr * 0.45));
 
-    const QRect textBox = body.adjusted(radius * 1.6, 0, -radius * 1.6, 0).toRect();
+    const qreal inset = starAt + sr + body.height() * 0.3;
+    const QRect textBox = body.adjusted(inset, 0, -inset, 0).toRect();
     p.setFont(fitted(titleFont(int(body.height() * 0.5)), textBox, text, Qt::AlignCenter));
     const QColor letters = textOn(a);
     p.setPen(shadowFor(letters, a, 110));
@@ -708,6 +710,64 @@ QPixmap emoji(const QString& emojiText, int px) {
     QPixmap pm = QPixmap::fromImage(out);
     cache.insert(key, pm);
     return pm;
+}
+
+namespace {
+
+// The marks' strokes are drawn twice: a dark outline, then the bright colour inside it,
+// so the mark reads on light and on coloured screens alike.
+void paintOutlinedStrokes(QImage& img, const QPainterPath& path, QColor colour) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour.darker(165), 6.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(colour, 3.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+void paintQuestionMark(QImage& img) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor blue = accent(0);
+    p.setPen(QPen(blue.darker(140), 1.4));
+    p.setBrush(blue);
+    p.drawEllipse(QRectF(1, 1, 23, 23));
+    QPainterPath q;
+    q.moveTo(8.6, 9.4);
+    q.cubicTo(8.6, 5.0, 16.4, 5.0, 16.4, 9.2);
+    q.cubicTo(16.4, 12.0, 12.5, 11.8, 12.5, 14.8);
+    p.setPen(QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(q);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(12.5, 19.0), 1.8, 1.8);
+}
+
+} // namespace
+
+QImage markImage(Mark m) {
+    QImage img(25, 25, QImage::Format_ARGB32_Premultiplied); // 375 x 375 twips
+    img.fill(Qt::transparent);
+    QPainterPath strokes;
+    switch (m) {
+    case Mark::Right: // a green tick
+        strokes.moveTo(4.5, 13.5);
+        strokes.lineTo(10.0, 19.0);
+        strokes.lineTo(20.5, 6.0);
+        paintOutlinedStrokes(img, strokes, QColor(0x2FC45E));
+        break;
+    case Mark::Wrong: // a red cross
+        strokes.moveTo(6.0, 6.0);
+        strokes.lineTo(19.0, 19.0);
+        strokes.moveTo(19.0, 6.0);
+        strokes.lineTo(6.0, 19.0);
+        paintOutlinedStrokes(img, strokes, QColor(0xF0443E));
+        break;
+    case Mark::Empty: paintQuestionMark(img); break; // no answer yet
+    }
+    return img;
 }
 
 } // namespace sb::art

@@ -1,7 +1,10 @@
 #pragma once
 // Screen artwork drawn by our own code: one palette, one rounded button
 // shape, one title font and one text font, the same glyphs on every screen.
+#include "platform/mark.h"
+
 #include <QColor>
+#include <QImage>
 #include <QFont>
 #include <QPainterPath>
 #include <QPixmap>
@@ -62,6 +65,9 @@ void paintText(QPainter& p, const QRect& r, const QString& text, int pixelSize, 
 QPainterPath buttonShape(const QRectF& r);
 // A text button in that shape (EXERCISE, SOLUTION, EASY, ...).
 void paintButton(QPainter& p, const QRect& r, const QString& caption, int accentIndex, bool enabled = true);
+// The mark beside an answer, 25 pixels square: a blue question mark, a green
+// tick, a red cross.
+QImage markImage(Mark m);
 // A colour emoji picture (Noto Color Emoji), square, px pixels; cached.
 QPixmap emoji(const QString& emojiText, int px);
 

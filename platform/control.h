@@ -145,7 +145,9 @@ public:
     void setShape(ShapeKind k);
 
     // Pictures are named relative to the program folder. A picture that
-    // cannot be loaded leaves the control's picture as it was.
+    // cannot be loaded leaves the control's picture as it was; a mark's
+    // picture (see markOfPicture) is drawn instead, so a mark never shows
+    // an answer's old state.
     bool setPicture(const QString& relativeName);
     QString picture() const; // the relative name last loaded ("" if none)
     void clearPicture();

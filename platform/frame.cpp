@@ -4,7 +4,11 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 namespace sb {
 
@@ -25,8 +29,23 @@ FrameWindow::FrameWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
 }
 
 void FrameWindow::placeFixed(int l, int t, int w, int h) {
-    move(toPx(l), toPx(t));
     setFixedSize(toPx(w), toPx(h));
+    QPoint at(toPx(l), toPx(t));
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect free = screen->availableGeometry();
+        // The top right first: a frame wider or taller than the screen loses its left and its bottom.
+        at.setX(std::max(std::min(at.x(), free.right() + 1 - width()), std::min(free.left(), free.right() + 1 - width())));
+        at.setY(std::max(std::min(at.y(), free.bottom() + 1 - height()), free.top()));
+    }
+    move(at);
+}
+
+QRect FrameWindow::frameButtonsArea() const {
+    // Help, minimise and close lie within 1650 twips of the right edge and 520 of the top.
+    const QRect local(width() - toPx(1650), 0, toPx(1650), toPx(520));
+    return local.translated(mapToGlobal(QPoint(0, 0)));
 }
 
 Screen* FrameWindow::showScreen(const QString& name) {
@@ -62,6 +81,11 @@ Screen* FrameWindow::showScreen(Screen* s) {
 
 bool FrameWindow::eventFilter(QObject* obj, QEvent* ev) {
     switch (ev->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (auto* s = qobject_cast<Screen*>(obj); s && s->parent() == this) backgroundMouse(s, ev);
+        break;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::ZOrderChange:
@@ -71,6 +95,39 @@ bool FrameWindow::eventFilter(QObject* obj, QEvent* ev) {
     default: break;
     }
     return false;
+}
+
+void FrameWindow::backgroundMouse(Screen* s, QEvent* ev) {
+    const auto* e = static_cast<QMouseEvent*>(ev);
+    const QPoint at = e->globalPosition().toPoint();
+    if (ev->type() == QEvent::MouseButtonPress) {
+        // Only a press on the screen itself: a control's press it let through is no background.
+        const bool background = e->button() == Qt::LeftButton && !s->dragSource() && !s->childAt(e->position().toPoint());
+        move_ = {background, false, at, pos()};
+        return;
+    }
+    if (ev->type() == QEvent::MouseButtonRelease || !(e->buttons() & Qt::LeftButton) || s->dragSource()) {
+        move_ = {};
+        return;
+    }
+    if (!move_.armed) return;
+    if (move_.byHand) {
+        move(move_.framePos + (at - move_.from));
+        return;
+    }
+    // A click stays a click: the frame moves once the mouse has moved as far as a drag.
+    if ((at - move_.from).manhattanLength() < QApplication::startDragDistance()) return;
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        move_ = {}; // the desktop moves it from here, as it moves any window by its title bar
+        return;
+    }
+    move_.byHand = true;
+    move(move_.framePos + (at - move_.from));
+}
+
+void FrameWindow::closeEvent(QCloseEvent* ev) {
+    ev->accept();
+    endProgram();
 }
 
 void FrameWindow::updateCovers() {

@@ -27,9 +27,23 @@ QByteArray formatOf(const QString& path) {
     return {};
 }
 
+// A file that ends before its picture does (copied or written only in part):
+// the readers would show the part that is there as if it were the picture.
+bool cutShort(const QString& path, const QByteArray& format) {
+    QFile f(path);
+    if (format.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
+    if (!f.seek(std::max<qint64>(0, f.size() - 64))) return true;
+    const QByteArray tail = f.readAll();
+    if (format == "gif") return !tail.endsWith(';'); // the trailer
+    if (format == "png") return !tail.contains("IEND");
+    if (format == "jpeg") return !tail.contains("\xFF\xD9"); // end of image
+    return false;
+}
+
 // Safe on any thread: reads the file into the format screens draw fastest.
 QImage decodeFile(const QString& path) {
     const QByteArray format = formatOf(path);
+    if (cutShort(path, format)) return {};
     QImageReader reader(path, format);
     reader.setDecideFormatFromContent(format.isEmpty());
     QImage img = reader.read();
@@ -95,6 +109,21 @@ QPixmap LoadScreenPicture(const QString& relativeName) {
     const QPixmap pm = QPixmap::fromImage(img);
     decoded().insert(path, new QPixmap(pm), std::max<qsizetype>(1, qsizetype(pm.width()) * pm.height() * 4));
     return pm;
+}
+
+QString markPictureFile(Mark m) {
+    return m == Mark::Right ? QStringLiteral("true1.gif") : m == Mark::Wrong ? QStringLiteral("false1.gif")
+                                                                             : QStringLiteral("que1.gif");
+}
+
+std::optional<Mark> markOfPicture(const QString& relativeName) {
+    QString rel = relativeName;
+    const QStringList parts = rel.replace('\\', '/').split('/', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 2) return {};
+    if (parts.size() == 2 && parts[0].compare("images", Qt::CaseInsensitive) != 0) return {};
+    for (Mark m : {Mark::Empty, Mark::Right, Mark::Wrong})
+        if (parts.last().compare(markPictureFile(m), Qt::CaseInsensitive) == 0) return m;
+    return {};
 }
 
 } // namespace sb

@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/mark.h"
+
 #include <QPixmap>
 #include <QString>
+#include <optional>
 
 namespace sb {
 
@@ -14,5 +17,11 @@ QPixmap LoadScreenPicture(const QString& relativeName);
 // still being built finds it ready when it loads it. Does nothing for a
 // picture that is already decoded, on its way, or missing.
 void PrefetchScreenPicture(const QString& relativeName);
+
+// The marks' picture files ("que1.gif", "true1.gif", "false1.gif"), beside
+// the program or in its images folder.
+QString markPictureFile(Mark m);
+// The mark a picture name shows ("/images/True1.gif": right), if it names one.
+std::optional<Mark> markOfPicture(const QString& relativeName);
 
 } // namespace sb

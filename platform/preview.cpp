@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -25,6 +26,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -175,7 +177,8 @@ PrintPreview::PrintPreview(std::unique_ptr<Report> report)
     m_view->updatePreview();
     setZoom(1.0);
     // A page at its size and a little desk round it; placeOnScreen() keeps it on the screen.
-    resize(int(Report::PaperWidth / 15.0) + 120, 1000);
+    m_wantedSize = QSize(int(Report::PaperWidth / 15.0) + 120, 1000);
+    resize(m_wantedSize);
 }
 
 PrintPreview::~PrintPreview() {
@@ -297,7 +300,18 @@ void PrintPreview::printPages() {
         printer.setPrintRange(QPrinter::PageRange);
         printer.setPageRanges(dialog.chosenPages());
     }
-    if (printTo(printer)) return;
+    const bool printed = printTo(printer);
+    // A queue deleted, or a print server stopped, while the dialog was open:
+    // the print system no longer offers the printer, and says so in its own
+    // words ("No such file or directory"). Nothing was printed.
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty() &&
+        !QPrinterInfo::availablePrinterNames().contains(printer.printerName())) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The pages could not be printed: the printer %1 is no longer there.")
+                                 .arg(printer.printerName()));
+        return;
+    }
+    if (printed) return;
     const QString where = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()
                               ? printer.outputFileName()
                               : printer.printerName();
@@ -308,36 +322,70 @@ void PrintPreview::printPages() {
 }
 
 void PrintPreview::exportPages() {
-    const QString suggested = QDir::home().filePath(sheetFileName(windowTitle()) + ".pdf");
-    QString path = QFileDialog::getSaveFileName(this, tr("Export"), suggested, tr("PDF files (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+    QFileDialog dialog(this, tr("Export"), QDir::home().filePath(sheetFileName(windowTitle()) + ".pdf"),
+                       tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds ".pdf" before it judges the name, so it asks before it
+    // replaces the file that is written. (A desktop's own dialog judges the
+    // name as typed, before the suffix.)
+    dialog.setDefaultSuffix("pdf");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QString path;
+    while (path.isEmpty()) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        path = dialog.selectedFiles().constFirst();
+        if (path.endsWith(".pdf", Qt::CaseInsensitive)) break;
+        // Another suffix was typed ("report.v2"): the sheet goes to "report.v2.pdf", asked about in its turn.
+        path += ".pdf";
+        if (QFileInfo::exists(path) &&
+            QMessageBox::warning(this, tr("Export"),
+                                 tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            path.clear();
+    }
     if (!m_report->exportPdf(path))
         QMessageBox::warning(this, windowTitle(), tr("The pages could not be written to %1.").arg(path));
 }
 
 void PrintPreview::placeOnScreen() {
-    QWidget* over = frameWindow();
+    auto* over = qobject_cast<FrameWindow*>(frameWindow());
     QScreen* screen = over ? over->screen() : nullptr;
     if (!screen) screen = QApplication::primaryScreen();
     if (!screen) return;
     const QRect free = screen->availableGeometry();
-    // Once shown, the window manager's real frame is known; before, allow for one.
+    // The window is placed whole, with the window manager's title bar and
+    // borders: known once it is shown, allowed for before.
     QMargins deco(kDecorationSide, kDecorationTop, kDecorationSide, kDecorationSide);
     if (isVisible() && frameGeometry() != geometry()) {
         const QRect f = frameGeometry(), g = geometry();
         deco = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
     }
-    const QRect room = free.marginsRemoved(deco); // for the window without its frame
-    const QSize size = this->size().boundedTo(room.size()).expandedTo(minimumSizeHint().boundedTo(room.size()));
-    QRect place(QPoint(), size);
-    place.moveCenter(over ? over->frameGeometry().center() : free.center());
-    if (place.right() > room.right()) place.moveRight(room.right());
-    if (place.bottom() > room.bottom()) place.moveBottom(room.bottom());
-    if (place.left() < room.left()) place.moveLeft(room.left());
-    if (place.top() < room.top()) place.moveTop(room.top());
-    // The geometry without the frame: the window manager puts its frame round it.
-    setGeometry(place);
+    const QSize most = free.size().shrunkBy(deco);
+    const QSize client = m_wantedSize.boundedTo(most).expandedTo(minimumSizeHint().boundedTo(most));
+    QRect whole(QPoint(), client.grownBy(deco));
+    whole.moveCenter(over ? over->frameGeometry().center() : free.center());
+    const auto inside = [&free](QRect r) {
+        if (r.right() > free.right()) r.moveRight(free.right());
+        if (r.bottom() > free.bottom()) r.moveBottom(free.bottom());
+        if (r.left() < free.left()) r.moveLeft(free.left());
+        if (r.top() < free.top()) r.moveTop(free.top());
+        return r;
+    };
+    whole = inside(whole);
+    // The frame's help, minimise and close stay in sight where the screen
+    // leaves room: the preview starts below them, or else keeps left of them.
+    if (const QRect buttons = over ? over->frameButtonsArea() : QRect(); whole.intersects(buttons)) {
+        QRect below = whole.translated(0, buttons.bottom() + 1 - whole.top());
+        below.setBottom(std::min(below.bottom(), free.bottom()));
+        constexpr int kLeastPagesHeight = 420;
+        if (below.height() - deco.top() - deco.bottom() >= std::max(kLeastPagesHeight, minimumSizeHint().height()))
+            whole = below;
+        else if (buttons.left() - free.left() >= whole.width())
+            whole.moveRight(buttons.left() - 1);
+    }
+    resize(whole.size().shrunkBy(deco));
+    move(whole.topLeft()); // a window's position is its frame's
 }
 
 void PrintPreview::showPageTop() {
@@ -362,9 +410,12 @@ void PrintPreview::showEvent(QShowEvent* event) {
     placeOnScreen();
     showPageTop();
     // Once the window manager has framed the window its real frame is known:
-    // a frame larger than allowed for would run off the screen.
+    // a frame other than allowed for is placed again.
     QTimer::singleShot(300, this, [this] {
-        if (QScreen* s = screen(); s && !s->availableGeometry().contains(frameGeometry())) placeOnScreen();
+        const QRect f = frameGeometry(), g = geometry();
+        if (QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()) !=
+            QMargins(kDecorationSide, kDecorationTop, kDecorationSide, kDecorationSide))
+            placeOnScreen();
     });
 }
 

@@ -3,8 +3,10 @@
 // Qt's print preview widget: fit width, fit page, zoom in steps, previous
 // and next page with the page count, Print, Export to PDF and Close. It does
 // not block the screen that opened it, several may be open at once, it
-// opens centred over the frame window and fits the screen it opens on, and
-// closing one plays the close cue and destroys its report.
+// opens centred over the frame window, its whole window (title bar and
+// borders too) on the screen it opens on and clear of the frame's buttons
+// where there is room, and closing one plays the close cue and destroys its
+// report. Export asks before it replaces any file.
 #include <QList>
 #include <QPageRanges>
 #include <QPrintDialog>
@@ -66,7 +68,9 @@ protected:
 private:
     explicit PrintPreview(std::unique_ptr<Report> report);
     void updateStatus();
-    void placeOnScreen(); // centred over the frame window, inside the screen's free area
+    // Centred over the frame window, its whole window inside the screen's
+    // free area and clear of the frame's buttons where there is room.
+    void placeOnScreen();
     void showPageTop();
 
     std::unique_ptr<Report> m_report;
@@ -76,6 +80,7 @@ private:
     QLabel* m_pageLabel = nullptr;
     bool m_closed = false;
     bool m_placed = false;
+    QSize m_wantedSize; // the size it opens at where the screen has room
     bool m_firstPageShown = false;
     QWidget* m_pagesViewport = nullptr; // where the pages are painted
 };

@@ -2,6 +2,7 @@
 
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/pictures.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -75,23 +76,9 @@ void chooseTextSoon(const Ctl& box, const QString& only) {
 }
 
 QString markPicture(Mark m, bool images) {
-    const char* f = m == Mark::Right ? "true1.gif" : m == Mark::Wrong ? "false1.gif" : "que1.gif";
-    return QString(images ? "/images/" : "/") + f;
+    return QString(images ? "/images/" : "/") + markPictureFile(m);
 }
 
 void showMark(const Ctl& image, Mark m, bool images) { Ctl(image).setPicture(markPicture(m, images)); }
-
-void optval(std::initializer_list<std::int16_t*> flags) {
-    for (std::int16_t* f : flags)
-        if (f) *f = 0;
-}
-
-void chooseOption(Screen* s, const QString& marker, int left, int top, std::initializer_list<std::int16_t*> group,
-                  std::int16_t& own) {
-    PlayCue("\\wave\\rbutton.wav");
-    if (s) s->ctl(marker).move(left, top);
-    optval(group);
-    own = 1;
-}
 
 } // namespace sb

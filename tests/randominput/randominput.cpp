@@ -10,12 +10,13 @@
 //
 // Run under an X server (xvfb-run -a). Without --screens the driver is the
 // parent: it runs the screens in batches, each batch a child process of its
-// own, so a crash or a hang shows as a failed batch (with the last actions
-// before it) and the other batches still run. The parent owns the clipboard
+// own, so a crash, a hang or a sanitizer report shows as a failed batch (with
+// the last actions before it) and the other batches still run. The parent owns the clipboard
 // with text for every other batch, as another program would.
 //
-//   sbrandominput [--seed N] [--part K/M] [--actions A] [--batch B]
-//   sbrandominput --screens a,b,c [--seed N] [--actions A]   (one batch, in this process)
+//   sbrandominput [--seed N[,N...]] [--shard K/M] [--actions A] [--batch B]
+//   sbrandominput --screens a,b,c [--seed N[,N...]] [--actions A]   (one batch, in this process)
+// With several seeds every batch runs once with each.
 //   sbrandominput --list
 #include "platform/frame.h"
 #include "platform/preview.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -38,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QThread>
@@ -349,6 +352,7 @@ private:
 
     void answerNestedMenu() {
         if (QThread::currentThread()->loopLevel() == 0) return; // no loop of its own is running
+        if (letGoOfDrag()) return;
         if (QWidget* modal = QApplication::activeModalWidget()) {
             say("    closed a window that waited");
             modal->close();
@@ -389,13 +393,37 @@ private:
 
     void drag(QWidget* from, QWidget* to) {
         const QPoint a = pointIn(from), b = pointIn(to);
-        QPointer<QWidget> keep = from;
+        drag_ = {from, b, true, false};
         // The press may close a pop-up, or the screen: each step finds its window anew.
         if (QWindow* win = windowFor(from)) QTest::mousePress(win, Qt::LeftButton, {}, inWindow(win, a));
-        for (int step = 1; step <= 4; ++step)
-            if (QWindow* win = windowFor(keep.data())) QTest::mouseMove(win, inWindow(win, a + (b - a) * step / 4));
-        if (QWindow* win = windowFor(keep.data())) QTest::mouseRelease(win, Qt::LeftButton, {}, inWindow(win, b));
+        for (int step = 1; step <= 4 && !drag_.letGo; ++step)
+            if (QWindow* win = windowFor(drag_.source.data())) QTest::mouseMove(win, inWindow(win, a + (b - a) * step / 4));
+        if (!drag_.letGo)
+            if (QWindow* win = windowFor(drag_.source.data())) QTest::mouseRelease(win, Qt::LeftButton, {}, inWindow(win, b));
+        drag_ = {};
         settle();
+    }
+
+    // A move with the button held may start the desktop's drag and drop (a
+    // text box drags its selection), which runs a loop of its own until the
+    // button is let go: the move that started it returns only then. The
+    // button is let go from within that loop, at the drag's end, as a hand
+    // on the mouse lets go. A drag that this does not end stops the run, and
+    // the parent reports the hang.
+    bool letGoOfDrag() {
+        if (!drag_.on || drag_.letGo || !dragUnderWay()) return false;
+        drag_.letGo = true;
+        say("    drag let go");
+        if (QWindow* win = windowFor(drag_.source.data())) {
+            QTest::mouseMove(win, inWindow(win, drag_.end));
+            QTest::mouseRelease(win, Qt::LeftButton, {}, inWindow(win, drag_.end));
+        }
+        return true;
+    }
+    static bool dragUnderWay() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->findChild<QDrag*>()) return true;
+        return false;
     }
 
     // Every way a box takes a paste, with whatever the clipboard holds.
@@ -447,6 +475,12 @@ private:
     quint64 seed_;
     int actions_;
     std::mt19937_64 rng_;
+    struct {
+        QPointer<QWidget> source;
+        QPoint end;       // where the button is let go, on the screen
+        bool on = false;  // the button is held for a drag
+        bool letGo = false;
+    } drag_;
 };
 
 // ------------------------------------------------------------------ the parent
@@ -482,9 +516,22 @@ bool runBatch(const Batch& b, quint64 seed, int actions, int hangSeconds) {
         }
         quiet.restart();
     });
-    QString errors;
-    QObject::connect(&child, &QProcess::readyReadStandardError,
-                     [&] { errors += QString::fromLocal8Bit(child.readAllStandardError()).right(4000); });
+    // Standard error: its last lines for the report, and the first sanitizer
+    // report in full, since a report fails the batch even when it goes on.
+    QString errors, sanitizer;
+    static const QRegularExpression kSanitizerReport(
+        "runtime error: |(ERROR|WARNING): \\w*Sanitizer|SUMMARY: \\w*Sanitizer");
+    QObject::connect(&child, &QProcess::readyReadStandardError, [&] {
+        const QString chunk = QString::fromLocal8Bit(child.readAllStandardError());
+        if (!sanitizer.isEmpty()) {
+            sanitizer += chunk.left(std::max<qsizetype>(0, 3000 - sanitizer.size()));
+        } else {
+            const QString seen = errors.right(200) + chunk; // a report's first line may come in two reads
+            if (const auto m = kSanitizerReport.match(seen); m.hasMatch())
+                sanitizer = seen.mid(seen.lastIndexOf('\n', m.capturedStart()) + 1).left(3000);
+        }
+        errors = (errors + chunk).right(4000);
+    });
     QEventLoop loop;
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&child, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
@@ -506,18 +553,22 @@ bool runBatch(const Batch& b, quint64 seed, int actions, int hangSeconds) {
     watch.stop();
     child.waitForFinished(5000);
 
-    const bool ok = !hung && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                    !last.empty() && last.back() == "done";
-    const QString what = b.screens.join(", ") + (b.clipboardText ? " (text on the clipboard)" : " (empty clipboard)");
+    const bool ok = !hung && sanitizer.isEmpty() && child.exitStatus() == QProcess::NormalExit &&
+                    child.exitCode() == 0 && !last.empty() && last.back() == "done";
+    const QString what = b.screens.join(", ") + (b.clipboardText ? " (text on the clipboard" : " (empty clipboard") +
+                         QString(", seed %1)").arg(seed);
     if (ok) {
         std::printf("ok      %s\n", qPrintable(what));
     } else {
         QString why = hung ? QString("hung (no progress for %1 s)").arg(hangSeconds)
                       : child.exitStatus() == QProcess::CrashExit ? QString("crashed (signal %1)").arg(child.exitCode())
-                                                                 : QString("failed (exit %1)").arg(child.exitCode());
+                      : child.exitCode() != 0 || last.empty() || last.back() != "done"
+                          ? QString("failed (exit %1)").arg(child.exitCode())
+                          : QString("a sanitizer reported a fault");
         std::printf("FAILED  %s: %s\n  last actions:\n", qPrintable(what), qPrintable(why));
         for (const QString& l : last) std::printf("    %s\n", qPrintable(l));
-        if (!errors.trimmed().isEmpty()) std::printf("  standard error:\n%s\n", qPrintable(errors.right(1500)));
+        if (!sanitizer.isEmpty()) std::printf("  sanitizer report:\n%s\n", qPrintable(sanitizer));
+        else if (!errors.trimmed().isEmpty()) std::printf("  standard error:\n%s\n", qPrintable(errors.right(1500)));
         std::printf("  again: xvfb-run -a %s --screens %s --seed %llu --actions %d\n",
                     qPrintable(QCoreApplication::applicationFilePath()), qPrintable(b.screens.join(',')),
                     static_cast<unsigned long long>(seed), actions);
@@ -545,21 +596,34 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setProgramFolder(QCoreApplication::applicationDirPath());
 
-    quint64 seed = 1;
-    int actions = 300, batchSize = 6, part = 1, parts = 1;
+    QList<quint64> seeds = {1};
+    int actions = 300, batchSize = 6, shard = 1, shards = 1;
     QStringList only;
     bool list = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString a = args[i];
         const QString v = i + 1 < args.size() ? args[i + 1] : QString();
-        if (a == "--seed") seed = v.toULongLong(), ++i;
+        if (a == "--seed") {
+            seeds.clear();
+            for (const QString& n : v.split(',', Qt::SkipEmptyParts)) {
+                bool ok = false;
+                seeds << n.trimmed().toULongLong(&ok);
+                if (!ok) seeds = {};
+                if (!ok) break;
+            }
+            if (seeds.isEmpty()) {
+                std::fprintf(stderr, "sbrandominput: --seed wants numbers separated by commas\n");
+                return 2;
+            }
+            ++i;
+        }
         else if (a == "--actions") actions = std::max(1, v.toInt()), ++i;
         else if (a == "--batch") batchSize = std::max(1, v.toInt()), ++i;
         else if (a == "--screens") only = v.split(',', Qt::SkipEmptyParts), ++i;
-        else if (a == "--part") {
-            part = v.section('/', 0, 0).toInt();
-            parts = v.section('/', 1, 1).toInt();
+        else if (a == "--shard") {
+            shard = v.section('/', 0, 0).toInt();
+            shards = v.section('/', 1, 1).toInt();
             ++i;
         } else if (a == "--list") list = true;
         else {
@@ -567,8 +631,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (parts < 1 || part < 1 || part > parts) {
-        std::fprintf(stderr, "sbrandominput: --part wants K/M with 1 <= K <= M\n");
+    if (shards < 1 || shard < 1 || shard > shards) {
+        std::fprintf(stderr, "sbrandominput: --shard wants K/M with 1 <= K <= M\n");
         return 2;
     }
 
@@ -595,25 +659,28 @@ int main(int argc, char** argv) {
             std::fflush(nullptr);
             std::_Exit(3);
         });
-        Child(seed, actions).run(chosen);
+        for (quint64 seed : seeds) Child(seed, actions).run(chosen);
         std::fflush(nullptr);
         std::_Exit(0); // as the program ends: no teardown of what is still open
     }
 
-    // This part's share of the screens, in batches.
+    // This shard's share of the screens, in batches.
     QList<Batch> batches;
     QStringList mine;
     for (int k = 0; k < targets.size(); ++k)
-        if (k % parts == part - 1) mine << targets[k].name;
+        if (k % shards == shard - 1) mine << targets[k].name;
     for (int k = 0; k < mine.size(); k += batchSize)
         batches.push_back({mine.mid(k, batchSize), int(batches.size()) % 2 == 1});
-    std::printf("random input: %lld screens of %lld in %lld batches, %d actions each, seed %llu\n",
+    QStringList seedNames;
+    for (quint64 seed : seeds) seedNames << QString::number(seed);
+    std::printf("random input: %lld screens of %lld in %lld batches, %d actions each, seed %s\n",
                 static_cast<long long>(mine.size()), static_cast<long long>(targets.size()),
-                static_cast<long long>(batches.size()), actions, static_cast<unsigned long long>(seed));
+                static_cast<long long>(batches.size()), actions, qPrintable(seedNames.join(", ")));
     std::fflush(stdout);
     int failed = 0;
-    for (const Batch& b : batches) failed += runBatch(b, seed, actions, 30) ? 0 : 1;
+    for (quint64 seed : seeds)
+        for (const Batch& b : batches) failed += runBatch(b, seed, actions, 30) ? 0 : 1;
     std::printf("%s: %d of %lld batches failed\n", failed ? "FAILED" : "passed", failed,
-                static_cast<long long>(batches.size()));
+                static_cast<long long>(batches.size() * seeds.size()));
     return failed ? 1 : 0;
 }

@@ -4,6 +4,8 @@
 #include "shell/qelform.h"
 #include "tests/support/harness.h"
 
+#include <QScreen>
+
 using namespace sb;
 
 namespace {
@@ -114,7 +116,16 @@ TEST_F(Menus, FrameStartsFixedWithoutTitleBarAndShowsTheWelcomeScreen) {
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(f.minimumSize(), f.maximumSize()); // not resizable
     EXPECT_EQ(f.size(), QSize(992, 733));         // 14880 x 11000 twips
-    EXPECT_EQ(f.pos(), QPoint(17, 8));            // Left 250, Top 125
+    // Left 250, Top 125 where the screen has room; on a narrower screen its
+    // right edge, with the minimise and close buttons, lies on the screen's.
+    const QRect free = f.screen()->availableGeometry();
+    ASSERT_GE(free.height(), 8 + 733);
+    EXPECT_EQ(f.pos().y(), 8);
+    if (free.width() >= 17 + 992) {
+        EXPECT_EQ(f.pos().x(), 17);
+    } else {
+        EXPECT_EQ(f.geometry().right(), free.right());
+    }
     ASSERT_NE(f.topScreen(), nullptr);
     EXPECT_EQ(f.topScreen()->screenName(), "mainform");
     EXPECT_FALSE(f.windowTitle().isEmpty());
