@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -41,6 +42,43 @@ Draws& programDraws();
 // them). The screens pass the module's shuffle, which also leaves each order
 // in the module state; a test passes a Draws of its own.
 using Shuffle = std::function<std::vector<std::int32_t>(int n)>;
+
+// Draws without repeats, for a sheet or a round: next() takes values from
+// `draw` until one comes that this set has not given yet. When `tries` draws
+// in a row (and twenty for each value given, so that the last fresh value of
+// a range is all but sure to come) bring only values already given, the
+// range is taken to be spent:
+// the set starts afresh, so a narrow range repeats each value as evenly as it
+// can. `key` says which values count as the same problem (by default equal ones).
+template <class T>
+class DistinctDraws {
+public:
+    using Key = std::function<T(const T&)>;
+    explicit DistinctDraws(Key key = {}, int tries = 400) : m_key(std::move(key)), m_tries(tries) {}
+
+    template <class Draw>
+    T next(Draw&& draw) {
+        for (int round = 0; round < 2; ++round) {
+            const int tries = std::max(m_tries, 20 * int(m_given.size()));
+            for (int k = 0; k < tries; ++k) {
+                T v = draw();
+                const T id = m_key ? m_key(v) : v;
+                if (std::find(m_given.begin(), m_given.end(), id) == m_given.end()) {
+                    m_given.push_back(id);
+                    return v;
+                }
+            }
+            m_given.clear();
+        }
+        return draw();
+    }
+    void restart() { m_given.clear(); }
+
+private:
+    Key m_key;
+    int m_tries;
+    std::vector<T> m_given;
+};
 
 // The program's generator for the screens, which draw from it directly.
 class Random {

@@ -565,6 +565,8 @@ QString Format(double x, const QString& pattern) {
     return formatWithPattern(x, pattern);
 }
 
+QString MoneyText(const Decimal& amount) { return amount.toString(2, RoundMode::HalfAwayFromZero); }
+
 QString FormatNumber(double x, int places, bool groupDigits) {
     places = std::clamp(places, 0, 10000);
     QString pattern = groupDigits ? QStringLiteral("#,##0") : QStringLiteral("0");

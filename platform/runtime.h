@@ -141,6 +141,9 @@ QString Format(double x, const QString& pattern);
 // Fixed decimals with a leading zero and (by default) thousands grouping:
 // FormatNumber(19.826, 2) is "19.83", FormatNumber(1234, 2) is "1,234.00".
 QString FormatNumber(double x, int places, bool groupDigits = true);
+// Money as it is written: two decimals, halves away from zero, no grouping:
+// 1.1 is "1.10", 50.6 is "50.60", 10.4 is "10.40".
+QString MoneyText(const Decimal& amount);
 
 // General form: at most 15 significant digits, no trailing zeros, a zero
 // before the point, exponent form ("1E+15", "1.5E-05") only when the

@@ -233,12 +233,16 @@ Pair bearPair(int d) {
     return table[std::size_t(std::clamp(d, 2, 51) - 2)];
 }
 
-QString elephantQuestion(Pair p) {
-    return "There are " + num(p.count) + " elephants. Divide them in " + num(p.groups) + " groups.";
+namespace {
+// The child shares the animals out and writes how many each group gets.
+QString groupQuestion(Pair p, const QString& animals) {
+    return "There are " + num(p.count) + " " + animals + ". Divide them into " + num(p.groups) +
+           " equal groups. How many " + animals + " are in each group?";
 }
-QString bearQuestion(Pair p) {
-    return "There are " + num(p.count) + " bears. Divide them in " + num(p.groups) + " groups.";
-}
+} // namespace
+
+QString elephantQuestion(Pair p) { return groupQuestion(p, "elephants"); }
+QString bearQuestion(Pair p) { return groupQuestion(p, "bears"); }
 
 TakeAwayProblem drawTakeAway(Draws& draws, int level) {
     int m = 10, b = 1, r = 10;

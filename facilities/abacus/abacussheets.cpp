@@ -470,11 +470,11 @@ ReportDesign divisionLayout() {
     d.add("Section1", {frame("Shape41", 30, 0, 10650, 12500), frame("Shpq1", 165, 225, 10260, 435, rpt::Grey),
                        box("lblq1", 240, 315, 10065, 270, 1, 9.75), frame("Shpimg1", 165, 660, 10260, 2835, rpt::Grey),
                        frame("shpa1", 165, 3495, 10260, 405, rpt::Grey),
-                       label("lblt1", 285, 3585, 1500, 240, "Total Groups :"),
+                       label("lblt1", 285, 3585, 1500, 240, "In Each Group :"),
                        frame("Shape25", 165, 4365, 10260, 435, rpt::Grey), box("lblq2", 240, 4455, 10065, 270, 2, 9.75),
                        frame("Shpimg2", 165, 4800, 10260, 6975, rpt::Grey),
                        frame("shpa2", 165, 11775, 10260, 435, rpt::Grey),
-                       label("lblt2", 270, 11865, 1500, 240, "Total Groups :")});
+                       label("lblt2", 270, 11865, 1500, 240, "In Each Group :")});
     constexpr std::array<int, 12> cols = {255, 1095, 1935, 2775, 3615, 4455, 5295, 6150, 7005, 7860, 8715, 9570};
     constexpr std::array<int, 2> elephantRows = {765, 2145};
     constexpr std::array<int, 5> bearRows = {4905, 6285, 7650, 9015, 10380};

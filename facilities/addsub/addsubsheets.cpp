@@ -4,6 +4,7 @@
 
 #include "platform/recordset.h"
 #include "platform/report.h"
+#include "shell/worked/answersheet.h"
 
 #include <array>
 
@@ -13,13 +14,16 @@ namespace {
 
 QString n(const char* prefix, int k) { return QString("%1%2").arg(prefix).arg(k); }
 
-RecordSet recordsOf(int fields, const QList<QStringList>& rows) {
+RecordSet recordsOf(int fields, const QList<QStringList>& rows, bool numbered = false) {
     RecordSet rs;
     for (int k = 1; k <= fields; ++k) rs.appendField(n("Field", k));
+    if (numbered) worked::addProblemNumberFields(rs);
     rs.open();
-    for (const QStringList& row : rows) {
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList& row = rows[r];
         rs.addNew();
         for (int k = 1; k <= fields; ++k) rs.setField(n("Field", k), k <= row.size() ? row[k - 1] : QString());
+        if (numbered) worked::setProblemNumbers(rs, r);
         rs.update();
     }
     return rs;
@@ -38,6 +42,9 @@ QString solutionLayoutName(Op op, Level level) {
 }
 
 // ------------------------------------------------------------- DataReport1
+
+// Where the four cells of a record begin, inside the frame and its three rules.
+constexpr int kCellLefts[4] = {30, 2730, 5340, 7920};
 
 ReportDesign exerciseSheetDesign() {
     ReportDesign d{.name = "DataReport1", .caption = "ADDITION EXERCISE", .section2 = 1485, .section1 = 3190};
@@ -85,6 +92,7 @@ ReportDesign exerciseSheetDesign() {
     for (int j = 1; j <= 4; ++j) {
         const Cell& c = cells[std::size_t(j - 1)];
         d.add("Section1", {
+                              worked::problemNumberBox(j, kCellLefts[j - 1] + 120, 150),
                               box(n("Text", 2 * j - 1), c.numbers, 825, 840, 240, Align::Right),
                               box(n("Text", 2 * j), c.numbers, 1410, 840, 240, Align::Right),
                               {.kind = ControlKind::Label, .name = n("label", j), .left = c.sign, .top = 1410,
@@ -102,7 +110,7 @@ ReportDesign exerciseSheetDesign() {
 // printexercisesheet.
 Report fillExerciseSheet(Op op, Level level, const QList<QStringList>& records) {
     Report r(exerciseSheetDesign());
-    r.setDataSource(recordsOf(8, records));
+    r.setDataSource(recordsOf(8, records, true));
     for (int k = 1; k <= 8; ++k) r.control("Section1", n("Text", k)).setDataField(n("Field", k));
     for (int j = 1; j <= 4; ++j) r.control("Section1", n("label", j)).setCaption(op == Op::Add ? "+" : "-");
     r.setTitle(exerciseTitle(op, level));

@@ -5,12 +5,19 @@
 namespace sb::addsub {
 
 ListRows drawExerciseList(Draws& draws, int upper, int lower) {
+    auto number = [&] { return int(std::floor(draws.next() * (upper - lower + 1))) + lower; };
+    // A pair is one problem whichever way round it is written: 45 - 23 is 23 and 45 again.
+    DistinctDraws<std::pair<int, int>> fresh(
+        [](const std::pair<int, int>& p) { return std::pair{std::min(p.first, p.second), std::max(p.first, p.second)}; });
     ListRows rows;
     for (int r = 0; r < 5; ++r) {
         QStringList row;
-        for (int k = 0; k < 10; ++k) {
-            const double u = draws.next();
-            row << QString::number(int(std::floor(u * (upper - lower + 1))) + lower);
+        for (int k = 0; k < 5; ++k) {
+            const auto [a, b] = fresh.next([&] {
+                const int first = number();
+                return std::pair{first, number()};
+            });
+            row << QString::number(a) << QString::number(b);
         }
         rows << row;
     }

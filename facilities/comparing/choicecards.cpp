@@ -120,12 +120,11 @@ void CardScreen::bind() {
 
 void CardScreen::deal() {
     const int lv = level();
+    const QList<int> oddEven = v_.kind == ChoiceKind::OddEven ? drawOddEven(programDraws(), lv, kCards) : QList<int>();
     for (int k = 0; k < kCards; ++k) {
         for (int b = 0; b < v_.buttons; ++b) ctl(kSigns[b], k).setEnabled(true);
         if (v_.kind == ChoiceKind::OddEven) {
-            const double spread = lv == 3 ? 7001 : lv == 2 ? 701 : 71;
-            const double low = lv == 3 ? 1000 : lv == 2 ? 100 : 10;
-            ctl("n1", k).setCaption(QString::number(roundDraw(programDraws(), spread, low)));
+            ctl("n1", k).setCaption(QString::number(oddEven.value(k)));
         } else {
             Random::reseedFromClock();
             const double a = lv == 3 ? 6001 : lv == 2 ? 601 : 61;

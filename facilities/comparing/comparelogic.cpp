@@ -159,6 +159,15 @@ QString roundingExplanation(int n, int chosen, int other, int step) {
 
 QString roundSheetTitle(int step) { return "FIND THE NEAREST " + placeWord(step).toUpper() + " AND ROUND NUMBERS"; }
 
+QList<int> drawOddEven(Draws& draws, int level, int count) {
+    const double spread = level == 3 ? 7001 : level == 2 ? 701 : 71;
+    const double low = level == 3 ? 1000 : level == 2 ? 100 : 10;
+    DistinctDraws<int> fresh;
+    QList<int> out;
+    for (int k = 0; k < count; ++k) out.append(fresh.next([&] { return roundDraw(draws, spread, low); }));
+    return out;
+}
+
 int roundNumber(Draws& draws, int level) {
     if (level == 3) {
         draws.reseedFromClock();

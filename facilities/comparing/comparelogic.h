@@ -25,6 +25,9 @@ std::optional<int> wholeNumber(const QString& text);
 bool isOdd(int n);
 // The button that answers a card: odd/even 1 ODD, 2 EVEN; compare 1 ">", 2 "=", 3 "<".
 int oddEvenAnswer(int n);
+// `count` numbers of the level to call odd or even (10..81, 100..801,
+// 1000..8001), no number twice.
+QList<int> drawOddEven(Draws& draws, int level, int count);
 int compareAnswer(int a, int b);
 
 // ------------------------------------------------------------ arranging

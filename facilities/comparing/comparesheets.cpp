@@ -195,9 +195,7 @@ ChoiceSheet newChoiceSheet(Draws& draws, ChoiceKind kind, int level) {
     ChoiceSheet s;
     s.level = level;
     if (kind == ChoiceKind::OddEven) {
-        const double spread = level == 3 ? 7001 : level == 2 ? 701 : 71;
-        const double low = level == 3 ? 1000 : level == 2 ? 100 : 10;
-        for (int k = 0; k < 20; ++k) s.numbers.append(roundDraw(draws, spread, low));
+        s.numbers = drawOddEven(draws, level, 20);
     } else {
         const int lo = level == 3 ? 1000 : level == 2 ? 100 : 10;
         const int hi = level == 3 ? 9000 : level == 2 ? 900 : 90;
@@ -353,7 +351,8 @@ RoundSheet newRoundSheet(Draws& draws, int level, int step) {
     RoundSheet s{level, step, {}};
     const int lower = level == 3 ? 1000 : level == 2 ? 100 : 10;
     const int upper = level == 3 ? 7999 : level == 2 ? 799 : 79;
-    for (int k = 0; k < 15; ++k) s.numbers.append(draws.below(upper - lower + 1) + lower);
+    DistinctDraws<int> fresh;
+    for (int k = 0; k < 15; ++k) s.numbers.append(fresh.next([&] { return draws.below(upper - lower + 1) + lower; }));
     return s;
 }
 

@@ -58,7 +58,8 @@ Between drawBetween(Draws& draws) {
 }
 
 QString betweenQuestion(const Between& b) {
-    return "Between " + QString::number(b.lower()) + " and " + QString::number(b.upper);
+    // Both ends count, so the question names them as ends.
+    return "From " + QString::number(b.lower()) + " to " + QString::number(b.upper);
 }
 
 const StepLevel& stepLevel(int level) {

@@ -129,35 +129,38 @@ int sheetUpper(DrillOp op, Level level) {
     }
 }
 
-SheetItem sheetItem(Draws& draws, DrillOp op, Level level) {
+ProblemSet freshProblems(DrillOp op) {
+    if (op != DrillOp::Sub) return ProblemSet();
+    return ProblemSet([](const std::pair<int, int>& p) { return p.first == p.second ? std::pair{0, 0} : p; });
+}
+
+SheetItem sheetItem(Draws& draws, DrillOp op, Level level, ProblemSet& given) {
     draws.reseedFromClock();
     SheetItem item{};
     const int n = sheetUpper(op, level);
-    for (auto& problem : item) {
+    auto draw = [&]() -> std::pair<int, int> {
         switch (op) {
         case DrillOp::Add: {
             const int a = uniform(draws, 1, n);
-            problem = {a, uniform(draws, 1, n)};
-            break;
+            return {a, uniform(draws, 1, n)};
         }
         case DrillOp::Sub: {
             const int a = uniform(draws, 1, n), b = uniform(draws, 1, n);
-            problem = {std::max(a, b), std::min(a, b)};
-            break;
+            return {std::max(a, b), std::min(a, b)};
         }
         case DrillOp::Mul: {
             const int a = uniform(draws, 1, n);
-            problem = {a, uniform(draws, 1, 10)};
-            break;
+            return {a, uniform(draws, 1, 10)};
         }
         case DrillOp::Div: {
             const int d = level == 3 ? uniform(draws, 6, 10) : level == 2 ? uniform(draws, 4, 6) : uniform(draws, 1, 3);
             const int quotient = uniform(draws, 1, 9) + 1; // never 1
-            problem = {d * quotient, d};
-            break;
+            return {d * quotient, d};
         }
         }
-    }
+        return {0, 0};
+    };
+    for (auto& problem : item) problem = given.next(draw);
     return item;
 }
 

@@ -48,9 +48,16 @@ std::pair<int, int> raceProblem(Draws& draws, const Shuffle& shuffle, DrillOp op
 // 29 easy, 55 medium, 93 hard.
 const std::vector<std::pair<int, int>>& divisionFacts(Level level);
 
-// One item of an exercise sheet: three problems, drawn after one reseed.
+// The problems a sheet or a round has given: none twice while the level
+// offers fresh ones, and every "a - a" counts as one problem, so that they do
+// not flood a subtraction sheet.
+using ProblemSet = DistinctDraws<std::pair<int, int>>;
+ProblemSet freshProblems(DrillOp op);
+
+// One item of an exercise sheet: three problems, drawn after one reseed, none
+// of them given before on the sheet.
 using SheetItem = std::array<std::pair<int, int>, 3>;
-SheetItem sheetItem(Draws& draws, DrillOp op, Level level);
+SheetItem sheetItem(Draws& draws, DrillOp op, Level level, ProblemSet& given);
 
 // The upper bound N of a sheet's first number (addition, subtraction, multiplication).
 int sheetUpper(DrillOp op, Level level);

@@ -164,6 +164,7 @@ void DrillScreen::refreshClicked() {
     setPicturePosition(v.travel.putBack);
     if (v.travel.narrowsNet) ctl("frmmulti").setWidth(kNetWidth);
     if (v.op == DrillOp::Div) ctl("txtans").setFocus();
+    roundProblems = freshProblems(v.op);  // a new round: every problem fresh again
     newval();
     Ctl timer = ctl("Timer3");
     timer.setInterval(25);
@@ -202,7 +203,8 @@ void DrillScreen::Timer3_Timer() {
 }
 
 void DrillScreen::newval() {
-    const auto [first, second] = raceProblem(programDraws(), ShuffledList, v.op, level());
+    const auto [first, second] =
+        roundProblems.next([this] { return raceProblem(programDraws(), ShuffledList, v.op, level()); });
     ctl("lbln1").setCaption(QString::number(first));
     ctl("lbln2").setCaption(QString::number(second));
     if (v.answerClearedOnDraw) {
@@ -279,9 +281,10 @@ std::optional<Report> DrillScreen::exerciseSheet(bool drawNew) {
         const Level level = this->level();
         Ctl list = ctl(v.listName);
         list.clear();
+        ProblemSet given = freshProblems(v.op);
         for (int i = 1; i <= 10; ++i) {
             const int row = list.lvAddItem(QString::number(i));
-            const SheetItem item = sheetItem(programDraws(), v.op, level);
+            const SheetItem item = sheetItem(programDraws(), v.op, level, given);
             for (int k = 1; k <= 3; ++k) {
                 list.lvSetSubItem(row, 2 * k - 1, QString::number(item[std::size_t(k - 1)].first));
                 list.lvSetSubItem(row, 2 * k, QString::number(item[std::size_t(k - 1)].second));

@@ -93,6 +93,7 @@ protected:
 private:
     const DrillVariant& v;
     int logcount = 0;
+    ProblemSet roundProblems = freshProblems(DrillOp::Add);  // what this round has asked
     bool paused = false;
     bool started = false; // the pause button waits for the first Start
     Level sheetLevel = 1; // the level of the problems in the hidden list

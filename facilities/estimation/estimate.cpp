@@ -11,7 +11,7 @@ std::int64_t nearest(std::int64_t n, int place) {
     return place * ((n + place / 2) / place);
 }
 
-QString placeName(int place) { return QString::number(place); }
+QString placeName(int place) { return place >= 1000 ? "thousand" : place >= 100 ? "hundred" : "ten"; }
 
 namespace {
 
@@ -61,11 +61,11 @@ std::int64_t apply(Op op, std::int64_t a, std::int64_t b) {
     return 0;
 }
 
-// Rounding to the nearest 10 (a 10th is a tenth); "or" before the last place.
+// Rounding to the nearest ten (a 10th is a tenth); "or" before the last place.
 QString placesText(int count) {
-    if (count <= 1) return "10";
-    if (count == 2) return "10 or 100";
-    return "10, 100 or 1000";
+    if (count <= 1) return "ten";
+    if (count == 2) return "ten or hundred";
+    return "ten, hundred or thousand";
 }
 
 } // namespace
@@ -87,7 +87,7 @@ PanelText explainPanel(Op op, const Problem& p, int place) {
         t.estimateLine = "The division of estimated numbers " + num(B) + sign(op) + num(A);
         t.exactLine = "The division of numbers " + p.second + sign(op) + p.first;
         const QString none = "not possible: we cannot divide by 0";
-        t.estimateAnswer = "The estimated answer is " + (A != 0 ? rt::CStr(double(B) / double(A)) : none);
+        t.estimateAnswer = "The estimated answer is " + (A != 0 ? rt::FormatNumber(double(B) / double(A), 2) : none);
         t.exactAnswer = "The answer is " + (a != 0 ? rt::FormatNumber(double(b) / double(a), 2) : none);
         t.finalLine = finalText + (A != 0 ? rt::FormatNumber(double(B) / double(A), 2) : none);
         return t;

@@ -20,7 +20,7 @@ enum class Op { Add, Sub, Mul, Div };
 // 50 and 9500 gives 10000 at the thousand.
 std::int64_t nearest(std::int64_t n, int place);
 
-// "10th", "100th" or "1000th".
+// "ten", "hundred" or "thousand": the nearest ten is 350 for 347.
 QString placeName(int place);
 
 // The numbers of a problem as the screen writes them: digits only, as typed

@@ -24,8 +24,9 @@ constexpr std::int64_t kRuleGrey = 8421504;   // 808080
 const char* const kMethod =
     "ESTIMATE ANSWER: It is not always easy to find the exact answer of a problem at once. Then you can estimate "
     "the answer. An estimate is not the exact answer, but it is close to it. To estimate, round the given numbers "
-    "to the nearest 10, 100 or 1000, then do the calculation. Round a 2-digit number to the nearest 10. Round a "
-    "3-digit number to the nearest 10 or 100. Round a 4-digit number to the nearest 10, 100 or 1000. Then do the "
+    "to the nearest ten, hundred or thousand, then do the calculation. Round a 2-digit number to the nearest ten. "
+    "Round a 3-digit number to the nearest ten or hundred. Round a 4-digit number to the nearest ten, hundred or "
+    "thousand. Then do the "
     "calculation with the rounded numbers and you will find the estimated answer.";
 
 // Panels side by side, from the tens on.

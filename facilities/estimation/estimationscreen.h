@@ -1,7 +1,7 @@
 #pragma once
 // The estimation screen design that aestnumsform, bestnumsform, cestnumsform
 // and destnumsform share: level buttons with their marker, the problem, the
-// tip line and the explanation panels for the nearest 10th, 100th and 1000th,
+// tip line and the explanation panels for the nearest ten, hundred and thousand,
 // the My Problem panel with its rule line and, except on the division
 // screen, the print panel (the level buttons, tools and print panel are the
 // facility screen's parts). Each screen is this design with a variant table

@@ -48,7 +48,7 @@ QList<ReportControlSpec> blockFrame(const Block& b) {
         {.kind = ControlKind::Shape, .name = b.title, .left = 345, .top = b.titleTop, .width = 9990, .height = 435,
          .filled = true, .fillColor = rpt::LightGrey, .borderColor = rpt::DarkGrey},
         {.kind = ControlKind::Label, .name = b.label, .left = 450, .top = b.titleTop + 105, .width = 9780,
-         .height = 240, .caption = QString("ROUND TO THE NEAREST %1 AND ESTIMATE THE ANSWER").arg(placeName(b.place)),
+         .height = 240, .caption = QString("ROUND TO THE NEAREST %1 AND ESTIMATE THE ANSWER").arg(placeName(b.place).toUpper()),
          .font = verdana(9)},
         {.kind = ControlKind::Shape, .name = b.shape, .left = 345, .top = b.titleTop + 435, .width = 9990,
          .height = b.shapeHeight, .borderColor = rpt::DarkGrey},

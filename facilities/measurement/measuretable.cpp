@@ -2,6 +2,8 @@
 
 #include "facilities/measurement/figures.h"
 
+#include <algorithm>
+
 namespace sb::measurement {
 
 namespace {
@@ -50,7 +52,9 @@ const std::vector<TableRow> kRows = {
     {33, G::Temperature, "Label55", "Celsius", "274.15 Kelvin", R::Kelvin, "273.15", "1", "Kelvin", false, false},
 };
 
-// Rows without a factor of their own take their table row's unit, factor and rounding.
+// Rows without a factor of their own take their table row's unit and factor,
+// the one its reference line prints, so that every key follows from the
+// sheet. A month has no fixed number of days, so the time sheet asks none.
 const std::vector<SheetGroup> kGroups = {
     {1, "MEASUREMENT - LENGTH", {
         {1, nullptr, nullptr, nullptr, true}, {2, nullptr, nullptr, nullptr, false},
@@ -70,9 +74,8 @@ const std::vector<SheetGroup> kGroups = {
     {4, "MEASUREMENT - TIME", {
         {21, nullptr, nullptr, nullptr, false}, {22, nullptr, nullptr, nullptr, false},
         {23, nullptr, nullptr, nullptr, false}, {24, nullptr, nullptr, nullptr, false},
-        {25, nullptr, nullptr, nullptr, false}, {26, nullptr, nullptr, nullptr, false},
-        {27, nullptr, nullptr, nullptr, false}, {28, nullptr, nullptr, nullptr, false},
-        {29, nullptr, nullptr, nullptr, false}}},
+        {25, nullptr, nullptr, nullptr, false}, {27, nullptr, nullptr, nullptr, false},
+        {28, nullptr, nullptr, nullptr, false}, {29, nullptr, nullptr, nullptr, false}}},
 };
 // clang-format on
 
@@ -150,12 +153,22 @@ const SheetGroup* sheetGroup(int flag) {
     return flag >= 1 && flag <= int(kGroups.size()) ? &kGroups[std::size_t(flag - 1)] : nullptr;
 }
 
+namespace {
+// Years counted in days are years of 365 days: a leap year has 366.
+bool yearInDays(const SheetRow& r) { return r.tableRow == 27; }
+
+QString sheetUnit(const SheetRow& r, const TableRow& t, int n) {
+    const QString unit = unitAfter(QString::number(n), t.unit);
+    return yearInDays(r) ? unit + " of 365 Days" : unit;
+}
+} // namespace
+
 QString referenceLine(const SheetRow& r) {
     const TableRow* t = tableRow(r.tableRow);
     if (!t) return {};
-    // Week and month read as the sheet has always printed them.
+    // The week reads as the sheet has always printed it.
     if (r.tableRow == 25) return "1 Week =  7 Days";
-    if (r.tableRow == 26) return "1 Month =  30 Days";
+    if (yearInDays(r)) return "1 Year = 365 or 366 Days";
     return QString("1 %1 = %2").arg(t->unit, t->loadText);
 }
 
@@ -163,7 +176,7 @@ QString questionLine(const SheetRow& r, int n) {
     const TableRow* t = tableRow(r.tableRow);
     if (!t) return {};
     const QString target = QString::fromLatin1(r.target ? r.target : t->target);
-    return QString("%1 %2 = ________________ %3").arg(n).arg(unitAfter(QString::number(n), t->unit), plural(target));
+    return QString("%1 %2 = ________________ %3").arg(n).arg(sheetUnit(r, *t, n), plural(target));
 }
 
 QString answerLine(const SheetRow& r, int n) {
@@ -171,10 +184,10 @@ QString answerLine(const SheetRow& r, int n) {
     if (!t) return {};
     const bool own = r.factor != nullptr;
     const Decimal answer = times(Decimal::fromInt(n), own ? r.factor : t->factor, own ? r.per : t->per);
-    const QString value = r.twoPlaces ? answer.toString(2) : tableFigure(answer);
+    // Every place of the product shows: 7 Miles are 11.263 Kilometers at 1.609 a mile.
+    const QString value = r.twoPlaces ? answer.toString(std::max(2, answer.places())) : tableFigure(answer);
     const QString target = QString::fromLatin1(r.target ? r.target : t->target);
-    const QString unit = unitAfter(QString::number(n), t->unit);
-    return QString("%1 %2 = %3 %4").arg(QString::number(n), unit, value, unitAfter(value, target));
+    return QString("%1 %2 = %3 %4").arg(QString::number(n), sheetUnit(r, *t, n), value, unitAfter(value, target));
 }
 
 } // namespace sb::measurement

@@ -73,8 +73,11 @@ QString SpellNumber(double amount) {
     // The pieces carry their own blanks; the words stand one blank apart.
     dollars = dollars.simplified();
     cents = cents.simplified();
+    const QString centWords = cents == "One" ? "One Cent" : cents + " Cents";
+    // An amount under a dollar is read in cents alone.
+    if (dollars.isEmpty() && !cents.isEmpty()) return centWords;
     const QString dollarPart = dollars.isEmpty() ? "No Dollars" : dollars == "One" ? "One Dollar" : dollars + " Dollars";
-    const QString centPart = cents.isEmpty() ? " and No Cents" : cents == "One" ? " and One Cent" : " and " + cents + " Cents";
+    const QString centPart = cents.isEmpty() ? " and No Cents" : " and " + centWords;
     return dollarPart + centPart;
 }
 
@@ -171,7 +174,7 @@ Decimal collectAmount(double u, int level) {
     return drawn < cent ? cent : drawn;
 }
 
-QString amountCaption(const Decimal& amount) { return "$ " + amount.toString(2); }
+QString amountCaption(const Decimal& amount) { return "$ " + rt::MoneyText(amount); }
 
 CoinList drawCoinList(Draws& draws, int level) {
     struct Piece {

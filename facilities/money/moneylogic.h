@@ -16,7 +16,7 @@ namespace sb::money {
 using rt::Decimal;
 
 // ---------------------------------------------------------------------------
-// Amounts in words: "Two Dollars and Forty Five Cents", one blank between words.
+// Amounts in words: "Two Dollars and Forty Five Cents", "Fifty Five Cents", one blank between words.
 QString GetDigit(const QString& text);
 QString GetTens(const QString& text);
 QString GetHundreds(const QString& text);
@@ -76,7 +76,7 @@ struct CoinEntry {
 struct CoinList {
     QList<CoinEntry> entries;
     Decimal total;
-    QString amount() const { return total.toString(2); } // "0.00"
+    QString amount() const { return rt::MoneyText(total); } // "0.00"
 };
 constexpr int kSheetSlots = 24;
 // One problem of level 1..3, drawn with the generator; drawn again until it

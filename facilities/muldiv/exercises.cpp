@@ -30,15 +30,22 @@ QList<QStringList> drawExerciseList(Draws& draws, Topic t, int upper, int lower)
     const TopicFacts& f = facts(t);
     const bool bothInRange = t == Topic::Mul2x2 || t == Topic::Mul3x3;
     const int secondTop = t == Topic::Div4 ? 19 : 9;
+    auto number = [&](bool first) {
+        const double u = draws.next();
+        return (first || bothInRange) ? static_cast<int>(std::floor(u * (upper - lower + 1))) + lower
+                                      : static_cast<int>(std::floor(u * secondTop)) + 1;
+    };
+    // No problem twice on a sheet: each pair of a row is drawn until it is new.
+    DistinctDraws<std::pair<int, int>> fresh;
     QList<QStringList> rows;
     for (int r = 0; r < f.rows; ++r) {
         QStringList row;
-        for (int k = 1; k <= f.columns; ++k) {
-            const double u = draws.next();
-            const int v = (k % 2 == 1 || bothInRange)
-                              ? static_cast<int>(std::floor(u * (upper - lower + 1))) + lower
-                              : static_cast<int>(std::floor(u * secondTop)) + 1;
-            row << QString::number(v);
+        for (int k = 1; k + 1 <= f.columns; k += 2) {
+            const auto [a, b] = fresh.next([&] {
+                const int x = number(true);
+                return std::pair{x, number(false)};
+            });
+            row << QString::number(a) << QString::number(b);
         }
         rows << row;
     }

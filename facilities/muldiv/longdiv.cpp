@@ -284,31 +284,13 @@ Working workMediumDivision(const QString& dividend, const QString& divisor) {
         w.show("md4");
         w.hide("md5");
 
-        const int x2 = 10 * s1.remainder + d3.toInt();
-        int q2 = 0, r = 0;
-        if (x2 >= v) {
-            w.setLeft("mmin6", 1485);
-            w.setLeft("mmin5", 1145);
-            const Step s2 = workStep(w, v, {"mrn5", "mrn6"}, {"mrrn1", "mrrn2", "mrrn3"}, {"mmin5", "mmin6"},
-                                     {"mrrrn1", "mrrrn2", "mrrrn3"});
-            q2 = s2.quotient;
-            r = s2.remainder;
-        } else {
-            // Nothing to take away: the units digit comes straight down.
-            w.put("mrrn1", "0");
-            w.put("mrrn2", "0");
-            w.hide("mrrn3");
-            w.hide("mrn6");
-            w.setLeft("mmin5", 840);
-            w.setLeft("mmin6", 1155);
-            w.hide("mmin5");
-            w.hide("mmin6");
-            w.put("mrrrn1", "0");
-            w.put("mrrrn2", "0");
-            w.put("mrrrn3", d3);
-            w.show("md5");
-            r = d3.toInt();
-        }
+        // The units step, a quotient digit of 0 included: its product stands
+        // under the tens and units it is taken from, right under that digit.
+        w.setLeft("mmin6", 1485);
+        w.setLeft("mmin5", 1145);
+        const Step s2 = workStep(w, v, {"mrn5", "mrn6"}, {"mrrn1", "mrrn2", "mrrn3"}, {"mmin5", "mmin6"},
+                                 {"mrrrn1", "mrrrn2", "mrrrn3"});
+        const int q2 = s2.quotient, r = s2.remainder;
         w.put("mtop3", q2);
         writeRemainder(w, {"Frame3", "Frame4"}, "Frame3", r);
         w.setLineEnd("Line6", 1680);

@@ -1,6 +1,7 @@
 #include "facilities/muldiv/muldivsheets.h"
 
 #include "platform/recordset.h"
+#include "shell/worked/answersheet.h"
 
 #include <tuple>
 #include <utility>
@@ -169,9 +170,11 @@ ReportDesign dataReport2() {
     d.add("Section1", {frame("Shape1", 30, 0, 10650, 3190, rpt::DarkGrey), vline("Line13", 2565, 0, 3190, rpt::Grey),
                        vline("Line6", 5115, 0, 3190, rpt::Grey), vline("Line7", 7845, 0, 3190, rpt::Grey)});
     const int lefts[4] = {1065, 3705, 6330, 9015}, signs[4] = {600, 3150, 5775, 8460};
+    const int cellLefts[4] = {30, 2565, 5115, 7845};  // the frame and its three rules
     for (int j = 0; j < 4; ++j) {
         const QString a = "Text" + QString::number(2 * j + 1), b = "Text" + QString::number(2 * j + 2);
-        d.add("Section1", {textBox(a, lefts[j], 750, 840, 240, Align::Right),
+        d.add("Section1", {worked::problemNumberBox(j + 1, cellLefts[j] + 120, 150),
+                           textBox(a, lefts[j], 750, 840, 240, Align::Right),
                            textBox(b, lefts[j], 1200, 840, 240, Align::Right),
                            label("label" + QString::number(j + 1), signs[j], 1200, 315, 240, "X", arial(9.75)),
                            hline("Line" + QString::number(j + 1), lefts[j] + 15, 1530, 840)});
@@ -203,6 +206,7 @@ ReportDesign dataReport3() {
         int divisorLeft, dividendLeft, top;
         const char *vertical, *bar;
     };
+    const int cellLefts[4] = {30, 2700, 5250, 7845};  // the frame and its three rules
     const Cell cells[4] = {{345, 960, 705, "Line1", "Line8"},
                            {3030, 3645, 720, "Line2", "Line3"},
                            {5535, 6150, 735, "Line4", "Line5"},
@@ -210,7 +214,8 @@ ReportDesign dataReport3() {
     for (int j = 0; j < 4; ++j) {
         const Cell& c = cells[j];
         const int lineLeft = c.dividendLeft - 150, lineTop = c.top - 255;
-        d.add("Section1", {textBox("Text" + QString::number(2 * j + 1), c.divisorLeft, c.top, 345, 240),
+        d.add("Section1", {worked::problemNumberBox(j + 1, cellLefts[j] + 120, 120),
+                           textBox("Text" + QString::number(2 * j + 1), c.divisorLeft, c.top, 345, 240),
                            textBox("Text" + QString::number(2 * j + 2), c.dividendLeft, c.top, 900, 240, Align::Left),
                            vline(c.vertical, lineLeft, lineTop, 1035), hline(c.bar, lineLeft + 15, lineTop, 1050)});
     }
@@ -415,10 +420,12 @@ ReportDesign dataReport63() {
 Report fillExerciseSheet(Topic t, const QList<QStringList>& list) {
     RecordSet rs;
     for (int k = 1; k <= 8; ++k) rs.appendField("Field" + QString::number(k));
+    worked::addProblemNumberFields(rs);
     rs.open();
-    for (const QStringList& row : list) {
+    for (int r = 0; r < list.size(); ++r) {
         rs.addNew();
-        for (int k = 1; k <= 8; ++k) rs.setField("Field" + QString::number(k), row.value(k - 1));
+        for (int k = 1; k <= 8; ++k) rs.setField("Field" + QString::number(k), list[r].value(k - 1));
+        worked::setProblemNumbers(rs, r);
         rs.update();
     }
     const bool division = isDivision(t);

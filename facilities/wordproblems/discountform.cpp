@@ -243,16 +243,16 @@ void DiscountForm::fillRow(int r) {
         setText("txtq2s8", QString::number(a));
         setText("txtq2s9", QString::number(b));
         setText("txtq2s10", QString::number(a * b));
-        setText("txtq2s11", twoPlaces(discountAnswer(m_q, 0)));
+        setText("txtq2s11", rt::MoneyText(discountAnswer(m_q, 0)));
         break;
     case 1:
         setText("txtq1s3", QString::number(a));
         setText("txtq1s4", QString::number(b));
         setText("txtq1s6", QString::number(a * b));
-        setText("txtq1s7", plain(*Decimal::divide(dec(a * b), hundred, 2)));
+        setText("txtq1s7", rt::MoneyText(*Decimal::divide(dec(a * b), hundred, 2)));
         setText("txtsales", text("txtq1s3"));
         setText("txtdiscount", text("txtq1s7"));
-        setText("txtresult1", twoPlaces(discountAnswer(m_q, 1)));
+        setText("txtresult1", rt::MoneyText(discountAnswer(m_q, 1)));
         break;
     case 2:
         setText("txtq3s3", QString::number(b));
@@ -267,7 +267,7 @@ void DiscountForm::fillRow(int r) {
         setText("txtq4s5", QString::number(100 - b));
         setText("txtq4s6", QString::number(a * 100));
         setText("txtdisc", QString::number(100 - b));
-        setText("txtq4s7", twoPlaces(realPrice(m_q)));
+        setText("txtq4s7", rt::MoneyText(realPrice(m_q)));
         break;
     }
 }
@@ -283,13 +283,13 @@ Report DiscountForm::sheet(bool solved) {
         set(1, QString::number(f[0]));
         set(2, QString::number(s[0]));
         set(3, QString::number(f[0] * s[0]));
-        set(4, plain(discountAnswer(m_q, 0)));
+        set(4, rt::MoneyText(discountAnswer(m_q, 0)));
         set(5, QString::number(f[1]));
         set(6, QString::number(f[1]));
         set(7, QString::number(s[1]));
         set(8, QString::number(f[1]));
-        set(9, plain(*Decimal::divide(dec(f[1] * s[1]), dec(100), 2)));
-        set(10, plain(discountAnswer(m_q, 1)));
+        set(9, rt::MoneyText(*Decimal::divide(dec(f[1] * s[1]), dec(100), 2)));
+        set(10, rt::MoneyText(discountAnswer(m_q, 1)));
         set(11, QString::number(s[2]));
         set(12, QString::number(f[2]));
         // The same share as the screen, so sheet and screen agree.
@@ -299,7 +299,7 @@ Report DiscountForm::sheet(bool solved) {
         set(16, QString::number(100 - s[3]));
         set(17, QString::number(f[3] * 100));
         set(18, QString::number(100 - s[3]));
-        set(19, twoPlaces(realPrice(m_q)));
+        set(19, rt::MoneyText(realPrice(m_q)));
         r.applySolutionMode();
     }
     r.refresh();

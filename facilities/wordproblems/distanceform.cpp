@@ -199,8 +199,8 @@ void DistanceForm::fillRow(int r) {
         break;
     default:
         setText("txtpara7", QString::number(m_q.litres));
-        setText("txtpara8", plain(m_q.gasPrice));
-        setText("txtresult5", twoPlaces(distanceAnswer(m_q, 4)));
+        setText("txtpara8", rt::MoneyText(m_q.gasPrice));
+        setText("txtresult5", rt::MoneyText(distanceAnswer(m_q, 4)));
         break;
     }
     show(design().rows[std::size_t(r)].mark, Mark::Empty);
@@ -244,8 +244,8 @@ Report DistanceForm::sheet(bool solved) {
         set(10, QString::number(m_q.mileage));
         set(11, plain(distanceAnswer(m_q, 3)));
         set(12, QString::number(m_q.litres));
-        set(13, plain(m_q.gasPrice));
-        set(14, plain(distanceAnswer(m_q, 4)));
+        set(13, rt::MoneyText(m_q.gasPrice));
+        set(14, rt::MoneyText(distanceAnswer(m_q, 4)));
         r.applySolutionMode();
     }
     r.refresh();

@@ -13,7 +13,6 @@ constexpr int kRowTop[4] = {3480, 5520, 7680, 9600};
 const char* const kMarks[4] = {"ians4", "ians1", "ians2", "ians3"};
 const char* const kStars[4] = {"iauto3", "iauto5", "iauto9", "iauto12"};
 const char* const kCurrency[4] = {"Label44", "Label45", "Label46", "Label47"};
-const QString kCent = QString(QChar(0x00A2));
 
 WordDesign rateDesign(const RateVariant& v) {
     WordDesign d{.name = v.name, .caption = v.caption, .helpTitle = v.caption, .printLeft = 5880,
@@ -89,8 +88,10 @@ const RateVariant& areaVariant() {
 
 RatePriceScreen::RatePriceScreen(const RateVariant& v) : WordProblemScreen(rateDesign(v)), m_v(v) {}
 
-void RatePriceScreen::prepare() {
-    if (m_v.centsFirst) ctl("Label44").setCaption(kCent);
+Decimal RatePriceScreen::total(int r) const {
+    const Decimal product = dec(m_q.rate[std::size_t(r)]) * dec(m_q.quantity[std::size_t(r)]);
+    // A rate in cents gives a total in cents: 680 cents are $6.80.
+    return m_v.centsFirst && r == 0 ? *Decimal::divide(product, dec(100), 2) : product;
 }
 
 void RatePriceScreen::drawQuestions() {
@@ -104,18 +105,22 @@ void RatePriceScreen::setQuestions(const RateQuestions& q) {
 }
 
 bool RatePriceScreen::rowRight(int r) {
-    // The question's own rate and quantity, in either order, and their true product.
+    // The question's own rate and quantity, in either order, and the total in dollars;
+    // a rate in cents may be written in cents or in dollars (34 or 0.34).
     const WordRow& row = design().rows[std::size_t(r)];
     const Decimal rate = dec(m_q.rate[std::size_t(r)]), quantity = dec(m_q.quantity[std::size_t(r)]);
     const auto answer = number(row.answer);
-    return answer && *answer == rate * quantity && holdsPair(number(row.boxes[0]), number(row.boxes[1]), rate, quantity);
+    const auto a = number(row.boxes[0]), b = number(row.boxes[1]);
+    const bool cents = m_v.centsFirst && r == 0;
+    return answer && *answer == total(r) &&
+           (holdsPair(a, b, rate, quantity) || (cents && holdsPair(a, b, *Decimal::divide(rate, dec(100), 2), quantity)));
 }
 
 void RatePriceScreen::fillRow(int r) {
     const WordRow& row = design().rows[std::size_t(r)];
     setText(row.boxes[0], QString::number(m_q.rate[std::size_t(r)]));
     setText(row.boxes[1], QString::number(m_q.quantity[std::size_t(r)]));
-    setText(row.answer, twoPlaces(dec(m_q.rate[std::size_t(r)]) * dec(m_q.quantity[std::size_t(r)])));
+    setText(row.answer, rt::MoneyText(total(r)));
 }
 
 Report RatePriceScreen::sheet(bool solved) {
@@ -132,11 +137,10 @@ Report RatePriceScreen::sheet(bool solved) {
             const std::int64_t rate = m_q.rate[std::size_t(k)], quantity = m_q.quantity[std::size_t(k)];
             r.control("Section1", QString("ls%1%2").arg(k + 1).arg(1)).setCaption(QString::number(rate));
             r.control("Section1", QString("ls%1%2").arg(k + 1).arg(2)).setCaption(QString::number(quantity));
-            r.control("Section1", QString("ls%1%2").arg(k + 1).arg(3)).setCaption(QString::number(rate * quantity));
+            r.control("Section1", QString("ls%1%2").arg(k + 1).arg(3)).setCaption(rt::MoneyText(total(k)));
         }
         r.applySolutionMode();
     }
-    if (m_v.centsFirst) r.control("Section1", "label12").setCaption(kCent);
     r.refresh();
     return r;
 }

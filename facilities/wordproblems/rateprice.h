@@ -15,7 +15,7 @@ struct RateVariant {
     QString (*sentence)(const RateQuestions&, int);
     std::array<const char*, 4> leftCaptions;
     std::array<const char*, 4> equations;
-    bool centsFirst;   // the first row is priced in cents
+    bool centsFirst;   // the first row's rate is in cents, its total in dollars
     int answerWidth;
     int markLeft, starLeft;
     int printTop;
@@ -31,7 +31,6 @@ public:
     void setQuestions(const RateQuestions& q);
 
 protected:
-    void prepare() override;
     void drawQuestions() override;
     bool rowRight(int r) override;
     bool rowReadsBoxes(int) const override { return true; }
@@ -39,6 +38,7 @@ protected:
     Report sheet(bool solved) override;
 
 private:
+    Decimal total(int r) const;  // what row r costs, in dollars
     const RateVariant& m_v;
     RateQuestions m_q;
 };

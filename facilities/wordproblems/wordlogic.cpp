@@ -73,22 +73,27 @@ WeightQuestions drawWeight(Draws& draws) {
     return q;
 }
 
+namespace {
+// "1 liter", "5 liters": the unit is singular for exactly one.
+QString counted(int n, const char* one, const char* many) { return QString("%1 %2").arg(n).arg(n == 1 ? one : many); }
+} // namespace
+
 QString weightSentence(const WeightQuestions& q, int row) {
-    const QString price = plain(q.price[std::size_t(row)]), n = q.name[std::size_t(row)];
+    const QString price = rt::MoneyText(q.price[std::size_t(row)]), n = q.name[std::size_t(row)];
     const int qty = q.quantity[std::size_t(row)];
     switch (row) {
     case 0:
-        return QString("The chocolate price is $%1 per 100 grams. Find the price for %2 grams of the chocolate ?")
+        return QString("The chocolate price is $%1 per 100 grams. Find the price of %2 grams of chocolate.")
             .arg(price).arg(qty);
     case 1:
-        return QString("The price for %1 is $%2 per pound. Find the price for %3 pounds of the %1 ?")
-            .arg(n, price).arg(qty);
+        return QString("The price of %1 is $%2 per pound. Find the price of %3 of %1.")
+            .arg(n, price, counted(qty, "pound", "pounds"));
     case 2:
-        return QString("The price for %1 is $%2 per Kilogram. Find the price for %3 Kilograms of the %1 ?")
-            .arg(n, price).arg(qty);
+        return QString("The price of %1 is $%2 per Kilogram. Find the price of %3 of %1.")
+            .arg(n, price, counted(qty, "Kilogram", "Kilograms"));
     default:
-        return QString("The price for %1 is $%2 per litre. Find the price for %3 litres of the %1 ?")
-            .arg(n, price).arg(qty);
+        return QString("The price of %1 is $%2 per litre. Find the price of %3 of %1.")
+            .arg(n, price, counted(qty, "litre", "litres"));
     }
 }
 
@@ -141,7 +146,7 @@ QString timeSentence(const RateQuestions& q, int row) {
     const int r = q.rate[std::size_t(row)], n = q.quantity[std::size_t(row)];
     switch (row) {
     case 0:
-        return QString("The rate for one minute call is %1 cents. If you call for %2 minutes then find the total charge.")
+        return QString("A call costs %1 cents a minute. If you call for %2 minutes, find the total charge.")
             .arg(r).arg(n);
     case 1:
         return QString("The rent of the room in the hotel is $%1 per day. If you stay for %2 days, then find the total rent.")
@@ -151,7 +156,7 @@ QString timeSentence(const RateQuestions& q, int row) {
                        "find the total fee.")
             .arg(r).arg(n);
     default:
-        return QString("The yearly subscription price for the NEWS paper is $%1. What will be the price of the "
+        return QString("The yearly subscription price for the newspaper is $%1. What will be the price of the "
                        "subscription for %2 years?")
             .arg(r).arg(n);
     }
@@ -161,19 +166,19 @@ QString areaSentence(const RateQuestions& q, int row) {
     const int r = q.rate[std::size_t(row)], n = q.quantity[std::size_t(row)];
     switch (row) {
     case 0:
-        return QString("The rate for 5 by 7 inch advertisement is $%1. What will be the total cost for %2 "
-                       "advertisements in NEWS paper?")
+        return QString("The rate for a 5 by 7 inch advertisement is $%1. What will be the total cost of %2 "
+                       "advertisements in the newspaper?")
             .arg(r).arg(n);
     case 1:
-        return QString("The Condominium price per square feet is $%1. What will be the price for %2 Square Feet "
-                       "Condominium?")
+        return QString("The Condominium price per square foot is $%1. What will be the price of a Condominium of %2 "
+                       "Square Feet?")
             .arg(r).arg(n);
     case 2:
-        return QString("The land price per acre is $%1.  If you buy %2 acres land, then what will be the total cost of "
+        return QString("The land price per acre is $%1. If you buy %2 acres of land, what will be the total cost of "
                        "the land?")
             .arg(r).arg(n);
     default:
-        return QString("The land price per hectare is $%1.  If you buy %2 hectares land, then what will be the total "
+        return QString("The land price per hectare is $%1. If you buy %2 hectares of land, what will be the total "
                        "cost of the land?")
             .arg(r).arg(n);
     }
@@ -288,24 +293,24 @@ DistanceQuestions drawDistance(Draws& draws) {
 QString distanceSentence(const DistanceQuestions& q, int row) {
     switch (row) {
     case 0:
-        return QString("If the car's speed is %1 Kilometers per hour. Find when will the car reach at the %2 "
-                       "Kilometers far destination ?")
+        return QString("A car travels at %1 Kilometers per hour. How many hours will it take to reach a destination "
+                       "%2 Kilometers away?")
             .arg(q.speed).arg(q.distance);
     case 1:
-        return QString("The distance between the current place and the destination is %1 Kilometers. Convert "
-                       "Kilometers to Miles ?")
+        return QString("The distance between the current place and the destination is %1 Kilometers. How many "
+                       "Miles is that?")
             .arg(q.kilometres);
     case 2:
-        return QString("The distance between the current place and the destination is %1 Miles. Convert Miles to "
-                       "Kilometers ?")
+        return QString("The distance between the current place and the destination is %1 Miles. How many "
+                       "Kilometers is that?")
             .arg(q.miles);
     case 3:
-        return QString("The mileage of the car is %1 Kilometers per Liter. If the distance between the current place "
-                       "and destination is %2 Kms. Find how many liters gas need to reach at the destination ?")
+        return QString("The car goes %1 Kilometers on a liter of gas. The destination is %2 Kilometers away. "
+                       "How many liters of gas does the car need to reach the destination?")
             .arg(q.mileage).arg(q.tripKm);
     default:
-        return QString("The Gasoline price is $%1 per liter. Find what will be the price for %2 liters ?")
-            .arg(plain(q.gasPrice)).arg(q.litres);
+        return QString("The Gasoline price is $%1 per liter. What will %2 of gas cost?")
+            .arg(rt::MoneyText(q.gasPrice), counted(q.litres, "liter", "liters"));
     }
 }
 

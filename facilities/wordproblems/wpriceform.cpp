@@ -138,17 +138,17 @@ bool WPriceForm::workingRight(int r) const {
 void WPriceForm::fillRow(int r) {
     const Decimal price = m_q.price[std::size_t(r)];
     if (r == 0) {
-        setText("txtapara1", plain(price));
+        setText("txtapara1", rt::MoneyText(price));
         setText("txtapara2", QString::number(m_q.quantity[0]));
-        setText("txtpara1", plain(price));
+        setText("txtpara1", rt::MoneyText(price));
         setText("txtpara2", QString::number(m_q.quantity[0] / 100));
     } else {
-        setText(design().rows[std::size_t(r)].boxes[0], plain(price));
+        setText(design().rows[std::size_t(r)].boxes[0], rt::MoneyText(price));
         setText(design().rows[std::size_t(r)].boxes[1], QString::number(m_q.quantity[std::size_t(r)]));
     }
     const auto& boxes = design().rows[std::size_t(r)].boxes;
     const auto a = number(boxes[boxes.size() - 2]), b = number(boxes.back());
-    setText(design().rows[std::size_t(r)].answer, a && b ? twoPlaces(round2Even(*a * *b)) : QString());
+    setText(design().rows[std::size_t(r)].answer, a && b ? rt::MoneyText(round2Even(*a * *b)) : QString());
 }
 
 void WPriceForm::markClicked(int r) {
@@ -169,16 +169,16 @@ Report WPriceForm::sheet(bool solved) {
     sheet::bindQuestions(r, {1, 2, 3, 4});
     if (solved) {
         auto set = [&](int k, const QString& v) { r.control("Section1", QString("lw%1").arg(k)).setCaption(v); };
-        set(1, plain(m_q.price[0]));
+        set(1, rt::MoneyText(m_q.price[0]));
         set(2, QString::number(m_q.quantity[0]));
         set(3, "100");
-        set(4, plain(m_q.price[0]));
+        set(4, rt::MoneyText(m_q.price[0]));
         set(5, QString::number(m_q.quantity[0] / 100));
-        set(6, plain(weightAnswer(m_q, 0)));
+        set(6, rt::MoneyText(weightAnswer(m_q, 0)));
         for (int row = 1; row < 4; ++row) {
-            set(4 + 3 * row, plain(m_q.price[std::size_t(row)]));
+            set(4 + 3 * row, rt::MoneyText(m_q.price[std::size_t(row)]));
             set(5 + 3 * row, QString::number(m_q.quantity[std::size_t(row)]));
-            set(6 + 3 * row, plain(weightAnswer(m_q, row)));
+            set(6 + 3 * row, rt::MoneyText(weightAnswer(m_q, row)));
         }
         r.applySolutionMode();
     }

@@ -120,6 +120,20 @@ ReportDesign answerSheetDesign() {
     return d;
 }
 
+ReportControlSpec problemNumberBox(int j, int left, int top) {
+    const QString name = "No" + QString::number(j);
+    return {.kind = ControlKind::TextBox, .name = name, .left = left, .top = top, .width = 450, .height = 240,
+            .font = verdana(9.75, true), .dataField = name};
+}
+
+void addProblemNumberFields(RecordSet& rs) {
+    for (int j = 1; j <= 4; ++j) rs.appendField("No" + QString::number(j));
+}
+
+void setProblemNumbers(RecordSet& rs, int record) {
+    for (int j = 1; j <= 4; ++j) rs.setField("No" + QString::number(j), QString::number(4 * record + j));
+}
+
 Report fillAnswerSheet(const QString& title, const QList<AnswerSheetLine>& lines, const QString& firstNumber) {
     RecordSet rs;
     rs.appendField("Field1");

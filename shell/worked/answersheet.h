@@ -6,6 +6,7 @@
 // A screen hands over its lines and its sheet title; the sheet fills a fresh
 // copy of the layout, so nothing of an earlier print (hidden lines, titles,
 // solution mode) carries into the next one.
+#include "platform/recordset.h"
 #include "platform/report.h"
 
 #include <QList>
@@ -31,5 +32,14 @@ Report fillAnswerSheet(const QString& title, const QList<AnswerSheetLine>& lines
 
 // The layout as designed.
 ReportDesign answerSheetDesign();
+
+// The column exercise sheets number their problems as the answer sheet
+// numbers its lines: four problems to a record, 1 to 4 in the first, 5 to 8
+// in the next. The box of cell j (1..4) is "No"j, bound to the field "No"j;
+// a sheet adds the fields before it opens its record set and fills them
+// after each addNew().
+ReportControlSpec problemNumberBox(int j, int left, int top);
+void addProblemNumberFields(RecordSet& rs);
+void setProblemNumbers(RecordSet& rs, int record);
 
 } // namespace sb::worked

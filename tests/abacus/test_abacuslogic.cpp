@@ -157,7 +157,8 @@ TEST(AbacusLogic, DivisionProblemsAndSheetPairsAlwaysDivide) {
     EXPECT_EQ(elephantPair(33).groups, 8);
     EXPECT_EQ(bearPair(36).count, 35);
     EXPECT_EQ(bearPair(37).count, 35);
-    EXPECT_EQ(elephantQuestion({18, 3}), "There are 18 elephants. Divide them in 3 groups.");
+    EXPECT_EQ(elephantQuestion({18, 3}),
+              "There are 18 elephants. Divide them into 3 equal groups. How many elephants are in each group?");
     EXPECT_EQ(buttonPlace(97), std::make_pair(720, 9760));
     EXPECT_EQ(framePlace(17), std::make_pair(675, 4905));
     // A total of 100 fills six rows and four places of a seventh: every

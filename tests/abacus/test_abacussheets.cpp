@@ -105,7 +105,12 @@ TEST(AbacusSheets, DivisionSheetShowsOnePicturePerAnimal) {
         r.refresh();
         EXPECT_EQ(text(r, "label6"), "DIVISION PRACTICE");
         const QString q1 = text(r, "lblq1"), q2 = text(r, "lblq2");
-        ASSERT_TRUE(q1.contains(" elephants. Divide them in ")) << q1.toStdString();
+        // The sheet asks what the child works out: how many in each group.
+        ASSERT_TRUE(q1.contains(" elephants. Divide them into ")) << q1.toStdString();
+        EXPECT_TRUE(q1.endsWith("How many elephants are in each group?")) << q1.toStdString();
+        EXPECT_TRUE(q2.endsWith("How many bears are in each group?")) << q2.toStdString();
+        EXPECT_EQ(text(r, "lblt1"), "In Each Group :");
+        EXPECT_EQ(text(r, "lblt2"), "In Each Group :");
         const int elephants = q1.section(' ', 2, 2).toInt(), bears = q2.section(' ', 2, 2).toInt();
         EXPECT_EQ(elephants % q1.section(' ', 7, 7).toInt(), 0);
         EXPECT_EQ(bears % q2.section(' ', 7, 7).toInt(), 0);

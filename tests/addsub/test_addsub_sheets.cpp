@@ -83,6 +83,9 @@ TEST_F(AddSubSheets, ExerciseSheetPrintsTheListAndItsAnswerSheetAnswersEveryProb
         EXPECT_TRUE(shown(*sheet, "label8")); // the name block of an exercise
         const QList<QStringList> problems = cells(*sheet);
         ASSERT_EQ(problems.size(), sub ? 20 : 16);
+        // Numbered as the answer sheet numbers its lines.
+        for (int k = 1; k <= problems.size(); ++k)
+            EXPECT_EQ(text(*sheet, QString("No%1").arg((k - 1) % 4 + 1), (k - 1) / 4), QString::number(k));
         for (const QStringList& p : problems) {
             EXPECT_EQ(p[0].size(), digitsOf(level));
             if (sub) {

@@ -45,7 +45,7 @@ TEST(CountingLogic, DigitQuestionsFindTheNumbersThatShowTheDigit) {
 }
 
 TEST(CountingLogic, BetweenQuestionsKeepBothBoundsOnTheGrid) {
-    EXPECT_EQ(betweenQuestion({.width = 15, .upper = 20}), "Between 5 and 20");
+    EXPECT_EQ(betweenQuestion({.width = 15, .upper = 20}), "From 5 to 20");
     Draws draws(4);
     std::set<int> widths, lowers;
     for (int i = 0; i < 3000; ++i) {

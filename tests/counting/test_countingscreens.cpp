@@ -281,7 +281,7 @@ TEST_F(CountingScreens, FindNumbersWithADigitAndBetweenTwoNumbers) {
     EXPECT_EQ(s->ctl("lblnum", 12).foreColor(), 64);
 
     sbt::click(s->ctl("optnum3"));
-    ASSERT_TRUE(s->ctl("lblque").caption().startsWith("Between "));
+    ASSERT_TRUE(s->ctl("lblque").caption().startsWith("From "));
     const QStringList parts = s->ctl("lblque").caption().split(' ');
     const int a = parts.value(1).toInt(), b = parts.value(3).toInt();
     ASSERT_GE(a, 1);

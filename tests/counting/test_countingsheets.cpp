@@ -233,6 +233,7 @@ TEST_F(CountingSheets, FindNumbersSolutionAnswersTheSheetThatWasPrinted) {
     sbt::click(s->ctl("optnum3"));
     const QString between = s->ctl("lblque").caption();
     const int a = between.section(' ', 1, 1).toInt(), b = between.section(' ', 3, 3).toInt();
+    EXPECT_EQ(between, QString("From %1 to %2").arg(a).arg(b));  // both ends are shaded, so both ends are named
     print("lblexercise");
     sbt::click(s->ctl("lblrefresh"));
     r = print("lblsolution");

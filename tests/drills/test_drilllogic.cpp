@@ -123,13 +123,17 @@ TEST(DrillLogic, RaceProblemsStayInTheirRanges) {
 
 TEST(DrillLogic, SheetDrawsByLevel) {
     Draws draws(30);
+    auto sheetItem = [&draws](DrillOp op, Level l) {
+        ProblemSet given = freshProblems(op);
+        return drills::sheetItem(draws, op, l, given);
+    };
     for (int i = 0; i < 200; ++i) {
-        for (auto [a, b] : sheetItem(draws, DrillOp::Add, 1)) EXPECT_TRUE(a >= 1 && a <= 5 && b >= 1 && b <= 5);
-        for (auto [a, b] : sheetItem(draws, DrillOp::Sub, 3)) EXPECT_TRUE(a >= b && b >= 1 && a <= 20);
-        for (auto [a, b] : sheetItem(draws, DrillOp::Mul, 3)) EXPECT_TRUE(a >= 1 && a <= 20 && b >= 1 && b <= 10);
+        for (auto [a, b] : sheetItem(DrillOp::Add, 1)) EXPECT_TRUE(a >= 1 && a <= 5 && b >= 1 && b <= 5);
+        for (auto [a, b] : sheetItem(DrillOp::Sub, 3)) EXPECT_TRUE(a >= b && b >= 1 && a <= 20);
+        for (auto [a, b] : sheetItem(DrillOp::Mul, 3)) EXPECT_TRUE(a >= 1 && a <= 20 && b >= 1 && b <= 10);
         const std::pair<int, int> divisors[] = {{1, 3}, {4, 6}, {6, 10}};
         for (Level l = 1; l <= 3; ++l)
-            for (auto [a, d] : sheetItem(draws, DrillOp::Div, l)) {
+            for (auto [a, d] : sheetItem(DrillOp::Div, l)) {
                 EXPECT_GE(d, divisors[l - 1].first);
                 EXPECT_LE(d, divisors[l - 1].second);
                 EXPECT_EQ(a % d, 0);

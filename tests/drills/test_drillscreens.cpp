@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <map>
+
 using namespace sb;
 using namespace sb::drills;
 
@@ -462,6 +464,32 @@ TEST_F(DrillScreens, TheAnswerBoxKeepsTheFocusForTheWholeRace) {
         ticksToArrival();
         EXPECT_EQ(s->ctl("lblgans", 1).caption(), c.answer);
         EXPECT_EQ(s->ctl("iresult", 1).picture(), "/true1.gif");
+        s->unload();
+        sbt::settle();
+    }
+}
+
+// A round asks no problem twice while its level has fresh ones left, and a
+// new Start begins a fresh round. Easy levels offer 20 additions (two
+// different numbers of 1 to 5), 10 subtractions, 50 products and 29 facts.
+TEST_F(DrillScreens, ARoundAsksNoProblemTwiceWhileFreshOnesAreLeft) {
+    const std::pair<const char*, int> cases[] = {
+        {"additiontimeform", 20}, {"subtracttimeform", 10}, {"multiplytimeform", 50}, {"divisiontimeform", 29}};
+    for (const auto& [name, offered] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(openDrill(name), nullptr);
+        for (int round = 0; round < 2; ++round) {
+            start();
+            std::map<std::pair<int, int>, int> asked;
+            int count = 0;
+            while (count < v().log.capacity && timer().enabled()) {
+                ++asked[{s->ctl("lbln1").caption().toInt(), s->ctl("lbln2").caption().toInt()}];
+                ++count;
+                ASSERT_GT(ticksToArrival(), 0);
+            }
+            const int most = (count + offered - 1) / offered;
+            for (const auto& [p, n] : asked) EXPECT_LE(n, most) << p.first << ", " << p.second;
+        }
         s->unload();
         sbt::settle();
     }

@@ -20,10 +20,10 @@ TEST(EstimateRounding, HalvesRoundUpAndMayGainADigit) {
 
 TEST(EstimatePanels, WorkedExamplesReadAsTheScreenShowsThem) {
     const PanelText tens = explainPanel(Op::Add, {"347", "582"}, 10);
-    EXPECT_EQ(tens.heading, "Round both numbers to the nearest 10");
-    EXPECT_EQ(tens.near1, "347 to the nearest 10");
+    EXPECT_EQ(tens.heading, "Round both numbers to the nearest ten");
+    EXPECT_EQ(tens.near1, "347 to the nearest ten");
     EXPECT_EQ(tens.round1, "350");
-    EXPECT_EQ(tens.near2, "582 to the nearest 10");
+    EXPECT_EQ(tens.near2, "582 to the nearest ten");
     EXPECT_EQ(tens.round2, "580");
     EXPECT_EQ(tens.estimateLine, "The addition of estimated numbers 350 + 580");
     EXPECT_EQ(tens.estimateAnswer, "The answer is 930");
@@ -31,22 +31,22 @@ TEST(EstimatePanels, WorkedExamplesReadAsTheScreenShowsThem) {
     EXPECT_EQ(tens.exactAnswer, "The answer is 929");
     EXPECT_EQ(tens.finalLine, "The estimated answer of the problem is 930");
     const PanelText hundreds = explainPanel(Op::Add, {"347", "582"}, 100);
-    EXPECT_EQ(hundreds.near1, "347 to the nearest 100");
+    EXPECT_EQ(hundreds.near1, "347 to the nearest hundred");
     EXPECT_EQ(hundreds.finalLine, "The estimated answer of the problem is 900");
 
     // Division: the divisor first, the dividend second; the quotient over the divisor.
     const PanelText d10 = explainPanel(Op::Div, {"67", "456"}, 10);
-    EXPECT_EQ(d10.near1, "67 to the nearest 10");
+    EXPECT_EQ(d10.near1, "67 to the nearest ten");
     EXPECT_EQ(d10.round1, "70");
     EXPECT_EQ(d10.round2, "460");
     EXPECT_EQ(d10.estimateLine, "The division of estimated numbers 460\u00F770");
-    EXPECT_EQ(d10.estimateAnswer, "The estimated answer is 6.57142857142857");
+    EXPECT_EQ(d10.estimateAnswer, "The estimated answer is 6.57");
     EXPECT_EQ(d10.exactLine, "The division of numbers 456\u00F767");
     EXPECT_EQ(d10.exactAnswer, "The answer is 6.81");
     EXPECT_EQ(d10.finalLine, "The estimated answer of the problem is 6.57");
     const PanelText d100 = explainPanel(Op::Div, {"67", "456"}, 100);
     EXPECT_EQ(d100.estimateLine, "The division of estimated numbers 500\u00F7100");
-    EXPECT_EQ(d100.estimateAnswer, "The estimated answer is 5");
+    EXPECT_EQ(d100.estimateAnswer, "The estimated answer is 5.00");
     EXPECT_EQ(d100.finalLine, "The estimated answer of the problem is 5.00");
 }
 
@@ -72,9 +72,9 @@ TEST(EstimatePanels, EveryOperationHasItsOwnWords) {
          "The estimated answer is 1000000", "The answer is 994005"},
         {Op::Mul, {"99", "999"}, 10, "The multiplication of estimated numbers 100 X 1000",
          "The estimated answer is 100000", "The answer is 98901"},
-        {Op::Div, {"20", "460"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23",
+        {Op::Div, {"20", "460"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23.00",
          "The answer is 23.00"},
-        {Op::Div, {"23", "456"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23",
+        {Op::Div, {"23", "456"}, 10, "The division of estimated numbers 460\u00F720", "The estimated answer is 23.00",
          "The answer is 19.83"},
         // Leading zeros stay as typed and count as digits: "05" rounds to 10.
         {Op::Add, {"05", "40"}, 10, "The addition of estimated numbers 10 + 40", "The answer is 50",
@@ -87,7 +87,7 @@ TEST(EstimatePanels, EveryOperationHasItsOwnWords) {
         EXPECT_EQ(t.estimateAnswer, c.estimateAnswer);
         EXPECT_EQ(t.exactAnswer, c.exactAnswer);
     }
-    EXPECT_EQ(explainPanel(Op::Add, {"05", "40"}, 10).near1, "05 to the nearest 10");
+    EXPECT_EQ(explainPanel(Op::Add, {"05", "40"}, 10).near1, "05 to the nearest ten");
 }
 
 TEST(EstimatePanels, ADivisorThatRoundsToZeroNeverGivesInfinity) {
@@ -112,52 +112,52 @@ TEST(EstimateCases, TipsNameThePanelsShown) {
     const Case cases[] = {
         {Op::Add, {"45", "78"}, false, {10},
          "The numbers in the addition problem above are 2-digit numbers, so you can round "
-         "both to the nearest 10"},
+         "both to the nearest ten"},
         {Op::Add, {"347", "582"}, false, {10, 100},
          "The numbers in the addition problem above are 3-digit numbers, so you can round "
-         "both to the nearest 10 or 100"},
+         "both to the nearest ten or hundred"},
         {Op::Add, {"4567", "2345"}, false, {10, 100, 1000},
          "The numbers in the addition problem above are 4-digit numbers, so you can round "
-         "both to the nearest 10, 100 or 1000"},
+         "both to the nearest ten, hundred or thousand"},
         {Op::Add, {"4567", "23"}, true, {10, 100, 1000},
          "The numbers in the addition problem above are 4-digit numbers, so you can round "
-         "both to the nearest 10, 100 or 1000"},
+         "both to the nearest ten, hundred or thousand"},
         {Op::Sub, {"82", "37"}, false, {10},
          "The numbers in the subtraction problem above are 2-digit numbers, so you can "
-         "round both to the nearest 10"},
+         "round both to the nearest ten"},
         {Op::Sub, {"82", "37"}, true, {10},
          "The numbers in the subtraction problem above are 2-digit numbers, so you can "
-         "round both to the nearest 10"},
+         "round both to the nearest ten"},
         {Op::Mul, {"45", "67"}, false, {10},
          "The numbers in the multiplication problem above are 2X2-digit numbers, so you "
-         "can round both to the nearest 10"},
+         "can round both to the nearest ten"},
         {Op::Mul, {"456", "78"}, false, {10},
          "The numbers in the multiplication problem above are 3X2-digit numbers, so you "
-         "can round both to the nearest 10"},
+         "can round both to the nearest ten"},
         {Op::Mul, {"456", "789"}, false, {10, 100},
          "The numbers in the multiplication problem above are 3X3-digit numbers, so you "
-         "can round both to the nearest 10 or 100"},
+         "can round both to the nearest ten or hundred"},
         {Op::Mul, {"456", "78"}, true, {10},
          "The numbers in the multiplication problem above are 3-digit numbers, so you can "
-         "round both to the nearest 10"},
+         "round both to the nearest ten"},
         {Op::Mul, {"456", "789"}, true, {10, 100},
          "The numbers in the multiplication problem above are 3-digit numbers, so you can "
-         "round both to the nearest 10 or 100"},
+         "round both to the nearest ten or hundred"},
         {Op::Div, {"49", "456"}, false, {10},
          "The numbers in the division problem above are 3-digit / 2-digit numbers, so you "
-         "can round both to the nearest 10"},
+         "can round both to the nearest ten"},
         {Op::Div, {"67", "456"}, false, {10, 100},
          "The numbers in the division problem above are 3-digit / 2-digit numbers, so you "
-         "can round both to the nearest 10 or 100"},
+         "can round both to the nearest ten or hundred"},
         {Op::Div, {"67", "4567"}, false, {10, 100},
          "The numbers in the division problem above are 4-digit / 2-digit numbers, so you "
-         "can round both to the nearest 10 or 100"},
+         "can round both to the nearest ten or hundred"},
         {Op::Div, {"67", "456"}, true, {10},
          "The numbers in the division problem above are 3-digit numbers, so you can round "
-         "both to the nearest 10"},
+         "both to the nearest ten"},
         {Op::Div, {"67", "4567"}, true, {10},
          "The numbers in the division problem above are 4-digit numbers, so you can round "
-         "both to the nearest 10"},
+         "both to the nearest ten"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
@@ -219,9 +219,9 @@ TEST(EstimateGenerators, EveryDrawHasTheDigitsOfItsLevel) {
 
 TEST(EstimateSolutionBlock, FortyFivePlusSeventyEight) {
     const QStringList expected = {
-        "Round both numbers to the nearest 10",
-        "45 to the nearest 10", "50",
-        "78 to the nearest 10", "80",
+        "Round both numbers to the nearest ten",
+        "45 to the nearest ten", "50",
+        "78 to the nearest ten", "80",
         "The addition of estimated numbers : 50 + 80",
         "The answer is 130",
         "The addition of numbers 45 + 78",
@@ -235,8 +235,8 @@ TEST(EstimateSolutionBlock, FortyFivePlusSeventyEight) {
     EXPECT_EQ(mul[8], "The answer is 35568");
     EXPECT_EQ(solutionBlock(Op::Mul, 999, 999, 100)[6], "The answer is 1000000");
     EXPECT_EQ(solutionBlock(Op::Sub, 42, 38, 10)[6], "The answer is 0");
-    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[1], "4567 to the nearest 1000");
-    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[3], "2345 to the nearest 1000");
+    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[1], "4567 to the nearest thousand");
+    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[3], "2345 to the nearest thousand");
 }
 
 TEST(EstimateSolutionBlock, BlocksFollowTheDigitCounts) {

@@ -88,8 +88,8 @@ TEST_F(EstimationScreens, AdditionExplainsTensAndHundredsOfAThreeDigitProblem) {
     openScreen("aestnumsform");
     showDrawn("347", "582");
     EXPECT_EQ(cap("lbltip1"), "The numbers in the addition problem above are 3-digit numbers, so you can round "
-         "both to the nearest 10 or 100");
-    EXPECT_EQ(cap("lbln10th1"), "347 to the nearest 10");
+         "both to the nearest ten or hundred");
+    EXPECT_EQ(cap("lbln10th1"), "347 to the nearest ten");
     EXPECT_EQ(cap("lbla10th1"), "350");
     EXPECT_EQ(cap("lbla10thans"), "The answer is 930");
     EXPECT_EQ(cap("lblpans10th"), "The answer is 929");
@@ -107,11 +107,11 @@ TEST_F(EstimationScreens, AdditionExplainsTensAndHundredsOfAThreeDigitProblem) {
 TEST_F(EstimationScreens, DivisionShowsTheQuotientsAsTheRunTimeWritesThem) {
     openScreen("destnumsform");
     showDrawn("67", "456");
-    EXPECT_EQ(cap("lbld10thans"), "The estimated answer is 6.57142857142857");
+    EXPECT_EQ(cap("lbld10thans"), "The estimated answer is 6.57");
     EXPECT_EQ(cap("lbldans10th"), "The answer is 6.81");
     EXPECT_EQ(cap("lbld10sol1"), "The estimated answer of the problem is 6.57");
     EXPECT_EQ(cap("lbldest100th"), "The division of estimated numbers 500\u00F7100");
-    EXPECT_EQ(cap("lbld100thans"), "The estimated answer is 5");
+    EXPECT_EQ(cap("lbld100thans"), "The estimated answer is 5.00");
     EXPECT_EQ(cap("lbld100sol1"), "The estimated answer of the problem is 5.00");
     showDrawn("49", "456");
     EXPECT_FALSE(c("lbld100th").visible());
@@ -159,7 +159,7 @@ TEST_F(EstimationScreens, MyProblemBoxesTakeDigitsUpToTheLevelsLength) {
     EXPECT_FALSE(c("lbla100th").visible());
     EXPECT_FALSE(c("lbla1000th").visible());
     EXPECT_EQ(cap("lbltip1"), "The numbers in the addition problem above are 2-digit numbers, so you can round "
-         "both to the nearest 10");
+         "both to the nearest ten");
 }
 
 TEST_F(EstimationScreens, ADivisorThatRoundsToZeroIsRefused) {
@@ -177,7 +177,7 @@ TEST_F(EstimationScreens, ADivisorThatRoundsToZeroIsRefused) {
     EXPECT_EQ(cap("lbldiv1"), "67");
     EXPECT_FALSE(c("lbld100th").visible());
     EXPECT_EQ(cap("lbltip4"), "The numbers in the division problem above are 3-digit numbers, so you can round "
-         "both to the nearest 10");
+         "both to the nearest ten");
 }
 
 TEST_F(EstimationScreens, ARefusedSolveOnTheMultiplicationScreenLocksTheLevelButtons) {
@@ -235,8 +235,8 @@ TEST_F(EstimationScreens, PrintPanelKeepsTheProblemAndItsLevelForSameAndSolution
     sbt::click(c("lblsolution"));
     r = PreviewLog::lastReport();
     EXPECT_TRUE(r->pageTexts(0).contains("ESTIMATE ANSWERS FOR 2-DIGIT SUBTRACTION"));
-    EXPECT_FALSE(r->pageTexts(0).contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"));
-    EXPECT_TRUE(r->pageTexts(0).contains(QString::number(a) + " to the nearest 10"));
+    EXPECT_FALSE(r->pageTexts(0).contains("ROUND TO THE NEAREST HUNDRED AND ESTIMATE THE ANSWER"));
+    EXPECT_TRUE(r->pageTexts(0).contains(QString::number(a) + " to the nearest ten"));
     EXPECT_FALSE(c("picpoption").visible());
     closeAllPreviews();
 }
@@ -264,7 +264,7 @@ TEST_F(EstimationScreens, DivisionPrintsANewSheetAtOnce) {
         EXPECT_EQ(r->name(), "DataReport43");
         const int divisor = M().intval[1];
         EXPECT_GE(divisor, 20);
-        EXPECT_EQ(r->pageTexts(0).contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"), divisor >= 50) << divisor;
+        EXPECT_EQ(r->pageTexts(0).contains("ROUND TO THE NEAREST HUNDRED AND ESTIMATE THE ANSWER"), divisor >= 50) << divisor;
     }
     closeAllPreviews();
 }

@@ -125,8 +125,8 @@ TEST(MeasureSheets, LinesOfEachGroup) {
          "5 Millimeters = 0.50 Centimeters"},
         {1, 4, 2, "1 Foot = 12 Inches", "2 Feet = ________________ Centimeters", "2 Feet = 60.96 Centimeters"},
         {1, 4, 4, "1 Foot = 12 Inches", "4 Feet = ________________ Centimeters", "4 Feet = 121.92 Centimeters"},
-        {1, 7, 3, "1 Mile = 1.609 Kilometers", "3 Miles = ________________ Kilometers", "3 Miles = 4.83 Kilometers"},
-        {1, 7, 4, "1 Mile = 1.609 Kilometers", "4 Miles = ________________ Kilometers", "4 Miles = 6.44 Kilometers"},
+        {1, 7, 3, "1 Mile = 1.609 Kilometers", "3 Miles = ________________ Kilometers", "3 Miles = 4.827 Kilometers"},
+        {1, 7, 4, "1 Mile = 1.609 Kilometers", "4 Miles = ________________ Kilometers", "4 Miles = 6.436 Kilometers"},
         {1, 7, 10, "1 Mile = 1.609 Kilometers", "10 Miles = ________________ Kilometers",
          "10 Miles = 16.09 Kilometers"},
         {1, 3, 1, "1 Inch = 25.4 Millimeters", "1 Inch = ________________ Millimeters", "1 Inch = 25.40 Millimeters"},
@@ -145,8 +145,9 @@ TEST(MeasureSheets, LinesOfEachGroup) {
         {3, 6, 11, "1 Hectare = 2.471 Acres", "11 Hectares = ________________ Acres",
          "11 Hectares = 27.181 Acres"},
         {4, 5, 2, "1 Week =  7 Days", "2 Weeks = ________________ Days", "2 Weeks = 14 Days"},
-        {4, 6, 3, "1 Month =  30 Days", "3 Months = ________________ Days", "3 Months = 90 Days"},
-        {4, 9, 11, "1 Century = 100 Years", "11 Centuries = ________________ Years", "11 Centuries = 1100 Years"},
+        {4, 6, 3, "1 Year = 365 or 366 Days", "3 Years of 365 Days = ________________ Days",
+         "3 Years of 365 Days = 1095 Days"},
+        {4, 8, 11, "1 Century = 100 Years", "11 Centuries = ________________ Years", "11 Centuries = 1100 Years"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -157,7 +158,7 @@ TEST(MeasureSheets, LinesOfEachGroup) {
         EXPECT_EQ(questionLine(r, c.n), c.question);
         EXPECT_EQ(answerLine(r, c.n), c.answer);
     }
-    const int counts[4] = {7, 9, 6, 9};
+    const int counts[4] = {7, 9, 6, 8};
     for (int f = 1; f <= 4; ++f) EXPECT_EQ(int(sheetGroup(f)->rows.size()), counts[f - 1]);
     EXPECT_EQ(sheetGroup(0), nullptr);
     EXPECT_EQ(sheetGroup(5), nullptr);

@@ -106,13 +106,13 @@ TEST_F(MeasureTableSheets, SameAndSolutionStayWithThePrintedGroup) {
     Report* sol = print(3, "lblsolution");
     EXPECT_EQ(text(sol, "label6"), "MEASUREMENT - LENGTH");
     const int mile = M().sheetval[7];
-    // A mile is 1.609344 km.
-    const QString km = (sb::rt::Decimal::fromInt(mile) * *sb::rt::Decimal::fromText("1.609344")).toString(2);
+    // As the sheet prints it: a mile is 1.609 km.
+    const QString km = (sb::rt::Decimal::fromInt(mile) * *sb::rt::Decimal::fromText("1.609")).toString();
     EXPECT_EQ(text(sol, "mq7"), QString("%1 Miles = %2 Kilometers").arg(mile).arg(km));
     // A NEW sheet of another group moves both over to it.
     Report* time = print(4, "lblexam");
     EXPECT_EQ(text(time, "label6"), "MEASUREMENT - TIME");
-    EXPECT_TRUE(text(time, "mq9").endsWith(" Centuries = ________________ Years"));
+    EXPECT_TRUE(text(time, "mq8").endsWith(" Centuries = ________________ Years"));
     EXPECT_EQ(text(time, "mh5"), "1 Week =  7 Days");
     Report* timeSol = print(1, "lblsolution");
     EXPECT_EQ(text(timeSol, "label6"), "MEASUREMENT - TIME");

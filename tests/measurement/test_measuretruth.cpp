@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QRegularExpression>
+#include <QTimeZone>
+
+#include <chrono>
 #include <map>
 
 using namespace sb::measurement;
@@ -188,13 +192,18 @@ TEST(MeasureTruth, TableLoadTextsAndSheetReferences) {
     EXPECT_STREQ(tableRow(11)->loadText, "453.6 Grams");
 }
 
+// Every key follows from the factor its reference line prints ("1 Hectare =
+// 2.471 Acres": 5 Hectares are 12.355 Acres), exactly; a question in a unit the
+// reference line does not give is keyed with the true factor.
 TEST(MeasureTruth, EverySheetLineForEveryNumber) {
     static const QRegularExpression answerForm("^(\\d+) (.+) = (\\S+) (.+)$");
     static const QRegularExpression questionForm("^(\\d+) (.+) = ________________ (.+)$");
+    static const QRegularExpression referenceForm("^1 (.+) = ([0-9.]+) (.+)$");
     for (int flag = 1; flag <= 4; ++flag) {
         const SheetGroup* g = sheetGroup(flag);
         ASSERT_NE(g, nullptr);
         for (const SheetRow& r : g->rows) {
+            const auto ref = referenceForm.match(referenceLine(r));
             for (int k = 0; k <= 11; ++k) {
                 const QString answer = answerLine(r, k), question = questionLine(r, k);
                 SCOPED_TRACE(answer.toStdString());
@@ -204,25 +213,80 @@ TEST(MeasureTruth, EverySheetLineForEveryNumber) {
                 EXPECT_EQ(q.captured(1), a.captured(1));
                 EXPECT_EQ(q.captured(2), a.captured(2));
                 EXPECT_EQ(singularOf(q.captured(3)), singularOf(a.captured(4)));
-                expectEnglish(a.captured(1), a.captured(2), question);
+                QString from = a.captured(2);
+                from.remove(" of 365 Days");
+                expectEnglish(a.captured(1), from, question);
                 expectEnglish(a.captured(3), a.captured(4), answer);
                 EXPECT_NE(q.captured(3), singularOf(q.captured(3)));  // the blank asks for many
-                const QString from = a.captured(2);
-                auto truth = convert(n(k), from, a.captured(4));
-                if (singularOf(from) == "Month") truth = Ratio{n(k) * n(30)};
-                // A rounded factor is the one the sheet prints above its lines.
-                if (const TableRow* t = tableRow(r.tableRow); t && t->rounded && !r.factor)
-                    truth = Ratio{n(k) * readFigure(referenceLine(r).section(' ', 3, 3))->value};
+                const bool printed = ref.hasMatch() && singularOf(ref.captured(1)) == singularOf(from) &&
+                                     singularOf(ref.captured(3)) == singularOf(a.captured(4));
+                const auto truth = printed ? std::optional<Ratio>(Ratio{n(k) * dec(ref.captured(2))})
+                                           : convert(n(k), from, a.captured(4));
                 ASSERT_TRUE(truth.has_value());
                 const auto f = readFigure(a.captured(3));
                 ASSERT_TRUE(f.has_value());
-                EXPECT_TRUE(withinHalfStep(*f, *truth));
-                if (const auto e = exactly(*truth); e && e->places() <= 2) {
-                    EXPECT_EQ(f->value, *e);
-                }
+                const auto e = exactly(*truth);
+                ASSERT_TRUE(e.has_value());
+                EXPECT_EQ(f->value, *e);
             }
         }
     }
+}
+
+// The time sheet against the calendar: a key holds from every start of a
+// month over four centuries, leap years and all; a year counted in days says
+// it is a year of 365 days.
+TEST(MeasureTruth, TimeSheetAgainstTheCalendar) {
+    static const QRegularExpression answerForm("^(\\d+) (.+) = (\\d+) (.+)$");
+    const auto advance = [](const QDateTime& t, std::int64_t k, const QString& unit) -> std::optional<QDateTime> {
+        const QString u = singularOf(unit);
+        if (u == "Millisecond") return t.addMSecs(k);
+        if (u == "Second") return t.addSecs(k);
+        if (u == "Minute") return t.addDuration(std::chrono::minutes(k));
+        if (u == "Hour") return t.addDuration(std::chrono::hours(k));
+        if (u == "Day") return t.addDays(k);
+        if (u == "Week") {
+            // The same weekday again, k times.
+            QDateTime w = t;
+            for (std::int64_t i = 0; i < k; ++i)
+                do w = w.addDays(1);
+                while (w.date().dayOfWeek() != t.date().dayOfWeek());
+            return w;
+        }
+        if (u == "Month") return t.addMonths(int(k));
+        if (u == "Year") return t.addYears(int(k));
+        if (u == "Century") return t.addYears(int(k) * 100);
+        return std::nullopt;
+    };
+    const SheetGroup* g = sheetGroup(4);
+    ASSERT_NE(g, nullptr);
+    int commonYears = 0;
+    for (const SheetRow& r : g->rows) {
+        for (int k = 1; k <= 11; ++k) {
+            const QString answer = answerLine(r, k);
+            SCOPED_TRACE(answer.toStdString());
+            const auto a = answerForm.match(answer);
+            ASSERT_TRUE(a.hasMatch());
+            QString from = a.captured(2);
+            const std::int64_t key = a.captured(3).toLongLong();
+            if (from.endsWith(" of 365 Days")) {
+                from.chop(12);
+                ++commonYears;
+                int y = 2023;
+                while (QDate::isLeapYear(y)) ++y;
+                EXPECT_EQ(key, k * QDate(y, 1, 1).daysTo(QDate(y + 1, 1, 1)));
+                continue;
+            }
+            for (int year = 2000; year < 2400; year += 7)
+                for (int month = 1; month <= 12; ++month) {
+                    const QDateTime start(QDate(year, month, 1), QTime(0, 0), QTimeZone::utc());
+                    const auto there = advance(start, k, from), keyed = advance(start, key, a.captured(4));
+                    ASSERT_TRUE(there && keyed);
+                    ASSERT_EQ(*there, *keyed) << "from " << start.toString().toStdString();
+                }
+        }
+    }
+    EXPECT_GT(commonYears, 0);
 }
 
 TEST(MeasureTruth, EveryConversionForEveryNumber) {

@@ -22,7 +22,7 @@ TEST(MoneyWords, SpellNumberPutsOneBlankBetweenWords) {
         const char* words;
     } cases[] = {
         {2.45, "Two Dollars and Forty Five Cents"},
-        {0.15, "No Dollars and Fifteen Cents"},
+        {0.15, "Fifteen Cents"},
         {0, "No Dollars and No Cents"},
         {1, "One Dollar and No Cents"},
         {1.01, "One Dollar and One Cent"},
@@ -33,13 +33,14 @@ TEST(MoneyWords, SpellNumberPutsOneBlankBetweenWords) {
         {1200, "One Thousand Two Hundred Dollars and No Cents"},
         {1000000, "One Million Dollars and No Cents"},
         {20.05, "Twenty Dollars and Five Cents"},
-        {0.05, "No Dollars and Five Cents"},
+        {0.05, "Five Cents"},
+        {0.01, "One Cent"},
         {2.456, "Two Dollars and Forty Five Cents"},
         {515.19, "Five Hundred Fifteen Dollars and Nineteen Cents"},
     };
     for (const auto& c : cases) EXPECT_EQ(SpellNumber(c.amount), c.words) << c.amount;
     EXPECT_EQ(amountInFiguresAndWords(12.35), "12.35 - Twelve Dollars and Thirty Five Cents");
-    EXPECT_EQ(amountInFiguresAndWords(0.25), "0.25 - No Dollars and Twenty Five Cents");
+    EXPECT_EQ(amountInFiguresAndWords(0.25), "0.25 - Twenty Five Cents");
     EXPECT_EQ(GetHundreds("000"), "");
     EXPECT_EQ(GetTens("05"), "Five");
 }

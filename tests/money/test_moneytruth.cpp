@@ -69,6 +69,7 @@ QString spoken(long long c) {
     const long long d = c / 100, k = c % 100;
     const QString dollars = d == 0 ? "No Dollars" : d == 1 ? "One Dollar" : words(d) + " Dollars";
     const QString cent = k == 0 ? "No Cents" : k == 1 ? "One Cent" : words(k) + " Cents";
+    if (d == 0 && k > 0) return cent;  // under a dollar, in cents alone
     return dollars + " and " + cent;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace sb::muldiv;
 
 namespace {
@@ -157,11 +159,18 @@ TEST(MediumDivision, BorrowsAndArrows) {
     EXPECT_EQ(struckOf(b, {"mtn1", "mtn2", "mtn4", "mtn5"}), (QStringList{"mtn1", "mtn2", "mtn4", "mtn5"}));
     EXPECT_EQ(joined(b, {"mdn1", "mdn2", "mrn1", "mrn2"}), "3604");
 
-    // 640 / 8: the second digit is 0 and the units come straight down.
-    const Working c = workMediumDivision("640", "8");
-    EXPECT_EQ(joined(c, {"mrrn1", "mrrn2", "mrrrn1", "mrrrn2", "mrrrn3"}), "00000");
-    EXPECT_FALSE(c.shown("mrrn3") || c.shown("mrn6") || c.shown("mmin5") || c.shown("mmin6"));
-    EXPECT_TRUE(c.shown("md4") && c.shown("md5"));
+    // 640 / 8 and 122 / 6: a units step whose quotient digit is 0 still takes
+    // its product, 0, under the tens and units it divides, the units digit
+    // brought down beside the remainder as in every two-step problem.
+    for (const auto& [dividend, divisor, worked] :
+         {std::tuple{"640", "8", "00000000"}, std::tuple{"122", "6", "02000002"}}) {
+        SCOPED_TRACE(dividend);
+        const Working c = workMediumDivision(dividend, divisor);
+        EXPECT_EQ(joined(c, {"mrn5", "mrn6", "mrrn1", "mrrn2", "mrrn3", "mrrrn1", "mrrrn2", "mrrrn3"}), worked);
+        EXPECT_EQ(joined(c, {"mtop2", "mtop3"}), QString(dividend) == "640" ? "80" : "20");
+        EXPECT_TRUE(c.shown("mrrn3") && c.shown("mrn6") && c.shown("md4"));
+        EXPECT_FALSE(c.shown("mmin5") || c.shown("mmin6") || c.shown("md5"));
+    }
 
     // 735 / 3: three steps with both arrows in the third frame.
     const Working d = workMediumDivision("735", "3");
@@ -180,12 +189,12 @@ TEST(MediumDivision, RowsOfTheSolutionList) {
                            "12=||||||||||", "13=_____", "16=1", "17=3", "18=1", "19=2", "20=_____", "23=0", "24=1",
                            "25=5", "26=0", "27=1", "28=5", "29=_____", "30=0", "31=0", "32=0", "33=-", "34=-",
                            "35=-"}));
-    // A second digit of 0 brings the units down by the long arrow: no product cells.
+    // A units step of 0 prints its product under the tens and units as the screen shows it.
     const SolutionRow r = mediumDivisionRow(workMediumDivision("640", "8"));
     EXPECT_EQ(r[10], "4");
-    EXPECT_EQ(r[11], "||||||||||");
-    EXPECT_EQ(r[43], "");
-    EXPECT_EQ(r[44], "");
+    EXPECT_EQ(r[11], "|");
+    EXPECT_EQ(r[17] + r[18] + r[44], "000");
+    EXPECT_EQ(r[43], "0");
 }
 
 struct HardDivCase {

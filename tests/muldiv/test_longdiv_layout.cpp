@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <map>
 #include <optional>
 
 using namespace sb;
@@ -39,7 +40,7 @@ const DivisionScreen kScreens[] = {
      {{"Frame2", {"mtop1"}, {"mtn1", "mtn2", "mtn3"}, "mnum1"},
       {"Frame3", {"mtop2", "mtop3"}, {"mtn4", "mtn5", "mtn6"}, "mnum2"},
       {"Frame4", {"mtop4", "mtop5", "mtop6"}, {"mtn7", "mtn8", "mtn9"}, "mnum3"}},
-     {"482/7", "012/5", "001/2", "640/8", "735/3", "100/9", "999/1"}},
+     {"482/7", "012/5", "001/2", "640/8", "122/6", "735/3", "100/9", "999/1", "612/6"}},
     {"hdivisionfrm", 4, 2, 99, "lblmn1", "mdiv", "lmq3",
      {{"Frame2", {"mtop1"}, {"mtn1", "mtn2", "mtn3", "mtnn3"}, "mnum1"},
       {"Frame3", {"mtop2", "mtop3"}, {"mtn4", "mtn5", "mtn6", "mtnn6"}, "mnum2"},
@@ -173,6 +174,29 @@ void checkScreen(Screen* s, const DivisionScreen& d, const QString& dividend, co
                 EXPECT_TRUE(apart == 0 || apart >= 255)
                     << qPrintable(digits[a].name()) << " and " << qPrintable(digits[b].name());
             }
+
+        // Below the dividend the rows take turns: a step's product, then what
+        // is left with the next digit brought down. Each product ends under
+        // the dividend digit its quotient digit stands over, a product of 0
+        // included (122 / 6: the 0 of the units step under the 2).
+        const Ctl top = s->ctl(f.dividend.first());
+        std::map<int, const Ctl*> rightmost;  // row top -> its rightmost digit
+        for (const Ctl& c : digits) {
+            if (c.top() <= top.top() || c.fontSize() < top.fontSize()) continue;  // borrows are written small
+            const Ctl*& r = rightmost[c.top()];
+            if (!r || c.left() > r->left()) r = &c;
+        }
+        int row = 0;
+        for (const auto& [rowTop, digit] : rightmost) {
+            if (row % 2 == 0 && row / 2 <= j) {
+                const Ctl column = s->ctl(f.dividend[first + row / 2]);
+                EXPECT_GE(centreX(*digit), column.left()) << "step " << row / 2 + 1 << ": " << qPrintable(digit->name());
+                EXPECT_LE(centreX(*digit), column.left() + column.width())
+                    << "step " << row / 2 + 1 << ": " << qPrintable(digit->name());
+            }
+            ++row;
+        }
+        EXPECT_GE(row, 2 * (j + 1)) << "a step without its product and difference";
     }
 }
 

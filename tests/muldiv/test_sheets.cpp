@@ -237,3 +237,20 @@ TEST_F(MulDivSheetShots, ExerciseAndWorkedSheets) {
     };
     for (const auto& [name, sheet] : sheets) pdf(sheet(), name);
 }
+
+// The exercise sheets number their problems as the answer sheets number their
+// lines: 1 to 4 in the first band, 5 to 8 in the next; each number stands in
+// its own cell, above its problem.
+TEST(ExerciseSheets, ProblemsAreNumberedAsOnTheAnswerSheet) {
+    for (const Report& sheet : {mul2x2Exercise(), div4Exercise()}) {
+        SCOPED_TRACE(printed(sheet, "label6", -1).toStdString());
+        for (int rec = 0; rec < sheet.dataSource()->recordCount(); ++rec)
+            for (int j = 1; j <= 4; ++j) {
+                const QString no = QString("No%1").arg(j);
+                EXPECT_EQ(printed(sheet, no, rec), QString::number(4 * rec + j));
+                const QRect number = placeOf(sheet, no, rec), first = placeOf(sheet, QString("Text%1").arg(2 * j - 1), rec);
+                EXPECT_LT(number.bottom(), first.top());
+                if (j < 4) EXPECT_LT(number.right(), placeOf(sheet, QString("Text%1").arg(2 * j + 1), rec).left());
+            }
+    }
+}

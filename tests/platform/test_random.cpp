@@ -51,3 +51,27 @@ TEST(Random, OwnGeneratorRepeatsTheProgramsAndLeavesItAlone) {
     EXPECT_EQ(copy.next(), other.next());
     EXPECT_EQ(sb::Random::next(), a2);
 }
+
+// A distinct draw gives each value once before any comes again, over many
+// seeds and ranges wide and narrow; a key makes values one.
+TEST(DistinctDraws, EachValueOnceBeforeAnyRepeats) {
+    for (int range : {1, 2, 7, 30, 500}) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            sb::Draws d(seed);
+            sb::DistinctDraws<int> fresh;
+            std::vector<int> times(std::size_t(range), 0);
+            for (int k = 0; k < 3 * range + 1; ++k) {
+                const int v = fresh.next([&] { return d.below(range); });
+                ASSERT_TRUE(v >= 0 && v < range);
+                ++times[std::size_t(v)];
+                // After k + 1 draws every value has come floor or ceil of (k + 1) / range times.
+                for (int t : times) ASSERT_LE(t, (k + range) / range) << range << " seed " << seed;
+            }
+        }
+    }
+    sb::Draws d(3);
+    sb::DistinctDraws<int> parity([](const int& v) { return v % 2; });
+    const int a = parity.next([&] { return d.below(100); });
+    const int b = parity.next([&] { return d.below(100); });
+    EXPECT_NE(a % 2, b % 2);
+}

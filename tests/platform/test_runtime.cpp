@@ -140,6 +140,13 @@ TEST(Format, FixedDecimalsWithGrouping) {
     EXPECT_EQ(FormatNumber(1234.5, 1, false), "1234.5");
 }
 
+TEST(Format, MoneyHasTwoDecimals) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.1", "1.10"}, {"50.6", "50.60"}, {"10.4", "10.40"}, {"1040", "1040.00"}, {"0", "0.00"},
+        {"0.55", "0.55"}, {"2.675", "2.68"}, {"0.005", "0.01"}, {"0.0049", "0.00"}, {"1800060", "1800060.00"}};
+    for (const auto& [amount, shown] : cases) EXPECT_EQ(MoneyText(*Decimal::fromText(amount)), shown) << amount;
+}
+
 TEST(Format, GeneralFormAndStr) {
     struct Case { double x; const char* cstr; const char* str; };
     const Case cases[] = {

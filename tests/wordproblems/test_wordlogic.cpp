@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using namespace sb;
 using namespace sb::wordproblems;
 
@@ -90,4 +92,31 @@ TEST(WordLogic, BoxesReadOnlyNumbers) {
     EXPECT_FALSE(readBox("-5").has_value());
     EXPECT_EQ(plain(*readBox("3.850")), "3.85");
     EXPECT_EQ(plain(*readBox("007")), "7");
+}
+
+// A quantity of exactly one takes the singular unit, any other the plural,
+// over many drawn questions; the money in them has two decimals.
+TEST(WordLogic, SentencesCountTheirUnitsAndShowMoneyToTheCent) {
+    static const QRegularExpression counted(R"((?<![\d.])(\d+) (pound|Kilogram|liter|litre)(s?)\b)");
+    static const QRegularExpression money(R"(\$\d+(\.\d+)?)");
+    Draws draws(41);
+    int ones = 0;
+    for (int round = 0; round < 400; ++round) {
+        const WeightQuestions w = drawWeight(draws);
+        const DistanceQuestions d = drawDistance(draws);
+        QStringList sentences;
+        for (int r = 0; r < 4; ++r) sentences << weightSentence(w, r);
+        sentences << distanceSentence(d, 4);
+        for (const QString& s : sentences) {
+            SCOPED_TRACE(s.toStdString());
+            for (auto it = counted.globalMatch(s); it.hasNext();) {
+                const auto m = it.next();
+                const bool one = m.captured(1) == "1";
+                ones += one;
+                EXPECT_EQ(m.captured(3).isEmpty(), one);
+            }
+            for (auto it = money.globalMatch(s); it.hasNext();) EXPECT_EQ(it.next().captured(1).size(), 3);
+        }
+    }
+    EXPECT_GT(ones, 0);
 }

@@ -55,8 +55,9 @@ TEST_F(WordScreens, TimeRowsNeedTheQuestionsNumbersInTheirEquation) {
     q.rate[0] = 34;
     q.quantity[0] = 20;
     screen->setQuestions(q);
-    EXPECT_EQ(c("Label44").caption(), QString(QChar(0x00A2)));
-    sbt::type(c("ttotal1"), "680");
+    // 34 cents a minute for 20 minutes: $6.80.
+    EXPECT_EQ(c("Label44").caption(), "$");
+    sbt::type(c("ttotal1"), "6.8");
     EXPECT_EQ(c("ians4").picture(), "/false1.gif"); // the boxes are still empty
     EXPECT_EQ(c("ians1").picture(), "/que1.gif");
     // 10 x 68 = 680 is true, but not the question's call; the row is marked again as the boxes change.
@@ -68,20 +69,24 @@ TEST_F(WordScreens, TimeRowsNeedTheQuestionsNumbersInTheirEquation) {
     sbt::type(c("trate1"), "20"); // the two factors either way round
     sbt::type(c("tprice1"), "34");
     EXPECT_EQ(c("ians4").picture(), "/true1.gif");
-    c("ttotal1").setText("680.00");
+    c("ttotal1").setText("6.80");
     EXPECT_EQ(c("ians4").picture(), "/true1.gif");
-    c("ttotal1").setText("680.01");
+    c("ttotal1").setText("6.81");
     EXPECT_EQ(c("ians4").picture(), "/false1.gif");
     c("ttotal1").setText("680");
+    EXPECT_EQ(c("ians4").picture(), "/false1.gif");
+    c("ttotal1").setText("6.80");
+    c("tprice1").setText("0.34");  // the rate in dollars is as right
+    EXPECT_EQ(c("ians4").picture(), "/true1.gif");
     ASSERT_TRUE(sbt::click(c("iauto3")));
     EXPECT_EQ(t("trate1"), "34");
-    EXPECT_EQ(t("ttotal1"), "680.00");
+    EXPECT_EQ(t("ttotal1"), "6.80");
     Report* sheet = printed("lblexercise");
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->items("label12").value(0).text, QString(QChar(0x00A2)));
+    EXPECT_EQ(sheet->items("label12").value(0).text, "$");
     Report* solution = printed("lblsolution");
     EXPECT_EQ(solution->items("ls11").value(0).text, "34");
-    EXPECT_EQ(solution->items("ls13").value(0).text, "680");
+    EXPECT_EQ(solution->items("ls13").value(0).text, "6.80");
     EXPECT_TRUE(solution->pageTexts(0).contains("TIME AND PRICE EXERCISE"));
 }
 
@@ -98,7 +103,7 @@ TEST_F(WordScreens, AreaSheetsCarryTheirOwnTitleAndCaptions) {
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->pageTexts(0).contains("AREA AND PRICE EXERCISE"));
     EXPECT_TRUE(r->pageTexts(0).contains("Rate Per Acre X Total Acres"));
-    EXPECT_EQ(printed("lblsolution")->items("ls43").value(0).text, "1800060");
+    EXPECT_EQ(printed("lblsolution")->items("ls43").value(0).text, "1800060.00");
 }
 
 TEST_F(WordScreens, DiscountRowsAreMarkedExactlyAndTheRealPriceComesBeforeTheDiscount) {

@@ -94,10 +94,14 @@ Truth rateTruth(Screen* s, bool area) {
         if (area && r == 0) v = v.mid(2); // "5 by 7 inch"
         const long long rate = v.value(0), qty = v.value(1);
         const QString k = n(r + 1);
+        // The call is priced in cents and costs dollars: 34 cents for 20 minutes is $6.80, not $680.
+        const bool cents = !area && r == 0;
+        const long long total = cents ? rate * qty : rate * qty * 100;
+        const QList<long long> slips = cents ? QList<long long>{rate + qty, rate * qty * 100} : QList<long long>{(rate + qty) * 100};
         t.rows << Row{"ttotal" + k, marks[r], stars[r], {"trate" + k, "tprice" + k},
-                      {n(rate), n(qty)}, rate * qty * 100, true, true, false, {(rate + qty) * 100}};
+                      {n(rate), n(qty)}, total, true, true, false, slips};
         t.sheet << std::pair{"ls" + k + "1", n(rate)} << std::pair{"ls" + k + "2", n(qty)}
-                << std::pair{"ls" + k + "3", n(rate * qty)};
+                << std::pair{"ls" + k + "3", fixed2(total)};
     }
     return t;
 }
@@ -112,7 +116,7 @@ Truth weightTruth(Screen* s) {
                   {price * grams}};
     t.sheet << std::pair{"lw1", c.value(0)} << std::pair{"lw2", n(grams)} << std::pair{"lw3", "100"}
             << std::pair{"lw4", c.value(0)} << std::pair{"lw5", n(grams / 100)}
-            << std::pair{"lw6", shortest(price * grams / 100)};
+            << std::pair{"lw6", fixed2(price * grams / 100)};
     for (int r = 1; r < 4; ++r) {
         QStringList w;
         wholes(question(s, r + 1), &w);
@@ -121,7 +125,7 @@ Truth weightTruth(Screen* s) {
         t.rows << Row{"txtresult" + k, "ians" + k, "iauto" + k, {"txtapara" + n(2 * r + 1), "txtapara" + n(2 * r + 2)},
                       {w.value(0), n(q)}, p * q, false, false, true, {p + q * 100}};
         t.sheet << std::pair{"lw" + n(4 + 3 * r), w.value(0)} << std::pair{"lw" + n(5 + 3 * r), n(q)}
-                << std::pair{"lw" + n(6 + 3 * r), shortest(p * q)};
+                << std::pair{"lw" + n(6 + 3 * r), fixed2(p * q)};
     }
     return t;
 }
@@ -142,7 +146,7 @@ Truth discountTruth(Screen* s) {
     t.rows << Row{"txtq2s11", "ians4", "iauto3", {"txtq2s8", "txtq2s9", "txtq2s10"}, {n(bp), n(bd), n(bp * bd)},
                   bp * bd, false, false, false, {bp * 100 - bp * bd}};
     t.rows << Row{"txtresult1", "ians1", "iauto5", {"txtq1s3", "txtq1s4", "txtq1s6", "txtq1s7", "txtsales", "txtdiscount"},
-                  {n(tp), n(td), n(tp * td), shortest(tp * td), n(tp), shortest(tp * td)}, tp * 100 - tp * td, false,
+                  {n(tp), n(td), n(tp * td), fixed2(tp * td), n(tp), fixed2(tp * td)}, tp * 100 - tp * td, false,
                   false, false, {tp * td}};
     t.rows << Row{"txtq3s9", "ians2", "iauto9", {"txtq3s3", "txtq3s4", "txtq3s6", "txtq3s7", "txtq3s8"},
                   {n(ss), n(sp), n(ss * 100), n(sp), shareText}, shoeOff, false, false, false,
@@ -151,8 +155,8 @@ Truth discountTruth(Screen* s) {
     if (nearest(gs * 10000, gd) != real) gameSlips << nearest(gs * 10000, gd);
     t.rows << Row{"txtq4s7", "ians3", "iauto12", {"txtq4s3", "txtq4s5", "txtq4s6", "txtdisc"},
                   {n(gs), n(100 - gd), n(gs * 100), n(100 - gd)}, real, false, false, false, gameSlips};
-    const QStringList key = {n(bp),          n(bd),         n(bp * bd),         shortest(bp * bd), n(tp),
-                             n(tp),          n(td),         n(tp),              shortest(tp * td), shortest(tp * 100 - tp * td),
+    const QStringList key = {n(bp),          n(bd),         n(bp * bd),         fixed2(bp * bd),   n(tp),
+                             n(tp),          n(td),         n(tp),              fixed2(tp * td),   fixed2(tp * 100 - tp * td),
                              n(ss),          n(sp),         shareText,          fixed2(shoeOff),   n(gs),
                              n(100 - gd),    n(gs * 100),   n(100 - gd),        fixed2(real)};
     for (int k = 0; k < key.size(); ++k) t.sheet << std::pair{"ld" + n(k + 1), key[k]};
@@ -185,7 +189,7 @@ Truth distanceTruth(Screen* s) {
     t.rows << Row{"txtresult5", "ians5", "iauto5", {"txtpara7", "txtpara8"}, {n(litres), fuel.value(0)},
                   litres * price, true, true, true, {litres * 100 + price}};
     const QStringList key = {n(d), n(v), shortest(time), travel(d, v), n(k), shortest(k * 62), n(m), shortest(m * 160),
-                             n(e), n(g), shortest(need), n(litres), fuel.value(0), shortest(litres * price)};
+                             n(e), n(g), shortest(need), n(litres), fuel.value(0), fixed2(litres * price)};
     for (int j = 0; j < key.size(); ++j) t.sheet << std::pair{"ld" + n(j + 1), key[j]};
     t.shown << std::pair{"lblhour", travel(d, v)};
     return t;
@@ -218,6 +222,13 @@ protected:
         for (int round = 0; round < rounds; ++round) {
             ASSERT_TRUE(sbt::click(c("lblrefresh")));
             const Truth t = read(s);
+            // Money in a question is whole dollars or dollars and two decimals: "$1.10", never "$1.1".
+            static const QRegularExpression money(R"(\$(\d+)(\.\d+)?)");
+            for (int k = 1; s->has(QString("lblque%1").arg(k)); ++k)
+                for (auto it = money.globalMatch(question(s, k)); it.hasNext();) {
+                    const QString cents = it.next().captured(2);
+                    EXPECT_TRUE(cents.isEmpty() || cents.size() == 3) << question(s, k).toStdString();
+                }
             for (const Row& r : t.rows) {
                 SCOPED_TRACE(std::string(name) + " " + r.answer.toStdString() + " " + fixed2(r.truth).toStdString());
                 checkTyping(r);

@@ -32,7 +32,7 @@ protected:
 } // namespace
 
 TEST_F(WPriceTest, AnswersAreMarkedAgainstTheQuestionAndStarsFillTheWorking) {
-    EXPECT_TRUE(c("lblque2").caption().contains("$2.5 per pound"));
+    EXPECT_TRUE(c("lblque2").caption().contains("$2.50 per pound"));
     EXPECT_EQ(c("lblfruit").caption(), "To find the price of Strawberry");
     sbt::type(c("txtresult1"), "8.7");
     EXPECT_EQ(c("ians1").picture(), "/false1.gif");
@@ -120,7 +120,7 @@ TEST_F(WPriceTest, SheetsPrintTheQuestionsAndTheWorking) {
     Report* sol = PreviewLog::lastReport();
     const QStringList expected{"1.25", "300", "100", "1.25", "3", "3.75"};
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(sol->items(QString("lw%1").arg(k)).value(0).text, expected[k - 1]) << k;
-    EXPECT_EQ(sol->items("lw9").value(0).text, "10"); // 2.5 x 4
+    EXPECT_EQ(sol->items("lw9").value(0).text, "10.00"); // 2.50 x 4, money to the cent
     EXPECT_EQ(sol->items("lw15").value(0).text, "6.93");
     EXPECT_TRUE(sol->pageTexts(0).contains("SOLUTION"));
     EXPECT_FALSE(sol->pageTexts(0).contains("Name :"));
