@@ -172,9 +172,10 @@ QImage cellTile(QColor fill, QColor edge) {
 
 // ---------------------------------------------------------------- balloons
 
-const int kBalloonHues[6] = {330, 28, 120, 215, 38, 55};
-const qreal kBalloonSat[6] = {0.55, 1.0, 0.9, 0.95, 0.35, 1.0};
-const qreal kBalloonVal[6] = {1.1, 1.05, 0.8, 0.95, 1.1, 1.15};
+// Pink, orange, green, blue, purple and yellow.
+const int kBalloonHues[6] = {330, 28, 120, 215, 275, 55};
+const qreal kBalloonSat[6] = {0.55, 1.0, 0.9, 0.95, 0.8, 1.0};
+const qreal kBalloonVal[6] = {1.1, 1.05, 0.8, 0.95, 0.9, 1.15};
 
 QImage balloonEmoji(int c, int px) {
     QImage b = emojiImage(e("\U0001F388"), px);
@@ -184,13 +185,25 @@ QImage balloonEmoji(int c, int px) {
 
 // The screen's columns, so that a balloon picture melts into its column.
 const QColor kColumns[6] = {QColor(0xFA, 0xD2, 0xE6), QColor(0xFF, 0xE4, 0xC8), QColor(0xD2, 0xF0, 0xCD),
-                            QColor(0xC8, 0xE1, 0xFA), QColor(0xF5, 0xEB, 0xD7), QColor(0xFF, 0xF5, 0xBE)};
+                            QColor(0xC8, 0xE1, 0xFA), QColor(0xE8, 0xDD, 0xF5), QColor(0xFF, 0xF5, 0xBE)};
 
+// A balloon with a rim of its own colour, darker, so that even the palest one
+// stands out on white paper printed in grey.
 QImage balloon(int c, QColor back) {
+    const QImage b = balloonEmoji(c, 168);
+    QImage rim = b.convertToFormat(QImage::Format_ARGB32);
+    const QColor dark = QColor::fromHsvF(kBalloonHues[c - 1] / 360.0, 0.9, 0.5);
+    for (int y = 0; y < rim.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(rim.scanLine(y));
+        for (int x = 0; x < rim.width(); ++x) line[x] = qRgba(dark.red(), dark.green(), dark.blue(), qAlpha(line[x]));
+    }
     QImage img = canvas(QSize(60, 82), back);
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(-12, 0, 84, 84), balloonEmoji(c, 168));
+    const QRectF at(-12, 0, 84, 84);
+    for (int k = 0; k < 8; ++k)
+        p.drawImage(at.translated(1.5 * std::cos(k * M_PI / 4), 1.5 * std::sin(k * M_PI / 4)), rim);
+    p.drawImage(at, b);
     return img;
 }
 
@@ -233,32 +246,141 @@ struct Animal {
     Fix fix = Fix::None;
 };
 
+// A pen with round ends and corners, for the drawn birds.
+QPen outline(QColor c, qreal width) { return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// A white stork standing, facing left, in the emoji's flat style: white body
+// and neck, black wing tips, a long straight red bill and long red legs.
+QImage stork() {
+    QImage img = canvas(QSize(256, 256));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor red(0xE5, 0x39, 0x35), redEdge(0xA8, 0x22, 0x1E), white(0xFA, 0xFA, 0xFA),
+        edge(0x8A, 0x92, 0x9C), black(0x26, 0x26, 0x2A);
+    // Legs and feet, behind the body.
+    p.setPen(outline(red, 8));
+    p.drawPolyline(QPolygonF({{140, 156}, {136, 204}, {132, 246}}));
+    p.drawPolyline(QPolygonF({{164, 156}, {168, 204}, {164, 246}}));
+    p.drawLine(QPointF(116, 246), QPointF(142, 246));
+    p.drawLine(QPointF(152, 246), QPointF(176, 246));
+    // The neck, rising from the front of the body to the head.
+    QPainterPath neck;
+    neck.moveTo(96, 136);
+    neck.cubicTo(76, 112, 72, 86, 62, 62);
+    neck.lineTo(92, 54);
+    neck.cubicTo(98, 80, 106, 100, 128, 114);
+    neck.closeSubpath();
+    // The plump body, its tail end raised; neck and body in one outline.
+    QPainterPath body;
+    body.moveTo(92, 132);
+    body.cubicTo(96, 98, 180, 86, 232, 108);
+    body.lineTo(246, 122);
+    body.cubicTo(222, 152, 150, 176, 112, 162);
+    body.cubicTo(96, 156, 90, 144, 92, 132);
+    p.setPen(outline(edge, 3));
+    p.setBrush(white);
+    p.drawPath(body.united(neck));
+    // The black flight feathers of the folded wing.
+    QPainterPath tips;
+    tips.moveTo(150, 110);
+    tips.cubicTo(190, 102, 226, 106, 248, 122);
+    tips.cubicTo(224, 146, 182, 160, 146, 152);
+    tips.cubicTo(162, 138, 162, 122, 150, 110);
+    p.setPen(outline(black.darker(130), 2));
+    p.setBrush(black);
+    p.drawPath(tips);
+    // Head and eye.
+    p.setPen(outline(edge, 3));
+    p.setBrush(white);
+    p.drawEllipse(QPointF(78, 52), 22, 19);
+    p.setPen(Qt::NoPen);
+    p.setBrush(black);
+    p.drawEllipse(QPointF(72, 46), 4.5, 4.5);
+    // The bill: long, straight and red, tapering to its point.
+    QPainterPath bill;
+    bill.moveTo(60, 42);
+    bill.lineTo(2, 82);
+    bill.lineTo(64, 62);
+    bill.closeSubpath();
+    p.setPen(outline(redEdge, 2));
+    p.setBrush(red);
+    p.drawPath(bill);
+    return img;
+}
+
+// A toucan perched on a branch, facing left: a black bird with a white
+// throat, a blue ring round its eye and a large orange bill tipped black.
+QImage toucan() {
+    QImage img = canvas(QSize(256, 256));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor black(0x22, 0x22, 0x26), blackEdge(0x0E, 0x0E, 0x10);
+    // The branch and the feet holding it.
+    p.setPen(outline(QColor(0x6D, 0x4C, 0x2F), 12));
+    p.drawLine(QPointF(96, 232), QPointF(250, 232));
+    p.setPen(outline(QColor(0x5C, 0x7C, 0xC0), 6));
+    p.drawLine(QPointF(156, 206), QPointF(150, 230));
+    p.drawLine(QPointF(176, 206), QPointF(172, 230));
+    // The tail hangs below the branch.
+    QPainterPath tail;
+    tail.moveTo(190, 190);
+    tail.lineTo(226, 252);
+    tail.lineTo(206, 254);
+    tail.lineTo(176, 204);
+    tail.closeSubpath();
+    p.setPen(outline(blackEdge, 2));
+    p.setBrush(black);
+    p.drawPath(tail);
+    // The body, upright.
+    p.drawEllipse(QRectF(118, 64, 96, 150));
+    // The white throat and the red under the tail.
+    QPainterPath throat;
+    throat.moveTo(124, 92);
+    throat.cubicTo(118, 120, 124, 140, 140, 150);
+    throat.cubicTo(150, 128, 154, 104, 150, 84);
+    throat.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xF6, 0xD8));
+    p.drawPath(throat);
+    p.setBrush(QColor(0xE5, 0x39, 0x35));
+    p.drawEllipse(QRectF(166, 190, 26, 16));
+    // The eye in its blue ring.
+    p.setBrush(QColor(0x4F, 0xC3, 0xF7));
+    p.drawEllipse(QPointF(146, 80), 10, 10);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(146, 80), 4.5, 4.5);
+    // The bill: as long as the body is wide, deep at the face, curving down to a black tip.
+    QPainterPath bill;
+    bill.moveTo(132, 70);
+    bill.cubicTo(90, 56, 36, 70, 6, 108);
+    bill.cubicTo(40, 104, 96, 110, 134, 108);
+    bill.closeSubpath();
+    QLinearGradient g(132, 70, 6, 108);
+    g.setColorAt(0, QColor(0xFF, 0xD0, 0x30));
+    g.setColorAt(0.55, QColor(0xFF, 0x8F, 0x1A));
+    g.setColorAt(1, QColor(0xF0, 0x60, 0x10));
+    p.setPen(outline(QColor(0x9A, 0x4A, 0x08), 2.5));
+    p.setBrush(g);
+    p.drawPath(bill);
+    QPainterPath tip;
+    tip.moveTo(26, 88);
+    tip.cubicTo(18, 94, 10, 101, 6, 108);
+    tip.cubicTo(14, 107, 22, 106, 30, 106);
+    tip.cubicTo(26, 100, 25, 94, 26, 88);
+    p.setBrush(black);
+    p.drawPath(tip);
+    return img;
+}
+
 QImage animal(const Animal& a, int px) {
+    if (a.fix == Fix::Stork) return onCard(QSize(px, px), stork(), 0.86);
+    if (a.fix == Fix::Toucan) return onCard(QSize(px, px), toucan(), 0.86);
     QImage img = emojiImage(e(a.emoji), 256);
     switch (a.fix) {
     case Fix::Jaguar: recolour(img, 20, 60, 28, 1.2, 0.78, 0.3); break;   // a deeper, darker gold than the leopard
-    case Fix::Stork: recolour(img, 290, 359, 0, 0.0, 0.8, 0.15); break;   // a pale grey wading bird
     case Fix::Seagull: recolour(img, 180, 260, 210, 0.06, 1.2, 0.2); break; // the blue bird turns white and grey
     case Fix::Pigeon: tintLight(img, QColor(0x8C, 0x98, 0xB4), 0.5, 0.35); break; // blue-grey
-    case Fix::Toucan: {
-        // A black bird with the toucan's big orange bill.
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath bill;
-        bill.moveTo(70, 78);
-        bill.cubicTo(40, 70, 8, 86, 4, 104);
-        bill.cubicTo(30, 104, 55, 104, 76, 104);
-        bill.closeSubpath();
-        QLinearGradient g(4, 80, 76, 100);
-        g.setColorAt(0, QColor(0xFF, 0x3A, 0x10));
-        g.setColorAt(0.6, QColor(0xFF, 0xB0, 0x10));
-        g.setColorAt(1, QColor(0xFF, 0xE0, 0x40));
-        p.setPen(QPen(QColor(0x40, 0x20, 0x00), 2));
-        p.setBrush(g);
-        p.drawPath(bill);
-        break;
-    }
-    case Fix::None: break;
+    default: break;
     }
     return onCard(QSize(px, px), img, 0.86);
 }
@@ -287,7 +409,7 @@ const Animal kScreenAnimals[32] = {
     {"\U0001F406", Fix::Jaguar}, // 20 jaguars
     {"\U0001F406"},            // 21 leopards
     {"\U0001F993"},            // 22 zebras
-    {"\U0001F9A9", Fix::Stork}, // 23 storks
+    {"", Fix::Stork},          // 23 storks, drawn
     {"\U0001F99B"},            // 24 hippos
     {"\U0001F42A"},            // 25 camels
     {"\U0001F40E"},            // 26 horses
@@ -301,7 +423,7 @@ const Animal kScreenAnimals[32] = {
 // The sheet's wild animals, farm and pet animals and birds, as kinds of the screen.
 const int kWild[13] = {2, 3, 5, 6, 7, 8, 11, 24, 22, 19, 20, 21, 18};
 const int kFarm[9] = {4, 10, 26, 25, 12, 32, 9, 14, 13};
-const Animal kToucan{"\U0001F426\u200D\u2B1B", Fix::Toucan};
+const Animal kToucan{"", Fix::Toucan}; // drawn
 const int kBirds[10] = {0, 15, 16, 17, 23, 27, 28, 29, 30, 31}; // 0: the toucan
 
 const Animal& sheetBird(int k) { return kBirds[k - 1] == 0 ? kToucan : kScreenAnimals[kBirds[k - 1] - 1]; }

@@ -7,6 +7,8 @@
 #include "media/registry.h"
 #include "platform/artwork.h"
 
+#include <cmath>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,7 +33,7 @@ const WordArt kWords[] = {
     {"LAUGH", "\xF0\x9F\x98\x82", ""},
     {"ant", "\xF0\x9F\x90\x9C", ""},
     {"apple", "\xF0\x9F\x8D\x8E", ""},
-    {"arrow", "\xE2\x9E\xA1\xEF\xB8\x8F", ""},
+    {"arrow", "", ""},
     {"baby", "\xF0\x9F\x91\xB6", ""},
     {"bag", "\xF0\x9F\x8E\x92", ""},
     {"bake", "\xF0\x9F\xA5\xA7", "\xF0\x9F\x94\xA5"},
@@ -47,8 +49,8 @@ const WordArt kWords[] = {
     {"black", "\xE2\x9A\xAB", ""},
     {"blue", "\xF0\x9F\x94\xB5", ""},
     {"boat", "\xE2\x9B\xB5", ""},
-    {"book", "\xF0\x9F\x93\x9A", ""},
-    {"bottle", "\xF0\x9F\x8D\xBC", ""},
+    {"book", "\xF0\x9F\x93\x97", ""},
+    {"bottle", "", ""},
     {"box", "\xF0\x9F\x93\xA6", ""},
     {"boy", "\xF0\x9F\x91\xA6", ""},
     {"brain", "\xF0\x9F\xA7\xA0", ""},
@@ -107,7 +109,7 @@ const WordArt kWords[] = {
     {"fish", "\xF0\x9F\x90\x9F", ""},
     {"flamingo", "\xF0\x9F\xA6\xA9", ""},
     {"flower", "\xF0\x9F\x8C\xBC", ""},
-    {"fork", "\xF0\x9F\x8D\xB4", ""},
+    {"fork", "", ""},
     {"fox", "\xF0\x9F\xA6\x8A", ""},
     {"frog", "\xF0\x9F\x90\xB8", ""},
     {"fruit", "\xF0\x9F\x8D\x87", "\xF0\x9F\x8D\x8A"},
@@ -134,7 +136,7 @@ const WordArt kWords[] = {
     {"horse", "\xF0\x9F\x90\x8E", ""},
     {"hot", "\xF0\x9F\xA5\xB5", ""},
     {"ice", "\xF0\x9F\xA7\x8A", ""},
-    {"jump", "\xF0\x9F\xA4\xB8", ""},
+    {"jump", "", ""},
     {"kangaroo", "\xF0\x9F\xA6\x98", ""},
     {"key", "\xF0\x9F\x94\x91", ""},
     {"kid", "\xF0\x9F\xA7\x92", "\xF0\x9F\x8E\x88"},
@@ -170,8 +172,8 @@ const WordArt kWords[] = {
     {"pencil", "\xE2\x9C\x8F\xEF\xB8\x8F", ""},
     {"penguin", "\xF0\x9F\x90\xA7", ""},
     {"pig", "\xF0\x9F\x90\x96", ""},
-    {"pigeon", "\xF0\x9F\x95\x8A\xEF\xB8\x8F", ""},
-    {"pink", "\xF0\x9F\xA9\xB7", ""},
+    {"pigeon", "", ""},
+    {"pink", "", ""},
     {"pizza", "\xF0\x9F\x8D\x95", ""},
     {"plane", "\xE2\x9C\x88\xEF\xB8\x8F", ""},
     {"plant", "\xF0\x9F\xAA\xB4", ""},
@@ -193,7 +195,7 @@ const WordArt kWords[] = {
     {"rooster", "\xF0\x9F\x90\x93", ""},
     {"rose", "\xF0\x9F\x8C\xB9", ""},
     {"run", "\xF0\x9F\x8F\x83", ""},
-    {"sad", "\xF0\x9F\x98\xA2", ""},
+    {"sad", "\xE2\x98\xB9\xEF\xB8\x8F", ""},
     {"scare", "\xF0\x9F\x98\xB1", ""},
     {"school", "\xF0\x9F\x8F\xAB", ""},
     {"scissors", "\xE2\x9C\x82\xEF\xB8\x8F", ""},
@@ -201,7 +203,7 @@ const WordArt kWords[] = {
     {"sheep", "\xF0\x9F\x90\x91", ""},
     {"show", "\xF0\x9F\x91\x89\x7C\xF0\x9F\x96\xBC\xEF\xB8\x8F", ""},
     {"sister", "\xF0\x9F\x91\xAD", ""},
-    {"sit", "\xF0\x9F\xA7\x98", ""},
+    {"sit", "", ""},
     {"sky", "", ""},
     {"sleep", "\xF0\x9F\x98\xB4", ""},
     {"snail", "\xF0\x9F\x90\x8C", ""},
@@ -225,7 +227,7 @@ const WordArt kWords[] = {
     {"tomato", "\xF0\x9F\x8D\x85", ""},
     {"tongue", "\xF0\x9F\x91\x85", ""},
     {"tooth", "\xF0\x9F\xA6\xB7", ""},
-    {"tortoise", "\xF0\x9F\x90\xA2", ""},
+    {"tortoise", "", ""},
     {"toy", "\xF0\x9F\xA7\xB8", ""},
     {"train", "\xF0\x9F\x9A\x82", ""},
     {"tree", "\xF0\x9F\x8C\xB3", ""},
@@ -256,6 +258,43 @@ void drawEmoji(QPainter& p, const QString& e, const QRectF& box) {
     const int px = int(qMin(box.width(), box.height()));
     p.drawPixmap(QRectF(box.center().x() - px / 2.0, box.center().y() - px / 2.0, px, px), art::emoji(e, px),
                  QRectF(0, 0, px, px));
+}
+
+// Fits a drawing made at w x h into the middle of r: the painter then draws
+// in the drawing's own units.
+void fitDrawing(QPainter& p, const QRectF& r, qreal w, qreal h) {
+    const qreal scale = qMin(r.width() / w, r.height() / h);
+    p.translate(r.center().x() - w / 2 * scale, r.center().y() - h / 2 * scale);
+    p.scale(scale, scale);
+}
+
+// A limb or neck: a thick round-ended stroke with its outline around it.
+void drawOutlinedStroke(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& edge, qreal width,
+                        qreal edgeWidth = 3) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(edge, width + 2 * edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// The ground a drawn figure stands on.
+void drawGround(QPainter& p, qreal left, qreal right, qreal y, const QColor& c = QColor(0xc8, 0xb0, 0x78)) {
+    p.setPen(QPen(c, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+}
+
+// The drawn child's clothes and skin, the font's own colours; its head is
+// the font's child, put on in picture pixels (where the font draws sharp)
+// at a place and size of the drawing.
+const QColor kShirt(0xf5, 0x8a, 0x1f), kShirtLine(0xa8, 0x55, 0x08);
+const QColor kTrousers(0x5b, 0x6b, 0x86), kTrousersLine(0x33, 0x3d, 0x52);
+const QColor kSkin(0xfc, 0xc2, 0x1b), kSkinLine(0xc8, 0x8a, 0x00);
+
+void drawChildHead(QPainter& p, const QTransform& drawing, QPointF centre, qreal size) {
+    const QPointF c = drawing.map(centre);
+    const qreal px = size * drawing.m11();
+    drawEmoji(p, QString::fromUtf8("\xF0\x9F\xA7\x92"), QRectF(c.x() - px / 2, c.y() - px / 2, px, px));
 }
 
 // A pink and blue eraser lying aslant, a pencil beside it and a few crumbs.
@@ -336,9 +375,7 @@ void paintSharpener(QPainter& p, const QRectF& r) {
 void paintOstrich(QPainter& p, const QRectF& rect) {
     // Drawn at 360 x 340 and fitted into the picture.
     p.save();
-    const qreal scale = qMin(rect.width() / 360.0, rect.height() / 340.0);
-    p.translate(rect.center().x() - 180 * scale, rect.center().y() - 170 * scale);
-    p.scale(scale, scale);
+    fitDrawing(p, rect, 360, 340);
     const QRectF r(0, 0, 360, 340);
     const QColor skin(0xe8, 0xa0, 0x92), skinLine(0x9a, 0x55, 0x48);
     const QPointF hip(r.center().x() - 30, r.center().y() + 30);
@@ -354,10 +391,7 @@ void paintOstrich(QPainter& p, const QRectF& rect) {
     QPainterPath neck;
     neck.moveTo(hip + QPointF(50, -20));
     neck.cubicTo(hip + QPointF(80, -60), hip + QPointF(58, -110), hip + QPointF(78, -150));
-    p.setPen(QPen(skinLine, 18, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(neck);
-    p.setPen(QPen(skin, 13, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(neck);
+    drawOutlinedStroke(p, neck, skin, skinLine, 13, 2.5);
     // Body and plumes.
     p.setPen(QPen(QColor(0x1c, 0x1c, 0x22), 3));
     p.setBrush(QColor(0x33, 0x30, 0x36));
@@ -484,27 +518,351 @@ void paintSky(QPainter& p, const QRectF& r) {
     }
 }
 
+// A pink disc like the other colours' discs: flat, with a deeper rim below.
+void paintPinkDisc(QPainter& p, const QRectF& r) {
+    const qreal d = qMin(r.width(), r.height()) * 0.94;
+    const QRectF disc(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xd8, 0x4f, 0x8c));
+    p.drawEllipse(disc);
+    p.setBrush(QColor(0xf4, 0x7f, 0xb4));
+    p.drawEllipse(disc.adjusted(0, 0, -d * 0.04, -d * 0.05));
+    // The shine at the top left, as on the others.
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.save();
+    p.translate(disc.left() + d * 0.27, disc.top() + d * 0.2);
+    p.rotate(-40);
+    p.drawEllipse(QRectF(-d * 0.1, -d * 0.05, d * 0.2, d * 0.1));
+    p.restore();
+}
+
+// A water bottle: clear plastic with water, a blue cap and a label.
+void paintWaterBottle(QPainter& p, const QRectF& r) {
+    const qreal cx = r.center().x(), top = r.top() + 6, bottom = r.bottom() - 6;
+    const qreal w = 104, h = bottom - top;
+    QPainterPath body;
+    body.moveTo(cx - 20, top + 30);
+    body.lineTo(cx - 20, top + 48);
+    body.cubicTo(cx - w / 2, top + 66, cx - w / 2, top + 80, cx - w / 2, top + 96);
+    body.lineTo(cx - w / 2, bottom - 14);
+    body.quadTo(cx - w / 2, bottom, cx - w / 2 + 14, bottom);
+    body.lineTo(cx + w / 2 - 14, bottom);
+    body.quadTo(cx + w / 2, bottom, cx + w / 2, bottom - 14);
+    body.lineTo(cx + w / 2, top + 96);
+    body.cubicTo(cx + w / 2, top + 80, cx + w / 2, top + 66, cx + 20, top + 48);
+    body.lineTo(cx + 20, top + 30);
+    body.closeSubpath();
+    p.setPen(QPen(QColor(0x6a, 0x9c, 0xc4), 3));
+    p.setBrush(QColor(0xe6, 0xf4, 0xfd));
+    p.drawPath(body);
+    // The water inside, up to two thirds.
+    p.save();
+    p.setClipPath(body);
+    QLinearGradient water(QPointF(cx - w / 2, 0), QPointF(cx + w / 2, 0));
+    water.setColorAt(0, QColor(0x6c, 0xbd, 0xf2));
+    water.setColorAt(1, QColor(0x3a, 0x94, 0xdb));
+    p.setPen(Qt::NoPen);
+    p.setBrush(water);
+    p.drawRect(QRectF(cx - w / 2, top + h * 0.36, w, h));
+    p.restore();
+    // The label round its middle and a shine down its side.
+    p.setPen(QPen(QColor(0x1f, 0x6f, 0x3a), 2));
+    p.setBrush(QColor(0x4c, 0xb8, 0x6a));
+    p.drawRect(QRectF(cx - w / 2, top + h * 0.55, w, h * 0.18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawRoundedRect(QRectF(cx - w / 2 + 12, top + 100, 10, h - 130), 5, 5);
+    // The cap.
+    p.setPen(QPen(QColor(0x10, 0x3c, 0x8a), 3));
+    p.setBrush(QColor(0x2a, 0x62, 0xd0));
+    p.drawRoundedRect(QRectF(cx - 26, top, 52, 32), 6, 6);
+    p.setPen(QPen(QColor(0x10, 0x3c, 0x8a), 2));
+    for (int k = 1; k < 5; ++k)
+        p.drawLine(QPointF(cx - 26 + 52 * k / 5.0, top + 6), QPointF(cx - 26 + 52 * k / 5.0, top + 26));
+}
+
+// An arrow as an archer shoots it: a wooden shaft, a steel head and feathers.
+void paintArrow(QPainter& p, const QRectF& r) {
+    p.save();
+    p.translate(r.center());
+    p.rotate(-20);
+    const qreal half = qMin(r.width(), r.height() * 1.4) / 2;
+    p.setPen(QPen(QColor(0x6b, 0x42, 0x1e), 3));
+    p.setBrush(QColor(0xc8, 0x8a, 0x4a));
+    p.drawRoundedRect(QRectF(-half + 10, -6, 2 * half - 50, 12), 5, 5);
+    QPolygonF head;
+    head << QPointF(half, 0) << QPointF(half - 56, -26) << QPointF(half - 46, 0) << QPointF(half - 56, 26);
+    p.setPen(QPen(QColor(0x45, 0x4a, 0x55), 3));
+    p.setBrush(QColor(0xa8, 0xb0, 0xbc));
+    p.drawPolygon(head);
+    p.setPen(QPen(QColor(0x9b, 0x1c, 0x1c), 2));
+    p.setBrush(QColor(0xe5, 0x3b, 0x3b));
+    for (int side : {-1, 1}) {
+        QPolygonF feather;
+        feather << QPointF(-half + 20, 0) << QPointF(-half + 80, 0) << QPointF(-half + 44, side * 34)
+                << QPointF(-half + 4, side * 34);
+        p.drawPolygon(feather);
+    }
+    p.restore();
+}
+
+// The fork alone: the font draws it beside a knife, which is a word of its own.
+void paintFork(QPainter& p, const QRectF& r) {
+    const int px = int(qMin(r.width(), r.height()));
+    const QPixmap both = art::emoji(QString::fromUtf8("\xF0\x9F\x8D\xB4"), px);
+    const QRectF fork(0, 0, px * 0.5, px);
+    p.drawPixmap(QRectF(r.center().x() - fork.width() * 0.62, r.center().y() - px / 2.0, fork.width(), px),
+                 both, fork);
+}
+
+// A child sitting on a wooden chair, seen from the side: back straight,
+// knees bent over the seat's edge, feet on the floor, hands on the knees.
+void paintSitting(QPainter& p, const QRectF& r) {
+    p.save();
+    fitDrawing(p, r, 300, 264);
+    const QColor wood(0xb7, 0x79, 0x3e), woodLine(0x6e, 0x43, 0x1c);
+    const QPen woodPen(woodLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    drawGround(p, 30, 270, 258);
+    // The chair's back legs and back rest, behind the child.
+    p.setPen(woodPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(92, 60, 14, 198), 5, 5);
+    p.drawRoundedRect(QRectF(98, 80, 10, 80), 4, 4);
+    // The child: trousers (thigh along the seat, shin down to the floor).
+    p.setPen(QPen(kTrousersLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kTrousers);
+    p.drawRoundedRect(QRectF(104, 138, 100, 34), 16, 16); // thigh
+    p.drawRoundedRect(QRectF(176, 150, 30, 96), 14, 14);  // shin
+    // Shoe.
+    p.setPen(QPen(QColor(0x20, 0x20, 0x28), 3));
+    p.setBrush(QColor(0x3a, 0x3f, 0x4a));
+    p.drawRoundedRect(QRectF(172, 238, 54, 20), 9, 9);
+    // The seat and front leg, drawn over the thigh's underside.
+    p.setPen(woodPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(86, 170, 104, 16), 5, 5);
+    p.drawRoundedRect(QRectF(168, 184, 14, 74), 5, 5);
+    // Body.
+    p.setPen(QPen(kShirtLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kShirt);
+    p.drawRoundedRect(QRectF(104, 72, 56, 96), 24, 24);
+    // Arm down to the hand on the knee.
+    QPainterPath arm;
+    arm.moveTo(136, 92);
+    arm.quadTo(150, 130, 186, 138);
+    drawOutlinedStroke(p, arm, kShirt, kShirtLine, 18);
+    p.setPen(QPen(kSkinLine, 2));
+    p.setBrush(kSkin);
+    p.drawEllipse(QPointF(192, 138), 12, 11);
+    const QTransform drawing = p.transform();
+    p.restore();
+    drawChildHead(p, drawing, QPointF(132, 40), 88);
+}
+
+// A tortoise walking on the ground: a high domed shell of brown plates,
+// stumpy scaly legs and a wrinkled head.
+void paintTortoise(QPainter& p, const QRectF& r) {
+    p.save();
+    fitDrawing(p, r, 320, 250);
+    const QColor skin(0x9c, 0x8f, 0x5c), skinLine(0x5a, 0x50, 0x2c);
+    drawGround(p, 20, 300, 236);
+    // Legs, like an elephant's: thick columns with a round foot.
+    p.setPen(QPen(skinLine, 3));
+    p.setBrush(skin);
+    for (const qreal x : {62.0, 110.0, 186.0, 228.0}) {
+        p.drawRoundedRect(QRectF(x, 170, 34, 64), 14, 14);
+        p.setBrush(skin.darker(112));
+        for (int k = 0; k < 3; ++k)
+            p.drawEllipse(QPointF(x + 8 + 9 * k, 232), 5, 4);
+        p.setBrush(skin);
+    }
+    // The neck and head, stretched out in front.
+    QPainterPath neck;
+    neck.moveTo(236, 168);
+    neck.quadTo(262, 150, 270, 132);
+    drawOutlinedStroke(p, neck, skin, skinLine, 24);
+    p.setPen(QPen(skinLine, 3));
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(258, 104, 52, 38));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(290, 118), 4, 4);
+    p.setPen(QPen(skinLine, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(298, 132), QPointF(308, 128));
+    // The domed shell, its rim and its plates.
+    QPainterPath shell;
+    shell.moveTo(40, 186);
+    shell.cubicTo(36, 6, 264, 6, 264, 186);
+    shell.closeSubpath();
+    QLinearGradient g(QPointF(0, 60), QPointF(0, 186));
+    g.setColorAt(0, QColor(0xb8, 0x86, 0x3c));
+    g.setColorAt(1, QColor(0x7a, 0x52, 0x1e));
+    p.setPen(QPen(QColor(0x4a, 0x30, 0x10), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    p.drawPath(shell);
+    p.setBrush(QColor(0x8a, 0x5c, 0x22));
+    p.drawRoundedRect(QRectF(34, 178, 232, 18), 9, 9);
+    // Plates: a row of rounded hexagons over the dome.
+    p.save();
+    p.setClipPath(shell);
+    p.setPen(QPen(QColor(0x4a, 0x30, 0x10), 3));
+    p.setBrush(QColor(0xc9, 0x98, 0x4a));
+    auto plate = [&](QPointF c, qreal w, qreal h) {
+        QPolygonF hex;
+        for (int k = 0; k < 6; ++k) {
+            const qreal a = M_PI / 3 * k;
+            hex << c + QPointF(w / 2 * std::cos(a), h / 2 * std::sin(a));
+        }
+        p.drawPolygon(hex);
+    };
+    plate(QPointF(150, 74), 66, 48);
+    plate(QPointF(94, 104), 56, 48);
+    plate(QPointF(206, 104), 56, 48);
+    plate(QPointF(150, 134), 60, 48);
+    plate(QPointF(72, 154), 44, 40);
+    plate(QPointF(228, 154), 44, 40);
+    p.restore();
+    p.restore();
+}
+
+// A town pigeon standing on the pavement: plump blue-grey body, a green and
+// purple sheen on the neck, two black bars on the wing, pink feet.
+void paintPigeon(QPainter& p, const QRectF& r) {
+    p.save();
+    fitDrawing(p, r, 320, 260);
+    const QColor line(0x3c, 0x44, 0x54);
+    drawGround(p, 30, 290, 246, QColor(0xb8, 0xb8, 0xc0)); // pavement
+    // Feet.
+    p.setPen(QPen(QColor(0xc8, 0x4a, 0x5a), 6, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {150.0, 180.0}) {
+        p.drawLine(QPointF(x, 204), QPointF(x + 4, 242));
+        p.drawLine(QPointF(x + 4, 242), QPointF(x + 20, 244));
+        p.drawLine(QPointF(x + 4, 242), QPointF(x - 10, 244));
+    }
+    // Tail, then body.
+    QPolygonF tail;
+    tail << QPointF(70, 150) << QPointF(14, 180) << QPointF(24, 196) << QPointF(92, 184);
+    p.setPen(QPen(line, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x6e, 0x78, 0x8c));
+    p.drawPolygon(tail);
+    // The neck with its sheen, under the body's outline.
+    QPainterPath neck;
+    neck.moveTo(196, 124);
+    neck.cubicTo(200, 90, 214, 66, 236, 62);
+    neck.cubicTo(258, 64, 262, 96, 250, 140);
+    neck.closeSubpath();
+    QLinearGradient sheen(QPointF(200, 70), QPointF(250, 140));
+    sheen.setColorAt(0, QColor(0x3f, 0x9c, 0x6e));
+    sheen.setColorAt(1, QColor(0x8a, 0x4f, 0xa8));
+    p.setPen(QPen(line, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(sheen);
+    p.drawPath(neck);
+    QPainterPath body;
+    body.moveTo(60, 160);
+    body.cubicTo(80, 110, 170, 96, 226, 110);
+    body.cubicTo(258, 130, 250, 200, 196, 212);
+    body.cubicTo(150, 222, 96, 206, 60, 160);
+    QLinearGradient g(QPointF(0, 100), QPointF(0, 215));
+    g.setColorAt(0, QColor(0x9a, 0xa6, 0xbc));
+    g.setColorAt(1, QColor(0x7a, 0x86, 0x9e));
+    p.setBrush(g);
+    p.drawPath(body);
+    // Wing with its two black bars.
+    QPainterPath wing;
+    wing.moveTo(84, 160);
+    wing.cubicTo(110, 120, 180, 118, 206, 140);
+    wing.cubicTo(190, 182, 120, 190, 84, 160);
+    p.setBrush(QColor(0xb4, 0xbe, 0xd0));
+    p.drawPath(wing);
+    p.setPen(QPen(QColor(0x22, 0x26, 0x30), 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(112, 166), QPointF(150, 150));
+    p.drawLine(QPointF(128, 176), QPointF(170, 160));
+    // The head.
+    p.setPen(QPen(line, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x88, 0x94, 0xaa));
+    p.drawEllipse(QRectF(212, 34, 50, 44));
+    // Beak with its white cere, and the orange eye.
+    QPolygonF beak;
+    beak << QPointF(258, 50) << QPointF(284, 58) << QPointF(258, 64);
+    p.setBrush(QColor(0x3a, 0x30, 0x30));
+    p.drawPolygon(beak);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(260, 52), 5, 4);
+    p.setBrush(QColor(0xf0, 0x8c, 0x1c));
+    p.drawEllipse(QPointF(244, 50), 7, 7);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(245, 50), 3.5, 3.5);
+    p.restore();
+}
+
+// A child jumping up with both arms raised, knees tucked, high over its
+// own shadow, with lines that show the way up.
+void paintJump(QPainter& p, const QRectF& r) {
+    p.save();
+    fitDrawing(p, r, 300, 264);
+    // The shadow on the ground, far below.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawEllipse(QRectF(110, 240, 80, 14));
+    // The lines of the jump.
+    p.setPen(QPen(QColor(0x9a, 0xa6, 0xbc), 4, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {96.0, 150.0, 204.0})
+        p.drawLine(QPointF(x, 232), QPointF(x, 206));
+    // Legs, bent at the knee, the feet kicked back.
+    for (const qreal side : {-1.0, 1.0}) {
+        QPainterPath leg;
+        leg.moveTo(150 + 14 * side, 138);
+        leg.lineTo(150 + 34 * side, 168);
+        leg.lineTo(150 + 22 * side, 196);
+        drawOutlinedStroke(p, leg, kTrousers, kTrousersLine, 22);
+        p.setPen(QPen(QColor(0x20, 0x20, 0x28), 3));
+        p.setBrush(QColor(0x3a, 0x3f, 0x4a));
+        p.drawRoundedRect(QRectF(150 + 22 * side - 16, 190, 32, 16), 8, 8);
+    }
+    // Arms raised high, hands open.
+    for (const qreal side : {-1.0, 1.0}) {
+        QPainterPath arm;
+        arm.moveTo(150 + 20 * side, 84);
+        arm.lineTo(150 + 46 * side, 54);
+        arm.lineTo(150 + 58 * side, 18);
+        drawOutlinedStroke(p, arm, kShirt, kShirtLine, 18);
+        p.setPen(QPen(kSkinLine, 2));
+        p.setBrush(kSkin);
+        p.drawEllipse(QPointF(150 + 60 * side, 10), 11, 12);
+    }
+    // Body.
+    p.setPen(QPen(kShirtLine, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kShirt);
+    p.drawRoundedRect(QRectF(122, 70, 56, 80), 24, 24);
+    const QTransform drawing = p.transform();
+    p.restore();
+    drawChildHead(p, drawing, QPointF(150, 42), 80);
+}
+
 QImage wordPicture(const WordArt& w) {
     QImage img = canvas(kPictureSize, Qt::white);
     QPainter p(&img);
     antialias(p);
     const QRectF area = QRectF(img.rect()).adjusted(12, 12, -12, -12);
-    const QString file = QString::fromLatin1(w.file);
     if (!*w.emoji) {
-        if (file == "eraser")
-            paintEraser(p, area);
-        else if (file == "sharpener")
-            paintSharpener(p, area);
-        else if (file == "ostrich")
-            paintOstrich(p, area);
-        else if (file == "wasp")
-            paintWasp(p, area);
-        else if (file == "open")
-            paintOpenDoor(p, area);
-        else if (file == "day")
-            paintDay(p, QRectF(img.rect()));
-        else if (file == "sky")
-            paintSky(p, QRectF(img.rect()));
+        // The scenes fill the whole picture; the others keep its margin.
+        struct HandDrawn {
+            const char* file;
+            void (*paint)(QPainter&, const QRectF&);
+            bool wholePicture;
+        };
+        static const HandDrawn kDrawn[] = {
+            {"eraser", paintEraser, false},     {"sharpener", paintSharpener, false},
+            {"ostrich", paintOstrich, false},   {"wasp", paintWasp, false},
+            {"open", paintOpenDoor, false},     {"day", paintDay, true},
+            {"sky", paintSky, true},            {"jump", paintJump, false},
+            {"pigeon", paintPigeon, false},     {"sit", paintSitting, false},
+            {"tortoise", paintTortoise, false}, {"fork", paintFork, false},
+            {"pink", paintPinkDisc, false},     {"bottle", paintWaterBottle, false},
+            {"arrow", paintArrow, false},
+        };
+        for (const HandDrawn& d : kDrawn)
+            if (qstrcmp(d.file, w.file) == 0) d.paint(p, d.wholePicture ? QRectF(img.rect()) : area);
         return img;
     }
     // The emoji side by side, each in an equal share of the width.

@@ -176,7 +176,7 @@ QImage captioned(QSize size, const QString& caption, const ThingPicture& t) {
 
 const char* const kUnitNames[32] = {
     "Millimeter", "Centimeter", "Inch", "Meter", "Kilometer", "Mile", "Milligram", "Gram", "Ounce", "Pound",
-    "Kilogram", "Metric Kilogram", "Foot", "Square Foot", "Yard", "Square Yard", "Acre", "Hectare", "Millilitre",
+    "Kilogram", "Metric Ton", "Foot", "Square Foot", "Yard", "Square Yard", "Acre", "Hectare", "Millilitre",
     "Gallon", "Second", "Minute", "Hour", "Day", "Week", "Month", "Year", "Decade", "Century", "Celsius", "Litre",
     "Fahrenheit"};
 

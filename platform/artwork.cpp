@@ -492,14 +492,16 @@ void paintTitle(QPainter& p, const QRect& r, const QString& text, int accentInde
     const QRectF inner = body.adjusted(3, 3, -3, -3);
     p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
 
-    // A small star at each end.
+    // A small star at each end, with a clear gap between it and the title.
     const qreal sr = body.height() * 0.2;
+    const qreal starAt = radius * 0.9;
     p.setPen(stroke(QColor(0xE0A000), 1));
     p.setBrush(kSunny);
-    p.drawPath(starPath(QPointF(body.left() + radius, body.center().y()), sr, sr * 0.45));
-    p.drawPath(starPath(QPointF(body.right() - radius, body.center().y()), sr, sr * 0.45));
+    p.drawPath(starPath(QPointF(body.left() + starAt, body.center().y()), sr, sr * 0.45));
+    p.drawPath(starPath(QPointF(body.right() - starAt, body.center().y()), sr, sr * 0.45));
 
-    const QRect textBox = body.adjusted(radius * 1.6, 0, -radius * 1.6, 0).toRect();
+    const qreal inset = starAt + sr + body.height() * 0.3;
+    const QRect textBox = body.adjusted(inset, 0, -inset, 0).toRect();
     p.setFont(fitted(titleFont(int(body.height() * 0.5)), textBox, text, Qt::AlignCenter));
     const QColor letters = textOn(a);
     p.setPen(shadowFor(letters, a, 110));

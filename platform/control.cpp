@@ -73,7 +73,8 @@ void LabelW::paintEvent(QPaintEvent*) {
     if (!c.enabled) fg = QColor(0x80, 0x80, 0x80);
     p.setPen(fg);
     const QRect r = c.boxed ? rect().adjusted(2, 1, -2, -1) : rect();
-    p.drawText(r, int(qtAlign(c.align, false)) | (oneLine ? 0 : int(Qt::TextWordWrap)), c.caption);
+    // A boxed line stands in the middle of its box, clear of the top edge.
+    p.drawText(r, int(qtAlign(c.align, oneLine && c.boxed)) | (oneLine ? 0 : int(Qt::TextWordWrap)), c.caption);
 }
 
 void LabelW::fitToText() {
@@ -296,6 +297,12 @@ void TextW::paintEvent(QPaintEvent* e) {
     if (drawsNothing) return;
     if (fill_.isValid()) QPainter(this).fillRect(rect(), fill_);
     QLineEdit::paintEvent(e);
+    // A box the child types into always shows where it is, with a border or without.
+    if (!hasFrame() && !isReadOnly()) {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0x7A, 0x7A, 0x7A), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 namespace {
@@ -343,8 +350,9 @@ void applyLook(QWidget* w) {
     case Kind::Button:
     case Kind::Option:
     case Kind::Check:
-        if (c->fore != kNone) css += "color:" + colourCss(c->fore) + ";";
         if (c->back != kNone) css += "background-color:" + colourCss(c->back) + ";";
+        // Its own colour while it can be clicked; greyed, as every control, while it cannot.
+        if (c->fore != kNone) css = "*{" + css + "} *:enabled{color:" + colourCss(c->fore) + ";}";
         break;
     default: break;
     }

@@ -14,7 +14,6 @@ public:
     void appendField(const QString& name);
     // Ends the field list; records can be added from now on.
     void open();
-    bool isOpen() const { return m_open; }
 
     // Starts a new record with empty fields; a record still being edited is
     // stored first, as the designer's record sets do.

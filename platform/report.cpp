@@ -4,6 +4,7 @@
 #include "platform/pictures.h"
 #include "platform/preview.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 
 #include <QApplication>
 #include <QDate>
@@ -293,38 +294,76 @@ void Report::setDataSource(const RecordSet& records) {
 
 const RecordSet* Report::dataSource() const { return d && d->source ? &*d->source : nullptr; }
 
+// A sheet's section and control names are checked as a screen's are: while
+// the check is on, a name no section or control of the layout bears is a
+// misspelling and is reported; the print still goes on without it.
+void Report::reportUnknown(const char* call, const QString& name) const {
+    if (!NameCheck::on()) return;
+    const QString sheet =
+        d->design.caption.isEmpty() ? d->design.name : d->design.name + " " + d->design.caption;
+    NameCheck::report(sheet, QString::fromLatin1(call), name);
+}
+
+int Report::find(const QString& key, const QString& controlName) const {
+    const auto& cs = d->design.controls;
+    for (int i = 0; i < cs.size(); ++i)
+        if ((key.isEmpty() || cs[i].section == key) &&
+            cs[i].name.compare(controlName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 ReportSection Report::section(const QString& name) {
     ReportSection s;
     if (!d) return s;
     s.m_report = this;
     s.m_name = sectionKey(name);
+    if (s.m_name.isEmpty()) reportUnknown("section", name);
     return s;
 }
 
 ReportCtl Report::control(const QString& sectionName, const QString& controlName) {
     if (!d) return {};
     const QString key = sectionKey(sectionName);
-    if (key.isEmpty()) return {};
-    const auto& cs = d->design.controls;
-    for (int i = 0; i < cs.size(); ++i)
-        if (cs[i].section == key && cs[i].name.compare(controlName, Qt::CaseInsensitive) == 0) return {this, i};
-    return {};
+    if (key.isEmpty()) {
+        reportUnknown("section", sectionName);
+        return {};
+    }
+    const int i = find(key, controlName);
+    if (i < 0) {
+        reportUnknown("control", sectionName + "." + controlName);
+        return {};
+    }
+    return {this, i};
 }
 
 ReportCtl Report::control(const QString& controlName) {
     if (!d) return {};
-    const auto& cs = d->design.controls;
-    for (int i = 0; i < cs.size(); ++i)
-        if (cs[i].name.compare(controlName, Qt::CaseInsensitive) == 0) return {this, i};
-    return {};
+    const int i = find({}, controlName);
+    if (i < 0) {
+        reportUnknown("control", controlName);
+        return {};
+    }
+    return {this, i};
+}
+
+bool Report::has(const QString& sectionName, const QString& controlName) const {
+    const QString key = sectionKey(sectionName);
+    return d && !key.isEmpty() && find(key, controlName) >= 0;
+}
+
+void Report::setTitle(const QString& text) {
+    if (d) control("Section2", d->design.titleName).setCaption(text);
 }
 
 void Report::applySolutionMode() {
     if (!d || d->design.family == HeaderFamily::W) return;
-    control("Section2", "lsolution").setVisible(true);
+    // The mark and the entries a family may lack: shown or hidden where they stand.
+    if (const int i = find("Section2", "lsolution"); i >= 0) ReportCtl(this, i).setVisible(true);
     QStringList entries = d->design.headerEntries;
     if (entries.isEmpty()) entries = headerNames(d->design.family).all();
-    for (const QString& n : entries) control("Section2", n).setVisible(false);
+    for (const QString& n : entries)
+        if (const int i = find("Section2", n); i >= 0) ReportCtl(this, i).setVisible(false);
 }
 
 void Report::refresh() {

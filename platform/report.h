@@ -25,7 +25,7 @@
 //
 //   Report r(d);
 //   r.setDataSource(rs);
-//   r.control("Section2", "label6").setCaption("2-DIGIT ADDITION EXERCISE");
+//   r.setTitle("2-DIGIT ADDITION EXERCISE");
 //   r.refresh();
 //   r.show(); // the preview takes the report over; r is empty afterwards
 #include <QColor>
@@ -190,7 +190,8 @@ QFont printedFont(const ReportFont& f);
 qreal printedWidth(const QString& text, const ReportFont& f);
 
 // A control of one print, found by name. A handle of a missing control does
-// nothing and reads as empty, so a print goes on statement by statement.
+// nothing and reads as empty, so a print goes on statement by statement; while
+// names are checked (NameCheck) the lookup of a missing one is reported.
 class ReportCtl {
 public:
     ReportCtl() = default;
@@ -284,6 +285,10 @@ public:
     ReportSection section(const QString& name);
     ReportCtl control(const QString& sectionName, const QString& controlName);
     ReportCtl control(const QString& controlName); // first match in any section
+    // Whether the control exists, asked without the name check.
+    bool has(const QString& sectionName, const QString& controlName) const;
+    // Sets the page header's title line, the text that names the sheet.
+    void setTitle(const QString& text);
 
     // Shows lsolution and hides the family's name block entries; not for worksheets.
     void applySolutionMode();
@@ -313,6 +318,9 @@ private:
     friend class ReportSection;
     struct Data;
     void layout() const;
+    // The index of a control in the section of that designed name (any section when empty); -1: none.
+    int find(const QString& key, const QString& controlName) const;
+    void reportUnknown(const char* call, const QString& name) const;
     std::unique_ptr<Data> d;
 };
 

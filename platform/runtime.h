@@ -4,7 +4,7 @@
 // number. Pure functions; nothing here knows about widgets.
 //
 // Numbers the child types are read without ever overflowing or throwing.
-// Where a classic conversion would fail (an overflow, a text that is not a
+// Where a conversion would fail (an overflow, a text that is not a
 // number) the checked forms return std::nullopt, so that a screen can leave
 // its target unchanged, as the program has always done.
 
@@ -40,7 +40,7 @@ public:
     // least one digit, optional blanks. No exponent, no grouping.
     static std::optional<Decimal> fromText(const QString& text);
     // The decimal reading of a double: its value rounded to 15 significant
-    // digits, the precision the classic run time shows. For every double whose
+    // digits, the precision the program shows numbers in. For every double whose
     // shortest form has up to 15 digits this is exactly that shortest form
     // (2.675 reads as 2.675, not as 2.67499999999999982...); results such as
     // 0.1 + 0.2 read as 0.3. std::nullopt for infinity and NaN.
@@ -87,7 +87,7 @@ private:
 // digits with one decimal point and an optional exponent (E or D); reading
 // stops at the first other character ("12abc" is 12); "" and "." are 0.
 // Any number of digits is accepted; a value beyond the double range gives
-// +-infinity (the classic run time raised an overflow there, see ValChecked).
+// +-infinity (ValChecked tells it apart).
 double Val(const QString& text);
 // Val, but std::nullopt where the value is beyond the double range.
 std::optional<double> ValChecked(const QString& text);
@@ -102,9 +102,8 @@ bool isNumeric(const QString& text);
 std::optional<double> CDbl(const QString& text);
 
 // Whole numbers, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),
-// taken from the binary value as the classic conversion does. std::nullopt
-// when the result does not fit (the classic overflow) or the input is not a
-// finite number / not numeric text.
+// taken from the binary value. std::nullopt when the result does not fit its
+// type or the input is not a finite number / not numeric text.
 std::optional<std::int16_t> CInt(double x);
 std::optional<std::int16_t> CInt(const QString& text);
 std::optional<std::int32_t> CLng(double x);
@@ -133,8 +132,8 @@ double roundHalfAway(double x, int digits = 0);
 //   digit) and "#" (a digit only where the number has one; no leading zeros),
 //   "," between integer placeholders for thousands grouping, an optional "."
 //   followed by decimal placeholders ("0" always shown, "#" only when not a
-//   trailing zero), then literal text; "%" multiplies by 100. As the classic
-//   run time did, "#" patterns drop a zero integer part and keep the point:
+//   trailing zero), then literal text; "%" multiplies by 100. "#"
+//   patterns drop a zero integer part and keep the point:
 //   3 with "#####.#" is "3.", 0.5 with "#.##" is ".5", 0 with "#.##" is ".".
 // - "" gives CStr. A result that rounds to zero carries no minus sign.
 // Non-finite input gives "".
@@ -148,7 +147,7 @@ QString FormatNumber(double x, int places, bool groupDigits = true);
 // magnitude is 1E+15 or more or below 0.0001. Non-finite input gives "".
 QString CStr(double x);
 QString CStr(std::int64_t n);
-// As CStr, with the classic leading blank for non-negative numbers and
+// As CStr, with a leading blank for non-negative numbers and
 // without the zero before the point: Str(5) is " 5", Str(-0.5) is "-.5".
 QString Str(double x);
 
@@ -169,7 +168,7 @@ void setClockForTests(const QDateTime& now);
 // invalid date gives an invalid QDateTime.
 QDateTime DateAdd(const QString& interval, std::int64_t n, const QDateTime& dt);
 QDate DateAdd(const QString& interval, std::int64_t n, const QDate& date);
-// Counts boundaries crossed from a to b, as the classic DateDiff does:
+// Counts boundaries crossed from a to b:
 // "d" midnights, "m" month starts, "yyyy" new years, "h" full hours on the
 // clock, "n" minutes, "s" seconds, "ww" weeks of seven days. 0 for an
 // unknown interval or invalid input.

@@ -157,7 +157,9 @@ bool prepare(Probe& p, const PrintAction& a, bool deep = true) {
     return false;
 }
 
-bool isOpenerName(const QString& n) { return n == "lblprint" || n == "lblrefresh"; }
+// The print panel opens as a child opens it, with a print tool: a refresh
+// tool draws new problems, and a SOLUTION after it would answer other ones.
+bool isOpenerName(const QString& n) { return n == "lblprint"; }
 
 bool isPrintName(const QString& n) {
     return n == "lblexercise" || n == "lblexam" || n == "lblsolution" || n == "lblprintsol";

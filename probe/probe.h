@@ -48,7 +48,7 @@ struct PrintAction {
     QString sheet; // the caption of the preview it opened
 };
 // Finds every control of the open screen whose click opens a print preview
-// (the print and refresh hot spots, everything in the print panel, the
+// (the print hot spots, everything in the print panel, the
 // worked-solution print), preparing each the way a child would. `seen`, when
 // given, looks at each action's preview before it closes.
 using SeenPrint = std::function<void(const PrintAction&, sb::PrintPreview&)>;

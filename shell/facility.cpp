@@ -1,11 +1,13 @@
 #include "shell/facility.h"
 
+#include "platform/controlwidgets.h"
 #include "platform/cues.h"
 #include "shell/screenservices.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -192,15 +194,6 @@ std::map<QString, DesignSource>& designRegistry() {
 
 } // namespace
 
-std::vector<ArtItem> headingArt(const Heading& h) {
-    std::vector<ArtItem> art;
-    for (ArtPart p : kHeadingOrder) {
-        const std::vector<ArtItem> items = headingPart(h, p);
-        art.insert(art.end(), items.begin(), items.end());
-    }
-    return art;
-}
-
 Box stripAround(std::initializer_list<Box> tools) {
     if (tools.size() == 0) return {};
     int left = tools.begin()->left, top = tools.begin()->top;
@@ -259,7 +252,57 @@ void FacilityScreen::Form_Load() {
         if (d_.levels[g].initial > 0) setLevel(int(g), d_.levels[g].initial);
     if (panelHasChoice()) resetPanel();
     d_.starFlag.lower();
+    QWidget* before = focusWidget();
     start();
+    focusFirstBox(before);
+}
+
+namespace {
+// A box the child can type into now: shown, enabled, not read only.
+bool typingBox(QWidget* w, const QWidget* screen) {
+    ControlCore* c = coreOf(w);
+    if (!c || c->kind != Kind::TextBox || !w->isEnabled() || !w->isVisibleTo(screen) || w->width() <= 4) return false;
+    if (auto* t = dynamic_cast<TextW*>(w)) return !t->drawsNothing && !t->isReadOnly();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return !m->isReadOnly();
+    return false;
+}
+} // namespace
+
+QWidget* firstInReadingOrder(const std::vector<QWidget*>& widgets, const QWidget* screen) {
+    // The top row (centres within 12 pixels of the highest), then its left-most.
+    const auto centre = [&](QWidget* w) { return w->mapTo(screen, QPoint(0, 0)) + QPoint(0, w->height() / 2); };
+    int top = std::numeric_limits<int>::max();
+    for (QWidget* w : widgets) top = std::min(top, centre(w).y());
+    QWidget* first = nullptr;
+    for (QWidget* w : widgets)
+        if (centre(w).y() <= top + 12 && (!first || centre(w).x() < centre(first).x())) first = w;
+    return first;
+}
+
+QWidget* firstAnswerBox(const std::vector<QWidget*>& boxes, const QWidget* screen) {
+    // A box that holds a given number awaits no answer: the first empty one does.
+    std::vector<QWidget*> empty;
+    for (QWidget* b : boxes) {
+        const auto* line = qobject_cast<QLineEdit*>(b);
+        const auto* text = qobject_cast<QPlainTextEdit*>(b);
+        if ((line && line->text().isEmpty()) || (text && text->toPlainText().isEmpty())) empty.push_back(b);
+    }
+    return firstInReadingOrder(empty, screen);
+}
+
+void FacilityScreen::focusFirstBox(const QWidget* before) {
+    if (isUnloaded()) return;
+    // The screen gave the focus to a control of its own: it stays there. A
+    // box that only keeps the focus off the controls does not count.
+    QWidget* has = focusWidget();
+    const auto* sink = dynamic_cast<TextW*>(has);
+    if (has && has != before && has != this && isAncestorOf(has) && has->isVisibleTo(this) &&
+        !(sink && sink->drawsNothing))
+        return;
+    std::vector<QWidget*> boxes;
+    for (const auto& guard : allControls())
+        if (typingBox(guard.data(), this)) boxes.push_back(guard.data());
+    if (QWidget* first = firstAnswerBox(boxes, this)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void FacilityScreen::bindFrame() {
@@ -276,7 +319,9 @@ void FacilityScreen::bindTools() {
             onClick(t.row.name, [this, cue] {
                 play(cue);
                 d_.starFlag.lower();
+                QWidget* before = focusWidget();
                 refreshClicked();
+                focusFirstBox(before);
             });
             break;
         case Role::Star:
@@ -378,8 +423,6 @@ void FacilityScreen::setLevel(int group, int k) {
     chosen_[std::size_t(group)] = k;
 }
 
-void FacilityScreen::chooseLevel(int group, int k) { levelClicked(group, k); }
-
 void FacilityScreen::levelClicked(int group, int k) {
     if (group < 0 || std::size_t(group) >= d_.levels.size()) return;
     const Levels& l = d_.levels[std::size_t(group)];
@@ -387,7 +430,9 @@ void FacilityScreen::levelClicked(int group, int k) {
     play(std::size_t(k) <= l.cues.size() ? l.cues[std::size_t(k - 1)] : l.cue);
     setLevel(group, k);
     panelStep(l.panel);
+    QWidget* before = focusWidget();
     levelChosen(group, k);
+    focusFirstBox(before);
 }
 
 // ------------------------------------------------------------ print panel

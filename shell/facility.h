@@ -144,8 +144,6 @@ struct Heading {
     Banner banner{};                     // the banner look's texts
 };
 
-// The background, ribbon, pictures and strip of a heading, in that order.
-std::vector<ArtItem> headingArt(const Heading& h);
 // The banner look, as the spelling screens paint it over their art.
 void paintBanner(QPainter& p, const Heading& h, int screenWidth);
 
@@ -225,7 +223,7 @@ struct PrintPanel {
     std::vector<PanelEntry> entries{};
     bool entriesKeepOpen = false;            // an entry's sheet leaves the panel open
 };
-// The panel's rows, as the piece makes them (for the screens not yet built on it).
+// The panel's rows, where the composed table places them.
 void addPanelRows(std::vector<ControlSpec>& rows, const PrintPanel& p);
 
 // ------------------------------------------------------------ level buttons
@@ -326,8 +324,6 @@ public:
     int level(int group = 0) const;
     // A group's choice set as at load: marker and flags; no cue, no panel step, nothing follows.
     void setLevel(int group, int k);
-    // As a click on level k of the group.
-    void chooseLevel(int group, int k);
 
     // The print panel, for screens whose own state changes it.
     void openPanel();
@@ -338,6 +334,10 @@ public:
     void showSheet(Report r); // laid out and in its preview; the panel hidden
     void printExercise();     // the EXERCISE flow
     void printSolution();     // the SOLUTION flow
+    // After opening, new problems or a level choice, the first box the child
+    // can type into takes the focus, unless the screen's own handler (which
+    // ran while `before` had it) gave it to a control of its own.
+    void focusFirstBox(const QWidget* before);
 
 protected:
     virtual void prepare() {} // before anything is bound (pictures to decode early, a list's first entry)
@@ -396,6 +396,12 @@ template <class Variant, class Make>
 const VariantParts& keptParts(const Variant& v, Make make) {
     return keptOnce<VariantParts>(&v, [&] { return make(v); });
 }
+
+// Of some controls of a screen, the first a reader meets: in the top row, the left-most.
+QWidget* firstInReadingOrder(const std::vector<QWidget*>& widgets, const QWidget* screen);
+// Of the boxes a child can type into, the one to type in first: the first
+// empty one (none when every box holds something).
+QWidget* firstAnswerBox(const std::vector<QWidget*>& boxes, const QWidget* screen);
 
 // The designs of the registered facility screens, by screen name.
 using DesignSource = const Design& (*)();

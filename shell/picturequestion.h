@@ -58,7 +58,6 @@ class PictureQuestionScreen : public facility::FacilityScreen {
 public:
     explicit PictureQuestionScreen(const PictureQuestionLayout& l);
 
-    int slotCount() const { return int(layout_.questionSlots.size()); }
     // The new-question draw: load and refresh.
     virtual void getque() = 0;
 

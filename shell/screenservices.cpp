@@ -81,17 +81,4 @@ QString markPicture(Mark m, bool images) {
 
 void showMark(const Ctl& image, Mark m, bool images) { Ctl(image).setPicture(markPicture(m, images)); }
 
-void optval(std::initializer_list<std::int16_t*> flags) {
-    for (std::int16_t* f : flags)
-        if (f) *f = 0;
-}
-
-void chooseOption(Screen* s, const QString& marker, int left, int top, std::initializer_list<std::int16_t*> group,
-                  std::int16_t& own) {
-    PlayCue("\\wave\\rbutton.wav");
-    if (s) s->ctl(marker).move(left, top);
-    optval(group);
-    own = 1;
-}
-
 } // namespace sb

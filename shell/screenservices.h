@@ -1,6 +1,6 @@
 #pragma once
-// What every facility screen shares: its frame buttons, digit entry boxes,
-// answer marks and level buttons.
+// What every facility screen shares: its frame buttons, digit entry boxes and
+// answer marks.
 #include "platform/control.h"
 #include "platform/mark.h"
 #include "platform/screen.h"
@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <initializer_list>
 
 namespace sb {
 
@@ -49,13 +48,6 @@ void attachDigitFilter(Screen* s, const QString& name, DigitBox kind = DigitBox:
 // Answer marks beside an answer.
 QString markPicture(Mark m, bool fromImagesFolder = false);
 void showMark(const Ctl& image, Mark m, bool fromImagesFolder = false);
-
-// Clears the flags of one button group (a screen's optval routine).
-void optval(std::initializer_list<std::int16_t*> flags);
-// A level, range or option button was clicked: plays "\wave\rbutton.wav",
-// moves the marker shape to (left, top), clears the group and sets own flag.
-void chooseOption(Screen* s, const QString& marker, int markerLeft, int markerTop,
-                  std::initializer_list<std::int16_t*> group, std::int16_t& ownFlag);
 
 // Shows the help screen with the entry of that title.
 void ShowFacilityHelp(const QString& title);

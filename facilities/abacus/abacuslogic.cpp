@@ -95,8 +95,11 @@ static const ThingKind& basketKind(int kind) { return kBasketKinds[std::size_t(s
 
 QString basketQuestion(int kind, int baskets, int perBasket) {
     const QString plural = basketKind(kind).plural;
-    return "Jane picks " + num(baskets) + " baskets. She put " + num(perBasket) + " " + plural +
-           " in each basket and now find the total " + plural;
+    const QString each = perBasket != 1          ? num(perBasket) + " " + plural
+                         : plural == "scissors" ? QString("1 pair of scissors")
+                                                : "1 " + plural.chopped(1);
+    return "Jane picks " + num(baskets) + " baskets. She puts " + each + " in each basket. Find the total " + plural +
+           ".";
 }
 
 QString basketTotalLine(int kind, int baskets, int perBasket) {
@@ -161,8 +164,8 @@ DivisionProblem drawDivision(Draws& draws) {
 
 QString divisionQuestion(const DivisionProblem& p) {
     const QString things = kGroupKinds[std::size_t(std::clamp(p.kind, 1, 5))].plural;
-    return "Suppose there are " + num(p.total) + things + " and you divide them in a group of " + num(p.size) +
-           things + ", then how many groups you can make.";
+    return "Suppose there are " + num(p.total) + things + " and you divide them into groups of " + num(p.size) +
+           things + ". How many groups can you make?";
 }
 
 const std::array<std::array<int, 3>, 11> kGroupColours3 = {{{0, 0, 0},
@@ -275,9 +278,9 @@ const std::array<CakeKind, 17> kCakeKinds = {{{"", ""},
                                               {"Total Scissors : ", "scissor"},
                                               {"Total Plants : ", "plant"},
                                               {"Total Juices : ", "juice"},
-                                              {"Total Tshirts : ", "tshirt"},
+                                              {"Total T-shirts : ", "tshirt"},
                                               {"Total Binoculars : ", "bino"},
-                                              {"Total Posicles : ", "popsi"},
+                                              {"Total Popsicles : ", "popsi"},
                                               {"Total Cupcakes : ", "cupcake"},
                                               {"Total Cones : ", "cone"}}};
 
@@ -307,7 +310,7 @@ std::array<Story, 4> subtractionStories(const std::array<int, 9>& v, bool soluti
         switch (p) {
         case 0:
             st.sentence = "Stephanie has " + num(g) + " lollipops.";
-            st.question = "She gave " + num(k) + " lollipops to her friends. How many lollipops she has now" + end;
+            st.question = "She gave " + num(k) + " lollipops to her friends. How many does she have now" + end;
             break;
         case 1:
             st.sentence = "There are " + num(g) + " cupcakes in the bakery shop.";
@@ -315,9 +318,9 @@ std::array<Story, 4> subtractionStories(const std::array<int, 9>& v, bool soluti
                           " cupcakes. How many cupcakes are in the shop now" + end;
             break;
         case 2:
-            st.sentence = "Teacher has " + num(g) + " markers.";
+            st.sentence = "The teacher has " + num(g) + " markers.";
             st.question = QString(a > b ? "She gave " : "She has given ") + num(k) +
-                          " markers to the students. How many markers she does have now" + end;
+                          " markers to the students. How many markers does she have now" + end;
             break;
         default:
             st.sentence = "In the bus terminal there are " + num(g) + " buses.";

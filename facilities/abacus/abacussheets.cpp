@@ -187,7 +187,7 @@ Report addNSheet(int n) {
         r.control("Section1", "qr" + num(k)).setDataField(field(10 + k));
         r.control("Section1", "r" + num(k)).setDataField(field(30 + k));
     }
-    r.control("Section2", "label6").setCaption("ADD " + num(n) + " IN NUMBERS");
+    r.setTitle("ADD " + num(n) + " IN NUMBERS");
     return r;
 }
 
@@ -459,7 +459,7 @@ Report basketSheet(const QStringList& problems) {
     RecordSet rs = oneRecord(3);
     for (int k = 1; k <= 3; ++k) rs.setField(field(k), problems.value(k - 1));
     bindAll(r, rs, "txtq", 3, 1);
-    r.control("Section2", "label6").setCaption("MULTIPLICATION PRACTICE");
+    r.setTitle("MULTIPLICATION PRACTICE");
     return r;
 }
 
@@ -520,7 +520,7 @@ Report divisionSheet() {
         r.control("Section1", "Image" + num(i)).setVisible(true);
         r.control("Section1", "Shape" + num(i)).setVisible(true);
     }
-    r.control("Section2", "label6").setCaption("DIVISION PRACTICE");
+    r.setTitle("DIVISION PRACTICE");
     return r;
 }
 

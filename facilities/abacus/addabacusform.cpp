@@ -27,9 +27,9 @@ constexpr std::array<int, kRods> kButtonTops = {3720, 4380, 5030, 5660, 6280, 69
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
-            {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 2640, .width = 14295, .height = 255,
-             .caption = "Get the answer by clicking the number buttons || by clicking the balls as much time as the "
-                        "numbers are displayed on the buttons",
+            {.kind = Kind::Label, .name = "Label1", .left = 480, .top = 2640, .width = 12135, .height = 255,
+             .caption = "Get the answer by clicking the number buttons, or by clicking the balls as many times as "
+                        "the numbers on the buttons",
              .font = {"Tahoma", 9, true}, .fore = 0x404040, .align = AlignCenter},
             {.kind = Kind::Label, .name = "Label2", .left = 360, .top = 3240, .width = 855, .height = 255,
              .caption = "ADDITION", .font = {"Arial", 8.25, true}, .align = AlignCenter},

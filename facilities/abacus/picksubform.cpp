@@ -27,9 +27,9 @@ const std::vector<ControlSpec>& controls() {
             {.kind = Kind::Label, .name = "Label2", .left = 3000, .top = 1920, .width = 8775, .height = 255,
              .caption = "Click on the things and subtract them and find the answer of all the questions.",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
-            {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 2580, .width = 14295, .height = 255,
-             .caption = "In the shop, there are various things such as clock, bulb, locker, pencil, calculator and "
-                        "scissor. You need to buy them and do all the calculations",
+            {.kind = Kind::Label, .name = "Label1", .left = 360, .top = 2580, .width = 13335, .height = 255,
+             .caption = "In the shop there are clocks, bulbs, locks, pencils, calculators and scissors. Buy some of "
+                        "them and do all the calculations.",
              .font = {"Tahoma", 8.25, true}, .fore = 0x404040, .align = AlignCenter},
         };
         for (int y : {4200, 5520, 6840, 8010, 9240})
@@ -87,10 +87,10 @@ const std::vector<ArtItem>& artwork() {
             art.push_back({.kind = ArtKind::Text, .left = 9600, .top = t - 40, .width = 1500, .height = 330,
                            .text = "and you bought", .size = 11});
             art.push_back({.kind = ArtKind::Text, .left = 11580, .top = t - 40, .width = 1320, .height = 330,
-                           .text = "and remained", .size = 11});
+                           .text = "left now", .size = 11});
         }
-        const char* const totals[3] = {"Total things in the shop", "Total things you bought from the shop",
-                                       "Total things remained in the shop"};
+        const char* const totals[3] = {"Total things in the shop", "Total things you bought",
+                                       "Total things left in the shop"};
         for (int i = 0; i < 3; ++i)
             art.push_back({.kind = ArtKind::Text, .left = 8700, .top = kTotalTops[std::size_t(i)] - 20,
                            .width = 3450, .height = 330, .text = totals[i], .size = 11});

@@ -27,8 +27,8 @@ const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 2610, .width = 12375, .height = 255,
-             .caption = "Click on the balls from the left side section as much time as the number given in the "
-                        "question.",
+             .caption = "Click on the balls in the left side section as many times as the second number of the "
+                        "problem.",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
             {.kind = Kind::Label, .name = "Label2", .left = 360, .top = 3360, .width = 900, .height = 255,
              .caption = "SUBTRACT", .font = {"Arial", 8.25, true}},

@@ -21,8 +21,8 @@ const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 1920, .width = 14295, .height = 255,
-             .caption = "To Collect: click on the ball to collect them || To Count: count the left and right side of "
-                        "balls",
+             .caption = "To Collect: click on the balls to collect them. To Count: count the balls on the left and "
+                        "on the right side",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
             facility::slot(facility::Part::Levels),
             {.kind = Kind::TextBox, .name = "Text1", .left = 0, .top = 10800, .width = 150, .height = 285,

@@ -121,7 +121,7 @@ const std::vector<ControlSpec>& addControls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label6", .left = 4800, .top = 1920, .width = 5055, .height = 255,
-             .caption = "Add and find total things", .font = {"Tahoma", 9, true}, .fore = 0x008000,
+             .caption = "Add and find the total of the things", .font = {"Tahoma", 9, true}, .fore = 0x008000,
              .align = AlignCenter},
             slot(Part::Levels),
         };

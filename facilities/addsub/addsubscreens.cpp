@@ -182,7 +182,7 @@ void AddSubScreen::generateProblem() {
     work();
 }
 
-// lblsolve_Click of the addition and subtraction screens.
+// My Problem solved: the child's own numbers checked, worked and added to the list.
 void AddSubScreen::solveMyProblem() {
     const QStringList top = boxTexts("txttnum"), bottom = boxTexts("txtbnum");
     const QString refusal = refusalFor(m_variant.op, top, bottom);
@@ -200,7 +200,7 @@ void AddSubScreen::solveMyProblem() {
     addSolutionRow(solutionRow(m_variant.op, m_variant.level, [this](const QString& k) { return label(k); }));
 }
 
-// lblexam_Click: initaddlist or initsublist, then printexercisesheet.
+// EXERCISE: the list of problems on its sheet.
 std::optional<Report> AddSubScreen::exerciseSheet(bool drawNew) {
     // Only a NEW print draws a new list.
     if (drawNew)
@@ -208,7 +208,7 @@ std::optional<Report> AddSubScreen::exerciseSheet(bool drawNew) {
     return fillExerciseSheet(m_variant.op, m_variant.level, exerciseRecords(m_variant.op, exerciseRows()));
 }
 
-// lblsolution_Click.
+// SOLUTION: the answer sheet of the list last printed.
 std::optional<Report> AddSubScreen::solutionSheet() {
     const ListRows rows = exerciseRows();
     const QString first = rows.isEmpty() || rows[0].isEmpty() ? QString() : rows[0][0];
@@ -217,7 +217,7 @@ std::optional<Report> AddSubScreen::solutionSheet() {
     return worked::fillAnswerSheet(exerciseTitle(m_variant.op, m_variant.level), lines, first);
 }
 
-// lblprintsol_Click.
+// The worked solutions of the child's own problems.
 Report AddSubScreen::ownProblemsSheet() { return fillSolutionSheet(m_variant.op, m_variant.level, solutionRows()); }
 
 } // namespace sb::addsub

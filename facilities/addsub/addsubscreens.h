@@ -57,8 +57,6 @@ class AddSubScreen : public worked::WorkedSolutionScreen {
 public:
     explicit AddSubScreen(const AddSubVariant& v);
 
-    const AddSubVariant& variantTable() const { return m_variant; }
-
     // Solves the two numbers standing in the number labels (ceasyadd,
     // cmediumadd, chardadd; the solving half of easysub, mediumsub, hardsub).
     void work();

@@ -105,7 +105,7 @@ Report fillExerciseSheet(Op op, Level level, const QList<QStringList>& records) 
     r.setDataSource(recordsOf(8, records));
     for (int k = 1; k <= 8; ++k) r.control("Section1", n("Text", k)).setDataField(n("Field", k));
     for (int j = 1; j <= 4; ++j) r.control("Section1", n("label", j)).setCaption(op == Op::Add ? "+" : "-");
-    r.control("Section2", "label6").setCaption(exerciseTitle(op, level));
+    r.setTitle(exerciseTitle(op, level));
     return r;
 }
 
@@ -282,7 +282,7 @@ Report fillSolutionSheet(Op op, Level level, const QList<QStringList>& rows) {
     for (int i = 1; i <= bound; ++i) r.control("Section1", n("n", i)).setDataField(n("Field", i));
     if (op == Op::Sub)
         for (int i = 1; i <= d; ++i) r.control("Section1", n("ts", i)).setDataField(n("Field", k - d + i));
-    r.control("Section2", "label6").setCaption(solutionSheetTitle(op, level));
+    r.setTitle(solutionSheetTitle(op, level));
     return r;
 }
 

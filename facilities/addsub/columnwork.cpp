@@ -105,7 +105,7 @@ int solutionColumns(Op op, Level level) {
 const char* const kAdditionCondition =
     "CONDITION: Do the addition of numbers in the grey bar and find the total. If the total is greater than 9, "
     "then right side of the total will come under the line and left side of the total will come on the top of "
-    "the next number. If the total is less than 9, then nothing or zero will come on the top of the next "
+    "the next number. If the total is 9 or less, then nothing or zero will come on the top of the next "
     "number. If there is no next number, then put the total under the line.";
 
 Board solveAddition(Level level, const QString& top, const QString& bottom) {

@@ -27,7 +27,7 @@ const char* const kHeadings[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "TH
 constexpr int kColumnLeft[] = {480, 5085, 9690};
 constexpr int kColumnWidth = 4530;
 constexpr int kFrameTop = 8805, kFrameHeight = 1620;
-constexpr int kCaptionTop[] = {8865, 9645}, kAnswerTop[] = {9195, 9975};
+constexpr int kCaptionTop[] = {8910, 9675}, kAnswerTop[] = {9225, 10020};
 constexpr int kInset = 120, kCaptionWidth = 4290, kAnswerWidth = 2640;
 
 struct Question {
@@ -67,7 +67,7 @@ std::vector<ControlSpec> controls() {
     c.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15240, .top = 0, .width = 100, .height = 100,
                  .focusOnly = true});
     c.push_back({.kind = Kind::Label, .name = "Label24", .left = 120, .top = 1920, .width = 14415, .height = 255,
-                 .caption = "Learn about calendar. Give exam and find the weekday, date, month and year from the "
+                 .caption = "Learn about the calendar. In the exam, find the weekday, date, month and year from the "
                             "calendar",
                  .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter});
     c.push_back(slot(Part::Levels));
@@ -107,17 +107,17 @@ std::vector<ControlSpec> controls() {
         c.push_back({.kind = Kind::Image, .name = "iwq", .index = q + 1, .left = k.markLeft(), .top = answerTop - 8,
                      .width = 375, .height = 375, .visible = false, .stretch = true});
     }
-    // The date boxes: day \ month \ year.
+    // The date boxes: day / month / year.
     const ControlFont boxFont{"Calibri", 9.75, true};
     const int dateLeft = kQuestions[5].left(), dateTop = kAnswerTop[kQuestions[5].row];
     c.push_back({.kind = Kind::TextBox, .name = "tday", .left = dateLeft, .top = dateTop, .width = 600,
                  .height = 360, .caption = "DAY", .font = boxFont, .align = AlignCenter});
     c.push_back({.kind = Kind::Label, .name = "Label7", .left = dateLeft + 600, .top = dateTop, .width = 120,
-                 .height = 360, .caption = "\\", .font = boxFont, .align = AlignCenter});
+                 .height = 360, .caption = "/", .font = boxFont, .align = AlignCenter});
     c.push_back({.kind = Kind::TextBox, .name = "tmonth", .left = dateLeft + 720, .top = dateTop, .width = 960,
                  .height = 360, .caption = "MONTH", .font = boxFont, .align = AlignCenter});
     c.push_back({.kind = Kind::Label, .name = "Label8", .left = dateLeft + 1680, .top = dateTop, .width = 120,
-                 .height = 360, .caption = "\\", .font = boxFont, .align = AlignCenter});
+                 .height = 360, .caption = "/", .font = boxFont, .align = AlignCenter});
     c.push_back({.kind = Kind::TextBox, .name = "tyear", .left = dateLeft + 1800, .top = dateTop, .width = 660,
                  .height = 360, .caption = "YEAR", .font = boxFont, .align = AlignCenter});
     return c;
@@ -184,7 +184,13 @@ void calandarform::start() {
     generatecalendar();
     hideMarks();
     m_exammode = false;
+    lockDateBoxes(true);
     ctl("Text1").setFocus();
+}
+
+// In learn mode the date boxes show the answer and take no typing.
+void calandarform::lockDateBoxes(bool locked) {
+    for (const char* box : {"tday", "tmonth", "tyear"}) ctl(box).setLocked(locked);
 }
 
 // Learn fills the new calendar's answers in before the date test wakes; the
@@ -195,8 +201,12 @@ void calandarform::levelChosen(int, int level) {
         hideMarks();
         m_exammode = false;
         m_datecheckpaused = false;
+        lockDateBoxes(true);
     } else {
         m_exammode = true;
+        lockDateBoxes(false);
+        // The first answer is the year's list; a focus on a date box would empty its prompt.
+        ctl("cmbyear").setFocus();
         m_datecheckpaused = false;
         generatecalendar();
         examReset();

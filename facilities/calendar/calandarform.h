@@ -19,7 +19,6 @@ public:
     void generatecalendar();
 
     const MonthSheet& sheet() const { return m_sheet; }
-    QDate seldate() const { return m_seldate; }
 
 protected:
     void bind() override;
@@ -34,6 +33,7 @@ private:
     void setList(const char* name, const QString& text);
     void fillAnswers();
     void examReset();
+    void lockDateBoxes(bool locked);
     void listPicked(int q);
     void dateTest();
 

@@ -33,8 +33,8 @@ const char* name(const QString& s) { return worked::persistentName(s); }
 std::vector<ControlSpec> controls(const CalcVariant& v) {
     std::vector<ControlSpec> c;
     const int dy = v.lowerShift;
-    const QString instruction = QString("Read the question carefully. To add %1 - click on the circle from left to "
-                                        "right. To subtract %1 - click on the circle from right to left.")
+    const QString instruction = QString("Read the question carefully. To add %1 - click on the circles from left to "
+                                        "right. To subtract %1 - click on the circles from right to left.")
                                     .arg(v.plural);
     c.push_back({.kind = Kind::Label, .name = "Label31", .left = 120, .top = 1900, .width = 14415, .height = 255,
                  .caption = name(instruction), .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});

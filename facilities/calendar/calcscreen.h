@@ -58,9 +58,6 @@ public:
     const CalcVariant& design() const { return m_v; }
     int quedirection() const { return m_quedirection; }
     int stepsgiven() const { return m_stepsgiven; }
-    QString starttext() const { return m_starttext; }
-    // The moment the question was made: every value of the question counts from it.
-    QDateTime questionMoment() const { return m_start; }
     // Tests set a question of their own choosing.
     void setQuestion(int direction, int steps, const QDateTime& start);
     QString expectedAnswer() const;

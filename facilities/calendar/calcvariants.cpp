@@ -18,12 +18,10 @@ const std::array<CalcVariant, 5> kVariants = {{
      .stopCue = "",
      .screen = {"Today is ", ". Find the day after ", ". Find the day before ", " days?"},
      .plural = "days",
-     .hintAfter = "To find the weekday after given days : Start to add day until you finish to add given days in the "
-                  "question, then give your answer. If you reach Saturday then start it again from "
-                  "Sunday to Friday. Continue to add days until you finish to add given days.",
-     .hintBefore = "To find the weekday before given days : Start to subtract day until you finish to subtract given "
-                   "days in the question, then give your answer. If you reach Sunday, then start it "
-                   "again from Saturday to Monday. Continue to subtract days until you finish to subtract given days.",
+     .hintAfter = "To find the weekday after given days : count forward one day for each day of the question, then "
+                  "give your answer. After Saturday comes Sunday again.",
+     .hintBefore = "To find the weekday before given days : count back one day for each day of the question, then "
+                   "give your answer. Before Sunday comes Saturday again.",
      .lastCircleLeft = 13620,
      .valueWidth = 855,
      .questionLeft = 1800,
@@ -45,13 +43,10 @@ const std::array<CalcVariant, 5> kVariants = {{
      .stopCue = "",
      .screen = {"This is ", " month. Find the month after ", " month. Find the month before ", " months?"},
      .plural = "months",
-     .hintAfter = "HINT : To find the month after given months : Start to add month until you finish to add given "
-                  "months in the question, then give your answer. If you reach December then start it "
-                  "forward from January to December. Continue to add months until you finish to add given months.",
-     .hintBefore = "HINT : To find the month before given months : Start to subtract month until you finish to "
-                   "subtract given months in the question, then give your answer. If you reach January "
-                   "then start it backward from December to January. Continue to subtract months until you finish "
-                   "to subtract given months.",
+     .hintAfter = "HINT : To find the month after given months : count forward one month for each month of the "
+                  "question, then give your answer. After December comes January again.",
+     .hintBefore = "HINT : To find the month before given months : count back one month for each month of the "
+                   "question, then give your answer. Before January comes December again.",
      .lastCircleLeft = 13620,
      .valueWidth = 855,
      .questionLeft = 480,
@@ -96,12 +91,12 @@ const std::array<CalcVariant, 5> kVariants = {{
      .stopCue = "",
      .screen = {"The current time is ", ". Find the time after ", ". Find the time before ", " hours?"},
      .plural = "hours",
-     .hintAfter = "HINT : To find the time after given hours : Start to add hour until you finish to add given hours "
-                  "in the question, then give your answer. If the total becomes 12, then start it from 1:00 "
-                  "to 12:00. Continue to add hours until you finish to add given hours.",
-     .hintBefore = "HINT : To find the time before given hours : Start to subtract hour until you finish to subtract "
-                   "given hours in the question, then give your answer. If the total becomes 1, then start "
-                   "it from the 12 to 1. Continue to subtract hours until you finish to subtract given hours.",
+     .hintAfter = "HINT : To find the time after given hours : count forward one hour for each hour of the "
+                  "question, then give your answer. After 11 AM comes 12 PM, and after 11 PM comes 12 AM of the "
+                  "next day.",
+     .hintBefore = "HINT : To find the time before given hours : count back one hour for each hour of the question, "
+                   "then give your answer. Before 12 PM comes 11 AM, and before 12 AM comes 11 PM of the day "
+                   "before.",
      .lastCircleLeft = 13620,
      .valueWidth = 855,
      .questionLeft = 1800,
@@ -122,15 +117,13 @@ const std::array<CalcVariant, 5> kVariants = {{
      .openCue = "",
      .stopCue = "",
      .screen = {"Today is ", ". Find the date after ", ". Find the date before ", " days?"},
-     .plural = "dates",
-     .hintAfter = "HINT : To find the date after given days : Start to add day until you finish to add given days in "
-                  "the question, then give your answer. If you reach the last date of the month, then "
-                  "start it again from the first date to the last date of the month. Continue to add days until you "
-                  "finish to add given days.",
-     .hintBefore = "HINT : To find the date before given days : Start to subtract day until you finish to subtract "
-                   "given days in the question, then give your answer. If you reach the first date of "
-                   "the month, then start it again from the last date to the first date of the month. Continue to "
-                   "subtract days until you finish to subtract given days.",
+     .plural = "days",
+     .hintAfter = "HINT : To find the date after given days : count forward one day for each day of the question, "
+                  "then give your answer. After the last date of a month comes the first date of the next month: "
+                  "after 31/01 comes 01/02.",
+     .hintBefore = "HINT : To find the date before given days : count back one day for each day of the question, "
+                   "then give your answer. Before the first date of a month comes the last date of the month "
+                   "before: before 01/02 comes 31/01.",
      .lastCircleLeft = 13680,
      .valueWidth = 1215,
      .questionLeft = 1800,

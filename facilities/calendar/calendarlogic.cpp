@@ -131,6 +131,15 @@ QString startText(Unit u, const QDateTime& start) {
 QString readAnswer(Unit u, const QString& typed) {
     const QString t = typed.trimmed().toUpper();
     switch (u) {
+    // A name written in full stands for its three letters.
+    case Unit::Weekday:
+        for (int n = 1; n <= 7; ++n)
+            if (t == weekdayCaps(n)) return rt::WeekdayName(n, true).toUpper();
+        return t;
+    case Unit::Month:
+        for (int n = 1; n <= 12; ++n)
+            if (t == monthCaps(n)) return rt::MonthName(n, true).toUpper();
+        return t;
     case Unit::Time: {
         static const QRegularExpression time(R"(^(\d{1,2})\s*:\s*(\d{2})\s*(AM|PM)$)");
         const auto m = time.match(t);

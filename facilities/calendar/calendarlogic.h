@@ -73,8 +73,9 @@ QString startText(Unit u, const QDateTime& start);
 
 // The value text that a typed answer stands for: case, blanks around it and
 // around ":" and "/", a missing leading zero and a missing blank before AM or
-// PM change nothing ("thu" is THU, " 1 : 30 am" is 01:30 AM, "5/3/2027" is
-// 05/03/2027). A text that reads as no value comes back trimmed, in capitals.
+// PM change nothing, and a weekday or month may be written in full ("thu" and
+// "Thursday" are THU, " 1 : 30 am" is 01:30 AM, "5/3/2027" is 05/03/2027). A
+// text that reads as no value comes back trimmed, in capitals.
 QString readAnswer(Unit u, const QString& typed);
 // The answer check: the typed answer read as above against the expected value
 // text; the year reads the text as a whole number. `start` is the moment the

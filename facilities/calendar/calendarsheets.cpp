@@ -165,7 +165,7 @@ Report clockSheet(ClockMode mode, const std::array<int, 12>& hours, bool solutio
         r.control("Section1", QString("Image%1").arg(k + 1)).setPicture(clockPicture(h, suffix));
         if (solution) r.control("Section1", QString("lc%1").arg(k + 1)).setCaption(clockAnswer(mode, h));
     }
-    r.control("Section2", "label6").setCaption(clockSheetTitle(mode));
+    r.setTitle(clockSheetTitle(mode));
     if (solution) {
         r.applySolutionMode();
         // The written time carries its own colon; the box's printed one would stand beside it.
@@ -259,7 +259,7 @@ Report calcSheet(CalcLayout layout, const QString& title, const QStringList& que
     rs.update();
     Report r(calcDesign(layout));
     r.setDataSource(rs);
-    if (!title.isEmpty()) r.control("Section2", "label6").setCaption(title);
+    if (!title.isEmpty()) r.setTitle(title);
     return r;
 }
 

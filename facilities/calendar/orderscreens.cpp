@@ -107,8 +107,8 @@ const char* const kDayCaptions[] = {"FIRST DAY", "SECOND DAY", "THIRD DAY", "FOU
 std::vector<ControlSpec> weekdayControls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label24", .left = 120, .top = 1920, .width = 14415, .height = 255,
-                 .caption = "Remember the sequence of the weekdays. In the exam, arrange the weekdays in the correct "
-                            "sequence.",
+                 .caption = "Remember the order of the weekdays. In the exam, arrange the weekdays in the right "
+                            "order.",
                  .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back(slot(Part::Levels));
     c.push_back(slot(Part::Tools));
@@ -267,8 +267,8 @@ const char* const kMonthCaptions[] = {"FIRST MONTH",   "SECOND MONTH", "THIRD MO
 std::vector<ControlSpec> monthControls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label24", .left = 120, .top = 1920, .width = 14415, .height = 255,
-                 .caption = "Remember sequence of the months. In the exam, arrange the months in the correct "
-                            "sequence.",
+                 .caption = "Remember the order of the months. In the exam, arrange the months in the right "
+                            "order.",
                  .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back(slot(Part::Levels));
     c.push_back({.kind = Kind::Shape, .name = "shp1", .left = 4980, .top = 2655, .width = 120, .height = 120,
@@ -287,7 +287,7 @@ std::vector<ControlSpec> monthControls() {
         c.push_back(box("Shape2", k + 1, kExamLeft[col] - 60, slotTop - 60, 2160, 825));
         c.push_back(box("Shape3", k + 1, kExamLeft[col] - 60, cardTop - 45, 2160, 510));
         c.push_back({.kind = Kind::Label, .name = worked::persistentName(QString("Label%1").arg(8 + k)),
-                     .left = kMonthCaptionLeft[col], .top = capTop, .width = 2055, .height = 375,
+                     .left = kMonthCaptionLeft[col], .top = capTop + 60, .width = 2055, .height = 315,
                      .caption = kMonthCaptions[k], .font = {"Arial", 9.75, true}, .align = AlignCenter});
         c.push_back({.kind = Kind::PictureBox, .name = "imd", .index = k + 1, .left = kRememberLeft[col],
                      .top = slotTop, .width = 1575, .height = 705,

@@ -44,7 +44,7 @@ const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 1920, .width = 14415, .height = 255,
-             .caption = "Click on the numbers to replace their positions and arrange the numbers : Least To "
+             .caption = "Click on two numbers to change their places and arrange the numbers : Least To "
                         "Greatest and Greatest To Least",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
@@ -164,7 +164,13 @@ private:
         const QList<int> numbers = dealSet(programDraws(), level(), set == 0);
         for (int k = 1; k <= 9; ++k) ctl(s.number, k).setCaption(QString::number(numbers.value(k - 1)));
         (set == 0 ? ascendingcopy : descendingcopy) = orderedCopy(numbers, set == 0);
+        dropPick(set);
+    }
+    // A tile picked and not yet swapped is let go: its numbers are gone.
+    void dropPick(int set) {
         (set == 0 ? M().pickstate : M().pickstate2) = 1;
+        (set == 0 ? M().pickindexa : M().pickindexa2) = 0;
+        (set == 0 ? pickvaluea : pickvaluea2) = 0;
     }
     void incnum() { deal(0); }
     void incnumbs() { deal(1); }
@@ -194,8 +200,7 @@ private:
             const QString clicked = ctl(s.number, k).caption();
             ctl(s.number, k).setCaption(QString::number(value));
             ctl(s.number, index).setCaption(clicked);
-            index = 0;
-            state = 1;
+            dropPick(set);
         }
         checkSet(set);
     }
@@ -205,11 +210,13 @@ private:
     }
 
     void lauto_Click() {
+        dropPick(0);
         PlayCue("\\wave\\icheck.wav");
         for (int k = 1; k <= 9; ++k) ctl("labnum", k).setCaption({});
         for (int k = 1; k <= 9; ++k) ctl("labnum", k).setCaption(QString::number(ascendingcopy.value(k - 1)));
     }
     void iauto1_Click() {
+        dropPick(1);
         PlayCue("\\wave\\icheck.wav");
         for (int k = 1; k <= 9; ++k) ctl("labnumbs", k).setCaption({});
         for (int k = 1; k <= 9; ++k) ctl("labnumbs", k).setCaption(QString::number(descendingcopy.value(k - 1)));

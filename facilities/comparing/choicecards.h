@@ -58,9 +58,6 @@ class CardScreen : public facility::FacilityScreen {
 public:
     explicit CardScreen(const CardVariant& v);
 
-    // The kept sheet of the last EXERCISE print, if any.
-    const std::optional<ChoiceSheet>& keptSheet() const { return sheet_; }
-
 protected:
     void bind() override;
     void start() override;

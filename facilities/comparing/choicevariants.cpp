@@ -33,8 +33,8 @@ const CardVariant& oddEvenVariant() {
         .instructionLeft = 1320,
         .instructionWidth = 12000,
         .rulesName = "Label1",
-        .rules = "Any number ends with 1, 3, 5, 7, 9 that is an Odd Number\n"
-                 "Any number ends with 0, 2, 4, 6, 8 that is an Even Number",
+        .rules = "A number that ends with 1, 3, 5, 7 or 9 is an odd number.\n"
+                 "A number that ends with 0, 2, 4, 6 or 8 is an even number.",
         .rulesTop = 9720,
         .panelCue = "\\Pickup_Coin.wav",
         .panelLeft = 6120,

@@ -127,7 +127,7 @@ Report arrangeSheet(const ArrangeSheet& s, bool solution) {
         r.control("Section1", "tlg" + num(k)).setDataField(field(k));
         r.control("Section1", "tgl" + num(k)).setDataField(field(10 + k));
     }
-    r.control("Section2", "label6").setCaption(arrangeSheetTitle(s.level));
+    r.setTitle(arrangeSheetTitle(s.level));
     if (solution) {
         const QList<int> up = orderedCopy(s.first, true), down = orderedCopy(s.second, false);
         for (int k = 1; k <= 9; ++k) {
@@ -266,7 +266,7 @@ Report choiceSheet(ChoiceKind kind, const ChoiceSheet& s, bool solution) {
             r.control("Section1", "tn" + num(k)).setDataField(field(k));
         }
     }
-    r.control("Section2", "label6").setCaption(choiceSheetTitle(kind, s.level));
+    r.setTitle(choiceSheetTitle(kind, s.level));
     if (solution) {
         for (int k = 1; k <= 20; ++k) {
             const int n = s.numbers.value(k - 1);
@@ -339,7 +339,7 @@ Report seriesSheet(const SeriesSheet& s, bool solution) {
     for (int row = 1; row <= 10; ++row)
         for (int c = 1; c <= 8; ++c)
             r.control("Section1", "txtseries" + num(row) + num(c)).setDataField(seriesField(row, c));
-    r.control("Section2", "label6").setCaption(seriesSheetTitle(s.level));
+    r.setTitle(seriesSheetTitle(s.level));
     if (solution) {
         r.applySolutionMode();
         for (int k = 1; k <= 20; ++k) r.control("Section1", "s" + num(k)).setVisible(false);
@@ -430,7 +430,7 @@ Report roundSheet(const RoundSheet& s, bool solution) {
         r.control("Section1", "lans" + num(i)).setDataField(field(18 + i));
     }
     for (int k = 1; k <= 6; ++k) r.control("Section1", "lshp" + num(k)).setDataField(field(12 + k));
-    r.control("Section2", "label6").setCaption(roundSheetTitle(s.step));
+    r.setTitle(roundSheetTitle(s.step));
     if (solution) r.applySolutionMode();
     return r;
 }
@@ -481,7 +481,7 @@ Report balanceSheet(int kind, const BalanceSheet& s, bool solution) {
     Report r(balanceLayout(kind));
     r.setDataSource(oneRecord(fieldRange(1, 15), values));
     for (int k = 1; k <= 15; ++k) r.control("Section1", "a" + num(k)).setDataField(field(k));
-    r.control("Section2", "label6").setCaption(balanceSheetTitle(total ? 1 : 2, s.level));
+    r.setTitle(balanceSheetTitle(total ? 1 : 2, s.level));
     if (solution) {
         for (int k = 1; k <= 15 && k <= s.problems.size(); ++k) {
             const BalanceProblem& p = s.problems[k - 1];

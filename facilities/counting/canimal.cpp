@@ -22,8 +22,8 @@ constexpr int kMarkerLefts[3] = {4430, 6400, 8390};
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = {
         {.kind = Kind::Label, .name = "Label1", .left = 1320, .top = 1920, .width = 12135, .height = 255,
-         .caption = "Click on the animals or birds to count them automatically / One by one count animals or "
-                    "birds and type your answer",
+         .caption = "Click on the animals or birds to count them one by one, or count them yourself and type "
+                    "your answer",
          .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         slot(Part::Levels),
         slot(Part::Tools),

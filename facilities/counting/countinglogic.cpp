@@ -61,11 +61,15 @@ QString betweenQuestion(const Between& b) {
     return "Between " + QString::number(b.lower()) + " and " + QString::number(b.upper);
 }
 
+const StepLevel& stepLevel(int level) {
+    static constexpr StepLevel kLevels[3] = {{2, 5}, {5, 10}, {11, 20}};
+    return kLevels[level == 2 || level == 3 ? level - 1 : 0];
+}
+
 int drawStep(Draws& draws, int level) {
     draws.reseedFromClock();
-    if (level == 2) return draws.below(6) + 5;
-    if (level == 3) return draws.below(10) + 11;
-    return draws.below(4) + 2;
+    const StepLevel& l = stepLevel(level);
+    return draws.below(l.most - l.fewest + 1) + l.fewest;
 }
 
 QString stepQuestion(int step) { return "Select all the numbers which are counted by " + QString::number(step); }
@@ -101,8 +105,8 @@ const char* const kAnimals[33] = {"",
     "Total Tigers :",   "Total Cows :",       "Total Rabbits :",   "Total Sheep :",      "Total Seagulls :",
     "Total Pigeons :",  "Total Owls :",       "Total Monkeys :",   "Total Rhinoceros :", "Total Jaguars :",
     "Total Leopards :", "Total Zebras :",     "Total Storks :",    "Total Hippos :",     "Total Camels :",
-    "Total Horses :",   "Total Parrots :",    "Total Penguins :",  "Total Cocks :",      "Total Swans :",
-    "Total Flamingoes :", "Total Donkeys :"};
+    "Total Horses :",   "Total Parrots :",    "Total Penguins :",  "Total Roosters :",   "Total Swans :",
+    "Total Flamingos :", "Total Donkeys :"};
 const char* const kWild[14] = {"",
     "Total Lions :",  "Total Elephants :", "Total Foxes :",  "Total Bears :",
     "Total Deer :",   "Total Giraffes :",  "Total Tigers :", "Total Hippopotamuses :",
@@ -112,7 +116,7 @@ const char* const kFarm[10] = {"",
     "Total Donkeys :", "Total Pigs :", "Total Sheep :", "Total Rabbits :"};
 const char* const kBirds[11] = {"",
     "Total Toucans :", "Total Seagulls :", "Total Pigeons :", "Total Owls :", "Total Storks :",
-    "Total Parrots :", "Total Penguins :", "Total Cocks :", "Total Swans :", "Total Flamingos :"};
+    "Total Parrots :", "Total Penguins :", "Total Roosters :", "Total Swans :", "Total Flamingos :"};
 
 QString from(const char* const* table, int size, int k) { return k >= 1 && k < size ? table[k] : ""; }
 } // namespace
@@ -122,16 +126,20 @@ QString wildCaption(int kind) { return from(kWild, 14, kind); }
 QString farmCaption(int kind) { return from(kFarm, 10, kind); }
 QString birdCaption(int kind) { return from(kBirds, 11, kind); }
 
+const AnimalLevel& animalLevel(int level) {
+    static constexpr AnimalLevel kLevels[3] = {{2, 10}, {8, 15}, {10, 20}};
+    return kLevels[level == 2 || level == 3 ? level - 1 : 0];
+}
+
 int drawAnimalCount(Draws& draws, int level) {
     draws.reseedFromClock();
-    if (level == 2) return draws.below(8) + 8;
-    if (level == 3) return draws.below(11) + 10;
-    return draws.below(9) + 2;
+    const AnimalLevel& l = animalLevel(level);
+    return draws.below(l.most - l.fewest + 1) + l.fewest;
 }
 
 AnimalSheet drawAnimalSheet(Draws& draws, const Shuffle& shuffle, int level) {
-    const int base = level == 2 ? 8 : level == 3 ? 13 : 3;
-    const auto order = shuffle(7);
+    const int base = animalLevel(level).most - kSheetCounts;
+    const auto order = shuffle(kSheetCounts);
     AnimalSheet s;
     for (int i = 0; i < 3; ++i) s.counts[std::size_t(i)] = order[std::size_t(i + 1)] + base;
     s.kinds = {draws.below(13) + 1, draws.below(9) + 1, draws.below(10) + 1};

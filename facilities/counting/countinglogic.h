@@ -44,7 +44,12 @@ struct Between {
 Between drawBetween(Draws& draws);
 QString betweenQuestion(const Between& b);
 
-// The step of a count-by question: level 1 gives 2..5, 2 gives 5..10, 3 gives 11..20.
+// The levels of a count-by question, one table for the screen and its sheet:
+// the step lies in fewest..most (level 1 2..5, 2 5..10, 3 11..20).
+struct StepLevel {
+    int fewest, most;
+};
+const StepLevel& stepLevel(int level); // levels other than 2 and 3 read as 1
 int drawStep(Draws& draws, int level);
 QString stepQuestion(int step);
 
@@ -73,7 +78,14 @@ int balloonTop(int k);
 
 // Animals and birds of the counting screen: kinds 1..32.
 QString animalCaption(int kind);
-// How many pictures a problem shows: easy 2..10, medium 8..15, hard 10..20.
+// The levels of the animal counting screen and its sheet, in one table: how
+// many pictures a problem shows (easy 2..10, medium 8..15, hard 10..20). The
+// sheet prints three different counts from the top kSheetCounts of its range.
+struct AnimalLevel {
+    int fewest, most;
+};
+inline constexpr int kSheetCounts = 7;
+const AnimalLevel& animalLevel(int level); // levels other than 2 and 3 read as 1
 int drawAnimalCount(Draws& draws, int level);
 // The kinds of the three sheet problems: wild animals 1..13, farm and pet
 // animals 1..9, birds 1..10.
@@ -81,7 +93,7 @@ QString wildCaption(int kind);
 QString farmCaption(int kind);
 QString birdCaption(int kind);
 struct AnimalSheet {
-    std::array<int, 3> counts{}; // all different, 4..10, 9..15 or 14..20
+    std::array<int, 3> counts{}; // all different, the top kSheetCounts of the level's range
     std::array<int, 3> kinds{};  // wild, farm and pet, bird
 };
 AnimalSheet drawAnimalSheet(Draws& draws, const Shuffle& shuffle, int level);

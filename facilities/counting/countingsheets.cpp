@@ -183,7 +183,7 @@ Report matchCountSheet(int level, const QStringList& pictures, const QString& fi
         for (int k = 1; k <= 5; ++k) r.control("Section1", "lblans" + num(k)).setCaption(num(M().sheetval[std::size_t(k)]));
         r.applySolutionMode();
     }
-    r.control("Section2", "label6").setCaption(solution ? m.solutionTitle : m.exerciseTitle);
+    r.setTitle(solution ? m.solutionTitle : m.exerciseTitle);
     return r;
 }
 
@@ -230,7 +230,7 @@ Report balloonSheet(const std::array<int, 7>& counts, int level, bool solution) 
         if (solution) r.control("Section1", "label" + num(9 + b)).setCaption(num(n));
     }
     const QString lead = solution ? "COUNT COLORFUL BALLOONS - " : "COUNT BALLOONS - ";
-    r.control("Section2", "label6").setCaption(lead + levelWord(level));
+    r.setTitle(lead + levelWord(level));
     if (solution) {
         r.control("Section1", "lbtotal").setCaption(num(total));
         r.applySolutionMode();
@@ -299,7 +299,7 @@ Report animalCountSheet(const AnimalSheet& sheet, int level, bool solution) {
             ans.setVisible(true);
         }
     }
-    r.control("Section2", "label6").setCaption("COUNT ANIMALS AND BIRDS - " + levelWord(level) + " LEVEL");
+    r.setTitle("COUNT ANIMALS AND BIRDS - " + levelWord(level) + " LEVEL");
     if (solution) r.applySolutionMode();
     return r;
 }
@@ -340,7 +340,7 @@ Report numberGridSheet(bool findNumbers, const QString& question, bool solution,
     Report r(findNumbers ? findNumbersLayout() : countByLayout());
     r.setDataSource(oneRecord(question));
     r.control("Section1", findNumbers ? "txtnum" : "txtque").setDataField("Field1");
-    if (!title.isEmpty()) r.control("Section2", "label6").setCaption(title);
+    if (!title.isEmpty()) r.setTitle(title);
     if (!solution) return r;
     if (marked)
         for (int n = 1; n <= 100; ++n) {

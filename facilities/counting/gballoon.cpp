@@ -25,7 +25,7 @@ const char* const kArrays[7] = {"", "ian1", "ian2", "ian3", "ian4", "ian5", "ian
 const char* const kBalloons[7] = {"", "/balloon/1.jpg", "/balloon/2.jpg", "/balloon/3.jpg",
                                   "/balloon/4.jpg", "/balloon/5.jpg", "/balloon/6.jpg"};
 // The coloured column behind each colour's balloons.
-constexpr std::int64_t kColumns[7] = {0, 0xE6D2FA, 0xC8E4FF, 0xCDF0D2, 0xFAE1C8, 0xD7EBF5, 0xBEF5FF};
+constexpr std::int64_t kColumns[7] = {0, 0xE6D2FA, 0xC8E4FF, 0xCDF0D2, 0xFAE1C8, 0xF5DDE8, 0xBEF5FF};
 
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {

@@ -42,15 +42,15 @@ struct MatchVariant {
 };
 
 const MatchVariant kToys{"sortshapeform", 0, "MATCH AND COUNT TOYS",
-                         "MATCH SAME TOYS AND COUNT THEM. ENTER YOUR ANSWER IN THE GIVEN BOXES", 18, 6, 720, 3120,
+                         "MATCH THE SAME TOYS AND COUNT THEM. ENTER YOUR ANSWERS IN THE GIVEN BOXES", 18, 6, 720, 3120,
                          2100, 2100, 2200, 2200, 12820, 9840, {12780, 13320, 13800}, 495, 615, true, false,
                          "\U0001F9F8", "\U0001FA81", 5};
 const MatchVariant kCones{"sortshapeform3", 1, "MATCH AND COUNT ICE CREAM CONES",
-                          "MATCH SAME ICE CREAM CONES AND COUNT THEM. ENTER YOUR ANSWER IN THE GIVEN BOXES", 39, 13,
+                          "MATCH THE SAME ICE CREAM CONES AND COUNT THEM. ENTER YOUR ANSWERS IN THE GIVEN BOXES", 39, 13,
                           450, 3165, 810, 1950, 1080, 2150, 12820, 9870, {12840, 13320, 13800}, 495, 615, false,
                           false, "\U0001F366", "\U0001F368", 6};
 const MatchVariant kDonuts{"sortshapeform2", 2, "MATCH AND COUNT DONUTS",
-                           "MATCH SAME DONUTS AND COUNT THEM. ENTER YOUR ANSWER IN THE GIVEN BOXES", 55, 11, 410, 3195,
+                           "MATCH THE SAME DONUTS AND COUNT THEM. ENTER YOUR ANSWERS IN THE GIVEN BOXES", 55, 11, 410, 3195,
                            1050, 1050, 1280, 1250, 12830, 9870, {12840, 13320, 13800}, 495, 615, true, true,
                            "\U0001F369", "\U0001F36A", 7};
 
@@ -101,13 +101,6 @@ std::vector<ArtItem> ownArt(const MatchVariant& v) {
                        .width = w, .height = h, .text = keep(matchKindPicture(v.level, k))});
         art.push_back({.kind = ArtKind::Panel, .left = boxLeft - 60, .top = 9780, .width = 600, .height = 480});
     }
-    if (v.levelSpots) {
-        // The instruction names the two other levels under their hot spots.
-        art.push_back({.kind = ArtKind::Text, .left = 4440, .top = 2230, .width = 1815, .height = 300,
-                       .text = "TOYS", .size = 10, .colour = 0x404040});
-        art.push_back({.kind = ArtKind::Text, .left = 6360, .top = 2230, .width = 1815, .height = 300,
-                       .text = "ICE CREAM CONES", .size = 10, .colour = 0x404040});
-    }
     return art;
 }
 
@@ -127,9 +120,11 @@ Design designOf(const MatchVariant& v) {
         .starFlag = state::kCountsShown,
     };
     if (v.levelSpots)
-        d.levels = {Levels{.buttons = {levelButton("lbleasy", {4440, 2520, 1815, 375}, "TOYS"),
-                                       levelButton("lblmedium", {6360, 2520, 1815, 375}, "ICE CREAM CONES")},
-                           .initial = 0}};
+        // The two other levels look like the level buttons of the other counting screens.
+        d.levels = {Levels{.buttons = {levelButton("lbleasy", {4800, 2130, 1500, 375}, "TOYS"),
+                                       levelButton("lblmedium", {6480, 2130, 2520, 375}, "ICE CREAM CONES")},
+                           .initial = 0,
+                           .card = {.look = CardLook::Counting, .captions = {"TOYS", "ICE CREAM CONES"}}}};
     return d;
 }
 

@@ -41,15 +41,15 @@ struct SortVariant {
 
 const SortVariant kBalls{"sortform", "SORT AND COUNT BALLS", 6, 45, 9, 3120, 1600, 1350, 1050, 1050, "/car/ball",
                          {1360, 3640, 5910, 8460, 10800, 13070}, 420, {1920, 4260, 6500, 9080, 11400, 13650}, 9890,
-                         "CLICK ON THE BALLS TO REPLACE THEIR POSITIONS. KEEP SAME BALLS TOGETHER AND COUNT.",
+                         "CLICK ON TWO BALLS TO CHANGE THEIR PLACES. KEEP THE SAME BALLS TOGETHER AND COUNT THEM.",
                          13800, 2400, "\u26BD", "\U0001F3C0", 2, 600, 600};
 const SortVariant kFlowers{"sortform1", "SORT AND COUNT FLOWERS", 5, 32, 8, 3120, 1700, 1650, 1500, 1500, "/car/fl",
                            {1500, 4270, 7140, 9960, 12730, 0}, 430, {2130, 4890, 7750, 10610, 13330, 0}, 9885,
-                           "CLICK ON THE FLOWERS TO REPLACE THEIR POSITIONS. KEEP SAME FLOWERS TOGETHER AND COUNT.",
+                           "CLICK ON TWO FLOWERS TO CHANGE THEIR PLACES. KEEP THE SAME FLOWERS TOGETHER AND COUNT THEM.",
                            13920, 2400, "\U0001F338", "\U0001F33B", 4, 660, 660};
 const SortVariant kCars{"sortform2", "SORT AND COUNT CARS", 4, 16, 4, 3250, 3500, 1650, 3300, 1245, "/car/ca",
                         {2200, 5670, 9200, 12810, 0, 0}, 420, {2850, 6320, 9830, 13420, 0, 0}, 9885,
-                        "CLICK ON THE CARS TO REPLACE THEIR POSITIONS. KEEP SAME CARS TOGETHER AND COUNT.",
+                        "CLICK ON TWO CARS TO CHANGE THEIR PLACES. KEEP THE SAME CARS TOGETHER AND COUNT THEM.",
                         13920, 2400, "\U0001F697", "\U0001F699", 3, 1400, 530};
 
 QString kindPicture(const SortVariant& v, int k) { return QString(v.picture) + QString::number(k) + ".jpg"; }

@@ -472,8 +472,7 @@ QStringList AddSubCalc::drawExerciseRow(int type) {
 Report AddSubCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport7(m_sub), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption(m_sub ? "-" : "+");
-    if (type != 0)
-        r.control("Section2", "label6").setCaption(typeSheetTitle(m_sub ? "SUBTRACTION" : "ADDITION", type));
+    if (type != 0) r.setTitle(typeSheetTitle(m_sub ? "SUBTRACTION" : "ADDITION", type));
     r.refresh();
     return r;
 }

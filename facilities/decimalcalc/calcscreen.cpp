@@ -340,7 +340,7 @@ Report answerLines(const QStringList& questions, const QStringList& answers, con
         r.control("Section1", QString("lq%1").arg(k)).setCaption(questions.value(k - 1));
         r.control("Section1", QString("la%1").arg(k)).setCaption(answers.value(k - 1));
     }
-    if (!title.isEmpty()) r.control("Section2", "label6").setCaption(title);
+    if (!title.isEmpty()) r.setTitle(title);
     r.control("Section2", "lsolution").setVisible(true);
     r.refresh();
     return r;

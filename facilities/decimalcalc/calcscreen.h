@@ -105,7 +105,6 @@ protected:
     virtual Report exerciseOf(const QList<QStringList>& rows, int type) = 0;
     virtual Report answersOf(const QList<QStringList>& rows, int type) = 0;
     QList<QStringList> exerciseRows() const;
-    int printedType() const { return m_printedType; }
 
 private:
     void openMyProblem();

@@ -491,8 +491,7 @@ QStringList DivCalc::drawExerciseRow(int type) {
 
 Report DivCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport9(), rows);
-    if (type != 0)
-        r.control("Section2", "label6").setCaption(typeSheetTitle("DIVISION", type));
+    if (type != 0) r.setTitle(typeSheetTitle("DIVISION", type));
     r.refresh();
     return r;
 }

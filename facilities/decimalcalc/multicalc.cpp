@@ -403,8 +403,7 @@ QStringList MultiCalc::drawExerciseRow(int type) {
 Report MultiCalc::exerciseOf(const QList<QStringList>& rows, int type) {
     Report r = exerciseReport(dataReport8(), rows);
     for (int j = 1; j <= 4; ++j) r.control("Section1", QString("label%1").arg(j)).setCaption("x");
-    if (type != 0)
-        r.control("Section2", "label6").setCaption(typeSheetTitle("MULTIPLICATION", type));
+    if (type != 0) r.setTitle(typeSheetTitle("MULTIPLICATION", type));
     r.refresh();
     return r;
 }

@@ -160,6 +160,9 @@ void DrillScreen::refreshClicked() {
     for (int k = v.log.capacity; k >= 1; --k)
         for (const char* a : kLogArrays) unloadElement(a, k);
     showProblemControls();
+    // Every problem sets off from the start: the first one gets its full time too.
+    setPicturePosition(v.travel.putBack);
+    if (v.travel.narrowsNet) ctl("frmmulti").setWidth(kNetWidth);
     if (v.op == DrillOp::Div) ctl("txtans").setFocus();
     newval();
     Ctl timer = ctl("Timer3");

@@ -79,7 +79,6 @@ public:
     explicit DrillScreen(const DrillVariant& v);
 
     // Read by tests and the screenshots.
-    int logCount() const { return logcount; }
     bool pausedState() const { return paused; }
 
 protected:

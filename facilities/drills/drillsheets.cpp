@@ -64,7 +64,7 @@ Report filledSheet(DrillOp op, Level level, const SheetProblems& problems) {
     Report r(dataReport30());
     r.setDataSource(sheetRecords(op, problems));
     for (int p = 1; p <= 30; ++p) r.control("Section1", n("F", p)).setDataField(n("Field", p));
-    r.control("Section2", "label6").setCaption(sheetTitle(op, level));
+    r.setTitle(sheetTitle(op, level));
     return r;
 }
 

@@ -50,7 +50,7 @@ const DrillVariant kAddition{
     .levelWidth = 1215,
     .markerLefts = {4850, 6610, 8400},
     .instruction = instructionLine("Label3", 3120, 7935, {"Tahoma", 9, true},
-                                   "Type your answer for the addition problem before the car reaches to the top"),
+                                   "Type your answer for the addition problem before the car reaches the top"),
     .speedCaption = {11010, 2595},
     .lessLeft = 11670,
     .speedBox = {11960, 2560, 310, 285},
@@ -74,7 +74,7 @@ const DrillVariant kAddition{
         },
     .signName = "Label1",
     .ruleName = "Line1",
-    .log = {.capacity = 30, .rows = 15, .rowStep = 480, .firstTop = 3180, .labelHeight = 340,
+    .log = {.capacity = 30, .rows = 15, .rowStep = 480, .firstTop = 3360, .labelHeight = 340,
             .lefts = {col(840, 1320, 2400, 2760, 3240), col(10800, 11280, 12360, 12720, 13200)}},
     .scene = {scene("/drills/roadscene.png")},
 };
@@ -130,7 +130,7 @@ const DrillVariant kMultiplication{
     .levelWidth = 1335,
     .markerLefts = {4960, 6750, 8530},
     .instruction = instructionLine("lbtip", 120, 14535, {"Calibri", 11.25, true},
-                                   "Give the answer of the multiplication before the ball reaches into the net. "
+                                   "Give the answer of the multiplication before the ball reaches the net. "
                                    "Change the level and test your skill. You can change the speed of the ball too."),
     .speedCaption = {10995, 2580},
     .lessLeft = 11685,
@@ -175,7 +175,7 @@ const DrillVariant kDivision{
     .levelWidth = 1335,
     .markerLefts = {4980, 6760, 8530},
     .instruction = instructionLine("lbtip", 120, 14535, {"Tahoma", 8.25, true},
-                                   "Give the answer of the division before the bus reaches to the stop. "
+                                   "Give the answer of the division before the bus reaches the stop. "
                                    "Change the level and test your skill. You can change the speed of the bus too."),
     .speedCaption = {11040, 2595},
     .lessLeft = 11710,

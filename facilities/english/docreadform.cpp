@@ -47,6 +47,10 @@ const std::vector<ControlSpec>& rows() {
         kPlay,
         kPause,
         kAutoText,
+        {.kind = Kind::Label, .name = "Label2", .left = 120, .top = 1920, .width = 14295, .height = 255,
+         .caption = "Write on the page or click AUTO TEXT to add a sentence; PLAY reads it aloud. CLEAR (the green "
+                    "arrows) empties the page.",
+         .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         {.kind = Kind::Slider, .name = "srate", .left = 1920, .top = 2430, .width = 2295, .height = 585, .min = 0,
          .max = 10, .value = 4, .smallChange = 1, .largeChange = 2},
         {.kind = Kind::Label, .name = "Label1", .left = 410, .top = 2590, .width = 1455, .height = 375,

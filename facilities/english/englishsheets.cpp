@@ -255,23 +255,28 @@ ReportDesign picturesLayout() {
 
 // Each sheet says what the child does on it: trace the grey copies of seven
 // words, write ten words three times in the boxes, copy six sentences.
-QString worksheetTitle(int worksheet, int level) {
-    static const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
-    const QString lv = QString(" - ") + levels[std::clamp(level, 1, 3) - 1] + " LEVEL";
+QString worksheetName(int worksheet) {
     switch (worksheet) {
     case 1:
-        return "TRACE SPELLINGS THREE TIMES IN UPPERCASE" + lv;
+        return "TRACE SPELLINGS THREE TIMES IN UPPERCASE";
     case 2:
-        return "TRACE SPELLINGS THREE TIMES IN LOWERCASE" + lv;
+        return "TRACE SPELLINGS THREE TIMES IN LOWERCASE";
     case 3:
-        return "WRITE SPELLINGS THREE TIMES IN UPPERCASE" + lv;
+        return "WRITE SPELLINGS THREE TIMES IN UPPERCASE";
     case 4:
-        return "WRITE SPELLINGS THREE TIMES IN LOWERCASE" + lv;
+        return "WRITE SPELLINGS THREE TIMES IN LOWERCASE";
     case 6:
-        return "COPY AND WRITE SENTENCES" + lv;
+        return "COPY AND WRITE SENTENCES";
     default:
         return {};
     }
+}
+
+QString worksheetTitle(int worksheet, int level) {
+    static const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
+    const QString name = worksheetName(worksheet);
+    if (name.isEmpty()) return {};
+    return name + " - " + levels[std::clamp(level, 1, 3) - 1] + " LEVEL";
 }
 
 std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList& sentences) {
@@ -344,7 +349,11 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
     return r;
 }
 
-Report pictureWorksheet(std::span<const PictureWord> pictures) {
+Report pictureWorksheet(std::span<const PictureWord> all) {
+    // The sheet shows no words: it draws only pictures that name their word alone.
+    std::vector<PictureWord> pictures;
+    for (const PictureWord& p : all)
+        if (pictureNamesItsWord(p)) pictures.push_back(p);
     const std::vector<std::int32_t> order = freshOrder(int(pictures.size()));
     RecordSet rs = oneRecord(1);
     rs.setField("Field1", (order.size() > 1 ? num(order[1]) : QString()) + ".jpg");

@@ -24,8 +24,9 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
 // The menu's copy of the sentence lists, easy, medium and hard, each
 // sentence with one space in front of it.
 std::array<QStringList, 3> menuSentenceLists();
-// The sheet's title for a worksheet and level.
+// The sheet's title for a worksheet and level, and its name with no level.
 QString worksheetTitle(int worksheet, int level);
+QString worksheetName(int worksheet);
 
 // The picture worksheet: six pictures of a fresh order over the table.
 Report pictureWorksheet(std::span<const PictureWord> pictures);

@@ -59,18 +59,18 @@ const ControlSpec kPanel[] = {
      .parent = "picbonus"},
 };
 
-// What the panel's picture says.
+// What the panel's picture says, above the name of the sheet it prints.
 const char* const kPanelHeading = "PRINT FACILITY";
-const char* const kPanelLine = "SPELLINGS / SENTENCES";
 const char* const kPanelButtons[4] = {"EASY LEVEL", "MEDIUM LEVEL", "HARD LEVEL", "CLOSE"};
+constexpr int kWorksheets[] = {1, 2, 3, 4, 6};
 
 QRectF tw(int l, int t, int w, int h) {
     return QRectF(toPx(l), toPx(t), toPx(w), toPx(h));
 }
 
-// The panel's picture: PRINT FACILITY, SPELLINGS / SENTENCES, the three level
-// buttons and a small CLOSE.
-QPixmap bonusPicture() {
+// The panel's picture: PRINT FACILITY, the name of the sheet it prints, the
+// three level buttons and a small CLOSE.
+QPixmap bonusPicture(int worksheet) {
     QPixmap pm(toPx(kPanelW), toPx(kPanelH));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -79,8 +79,8 @@ QPixmap bonusPicture() {
     p.setPen(QPen(a.darker(140), 3));
     p.setBrush(QColor(0xff, 0xfb, 0xf0));
     p.drawRoundedRect(QRectF(pm.rect()).adjusted(2, 2, -2, -2), 18, 18);
-    art::paintText(p, tw(0, 150, kPanelW, 420).toRect(), kPanelHeading, 22, a.darker(150));
-    art::paintText(p, tw(0, 540, kPanelW, 330).toRect(), kPanelLine, 14, art::ink());
+    art::paintText(p, tw(0, 90, kPanelW, 390).toRect(), kPanelHeading, 22, a.darker(150));
+    art::paintText(p, tw(240, 450, kPanelW - 480, 480).toRect(), worksheetName(worksheet), 13, art::ink());
     art::paintButton(p, tw(kButtonLeft, kEasyTop, kButtonW, 735).toRect().adjusted(0, 4, 0, -4),
                      kPanelButtons[0], 2);
     art::paintButton(p, tw(kButtonLeft, kMediumTop, kButtonW, 615).toRect(), kPanelButtons[1], 5);
@@ -94,7 +94,9 @@ QPixmap bonusPicture() {
 facilityl9form::facilityl9form() : MenuForm(9, kPanel) {}
 
 QStringList facilityl9form::panelTexts() {
-    QStringList texts = {kPanelHeading, kPanelLine};
+    QStringList texts = {kPanelHeading};
+    for (int w : kWorksheets)
+        texts << worksheetName(w);
     for (const char* b : kPanelButtons)
         texts << b;
     return texts;
@@ -105,7 +107,6 @@ void facilityl9form::Form_Load() {
     fillWordLists();
     sentences = menuSentenceLists();
     WordPictures = wordPictures();
-    ctl("picbonus").setPixmap(bonusPicture(), "bonus panel");
     onClick("lblelevel", [this] { printPanelWorksheet(1); });
     onClick("lblmlevel", [this] { printPanelWorksheet(2); });
     onClick("lblhlevel", [this] { printPanelWorksheet(3); });
@@ -117,6 +118,8 @@ void facilityl9form::Form_Load() {
 
 void facilityl9form::entryClicked(int k) {
     static const int worksheet[12] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 0, 6};
+    // The panel prints for the tile that opened it: any other tile closes it.
+    ctl("picbonus").setVisible(false);
     if (k <= 5) {
         MenuForm::entryClicked(k);
     } else if (k == 10) {
@@ -124,6 +127,7 @@ void facilityl9form::entryClicked(int k) {
     } else if (k >= 6 && k <= 11) {
         state::Worksheet().chosen = worksheet[k];
         Ctl panel = ctl("picbonus");
+        panel.setPixmap(bonusPicture(worksheet[k]), "bonus panel: " + worksheetName(worksheet[k]));
         panel.setHeight(kPanelH);
         panel.setVisible(true);
         panel.bringToFront();

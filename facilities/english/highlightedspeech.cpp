@@ -2,7 +2,21 @@
 
 #include "platform/speech.h"
 
+#include <QRegularExpression>
+
 namespace sb::english {
+
+QString spokenAsMeant(const QString& text) {
+    // "cloze" is said as the verb: the S becomes a Z of the same case.
+    static const QRegularExpression close("\\bclo(s)e\\b", QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    QRegularExpressionMatchIterator it = close.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out[m.capturedStart(1)] = m.captured(1) == "S" ? QChar('Z') : QChar('z');
+    }
+    return out;
+}
 
 std::int32_t setflagbit(std::int32_t on, std::int32_t flags, std::int32_t bit) {
     return on != 0 ? (flags | bit) : (flags & ~bit);
@@ -35,7 +49,7 @@ void HighlightedSpeech::speak(const Ctl& target, int rate, bool statusTest) {
     stream_ = 0;
     open_ = true;
     // Purged as well: a text still queued by anyone goes before this one.
-    const int stream = voice_->Speak(text_, flags_ | Voice::PurgeBeforeSpeak);
+    const int stream = voice_->Speak(listTexts ? spokenAsMeant(text_) : text_, flags_ | Voice::PurgeBeforeSpeak);
     if (!open_) return; // spoken to its end already (flags without the async bit)
     if (stream == 0) open_ = false;
     else stream_ = stream;

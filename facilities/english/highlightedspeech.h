@@ -12,6 +12,11 @@
 
 namespace sb::english {
 
+// The level's own texts as the engine is to say them, each word the same
+// length as shown (so that the word heard is the word selected): the engine
+// reads CLOSE as "near", and the lists only ever mean the verb.
+QString spokenAsMeant(const QString& text);
+
 // flags with bit set when on is not 0, with bit cleared when on is 0.
 std::int32_t setflagbit(std::int32_t on, std::int32_t flags, std::int32_t bit);
 
@@ -29,6 +34,10 @@ public:
     HighlightedSpeech& operator=(const HighlightedSpeech&) = delete;
 
     Voice* voice() const { return voice_.data(); }
+
+    // The boxes hold the level's own texts, said through spokenAsMeant; a
+    // child's own text is said as it stands.
+    bool listTexts = false;
 
     // The speak step: the box takes the focus, then its text is spoken at
     // rate with the speak flags. With statusTest, a voice that still reports

@@ -88,6 +88,7 @@ SpeakBoxesScreen::SpeakBoxesScreen(const SpeakBoxesDesign& d, const Design& desi
 
 void SpeakBoxesScreen::prepare() {
     speech = std::make_unique<HighlightedSpeech>(this, m_speakFlags);
+    speech->listTexts = true;
 }
 
 void SpeakBoxesScreen::bind() {

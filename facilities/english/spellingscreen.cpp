@@ -1,5 +1,7 @@
 #include "facilities/english/spellingscreen.h"
 
+#include "facilities/english/highlightedspeech.h"
+
 #include "platform/artwork.h"
 #include "platform/cues.h"
 #include "platform/speech.h"
@@ -36,8 +38,8 @@ const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
 constexpr const char* kTagline = "FOR LEARNING ENGLISH QUICKLY";
 const char* const kFeatureLines[3] = {"Learn the spellings", "Remember the spellings",
                                       "Get the result quickly"};
-constexpr const char* kCapitalCase = "UPPER CASE";
-constexpr const char* kSmallCase = "lower case";
+constexpr const char* kCapitalCase = "UPPERCASE";
+constexpr const char* kSmallCase = "lowercase";
 constexpr const char* kAssistance = "WITH ASSISTANCE";
 constexpr const char* kBackspace = "BACKSPACE";
 
@@ -352,7 +354,7 @@ void SpellingScreen::start() {
     sp_.place = 1;
     sp_.difficulty = 1;
     if (v_.kind != SpellKind::Look) fillWordLists();
-    ShufflePermutation(v_.sizes[0]);
+    ShufflePermutation(sizeOfLevel(1));
     if (v_.kind == SpellKind::Copy) showMark(ctl("iresult"), Mark::Empty);
     ctl("Text1").setFocus();
 }
@@ -387,9 +389,14 @@ QString SpellingScreen::inCase(const QString& word) const {
     return capitals() ? word.toUpper() : word.toLower();
 }
 
-int SpellingScreen::levelSize() const {
-    const int level = std::clamp(int(sp_.difficulty), 1, 3);
+int SpellingScreen::sizeOfLevel(int level) const {
+    level = std::clamp(level, 1, 3);
+    if (v_.kind == SpellKind::Look) return int(pictureWords(level).size());
     return v_.sizes[level - 1];
+}
+
+int SpellingScreen::levelSize() const {
+    return sizeOfLevel(int(sp_.difficulty));
 }
 
 QString SpellingScreen::listWord(int place) const {
@@ -419,7 +426,7 @@ void SpellingScreen::levelChosen(int, int level) {
         if (v_.kind == SpellKind::Look && level > 1) ctl("imgspel").clearPicture();
     }
     showLine("aspl", {});
-    ShufflePermutation(v_.sizes[level - 1]);
+    ShufflePermutation(sizeOfLevel(level));
     sp_.difficulty = level;
 }
 
@@ -450,6 +457,7 @@ void SpellingScreen::lblreset_Click() {
     sp_.place = sp_.place == n ? 1 : sp_.place + 1;
     if (v_.kind == SpellKind::Copy) {
         showLine("ispl", currentword);
+        showLine("aspl", {});
         ctl("Timer1").setEnabled(true);
     } else {
         showLine("aspl", currentword);
@@ -474,14 +482,14 @@ bool voiceFailed() {
 // Speaks at the voice's present rate, synchronously.
 void sayAtCurrentRate(const QString& text) {
     const std::shared_ptr<Voice> v = sharedVoice();
-    if (v && !text.isEmpty()) v->Speak(text, Voice::Sync);
+    if (v && !text.isEmpty()) v->Speak(spokenAsMeant(text), Voice::Sync);
 }
 
 void sayAt(const QString& text, int rate) {
     const std::shared_ptr<Voice> v = sharedVoice();
     if (!v || text.isEmpty()) return;
     v->setRate(rate);
-    v->Speak(text, Voice::Sync);
+    v->Speak(spokenAsMeant(text), Voice::Sync);
 }
 
 } // namespace

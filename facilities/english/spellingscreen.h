@@ -25,11 +25,12 @@ struct SpellingVariant {
     SpellKind kind;
     const char* title;       // on the title strip and the title box
     const char* instruction; // Label2
-    int sizes[3];            // the order's length N of the easy, medium and hard level
+    int sizes[3];            // the order's length N of the easy, medium and hard level (the
+                             // picture screen's lists give their own)
     int markerLefts[3];      // Shape4 under EASY, MEDIUM, HARD
     int markerTop;
     int letterRate;                                      // specchar
-    int capitalLeft, capitalOptionLeft, smallOptionLeft; // UPPER CASE and the two circles
+    int capitalLeft, capitalOptionLeft, smallOptionLeft; // UPPERCASE and the two circles
     int optionTop;
     int repeatTop, repeatWidth;
     int accent;
@@ -49,6 +50,7 @@ class SpellingScreen : public facility::FacilityScreen {
     // The word of the current level at a place of its list (1-based).
     QString listWord(int place) const;
     int levelSize() const; // N of the current level
+    int sizeOfLevel(int level) const;
 
   protected:
     void bind() override;

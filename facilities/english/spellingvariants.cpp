@@ -5,11 +5,10 @@ namespace sb::english {
 
 namespace {
 
-constexpr const char* kListenLine = "Click the Start Button to see and hear the word. It hides as soon as it "
-                                    "has been spoken: remember it and write its spelling.";
-constexpr const char* kLookLine =
-    "Click the Start Button to see a picture and hear its word. The word hides as "
-    "soon as it has been spoken: remember it and write its spelling.";
+constexpr const char* kListenLine = "Click START (the green arrows) to see and hear a word. It hides once spoken: write its "
+                                    "spelling. WITH ASSISTANCE spells it aloud first.";
+constexpr const char* kLookLine = "Click START (the green arrows) to see a picture and hear its word. Write its spelling. "
+                                  "WITH ASSISTANCE spells the word aloud first.";
 
 // Copying has the word in sight: nothing to hear again, nothing to hide.
 // The other two keep the focus on no box of their own.
@@ -19,7 +18,7 @@ const char* const kNotInListening[] = {"Text1"};
 // clang-format off
 const SpellingVariant kVariants[] = {
     {.name = "cspelform", .kind = SpellKind::Copy, .title = "COPY AND WRITE SPELLING",
-     .instruction = "Click the Start Button to see the spelling. You can change the keyboard and the level. "
+     .instruction = "Click START (the green arrows) to see a word. Choose capital or small letters and the level. "
                     "You will see the result at once.",
      .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -6,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
@@ -29,7 +28,7 @@ const SpellingVariant kVariants[] = {
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
      .repeatTop = 5280, .repeatWidth = 615, .accent = 5, .absent = kNotInListening},
     {.name = "lookspelform", .kind = SpellKind::Look, .title = "LOOK AND WRITE SPELLING", .instruction = kLookLine,
-     .sizes = {57, 63, 95}, .markerLefts = {4890, 6680, 8460}, .markerTop = 2670, .letterRate = -4,
+     .markerLefts = {4890, 6680, 8460}, .markerTop = 2670, .letterRate = -4,
      .capitalLeft = 600, .capitalOptionLeft = 510, .smallOptionLeft = 2540, .optionTop = 2595,
      .repeatTop = 5280, .repeatWidth = 495, .accent = 7, .absent = kNotInListening},
 };

@@ -4,6 +4,8 @@
 
 #include "shell/modulestate.h"
 
+#include <vector>
+
 namespace sb::english {
 
 namespace {
@@ -171,7 +173,39 @@ const PictureWord kHardPictureWords[95] = {
 };
 // clang-format on
 
+// Words whose picture a child of six to ten calls by another word, or that
+// no picture names alone: the picture screen never asks them and the picture
+// worksheet never draws them; the copy and listen screens keep them.
+// clang-format off
+const char* const kNotNamedByAPicture[] = {
+    // Too like the picture of another word (BOY, GIFT, GREEN, HONEYBEE, MOUSE, ROOSTER, HAPPY).
+    "KID", "HOLD", "GO", "WASP", "RAT", "HEN", "FACE",
+    // Drawn as another spelling word (HOUSE, EYES, SLIDE, CRAYON, PICTURE, DOOR, WATER, LIPS, SHUT, PEOPLE, CAR).
+    "HOME", "LOOK", "PLAY", "DRAW", "SHOW", "OPEN", "WET", "MOUTH", "CLOSE", "GROUP", "RACE", "DRIVE",
+    // Named by what is drawn: a broom, a pickaxe, a magnifying glass, a roller coaster, headphones,
+    // a trophy, a pie, a burger, a sled, a hook, a builder, a graduate, a lift sign, an SOS sign.
+    "CLEAN", "DIG", "FIND", "FUN", "LISTEN", "WIN", "BAKE", "EAT", "PULL", "HANG", "WORK", "STUDENT",
+    "LIFT", "HELP",
+    // Several words fit: a man or a woman feeding a baby, two men, two women, a girl with a
+    // speech bubble, a teacher with a girl.
+    "DAD", "MOM", "BROTHER", "SISTER", "TALK", "TEACH",
+};
+// clang-format on
+
+std::vector<PictureWord> named(std::span<const PictureWord> table) {
+    std::vector<PictureWord> out;
+    for (const PictureWord& p : table)
+        if (pictureNamesItsWord(p)) out.push_back(p);
+    return out;
+}
+
 } // namespace
+
+bool pictureNamesItsWord(const PictureWord& p) {
+    for (const char* w : kNotNamedByAPicture)
+        if (qstrcmp(w, p.word) == 0) return false;
+    return true;
+}
 
 void fillWordLists() {
     for (int k = 1; k <= 108; ++k)
@@ -191,13 +225,16 @@ std::span<const PictureWord> wordPictures() {
 }
 
 std::span<const PictureWord> pictureWords(int level) {
+    static const std::vector<PictureWord> easy = named(kEasyPictureWords),
+                                          medium = named(kMediumPictureWords),
+                                          hard = named(kHardPictureWords);
     switch (level) {
     case 2:
-        return kMediumPictureWords;
+        return medium;
     case 3:
-        return kHardPictureWords;
+        return hard;
     default:
-        return kEasyPictureWords;
+        return easy;
     }
 }
 

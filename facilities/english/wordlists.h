@@ -19,7 +19,11 @@ QString picturePath(const PictureWord& p); // "/spelimg/bus.jpg"
 
 // WordPictures of the level-nine menu: 210 pairs, places 1..210 at [0..209].
 std::span<const PictureWord> wordPictures();
-// The picture spelling screen's lists: level 1 easy (57), 2 medium (63), 3 hard (95).
+// False for a word whose picture a child would call by another word: such a
+// word is asked only on the screens that show or say it.
+bool pictureNamesItsWord(const PictureWord& p);
+// The words the picture spelling screen asks, level 1 easy, 2 medium, 3 hard:
+// its lists without the words no picture names.
 std::span<const PictureWord> pictureWords(int level);
 
 } // namespace sb::english

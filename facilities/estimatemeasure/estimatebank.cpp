@@ -17,12 +17,12 @@ struct Question {
 // holds exactly one right answer.
 // clang-format off
 constexpr Question kQuestions[kQuestionCount] = {
-    {"Estimate weight of the elephant.", {{"5000 Kilograms", "1000 Grams"}, {"2000 Pounds", "6000 Kilograms"}, {"5400 Grams", "5500 Kilograms"}}, {"5000 Kilograms", "6000 Kilograms", "5500 Kilograms"}},
-    {"Estimate length of the giraffe.", {{"60 Centimeters", "5 Meters"}, {"4 Meters", "80 Inches"}, {"5 Feet", "6 Meters"}}, {"5 Meters", "6 Meters", "4 Meters"}},
+    {"Estimate the weight of the elephant.", {{"5000 Kilograms", "1000 Grams"}, {"2000 Pounds", "6000 Kilograms"}, {"5400 Grams", "5500 Kilograms"}}, {"5000 Kilograms", "6000 Kilograms", "5500 Kilograms"}},
+    {"Estimate the length of the giraffe.", {{"60 Centimeters", "5 Meters"}, {"4 Meters", "80 Inches"}, {"5 Feet", "6 Meters"}}, {"5 Meters", "6 Meters", "4 Meters"}},
     {"Estimate the size of this home.", {{"5000 Centimeters", "1000 Square Feet"}, {"9 Meters", "900 Square Feet"}, {"215 Feet", "1200 Square Feet"}}, {"1000 Square Feet", "900 Square Feet", "1200 Square Feet"}},
     // A width is keyed, and a bus is not 2 metres narrower than it is.
-    {"Estimate the width of school bus.", {{"1 Meter", "100 Inches"}, {"20 Meters", "80 Inches"}, {"44 Inches", "96 Inches"}}, {"100 Inches", "80 Inches", "96 Inches"}},
-    {"Estimate length of the lion.", {{"60 Centimeters", "6 Feet"}, {"7 Feet", "10 Meters"}, {"170 Centimeters", "6 Meters"}}, {"6 Feet", "7 Feet", "170 Centimeters"}},
+    {"Estimate the width of the school bus.", {{"1 Meter", "100 Inches"}, {"20 Meters", "80 Inches"}, {"44 Inches", "96 Inches"}}, {"100 Inches", "80 Inches", "96 Inches"}},
+    {"Estimate the length of the lion.", {{"60 Centimeters", "6 Feet"}, {"7 Feet", "10 Meters"}, {"170 Centimeters", "6 Meters"}}, {"6 Feet", "7 Feet", "170 Centimeters"}},
     {"Estimate the length of the shark.", {{"20 Centimeters", "4 Meters"}, {"1 Foot", "5 Meters"}, {"6 Meters", "20 Inches"}}, {"4 Meters", "5 Meters", "6 Meters"}},
     {"Estimate the capacity of the oil bottle.", {{"10 Milliliters", "500 Milliliters"}, {"5 Liters", "700 Milliliters"}, {"500 Liters", "800 Milliliters"}}, {"500 Milliliters", "700 Milliliters", "800 Milliliters"}},
     {"Estimate the weight of the papaya.", {{"2 Kilograms", "20 Grams"}, {"4 Pounds", "50 Milligrams"}, {"5 Pounds", "1 Pound"}}, {"2 Kilograms", "4 Pounds", "5 Pounds"}},
@@ -47,7 +47,7 @@ constexpr Question kQuestions[kQuestionCount] = {
     {"Estimate the capacity of the small juice box.", {{"1 Liter", "200 Milliliters"}, {"2 Liters", "300 Milliliters"}, {"10 Liters", "350 Milliliters"}}, {"200 Milliliters", "300 Milliliters", "350 Milliliters"}},
     {"Estimate the length of the electric guitar.", {{"25.5 Inches", "20 Feet"}, {"648 Millimeters", "5 Meters"}, {"25.5 Inches", "1 Inch"}}, {"25.5 Inches", "648 Millimeters", "25.5 Inches"}},
     {"Estimate the weight of the yogurt box.", {{"200 Grams", "1 Gram"}, {"2 Kilograms", "100 Grams"}, {"150 Grams", "1 Kilogram"}}, {"200 Grams", "100 Grams", "150 Grams"}},
-    {"Estimate the capacity of the tea cup", {{"200 Milliliters", "3 Liters"}, {"250 Milliliters", "1 Milliliter"}, {"25 Liters", "150 Milliliters"}}, {"200 Milliliters", "250 Milliliters", "150 Milliliters"}},
+    {"Estimate the capacity of the tea cup.", {{"200 Milliliters", "3 Liters"}, {"250 Milliliters", "1 Milliliter"}, {"25 Liters", "150 Milliliters"}}, {"200 Milliliters", "250 Milliliters", "150 Milliliters"}},
     {"Estimate the screen size of the laptop.", {{"14 Inches", "4 Inches"}, {"15 Inches", "8 Centimeters"}, {"17 Inches", "2 Meters"}}, {"14 Inches", "15 Inches", "17 Inches"}},
     {"Estimate the size of the box.", {{"5X5 Feet", "1X1 Centimeters"}, {"4X4 Feet", "3X3 Centimeters"}, {"10X10 Meters", "7X7 Feet"}}, {"4X4 Feet", "5X5 Feet", "7X7 Feet"}},
     {"Estimate the length of the river.", {{"500 Kilometers", "100 Inches"}, {"200 Meters", "1200 Miles"}, {"1 Mile", "1000 Kilometers"}}, {"500 Kilometers", "1200 Miles", "1000 Kilometers"}},

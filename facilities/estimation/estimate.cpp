@@ -11,7 +11,7 @@ std::int64_t nearest(std::int64_t n, int place) {
     return place * ((n + place / 2) / place);
 }
 
-QString placeName(int place) { return QString::number(place) + "th"; }
+QString placeName(int place) { return QString::number(place); }
 
 namespace {
 
@@ -61,11 +61,11 @@ std::int64_t apply(Op op, std::int64_t a, std::int64_t b) {
     return 0;
 }
 
-// "and" before the last place: "10th", "10th and 100th", "10th, 100th and 1000th".
+// Rounding to the nearest 10 (a 10th is a tenth); "or" before the last place.
 QString placesText(int count) {
-    if (count <= 1) return "10th";
-    if (count == 2) return "10th and 100th";
-    return "10th, 100th and 1000th";
+    if (count <= 1) return "10";
+    if (count == 2) return "10 or 100";
+    return "10, 100 or 1000";
 }
 
 } // namespace
@@ -75,9 +75,9 @@ PanelText explainPanel(Op op, const Problem& p, int place) {
     const std::int64_t a = valueOf(p.first), b = valueOf(p.second);
     const std::int64_t A = nearest(a, place), B = nearest(b, place);
     PanelText t;
-    t.heading = "Find the nearest " + P + " of the both numbers";
-    t.near1 = "The nearest " + P + " of " + p.first;
-    t.near2 = "The nearest " + P + " of " + p.second;
+    t.heading = "Round both numbers to the nearest " + P;
+    t.near1 = p.first + " to the nearest " + P;
+    t.near2 = p.second + " to the nearest " + P;
     t.round1 = num(A);
     t.round2 = num(B);
     const QString finalText = "The estimated answer of the problem is ";
@@ -104,8 +104,8 @@ PanelText explainPanel(Op op, const Problem& p, int place) {
 Explanation explanationFor(Op op, const Problem& p, bool own) {
     const int n1 = int(p.first.size()), n2 = int(p.second.size());
     auto tip = [](const QString& kind, const QString& digits, int shown) {
-        return "The numbers in above " + kind + " problem are " + digits + " numbers so you can guess the nearest " +
-               placesText(shown) + " for both numbers";
+        return "The numbers in the " + kind + " problem above are " + digits + " numbers, so you can round both to the nearest " +
+               placesText(shown);
     };
     auto upTo = [](int count) {
         std::vector<int> places;
@@ -117,9 +117,8 @@ Explanation explanationFor(Op op, const Problem& p, bool own) {
     case Op::Sub: {
         if (n1 < 2 || n1 > 4) return {};
         const int shown = n1 - 1;
-        const QString kind = op == Op::Add ? "addition" : "subtract";
-        // The addition screen's own tips say "digit", its drawn ones "digits".
-        const QString digits = QString::number(n1) + (op == Op::Add && !own ? "-digits" : "-digit");
+        const QString kind = op == Op::Add ? "addition" : "subtraction";
+        const QString digits = QString::number(n1) + "-digit";
         return {tip(kind, digits, shown), upTo(shown)};
     }
     case Op::Mul: {
@@ -233,10 +232,10 @@ QStringList solutionBlock(Op op, std::int64_t a, std::int64_t b, int place) {
     const QString s = sign(op);
     const std::int64_t estimate = apply(op, A, B);
     return {
-        "Find the nearest " + P + " of both numbers",
-        "The nearest " + P + " of " + num(a),
+        "Round both numbers to the nearest " + P,
+        num(a) + " to the nearest " + P,
         num(A),
-        "The nearest " + P + " of " + num(b),
+        num(b) + " to the nearest " + P,
         num(B),
         "The " + word + " of estimated numbers : " + num(A) + s + num(B),
         "The answer is " + num(estimate),

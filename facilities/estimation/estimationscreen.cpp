@@ -22,13 +22,11 @@ constexpr std::int64_t kTipInk = 64;          // 000040
 constexpr std::int64_t kRuleGrey = 8421504;   // 808080
 
 const char* const kMethod =
-    "ESTIMATE ANSWER: To get the correct answer of any numerical problem immediately is little difficult, so there "
-    "is a solution for this situation is 'Estimate Answer'. When you use this method you will not get the correct "
-    "answer, but you can get the nearest answer. To use this method you need to find the nearest 10th, 100th or "
-    "1000th of the given numbers, then do the calculation. If the number is 2-Digit number, then find the nearest "
-    "10th. If the number is 3-Digit number, then find the nearest 10th or 100th. If the number is 4-Digit number "
-    "then find the nearest 10th, 100th or 1000th. Once you get the nearest numbers then do the calculation and you "
-    "will find the nearest answer.";
+    "ESTIMATE ANSWER: It is not always easy to find the exact answer of a problem at once. Then you can estimate "
+    "the answer. An estimate is not the exact answer, but it is close to it. To estimate, round the given numbers "
+    "to the nearest 10, 100 or 1000, then do the calculation. Round a 2-digit number to the nearest 10. Round a "
+    "3-digit number to the nearest 10 or 100. Round a 4-digit number to the nearest 10, 100 or 1000. Then do the "
+    "calculation with the rounded numbers and you will find the estimated answer.";
 
 // Panels side by side, from the tens on.
 constexpr int kPanelLeft[] = {360, 4920, 9600};

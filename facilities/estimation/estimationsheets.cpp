@@ -48,7 +48,7 @@ QList<ReportControlSpec> blockFrame(const Block& b) {
         {.kind = ControlKind::Shape, .name = b.title, .left = 345, .top = b.titleTop, .width = 9990, .height = 435,
          .filled = true, .fillColor = rpt::LightGrey, .borderColor = rpt::DarkGrey},
         {.kind = ControlKind::Label, .name = b.label, .left = 450, .top = b.titleTop + 105, .width = 9780,
-         .height = 240, .caption = QString("FIND NEAREST %1 AND ESTIMATE THE ANSWER").arg(placeName(b.place).toUpper()),
+         .height = 240, .caption = QString("ROUND TO THE NEAREST %1 AND ESTIMATE THE ANSWER").arg(placeName(b.place)),
          .font = verdana(9)},
         {.kind = ControlKind::Shape, .name = b.shape, .left = 345, .top = b.titleTop + 435, .width = 9990,
          .height = b.shapeHeight, .borderColor = rpt::DarkGrey},
@@ -144,7 +144,7 @@ Report filledSheet(Op op, int level, std::int64_t a, std::int64_t b) {
     showBlock(r, 2, thousandsShown(op, level));
     r.control("Section1", "lblq1").setCaption(opName(op));
     r.control("Section1", "lblsign").setCaption(opSign(op));
-    r.control("Section2", "label6").setCaption(sheetTitle(op, level));
+    r.setTitle(sheetTitle(op, level));
     return r;
 }
 
@@ -218,7 +218,7 @@ Report divisionSheet(int level, std::int64_t divisor, std::int64_t dividend) {
     showBlock(r, 1, divisor >= 50);
     showBlock(r, 2, false);
     r.control("Section1", "lblq1").setCaption("DIVISION");
-    r.control("Section2", "label6").setCaption(sheetTitle(Op::Div, level));
+    r.setTitle(sheetTitle(Op::Div, level));
     return r;
 }
 

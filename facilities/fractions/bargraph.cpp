@@ -37,7 +37,7 @@ std::vector<ControlSpec> makeControls(const BarGraphVariant& v) {
     const bool h = v.horizontal;
     std::vector<ControlSpec> c = {
         {.kind = Kind::Label, .name = "Label2", .left = 3240, .top = 1920, .width = 8175, .height = 255,
-         .caption = "Read the graph carefully and give the answer of the given questions",
+         .caption = "Read the graph carefully and give the answers to the given questions",
          .font = {"Tahoma", 9, true}, .fore = 0x8000, .align = AlignCenter},
         {.kind = Kind::Label, .name = "lblvque", .left = h ? 360 : 420, .top = 2560, .width = 12825, .height = 420,
          .font = bold825, .align = AlignCenter},

@@ -29,7 +29,7 @@ std::vector<ControlSpec> makeControls() {
     const ControlFont box{"Verdana", 8.25, true};
     std::vector<ControlSpec> c = {
         {.kind = Kind::Label, .name = "Label3", .left = 240, .top = 1920, .width = 14205, .height = 375,
-         .caption = "Follows the instruction and find the fraction", .font = {"Tahoma", 9, true}, .fore = 32768,
+         .caption = "Follow the instructions and find the fraction", .font = {"Tahoma", 9, true}, .fore = 32768,
          .align = AlignCenter},
         {.kind = Kind::Label, .name = "Label1", .left = 0, .top = 2440, .width = 5175, .height = 255,
          .caption = "Upper Number = Total blank blocks in the fraction", .font = {"Arial", 9, true},

@@ -26,20 +26,21 @@ struct PictoScenario {
     const char *highest, *lowest;
 };
 const PictoScenario kScenarios[2] = {
-    {"In the Olympic Games, the players of different nations got the medals. Read the graph. Give the answers.",
+    {"In the Olympic Games, the players of seven nations won medals. Read the graph and give the answers.",
      10,
-     {"American", "Britisher", "Canadian", "Australian", "Indian", "German", "Chinese"},
-     {"How many medals have Americans won?", "How many medals have Britishers won?",
+     {"American", "British", "Canadian", "Australian", "Indian", "German", "Chinese"},
+     {"How many medals have Americans won?", "How many medals have the British won?",
       "How many medals have Canadians won?", "How many medals have Australians won?",
-      "How many medals have Indians won?", "How many medals have Germans won?", "How many medals have Chinese won?"},
-     "Who won the highest medals?", "Who won the lowest medals?"},
-    {"In a school, seven students absent in the 3rd Grade class during a year. Read the graph. Give the answers.",
+      "How many medals have Indians won?", "How many medals have Germans won?", "How many medals have the Chinese won?"},
+     "Who won the most medals?", "Who won the fewest medals?"},
+    {"In a school, seven students of the 3rd Grade class were absent on some days of a year. Read the graph and "
+     "give the answers.",
      20,
      {"Wayne", "Jenifer", "Trish", "Basil", "Matthew", "Christian", "Chantal"},
-     {"How many days did Wayne absent?", "How many days did Jenifer absent?", "How many days did Trish absent?",
-      "How many days did Basil absent?", "How many days did Matthew absent?", "How many days did Christian absent?",
-      "How many days did Chantal absent?"},
-     "Who was absent for the highest days?", "Who was absent for the lowest days?"},
+     {"How many days was Wayne absent?", "How many days was Jenifer absent?", "How many days was Trish absent?",
+      "How many days was Basil absent?", "How many days was Matthew absent?", "How many days was Christian absent?",
+      "How many days was Chantal absent?"},
+     "Who was absent on the most days?", "Who was absent on the fewest days?"},
 };
 const char* const kGraphTypes[3] = {"Horizontal-bar Graph", "Vertical-bar Graph", "Pictograph"};
 const char* const kAnswerNames[11] = {"",        "cmbque1", "txtque2", "txtque3", "txtque4", "txtque5",
@@ -55,7 +56,7 @@ std::vector<ControlSpec> makeControls() {
     const ControlFont bold825{"Verdana", 8.25, true};
     std::vector<ControlSpec> c = {
         {.kind = Kind::Label, .name = "Label4", .left = 3120, .top = 1920, .width = 8175, .height = 255,
-         .caption = "Read the graph carefully and give the answer of the given questions",
+         .caption = "Read the graph carefully and give the answers to the given questions",
          .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         {.kind = Kind::Label, .name = "lblcaption", .left = 360, .top = 2560, .width = 12930, .height = 420,
          .font = bold825, .align = AlignCenter},

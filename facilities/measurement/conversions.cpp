@@ -14,128 +14,113 @@ struct Entry {
     const char* from;
     const char* to;
     const char* lines;   // explanation lines, '|' between them
-    const char* factor;  // exact, as written in the multiplication line
+    // The factor the result is worked with, exact, as the multiplication
+    // line writes it: a decimal wherever it ends ("160934.4"), else the
+    // division it stands for ("1 / 7", "12 / 365").
+    const char* factor;
     bool multiplierIsN = false;
-    // Pieces of the two worked lines where they differ from the standard rule.
-    const char* mul1 = nullptr;
-    const char* mul2 = nullptr;
-    const char* res1 = nullptr;
-    const char* res2 = nullptr;
 };
 
 // clang-format off
 const std::vector<Entry> kEntries = {
     // Time
     {"Second(s)", "Milliseconds", "1 Second = 1000 Milliseconds", "1000"},
-    {"Second(s)", "Minute(s)", "1 Minute = 60 Seconds|1 Second = 1 / 60 Minute|1 Second(s) = 0.0166667 Minute(s)", "0.0166667"},
-    {"Second(s)", "Hour(s)", "1 Hour = 60 Minutes|1 Minute = 60 Seconds|1 Hour = 60 X 60 = 3600 Seconds|1 Second = 1 / 3600 Hour(s)|1 Second = 0.000277778 Hour(s)", "0.000277778"},
+    {"Second(s)", "Minute(s)", "1 Minute = 60 Seconds|1 Second = 1 / 60 Minute|1 Second(s) = 0.0166667 Minute(s)", "1 / 60"},
+    {"Second(s)", "Hour(s)", "1 Hour = 60 Minutes|1 Minute = 60 Seconds|1 Hour = 60 X 60 = 3600 Seconds|1 Second = 1 / 3600 Hour(s)|1 Second = 0.000277778 Hour(s)", "1 / 3600"},
     {"Minute(s)", "Milliseconds", "1 Minute = 60 Seconds|1 Second = 1000 Milliseconds|1 Minute = 60 X 1000 Milliseconds|1 Minute = 60000 Milliseconds", "60000"},
     {"Minute(s)", "Seconds", "1 Minute = 60 Seconds", "60"},
-    {"Minute(s)", "Hour(s)", "1 Hour = 60 Minutes|1 Minute = 1 / 60 Hour|1 Minute = 0.0166667 Hour", "0.0166667"},
+    {"Minute(s)", "Hour(s)", "1 Hour = 60 Minutes|1 Minute = 1 / 60 Hour|1 Minute = 0.0166667 Hour", "1 / 60"},
     {"Hour(s)", "Milliseconds", "1 Hour = 60 Minutes|1 Minute = 60 Seconds|1 Second = 1000 Milliseconds|1 Minute = 60 X 1000 = 60000 Milliseconds|1 Hour = 60 X 60000 Milliseconds|1 Hour = 3600000 Milliseconds", "3600000", true},
     {"Hour(s)", "Seconds", "1 Hour = 60 Minutes|1 Minute = 60 Seconds|1 Hour = 60 X 60  = 3600 Seconds", "3600", true},
     {"Hour(s)", "Minutes", "1 Hour = 60 Minutes", "60", true},
-    {"Hour(s)", "Day(s)", "1 Day = 24 Hours|1 Hour = 1/24 Day|1 Hour = 0.0416667 Day", "0.0416667", true},
-    {"Hour(s)", "Week(s)", "1 Day = 24 Hours|1 Week = 7 Days|1 Week = 24 Hours X 7 Days = 168 Hours|1 Hour = 1/168 Week|1 Hour = 0.00595238 Week", "0.00595238", true},
+    {"Hour(s)", "Day(s)", "1 Day = 24 Hours|1 Hour = 1 / 24 Day|1 Hour = 0.0416667 Day", "1 / 24", true},
+    {"Hour(s)", "Week(s)", "1 Day = 24 Hours|1 Week = 7 Days|1 Week = 24 Hours X 7 Days = 168 Hours|1 Hour = 1 / 168 Week|1 Hour = 0.00595238 Week", "1 / 168", true},
     {"Day(s)", "Minutes", "1 Day = 24 Hours|1 Hour = 60 Minutes|1 Day = 24 Hours X 60 Minutes|1 Day = 1440 Minutes", "1440", true},
     {"Day(s)", "Hours", "1 Day = 24 Hours", "24"},
-    {"Day(s)", "Week(s)", "1 Week = 7 Days|1 Day = 1/7 Week|1 Day = 0.142857 Week", "0.142857", true},
+    {"Day(s)", "Week(s)", "1 Week = 7 Days|1 Day = 1 / 7 Week|1 Day = 0.142857 Week", "1 / 7", true},
     // A month is 365 / 12 days, so a day is 12 / 365 of a month.
-    {"Day(s)", "Month(s)", "1 Year = 365 Days|1 Year = 12 Months|1 Month = 365 Days / 12 Months|1 Month = 30.4167 Days|1 Day = 1/30.4167 Month|1 Day = 0.0328767 Month", "0.0328767", true},
-    {"Day(s)", "Year(s)", "1 Year = 365 Days|1 Day = 1/365 Year|1 Day = 0.00273973 Year", "0.00273973", true},
+    {"Day(s)", "Month(s)", "1 Year = 365 Days|1 Year = 12 Months|1 Month = 365 / 12 Days|1 Day = 12 / 365 Month|1 Day = 0.0328767 Month", "12 / 365", true},
+    {"Day(s)", "Year(s)", "1 Year = 365 Days|1 Day = 1 / 365 Year|1 Day = 0.00273973 Year", "1 / 365", true},
     {"Week(s)", "Hours", "1 Day = 24 Hours|1 Week = 7 Days|1 Week = 24 Hours X 7 Days|1 Week = 168 Hours", "168", true},
     {"Week(s)", "Days", "1 Week = 7 Days", "7", true},
-    {"Week(s)", "Month(s)", "1 Month = 4.34524 Weeks|1 Week = 1 / 4.34524 Month(s)|1 Week = 0.230137 Month", "0.230137", true},
-    {"Week(s)", "Year(s)", "1 Year = 365 Days|1 Week = 7 Days|1 Week = 7 / 365 Year|1 Week = 0.0191781 Year", "0.0191781", true},
-    {"Month(s)", "Hours", "1 Month = 30.4167 Days|1 Day = 24 Hours|1 Month = 24 Hours X 30.4167 Days|1 Month = 730 Hours", "730"},
-    {"Month(s)", "Days", "1 Month = 30.4167 Days", "30.4167"},
-    {"Month(s)", "Weeks", "1 Month = 4.34524 Weeks", "4.34524"},
-    {"Month(s)", "Year(s)", "1 Year = 12 Months|1 Month(s) = 1 / 12 Year(s)|1 Month(s) = 0.0833333 Year(s)", "0.0833333"},
+    {"Week(s)", "Month(s)", "1 Week = 7 Days|1 Month = 365 / 12 Days|1 Week = 7 X 12 / 365 = 84 / 365 Month|1 Week = 0.230137 Month", "84 / 365", true},
+    {"Week(s)", "Year(s)", "1 Year = 365 Days|1 Week = 7 Days|1 Week = 7 / 365 Year|1 Week = 0.0191781 Year", "7 / 365", true},
+    {"Month(s)", "Hours", "1 Month = 365 / 12 Days|1 Day = 24 Hours|1 Month = 24 X 365 / 12 Hours|1 Month = 730 Hours", "730"},
+    {"Month(s)", "Days", "1 Year = 365 Days|1 Year = 12 Months|1 Month = 365 / 12 Days|1 Month = 30.4167 Days", "365 / 12"},
+    {"Month(s)", "Weeks", "1 Month = 365 / 12 Days|1 Week = 7 Days|1 Month = 365 / (12 X 7) = 365 / 84 Weeks|1 Month = 4.34524 Weeks", "365 / 84"},
+    {"Month(s)", "Year(s)", "1 Year = 12 Months|1 Month(s) = 1 / 12 Year(s)|1 Month(s) = 0.0833333 Year(s)", "1 / 12"},
     {"Year(s)", "Days", "1 Year = 365 Days", "365"},
-    {"Year(s)", "Weeks", "1 Year = 365 Days|1 Week = 7 Days|1 Year = 365 / 7 Weeks|1 Year = 52.1429 Weeks", "52.1429"},
+    {"Year(s)", "Weeks", "1 Year = 365 Days|1 Week = 7 Days|1 Year = 365 / 7 Weeks|1 Year = 52.1429 Weeks", "365 / 7"},
     {"Year(s)", "Months", "1 Year = 12 Months", "12"},
     {"Year(s)", "Decade(s)", "1 Decade = 10 Years|1 Year = 1/10 Decades|1 Year = 0.1 Decades", "0.1"},
     {"Year(s)", "Century(s)", "1 Century = 100 Years|1 Year = 1/100 Century|1 Year = 0.01 Century", "0.01"},
     {"Decade(s)", "Years", "1 Decade = 10 Years", "10"},
     {"Century(s)", "Years", "1 Century = 100 Years", "100"},
     // Length
-    {"Millimeter(s)", "Centimeter(s)", "1 Centimeter = 10 Millimeters|1 Millimeter = 1 / 10 Centimeter|1 Millimeter = 0.1 Centimeter", "0.1", false,
-     " Millimeter(s) = ", " X 0.1  Centimeter(s)", " Millimeter(s) = ", "  Centimeter(s)"},
-    {"Millimeter(s)", "Inch(s)", "1 Inch = 25.4 Millimeters|1 Millimeter = 1 / 25.4 Inch|1 Millimeter = 0.0393701 Inch", "0.0393701"},
-    {"Millimeter(s)", "Foot(s)", "1 Foot = 304.8 Millimeters|1 Millimeter = 1 / 304.8 Foot|1 Millimeter = 0.00328084 Foot", "0.00328084"},
+    {"Millimeter(s)", "Centimeter(s)", "1 Centimeter = 10 Millimeters|1 Millimeter = 1 / 10 Centimeter|1 Millimeter = 0.1 Centimeter", "0.1"},
+    {"Millimeter(s)", "Inch(s)", "1 Inch = 25.4 Millimeters|1 Millimeter = 1 / 25.4 Inch|1 Millimeter = 0.0393701 Inch", "1 / 25.4"},
+    {"Millimeter(s)", "Foot(s)", "1 Foot = 304.8 Millimeters|1 Millimeter = 1 / 304.8 Foot|1 Millimeter = 0.00328084 Foot", "1 / 304.8"},
     {"Millimeter(s)", "Meter(s)", "1 Meter = 1000 Millimeters|1 Millimeter = 1 / 1000 Meter|1 Millimeter = 0.001 Meter", "0.001"},
     {"Centimeter(s)", "Millimeters", "1 Centimeter = 10 Millimeters", "10"},
-    {"Centimeter(s)", "Inch(es)", "1 Inch = 2.54 Centimeters|1 Centimeter = 1 / 2.54 Inch|1 Centimeter = 0.393701 Inch", "0.393701"},
-    {"Centimeter(s)", "Foot(s)", "1 Foot = 30.48 Centimeters|1 Centimeter = 1 / 30.48 Foot|1 Centimeter = 0.0328084 Foot", "0.0328084"},
+    {"Centimeter(s)", "Inch(es)", "1 Inch = 2.54 Centimeters|1 Centimeter = 1 / 2.54 Inch|1 Centimeter = 0.393701 Inch", "1 / 2.54"},
+    {"Centimeter(s)", "Foot(s)", "1 Foot = 30.48 Centimeters|1 Centimeter = 1 / 30.48 Foot|1 Centimeter = 0.0328084 Foot", "1 / 30.48"},
     {"Centimeter(s)", "Meter(s)", "1 Meter = 100 Centimeters|1 Centimeter = 1 / 100 Meter|1 Centimeter = 0.01 Meter", "0.01"},
     {"Inch(es)", "Millimeters", "1 Inch = 25.4 Millimeters", "25.4"},
     {"Inch(es)", "Centimeters", "1 Inch = 2.54 Centimeters", "2.54"},
     {"Inch(es)", "Meter(s)", "1 Meter = 39.3701 Inches|1 Inch = 1 / 39.3701 Meter|1 Inch = 0.0254 Meter", "0.0254"},
     {"Meter(s)", "Millimeters", "1 Meter = 1000 Millimeters", "1000"},
     {"Meter(s)", "Centimeters", "1 Meter = 100 Centimeters", "100"},
-    {"Meter(s)", "Inches", "1 Meter = 39.3701 Inches", "39.3701"},
-    {"Meter(s)", "Feet", "1 Meter = 3.28084 Feet", "3.28084"},
+    {"Meter(s)", "Inches", "1 Inch = 0.0254 Meter|1 Meter = 1 / 0.0254 Inches|1 Meter = 39.3701 Inches", "1 / 0.0254"},
+    {"Meter(s)", "Feet", "1 Foot = 0.3048 Meter|1 Meter = 1 / 0.3048 Feet|1 Meter = 3.28084 Feet", "1 / 0.3048"},
     {"Meter(s)", "Kilometer(s)", "1 Kilometer = 1000 Meters|1 Meter = 1 / 1000 Kilometer|1 Meter = 0.001 Kilometer", "0.001"},
-    {"Meter(s)", "Yard(s)", "1 Yard = 0.9144 Meter|1 Meter = 1 / 0.9144 Yard|1 Meter = 1.09361 Yard", "1.09361"},
-    {"Meter(s)", "Mile(s)", "1 Mile = 1609.34 Meters|1 Meter = 1 / 1609.34 Mile|1 Meter = 0.000621371 Mile", "0.000621371"},
+    {"Meter(s)", "Yard(s)", "1 Yard = 0.9144 Meter|1 Meter = 1 / 0.9144 Yard|1 Meter = 1.09361 Yard", "1 / 0.9144"},
+    {"Meter(s)", "Mile(s)", "1 Mile = 1609.344 Meters|1 Meter = 1 / 1609.344 Mile|1 Meter = 0.000621371 Mile", "1 / 1609.344"},
     {"Kilometer(s)", "Centimeters", "1 Kilometer = 100000 Centimeters", "100000"},
     {"Kilometer(s)", "Meters", "1 Kilometer = 1000 Meters", "1000"},
-    {"Kilometer(s)", "Mile(s)", "1 Mile = 1.60934 Kilometers|1 Kilometer = 1 / 1.60934 Mile|1 Kilometer = 0.621371 Mile", "0.621371"},
-    {"Mile(s)", "Centimeters", "1 Mile = 160934 Centimeters", "160934"},
-    {"Mile(s)", "Meters", "1 Mile = 1609.34 Meters", "1609.34"},
-    {"Mile(s)", "Kilometers", "1 Mile = 1.60934 Kilometers", "1.60934"},
+    {"Kilometer(s)", "Mile(s)", "1 Mile = 1.609344 Kilometers|1 Kilometer = 1 / 1.609344 Mile|1 Kilometer = 0.621371 Mile", "1 / 1.609344"},
+    {"Mile(s)", "Centimeters", "1 Mile = 160934.4 Centimeters", "160934.4"},
+    {"Mile(s)", "Meters", "1 Mile = 1609.344 Meters", "1609.344"},
+    {"Mile(s)", "Kilometers", "1 Mile = 1.609344 Kilometers", "1.609344"},
     // Weight and volume
     {"Milligram(s)", "Gram(s)", "1 Gram = 1000 Milligrams|1 Milligram = 1 / 1000 Grams|1 Milligram = 0.001 Grams", "0.001"},
     {"Gram(s)", "Milligrams", "1 Gram = 1000 Milligrams", "1000"},
-    {"Gram(s)", "Ounce(s)", "1 Ounce = 28.3495 Grams|1 Gram = 1 / 28.3495 Ounce|1 Gram = 0.035274 Ounce", "0.035274"},
-    {"Gram(s)", "Pound(s)", "1 Pound = 453.592 Grams|1 Gram = 1 / 453.592 Pound|1 Gram = 0.00220462 Pound", "0.00220462"},
+    {"Gram(s)", "Ounce(s)", "1 Ounce = 28.349523125 Grams|1 Gram = 1 / 28.349523125 Ounce|1 Gram = 0.035274 Ounce", "1 / 28.349523125"},
+    {"Gram(s)", "Pound(s)", "1 Pound = 453.59237 Grams|1 Gram = 1 / 453.59237 Pound|1 Gram = 0.00220462 Pound", "1 / 453.59237"},
     {"Gram(s)", "Kilogram(s)", "1 Kilogram = 1000 Grams|1 Gram = 1 / 1000 Kilograms|1 Gram = 0.001 Kilograms", "0.001"},
-    {"Ounce(s)", "Grams", "1 Ounce = 28.3495 Grams", "28.3495"},
+    {"Ounce(s)", "Grams", "1 Ounce = 28.349523125 Grams", "28.349523125"},
     {"Ounce(s)", "Pound(s)", "1 Pound = 16 Ounces|1 Ounce = 1 / 16 Pound|1 Ounce = 0.0625 Pound", "0.0625"},
-    {"Ounce(s)", "Kilogram(s)", "1 Kilogram = 35.274 Ounces|1 Ounce = 1 / 35.274 Kilogram|1 Ounce = 0.0283495 Kilogram", "0.0283495"},
-    {"Pound(s)", "Grams", "1 Pound = 453.592 Grams", "453.592"},
+    {"Ounce(s)", "Kilogram(s)", "1 Ounce = 28.349523125 Grams|1 Kilogram = 1000 Grams|1 Ounce = 28.349523125 / 1000 Kilogram|1 Ounce = 0.028349523125 Kilogram", "0.028349523125"},
+    {"Pound(s)", "Grams", "1 Pound = 453.59237 Grams", "453.59237"},
     {"Pound(s)", "Ounces", "1 Pound = 16 Ounces", "16"},
-    {"Pound(s)", "Kilogram(s)", "1 Kilogram = 2.20462 Pounds|1 Pound = 1 / 2.20462 Kilogram|1 Pound = 0.453592 Kilogram", "0.453592"},
+    {"Pound(s)", "Kilogram(s)", "1 Pound = 453.59237 Grams|1 Kilogram = 1000 Grams|1 Pound = 453.59237 / 1000 Kilogram|1 Pound = 0.45359237 Kilogram", "0.45359237"},
     {"Kilogram(s)", "Milligrams", "1 Kilogram = 1000 Grams|1 Gram = 1000 Milligrams|1 Kilogram = 1000 X 1000 = 1000000 Milligrams", "1000000"},
     {"Kilogram(s)", "Grams", "1 Kilogram = 1000 Grams", "1000"},
-    {"Kilogram(s)", "Ounces", "1 Kilogram = 35.274 Ounces", "35.274"},
-    {"Kilogram(s)", "Pounds", "1 Kilogram = 2.20462 Pounds", "2.20462"},
+    {"Kilogram(s)", "Ounces", "1 Kilogram = 1000 Grams|1 Ounce = 28.349523125 Grams|1 Kilogram = 1000 / 28.349523125 Ounces|1 Kilogram = 35.274 Ounces", "1000 / 28.349523125"},
+    {"Kilogram(s)", "Pounds", "1 Pound = 0.45359237 Kilogram|1 Kilogram = 1 / 0.45359237 Pounds|1 Kilogram = 2.20462 Pounds", "1 / 0.45359237"},
     {"Kilogram(s)", "Metric Ton(s)", "1 Metric Ton = 1000 Kilograms|1 Kilogram = 1 / 1000 Metric Tons|1 Kilogram = 0.001 Metric Tons", "0.001"},
-    {"Metric Ton(s)", "Ounces", "1 Metric Ton = 35274 Ounces", "35274"},
-    {"Metric Ton(s)", "Pounds", "1 Metric Ton = 2204.62 Pounds", "2204.62"},
+    {"Metric Ton(s)", "Ounces", "1 Metric Ton = 1000000 Grams|1 Ounce = 28.349523125 Grams|1 Metric Ton = 1000000 / 28.349523125 Ounces|1 Metric Ton = 35274 Ounces", "1000000 / 28.349523125"},
+    {"Metric Ton(s)", "Pounds", "1 Metric Ton = 1000 Kilograms|1 Pound = 0.45359237 Kilogram|1 Metric Ton = 1000 / 0.45359237 Pounds|1 Metric Ton = 2204.62 Pounds", "1000 / 0.45359237"},
     {"Metric Ton(s)", "Kilograms", "1 Metric Ton = 1000 Kilograms", "1000"},
     {"Millilitre(s)", "Litre(s)", "1 Litre = 1000 Millilitres|1 Millilitre = 1 / 1000 Litre|1 Millilitre = 0.001 Litre", "0.001"},
     {"Litre(s)", "Millilitres", "1 Litre = 1000 Millilitres", "1000"},
-    {"Litre(s)", "Gallon(s)", "1 Gallon = 3.78541 Litres|1 Litre = 1 / 3.78541 Gallon|1 Litre = 0.264172 Gallon", "0.264172"},
-    {"Gallon(s)", "Litres", "1 Gallon = 3.78541 Litres", "3.78541"},
+    {"Litre(s)", "Gallon(s)", "1 Gallon = 3.785411784 Litres|1 Litre = 1 / 3.785411784 Gallon|1 Litre = 0.264172 Gallon", "1 / 3.785411784"},
+    {"Gallon(s)", "Litres", "1 Gallon = 3.785411784 Litres", "3.785411784"},
     // Area
-    {"Square Foot(s)", "Square Inches", "1 Square Foot = 144 Square Inches", "144", false,
-     " Square Foot(s) = ", " X 144 Square Inches", " Square Foot(s) = ", " Square Inches"},
-    {"Square Foot(s)", "Square Meter(s)", "1 Square Meter = 10.7639 Square Feet|1 Square Foot = 1 / 10.7639 Square Meter|1 Square Foot = 0.092903 Square Meter", "0.092903"},
-    {"Square Meter(s)", "Square Yard(s)", "1 Square Meter = 1.19599 Square Yards", "1.19599", false,
-     " Square Meter(s) = ", " X 1.19599 Square Yard", " Square Meter(s) = ", " Square Yard"},
-    {"Square Meter(s)", "Square Feet", "1 Square Meter = 10.7639 Square Feet", "10.7639", false,
-     " Square Meter(s) = ", " X 10.7639 Square Feet", " Square Meter(s) = ", " Square Feet"},
-    {"Square Km(s)", "Hectare(s)", "1 Square Km = 100 Hectares", "100", false,
-     " Square Km(s) = ", " X  100 Hectares", " Square Km(s) = ", " Hectares"},
-    {"Square Km(s)", "Acre(s)", "1 Square Km = 247.105 Acres", "247.105", false,
-     " Square Km(s) = ", " X 247.105 Acres", " Square Km(s) = ", " Acres"},
-    {"Hectare(s)", "Square Feet", "1 Hectare = 107639 Square Feet", "107639", false,
-     " Hectare(s) = ", " X  107639 Square Feet", " Hectare(s) = ", "  Square Feet"},
-    {"Hectare(s)", "Square Meters", "1 Hectare = 10000 Square Meters", "10000", false,
-     " Hectare(s) = ", " X  10000 Square Meters", " Hectare(s) = ", "  Square Meters"},
+    {"Square Foot(s)", "Square Inches", "1 Square Foot = 144 Square Inches", "144"},
+    {"Square Foot(s)", "Square Meter(s)", "1 Foot = 0.3048 Meter|1 Square Foot = 0.3048 X 0.3048 Square Meter|1 Square Foot = 0.09290304 Square Meter", "0.09290304"},
+    {"Square Meter(s)", "Square Yard(s)", "1 Square Yard = 0.83612736 Square Meter|1 Square Meter = 1 / 0.83612736 Square Yards|1 Square Meter = 1.19599 Square Yards", "1 / 0.83612736"},
+    {"Square Meter(s)", "Square Feet", "1 Square Foot = 0.09290304 Square Meter|1 Square Meter = 1 / 0.09290304 Square Feet|1 Square Meter = 10.7639 Square Feet", "1 / 0.09290304"},
+    {"Square Km(s)", "Hectare(s)", "1 Square Km = 100 Hectares", "100"},
+    {"Square Km(s)", "Acre(s)", "1 Square Km = 1000000 Square Meters|1 Acre = 4046.8564224 Square Meters|1 Square Km = 1000000 / 4046.8564224 Acres|1 Square Km = 247.105 Acres", "1000000 / 4046.8564224"},
+    {"Hectare(s)", "Square Feet", "1 Hectare = 10000 Square Meters|1 Square Foot = 0.09290304 Square Meter|1 Hectare = 10000 / 0.09290304 Square Feet|1 Hectare = 107639 Square Feet", "10000 / 0.09290304"},
+    {"Hectare(s)", "Square Meters", "1 Hectare = 10000 Square Meters", "10000"},
     {"Hectare(s)", "Square Km(s)", "1 Square Km = 100 Hectares|1 Hectare = 1 / 100 Square Km|1 Hectare = 0.01 Square Km", "0.01"},
-    {"Hectare(s)", "Acre(s)", "1 Hectare = 2.47105 Acres", "2.47105", false,
-     " Hectare(s) = ", " X  2.47105 Acres", " Hectare(s) = ", " Acres"},
-    {"Acre(s)", "Square Feet", "1 Acre = 43560 Square Feet", "43560", false,
-     " Acre(s) = ", " X  43560 Square Feet", " Acre(s) = ", " Square Feet"},
-    {"Acre(s)", "Square Meters", "1 Acre = 4046.86 Square Meters", "4046.86", false,
-     " Acre(s) = ", " X  4046.86 Square Meters", " Acre(s) = ", " Square Meters"},
-    {"Acre(s)", "Square Yard(s)", "1 Acre = 4840 Square Yards", "4840", false,
-     " Acre(s) = ", " X  4840 Square Yards", " Acre(s) = ", " Square Yards"},
-    {"Square Yard(s)", "Square Feet", "1 Square Yard = 9 Square Feet", "9", false,
-     " Square Yard(s) = ", " X  9 Square Feet", " Square Yard(s) = ", " Square Feet"},
-    {"Square Yard(s)", "Square Meters", "1 Square Meter = 1.19599 Square Yards|1 Square Yard = 1 / 1.19599 Square Meters|1 Square Yard = 0.836127 Square Meters", "0.836127"},
+    {"Hectare(s)", "Acre(s)", "1 Hectare = 10000 Square Meters|1 Acre = 4046.8564224 Square Meters|1 Hectare = 10000 / 4046.8564224 Acres|1 Hectare = 2.47105 Acres", "10000 / 4046.8564224"},
+    {"Acre(s)", "Square Feet", "1 Acre = 43560 Square Feet", "43560"},
+    {"Acre(s)", "Square Meters", "1 Acre = 4046.8564224 Square Meters", "4046.8564224"},
+    {"Acre(s)", "Square Yard(s)", "1 Acre = 4840 Square Yards", "4840"},
+    {"Square Yard(s)", "Square Feet", "1 Square Yard = 9 Square Feet", "9"},
+    {"Square Yard(s)", "Square Meters", "1 Yard = 0.9144 Meter|1 Square Yard = 0.9144 X 0.9144 Square Meters|1 Square Yard = 0.83612736 Square Meters", "0.83612736"},
 };
 
 std::vector<ListRow> rows(const QString& from, const QStringList& tos) {
@@ -243,18 +228,24 @@ const Unit* unitNamed(QString text) {
 
 Decimal exact(const char* text) { return Decimal::fromText(QString::fromLatin1(text)).value_or(Decimal()); }
 
-// n of one unit in the other, worked out exactly from the units themselves.
-// It is shown in full when it needs no more places than the factor written
-// in the working; otherwise (a factor such as 1 / 60) to six figures, so that
-// 60 seconds are 1 minute and 7 years are 365 weeks.
+// n of one unit in the other, worked out exactly from the units themselves:
+// in full when it ends (the line's factor then ends too), else to six figures
+// (10 X 1 / 7 is 1.42857), so that 60 seconds are 1 minute and 7 years 365 weeks.
 QString result(const Entry& e, std::int32_t n) {
     const Unit* from = unitNamed(QString::fromUtf8(e.from));
     const Unit* to = unitNamed(QString::fromUtf8(e.to));
-    const Decimal written = exact(e.factor);
-    if (!from || !to || from->kind != to->kind) return (Decimal::fromInt(n) * written).toString();
+    if (!from || !to || from->kind != to->kind) return {};
     const Decimal amount = Decimal::fromInt(n) * exact(from->base), per = exact(to->base);
-    if (const auto q = exactQuotient(amount, per); q && q->places() <= written.places()) return q->toString();
+    if (const auto q = exactQuotient(amount, per)) return q->toString();
     return roundedQuotient(amount, per, 6).toString();
+}
+
+// " X 160934.4", " / 7" (one over a divisor), " X 12 / 365".
+QString factorPiece(const QString& factor) {
+    const QStringList parts = factor.split(" / ");
+    if (parts.size() != 2) return " X " + factor;
+    if (parts[0] == "1") return " / " + parts[1];
+    return " X " + factor;
 }
 
 void temperatureLines(QStringList& out, const QString& t) {
@@ -305,14 +296,11 @@ QStringList conversionLines(const QString& key, const QString& t) {
     if (!e) return out;
     for (const QString& line : QString::fromUtf8(e->lines).split('|')) out << line << "";
     const QString from = QString::fromUtf8(e->from), to = QString::fromUtf8(e->to);
-    const QString mul1 = e->mul1 ? e->mul1 : " " + from + " = ";
-    const QString mul2 = e->mul2 ? e->mul2 : QString(" X %1 %2").arg(e->factor, to);
-    const QString res1 = e->res1 ? e->res1 : " " + from + " = ";
-    const QString res2 = e->res2 ? e->res2 : " " + to;
-    if (!e->multiplierIsN) out << t + mul1 + t + mul2;
-    else if (n) out << t + mul1 + QString::number(*n) + mul2;
+    const QString lead = " " + from + " = ", tail = factorPiece(QString::fromUtf8(e->factor)) + " " + to;
+    if (!e->multiplierIsN) out << t + lead + t + tail;
+    else if (n) out << t + lead + QString::number(*n) + tail;
     out << "";
-    if (n) out << t + res1 + result(*e, *n) + res2;
+    if (n) out << t + lead + result(*e, *n) + " " + to;
     return out;
 }
 

@@ -10,8 +10,7 @@ constexpr int kQuotientPlaces = 60;
 constexpr int kFigures = 6;
 constexpr int kSmallest = -4, kLargest = 8;  // leading places written in full
 
-// With `keepZeros` the figure shows all its places, as a rounded row does.
-QString exponentForm(const Decimal& v, int figures, bool keepZeros) {
+QString exponentForm(const Decimal& v, int figures) {
     int e = leadingPlace(v);
     Decimal m = (v * powerOfTen(-e)).rounded(figures - 1, rt::RoundMode::HalfAwayFromZero);
     if ((m.isNegative() ? -m : m) >= Decimal::fromInt(10)) {
@@ -19,24 +18,7 @@ QString exponentForm(const Decimal& v, int figures, bool keepZeros) {
         ++e;
     }
     const QString exp = QString::number(std::abs(e)).rightJustified(2, u'0');
-    return (keepZeros ? m.toString(figures - 1) : m.toString()) + (e < 0 ? "E-" : "E+") + exp;
-}
-
-QString figure(const Decimal& v, std::optional<std::pair<int, int>> least) {
-    if (v.isZero()) return "0";
-    const int e = leadingPlace(v);
-    int places = std::max(0, kFigures - 1 - e);
-    int figures = kFigures;
-    if (least) {
-        const int wanted = std::max(least->first, least->second - 1 - e);
-        places = std::min(places, wanted);
-        figures = std::clamp(wanted + 1 + e, 1, kFigures);
-    }
-    const Decimal r = v.rounded(std::max(places, 0), rt::RoundMode::HalfAwayFromZero);
-    const int shownPlace = r.isZero() ? e : leadingPlace(r);
-    if (shownPlace >= kSmallest && shownPlace <= kLargest && !r.isZero())
-        return least ? r.toString(std::max(places, 0)) : r.toString();
-    return exponentForm(v, figures, least.has_value());
+    return m.toString() + (e < 0 ? "E-" : "E+") + exp;
 }
 } // namespace
 
@@ -103,10 +85,13 @@ bool possibleCelsius(const QString& text) {
     return !x || *x >= -*Decimal::fromText("273.15");
 }
 
-QString tableFigure(const Decimal& exact) { return figure(exact, std::nullopt); }
-
-QString tableFigure(const Decimal& exact, int leastPlaces, int leastFigures) {
-    return figure(exact, std::make_pair(leastPlaces, leastFigures));
+QString tableFigure(const Decimal& v) {
+    if (v.isZero()) return "0";
+    const int e = leadingPlace(v);
+    const Decimal r = v.rounded(std::max(0, kFigures - 1 - e), rt::RoundMode::HalfAwayFromZero);
+    const int shownPlace = r.isZero() ? e : leadingPlace(r);
+    if (shownPlace >= kSmallest && shownPlace <= kLargest && !r.isZero()) return r.toString();
+    return exponentForm(v, kFigures);
 }
 
 } // namespace sb::measurement

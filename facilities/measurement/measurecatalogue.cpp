@@ -6,7 +6,7 @@ namespace {
 // clang-format off
 const char* const kUnitNames[kUnitCount] = {
     "Millimeter", "Centimeter", "Inch", "Meter", "Kilometer", "Mile", "Milligram", "Gram", "Ounce", "Pound",
-    "Kilogram", "Metric Kilogram", "Foot", "Square Foot", "Yard", "Square Yard", "Acre", "Hectare", "Millilitre",
+    "Kilogram", "Metric Ton", "Foot", "Square Foot", "Yard", "Square Yard", "Acre", "Hectare", "Millilitre",
     "Gallon", "Second", "Minute", "Hour", "Day", "Week", "Month", "Year", "Decade", "Century", "Celsius", "Litre",
     "Fahrenheit"};
 
@@ -41,9 +41,9 @@ const std::vector<Thing> kThings = {
 
 const std::vector<QStringList> kSheet = {
     {"Meter", "Kilometer", "Mile"},
-    {"Gram", "Pound", "Kilogram", "Metric Kilogram"},
-    {"Gram", "Pound", "Kilogram", "Metric Kilogram"},
-    {"Gram", "Pound", "Kilogram", "Metric Kilogram"},
+    {"Gram", "Pound", "Kilogram", "Metric Ton"},
+    {"Gram", "Pound", "Kilogram", "Metric Ton"},
+    {"Gram", "Pound", "Kilogram", "Metric Ton"},
     {"Square Foot"},
     {"Yard", "Acre", "Hectare"},
     {"Meter"},

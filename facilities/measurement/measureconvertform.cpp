@@ -117,10 +117,11 @@ private:
         ctl("lblconvert").setVisible(true);
         ctl("txtfrom").setVisible(false);
         Ctl lv = ctl("ListView1");
-        lv.lvAddColumn("Convert1", "Convert1", 2800);
-        lv.lvAddColumn("to", "to", 800);
-        lv.lvAddColumn("Convert2", "Convert2", 2800);
-        ctl("ListView2").lvAddColumn("conversion", "conversion", 5500);
+        // Headed in words, over rows that read "Second(s) To Milliseconds".
+        lv.lvAddColumn("Convert1", "From", 2800);
+        lv.lvAddColumn("to", "", 800);
+        lv.lvAddColumn("Convert2", "Into", 2800);
+        ctl("ListView2").lvAddColumn("conversion", "Working", 5500);  // its lines begin "Conversion :"
         fillList(0);
         lv.setFocus();
     }

@@ -168,7 +168,7 @@ private:
     void boxChanged(int n) {
         const TableRow* row = tableRow(n);
         if (!row) return;
-        if (auto t = equivalentText(*row, ctl(boxName(n)).text())) ctl(equivName(n)).setCaption(*t);
+        ctl(equivName(n)).setCaption(equivalentText(*row, ctl(boxName(n)).text()));
     }
 
     std::optional<Report> exerciseSheet(bool drawNew) override {

@@ -45,7 +45,7 @@ Report sheet(const SheetGroup& g, const std::function<QString(const SheetRow&, i
     rs.update();
     Report r(dataReport45());
     r.setDataSource(rs);
-    r.control("Section2", "label6").setCaption(g.title);
+    r.setTitle(g.title);
     return r;
 }
 } // namespace

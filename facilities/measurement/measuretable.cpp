@@ -7,22 +7,25 @@ namespace sb::measurement {
 namespace {
 using G = TableGroup;
 using R = RowRule;
-// A mile, an ounce, a pound and a gallon are given as they are defined; the
-// table shows them to the places of its load text.
+// Where a unit's definition runs long (a pound is 453.59237 g) or never ends
+// (a kilogram is 2.20462... pounds), the row's factor is it rounded to four
+// figures, and every reading is that factor times the number typed: a child
+// who multiplies by the factor shown finds the reading shown, and a number of
+// two figures times four figures still fits the six figures a reading shows.
 // clang-format off
 const std::vector<TableRow> kRows = {
-    {1, G::Length, "Label7", "Millimeter", "0.10 Centimeters", R::Factor, "0.1", "1", "Centimeter", false, true},
+    {1, G::Length, "Label7", "Millimeter", "0.1 Centimeters", R::Factor, "0.1", "1", "Centimeter", false, true},
     {2, G::Length, "Label10", "Centimeter", "10 Millimeters", R::Factor, "10", "1", "Millimeter", false, true},
     {3, G::Length, "Label13", "Inch", "25.4 Millimeters", R::Factor, "25.4", "1", "Millimeter", false, true},
     {4, G::Length, "Label18", "Foot", "12 Inches", R::Factor, "12", "1", "Inch", false, true},
     {5, G::Length, "Label19", "Meter", "100 Centimeters", R::Factor, "100", "1", "Centimeter", false, true},
     {6, G::Length, "Label25", "Kilometer", "1000 Meters", R::Factor, "1000", "1", "Meter", false, true},
-    {7, G::Length, "Label29", "Mile", "1.609 Kilometers", R::Factor, "1.609344", "1", "Kilometer", true, true},
+    {7, G::Length, "Label29", "Mile", "1.609 Kilometers", R::Factor, "1.609", "1", "Kilometer", true, true},
     {8, G::SolidWeight, "Label3", "Milligram", "0.001 Grams", R::Factor, "0.001", "1", "Gram", false, true},
     {9, G::SolidWeight, "Label6", "Gram", "1000 Milligrams", R::Factor, "1000", "1", "Milligram", false, true},
-    {10, G::SolidWeight, "Label9", "Ounce", "28.35 Grams", R::Factor, "28.349523125", "1", "Gram", true, true},
-    {11, G::SolidWeight, "Label12", "Pound", "454 Grams", R::Factor, "453.59237", "1", "Gram", true, true},
-    {12, G::SolidWeight, "Label15", "Kilogram", "2.2 Pounds", R::Factor, "1", "0.45359237", "Pound", true, true},
+    {10, G::SolidWeight, "Label9", "Ounce", "28.35 Grams", R::Factor, "28.35", "1", "Gram", true, true},
+    {11, G::SolidWeight, "Label12", "Pound", "453.6 Grams", R::Factor, "453.6", "1", "Gram", true, true},
+    {12, G::SolidWeight, "Label15", "Kilogram", "2.205 Pounds", R::Factor, "2.205", "1", "Pound", true, true},
     {13, G::SolidWeight, "Label21", "Kilogram", "1000 Grams", R::Factor, "1000", "1", "Gram", false, true},
     {14, G::SolidWeight, "Label32", "Metric Ton", "1000 Kilograms", R::Factor, "1000", "1", "Kilogram", false, true},
     {15, G::Area, "Label24", "Foot", "12 Inches", R::Factor, "12", "1", "Inch", false, true},
@@ -30,7 +33,7 @@ const std::vector<TableRow> kRows = {
     {17, G::Area, "Label28", "Yard", "3 Feet", R::Factor, "3", "1", "Foot", false, true},
     {18, G::Area, "Label31", "Square Yard", "9 Square Feet", R::Factor, "9", "1", "Square Foot", false, true},
     {19, G::Area, "Label34", "Acre", "4840 Square Yards", R::Factor, "4840", "1", "Square Yard", false, true},
-    {20, G::Area, "Label35", "Hectare", "2.47 Acres", R::Factor, "10000", "4046.8564224", "Acre", true, true},
+    {20, G::Area, "Label35", "Hectare", "2.471 Acres", R::Factor, "2.471", "1", "Acre", true, true},
     {21, G::Time, "Label37", "Second", "1000 Milliseconds", R::Factor, "1000", "1", "Millisecond", false, true},
     {22, G::Time, "Label38", "Minute", "60 Seconds", R::Factor, "60", "1", "Second", false, true},
     {23, G::Time, "Label40", "Hour", "60 Minutes", R::Factor, "60", "1", "Minute", false, true},
@@ -42,7 +45,7 @@ const std::vector<TableRow> kRows = {
     {28, G::Time, "Label49", "Year", "12 Months", R::Factor, "12", "1", "Month", false, true},
     {29, G::Time, "Label50", "Century", "100 Years", R::Factor, "100", "1", "Year", false, true},
     {30, G::LiquidWeight, "Label51", "Liter", "1000 Milliliters", R::Factor, "1000", "1", "Milliliter", false, true},
-    {31, G::LiquidWeight, "Label52", "Gallon", "3.79 Liters", R::Factor, "3.785411784", "1", "Liter", true, true},
+    {31, G::LiquidWeight, "Label52", "Gallon", "3.785 Liters", R::Factor, "3.785", "1", "Liter", true, true},
     {32, G::Temperature, "Label47", "Celsius", "33.8 Fahrenheit", R::Fahrenheit, "1.8", "1", "Fahrenheit", false, true},
     {33, G::Temperature, "Label55", "Celsius", "274.15 Kelvin", R::Kelvin, "273.15", "1", "Kelvin", false, false},
 };
@@ -83,24 +86,6 @@ Decimal times(const Decimal& x, const char* factor, const char* per) {
     return Decimal::divide(product, exact(per), kPlaces, rt::RoundMode::Truncate).value_or(Decimal());
 }
 
-// The places and figures of the load text's number ("1.609": 3 places, 4 figures).
-std::pair<int, int> shownPrecision(const TableRow& row) {
-    const QString figure = QString::fromLatin1(row.loadText).section(u' ', 0, 0);
-    const auto d = Decimal::fromText(figure);
-    if (!d) return {0, 1};
-    QString digits = figure;
-    digits.remove(u'.');
-    while (digits.startsWith(u'0')) digits.remove(0, 1);
-    const qsizetype dot = figure.indexOf(u'.');
-    return {dot < 0 ? 0 : int(figure.size() - dot - 1), int(digits.size())};
-}
-
-QString figureOf(const TableRow& row, const Decimal& value) {
-    if (!row.rounded) return tableFigure(value);
-    const auto [places, figures] = shownPrecision(row);
-    return tableFigure(value, places, figures);
-}
-
 // x of the row's unit in its target unit, exactly (to 60 places where it repeats).
 Decimal equivalentValue(const TableRow& row, const Decimal& x) {
     switch (row.rule) {
@@ -131,18 +116,13 @@ std::optional<Decimal> readNumber(const QString& text) {
     return x ? Decimal::fromDouble(*x) : std::nullopt;
 }
 
-std::optional<QString> equivalentText(const TableRow& row, const QString& text) {
+QString equivalentText(const TableRow& row, const QString& text) {
     const auto x = readNumber(text);
-    const QString target = QString::fromLatin1(row.target);
-    if (row.rule == RowRule::Factor) {
-        if (!x) return std::nullopt;
-        const QString figure = figureOf(row, equivalentValue(row, *x));
-        return figure + " " + unitAfter(figure, target);
-    }
     // Any temperature converts, zero and frost too; none is colder than absolute zero.
-    if (!x) return QString::fromLatin1(row.loadText);
-    if (*x < absoluteZero()) return std::nullopt;
-    return tableFigure(equivalentValue(row, *x)) + " " + target;
+    if (!x || (takesMinus(row) && *x < absoluteZero())) return {};
+    const QString target = QString::fromLatin1(row.target);
+    const QString figure = tableFigure(equivalentValue(row, *x));
+    return figure + " " + (row.rule == RowRule::Factor ? unitAfter(figure, target) : target);
 }
 
 bool takesMinus(const TableRow& row) { return row.group == TableGroup::Temperature; }
@@ -191,9 +171,7 @@ QString answerLine(const SheetRow& r, int n) {
     if (!t) return {};
     const bool own = r.factor != nullptr;
     const Decimal answer = times(Decimal::fromInt(n), own ? r.factor : t->factor, own ? r.per : t->per);
-    QString value;
-    if (r.twoPlaces) value = answer.toString(2);
-    else value = own ? tableFigure(answer) : figureOf(*t, answer);
+    const QString value = r.twoPlaces ? answer.toString(2) : tableFigure(answer);
     const QString target = QString::fromLatin1(r.target ? r.target : t->target);
     const QString unit = unitAfter(QString::number(n), t->unit);
     return QString("%1 %2 = %3 %4").arg(QString::number(n), unit, value, unitAfter(value, target));

@@ -20,14 +20,13 @@ struct TableRow {
     TableGroup group;
     const char* unitLabel;   // Label7 ...
     const char* unit;        // "Millimeter"
-    const char* loadText;    // the equivalent at load, "0.10 Centimeters"
+    const char* loadText;    // the equivalent at load, "0.1 Centimeters"
     RowRule rule;
-    // One unit is factor / per of the target, exactly (a kilogram is 1 / 0.45359237 pounds).
+    // One unit is factor / per of the target (a yard is 3 / 1 feet).
     const char* factor;
     const char* per;
     const char* target;      // "Centimeter", written in the plural where English takes it
-    // The load text's figure is rounded (1.609 for a mile): products are
-    // given to its places and figures, never more exactly than the truth.
+    // The factor is the definition rounded (1.609 for a mile's 1.609344).
     bool rounded;
     bool sounds;             // its keys and clicks play the key cue
 };
@@ -39,9 +38,9 @@ const TableRow* tableRow(int number);       // nullptr outside 1..33
 // ignored, a sign, digits with one point, an exponent. Exact where the text is.
 std::optional<Decimal> readNumber(const QString& text);
 
-// The equivalent label after the box changed to `text`; nullopt leaves the
-// label as it was.
-std::optional<QString> equivalentText(const TableRow& row, const QString& text);
+// The equivalent label after the box changed to `text`: empty where the box
+// holds no number (emptied, or a text it refused) or a Celsius below absolute zero.
+QString equivalentText(const TableRow& row, const QString& text);
 
 // The key filter of a table box: Backspace, the paste key (the box holds
 // pasted text to its characters), or a key after which the box holds a

@@ -88,7 +88,9 @@ std::vector<ControlSpec> composeControls() {
     }
     // A size smaller, so that the longer line stays within the bill's panel.
     c.push_back(text("Label5", 9600, 9540, 2655, "Total Dollars you spent?", AlignRight, kNavy, 8.25));
-    c.push_back(text("Label6", 9495, 9960, 2760, "Change given by the vendor?", AlignRight, kNavy, 8.25));
+    // On two lines, so that it stays clear of the panel's border.
+    c.push_back(text("Label6", 9660, 9885, 2595, "Change given by\nthe vendor?", AlignRight, kNavy, 8.25));
+    c.back().height = 420;
     const int boxTops[2] = {9450, 9900}, markTops[2] = {9435, 9870}, tipTops[2] = {9420, 9840};
     for (int j = 0; j < 2; ++j) {
         c.push_back(billBox("iamt", 10 + j, 12360, boxTops[j], 855, AlignRight));
@@ -98,9 +100,6 @@ std::vector<ControlSpec> composeControls() {
                      .width = 375, .height = 375, .visible = false, .tip = j ? "SHOW THE CHANGE" : "SHOW THE TOTAL",
                      .stretch = true});
     }
-    c.push_back(billBox("iamt", 12, 12540, 4035, 255));
-    c.push_back(billBox("iamt", 13, 12540, 4035, 255));
-    c.back().visible = false;
     c.push_back(slot(Part::Tools));
     c.push_back(worked::ruleLine());
     c.push_back(slot(Part::Panel));
@@ -257,14 +256,6 @@ protected:
     void iamt_Change(int k) {
         Ctl box = ctl("iamt", k);
         const PriceMode m = mode();
-        if (m == PriceMode::Easy) {
-            if (const auto rewritten = easyRewrite(box.text()); rewritten && *rewritten != box.text()) {
-                box.setText(*rewritten); // its own change marks it
-                return;
-            }
-            const int n = int(box.text().size());
-            if (n >= 4 && n <= 6) box.setSelStart(n - 3);
-        }
         if (state::kTipflag.raised() || k > 11) return;
         if (box.text().isEmpty()) {
             showMark(ctl("iauto", k), Mark::Empty);
@@ -340,12 +331,6 @@ private:
     void applyList(PriceMode m) {
         const bool easy = m == PriceMode::Easy;
         prefetchList(easy);
-        ctl("iamt", 12).setLeft(easy ? 12540 : 12830);
-        if (easy) ctl("iamt", 13).setVisible(false);
-        else {
-            ctl("iamt", 13).setLeft(12540);
-            ctl("iamt", 13).setVisible(true);
-        }
         resetform();
         pricemode_ = easy ? "easy" : "tricky";
         for (int k = 1; k <= kShopThings; ++k)

@@ -33,7 +33,7 @@ constexpr int kRowTops[4] = {8235, 8685, 9120, 9555};
 const LevelRow kLevels{{"optnum1", "optnum2", "optnum3"}, {5160, 6960, 8760}, 2520, {4950, 6750, 8520}, 2670,
                        PanelStep::HideNoSolution};
 const char* const kCoinOptions[3] = {"opcoin1", "opcoin2", "opcoin3"};
-const char* const kCoinCaptions[3] = {"5 Coins / Bills", "8 Coins / Bills", "12 Coins / Bills"};
+const char* const kCoinCaptions[3] = {"5 Coins / Notes", "8 Coins / Notes", "12 Coins / Notes"};
 
 ControlFont boxFont() { return {"Verdana", 9, true}; }
 
@@ -50,7 +50,7 @@ ControlSpec label(const char* name, int left, int top, int width, const char* ca
 std::vector<ControlSpec> composeControls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label12", .left = 120, .top = 1905, .width = 14415, .height = 285,
-                 .caption = "Click on the  coins and notes to count them all and give the final answer",
+                 .caption = "Click on the coins and notes to count them all and give the final answer",
                  .font = {"Tahoma", 9.75, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back(slot(Part::Levels));
     const int coinLefts[3] = {4560, 6590, 8520};
@@ -70,16 +70,20 @@ std::vector<ControlSpec> composeControls() {
         }
     c.push_back(label("Label2", 360, 9585, 1860, "Total Cents :", AlignRight, kDarkRed));
     c.push_back(box("itcent", -1, 2280, 9555, 900));
-    c.push_back(box("txttcent", -1, 360, 10080, 2880));
-    c.push_back(label("Label3", 3460, 10110, 1750, "Total Dollars :", AlignRight, kDarkRed));
+    // The coin total again in dollars and cents, under its own caption.
+    c.push_back(label("lbltcent", 360, 10110, 900, "That is :", AlignLeft, kDarkRed));
+    c.push_back(box("txttcent", -1, 1260, 10080, 1980));
+    // Each dollar subtotal is named by the column it adds up.
+    c.push_back(label("Label3", 3400, 10110, 1810, "Total $1 - $10 :", AlignRight, kDarkRed));
     c.push_back(box("itdollar1", -1, 5270, 10080, 900));
-    c.push_back(label("Label4", 6520, 10110, 1750, "Total Dollars :", AlignRight, kDarkRed));
+    c.push_back(label("Label4", 6400, 10110, 1870, "Total $20 - $100 :", AlignRight, kDarkRed));
     c.push_back(box("itdollar2", -1, 8330, 10080, 900));
     c.push_back(label("Label5", 9600, 8400, 4500, "Your Final Answer", AlignLeft, kDarkRed));
     c.push_back(box("itdollar3", -1, 9600, 8830, 900));
     c.push_back(label("Label6", 10560, 8860, 900, "Dollars"));
     c.push_back(label("Label7", 11520, 8860, 480, "And", AlignCenter));
     c.push_back(box("itcent1", -1, 12040, 8830, 700));
+    c.back().maxLength = 2;  // cents under a dollar
     c.push_back(label("Label8", 12800, 8860, 800, "Cents"));
     c.push_back({.kind = Kind::Image, .name = "ians", .left = 11760, .top = 10040, .width = 375, .height = 375,
                  .picture = "/que1.gif", .stretch = true});
@@ -198,7 +202,7 @@ protected:
     }
 
     void icurproc() {
-        ctl("iqty", 0).setFocus();
+        ctl("itdollar3").setFocus();  // the child's answer
         for (int r = 0; r < kDenominations; ++r) {
             ctl("iqty", r).setText("0");
             ctl("iamt", r).setText("0");

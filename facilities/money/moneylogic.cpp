@@ -258,12 +258,6 @@ std::optional<Decimal> readAmount(const QString& text) {
     return negative ? -*d : *d;
 }
 
-std::optional<QString> easyRewrite(const QString& text) {
-    const auto d = readAmount(text);
-    if (!d) return std::nullopt;
-    return d->toString(2);
-}
-
 QString tipText(const Decimal& amount) {
     const QString digits = (amount.isNegative() ? -amount : amount).toString(2);
     const int point = int(digits.indexOf('.'));

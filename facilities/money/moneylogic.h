@@ -100,8 +100,6 @@ PriceMode priceModeOf(const QString& comboText);
 // A typed or tipped amount read as money: digits with one point, and the
 // tip's grouped form "1,499.00" or "(8.00)". std::nullopt when unreadable.
 std::optional<Decimal> readAmount(const QString& text);
-// The Easy list rewrites a box as "0.00"; unreadable text stays.
-std::optional<QString> easyRewrite(const QString& text);
 // The tip's form: two decimals, grouping, negatives in parentheses.
 QString tipText(const Decimal& amount);
 

@@ -79,7 +79,7 @@ Report countSheet(const QStringList& pictures, int level, std::optional<double> 
     Report r(countSheetLayout());
     r.setDataSource(oneRecord(1, [&](int) { return pictures.value(3); }));
     for (int k = 0; k < pictures.size() && k < 12; ++k) r.control("Section1", "Image" + num(k + 1)).setPicture(pictures[k]);
-    r.control("Section2", "label6").setCaption("COUNT MONEY EXERCISE : " + levelWord(level));
+    r.setTitle("COUNT MONEY EXERCISE : " + levelWord(level));
     if (solutionTotal) {
         const QString words = amountInFiguresAndWords(*solutionTotal);
         r.control("Section1", "lblamt").setCaption(words);
@@ -135,7 +135,7 @@ ReportDesign collectSheetLayout() {
 Report collectSheet(const std::array<CoinList, 3>& problems, int level, bool solution) {
     Report r(collectSheetLayout());
     r.setDataSource(oneRecord(3, [&](int k) { return "$ " + problems[std::size_t(k - 1)].amount(); }));
-    r.control("Section2", "label6").setCaption("COLLECT MONEY EXERCISE : " + levelWord(level));
+    r.setTitle("COLLECT MONEY EXERCISE : " + levelWord(level));
     if (solution) {
         for (int k = 0; k < 3; ++k) {
             const QString b = num(k + 1);
@@ -225,8 +225,8 @@ Report buySheet(PriceMode mode, const std::array<int, kSheetRows>& qty, const st
         if (mode == PriceMode::Tricky) return sheetThing(k).trickyText;
         return {};
     }));
-    r.control("Section2", "label6")
-        .setCaption(mode == PriceMode::Easy ? "DO SHOPPING AND COUNT EXPENSE - EASY" : "DO SHOPPING AND COUNT EXPENSE - TRICKY");
+    r.setTitle(mode == PriceMode::Easy ? "DO SHOPPING AND COUNT EXPENSE - EASY"
+                                       : "DO SHOPPING AND COUNT EXPENSE - TRICKY");
     if (solution) {
         Decimal total;
         for (int k = 1; k <= kSheetRows; ++k) {

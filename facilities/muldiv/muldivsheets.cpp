@@ -132,11 +132,12 @@ Binding solutionBinding(Topic t) {
     case Topic::Mul2x1: return numbered(1, 8, 1);
     case Topic::Mul2x2: return numbered(1, 23, 1);
     case Topic::Mul3x3: return numbered(1, 42, 1);
-    case Topic::Div2: return numbered(1, 22, 1) + numbered(1, 4, 23, "ts");
-    case Topic::Div3: return numbered(1, 32, 1) + numbered(1, 3, 33, "s") + numbered(1, 6, 36, "ts") +
-                             numbered(42, 45, 42);
-    case Topic::Div4: return numbered(1, 52, 1) + numbered(1, 4, 53, "s") + numbered(1, 10, 57, "ts") +
-                             numbered(67, 73, 67) + Binding{{"ts11", 74}};
+    // Field 4 of a division, the quotient line, stands in the cells of quotientRow.
+    case Topic::Div2: return numbered(1, 3, 1) + numbered(5, 22, 5) + numbered(1, 4, 23, "ts");
+    case Topic::Div3: return numbered(1, 3, 1) + numbered(5, 32, 5) + numbered(1, 3, 33, "s") +
+                             numbered(1, 6, 36, "ts") + numbered(42, 45, 42);
+    case Topic::Div4: return numbered(1, 3, 1) + numbered(5, 52, 5) + numbered(1, 4, 53, "s") +
+                             numbered(1, 10, 57, "ts") + numbered(67, 73, 67) + Binding{{"ts11", 74}};
     }
     return {};
 }
@@ -429,7 +430,7 @@ Report fillExerciseSheet(Topic t, const QList<QStringList>& list) {
     for (const auto& [box, field] : b) r.control("Section1", box).setDataField("Field" + QString::number(field));
     if (!division)
         for (int j = 1; j <= 4; ++j) r.control("Section1", "label" + QString::number(j)).setCaption("X");
-    r.control("Section2", "label6").setCaption(facts(t).exerciseTitle);
+    r.setTitle(facts(t).exerciseTitle);
     r.refresh();
     return r;
 }
@@ -459,7 +460,7 @@ Report fillSolutionSheet(Topic t, const QList<QStringList>& rows) {
         const QString box = i < columns ? "q" + QString::number(i + 1) : i == columns ? "qR" : "qrem";
         r.control("Section1", box).setDataField("Field" + QString::number(k + 1 + i));
     }
-    r.control("Section2", "label6").setCaption(facts(t).solutionTitle);
+    r.setTitle(facts(t).solutionTitle);
     r.refresh();
     return r;
 }

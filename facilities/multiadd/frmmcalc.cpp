@@ -25,7 +25,7 @@ constexpr RowTops kRows[3] = {{3480, 3460, 3900, 3890, 3950, 4480, 4550, 4470},
 
 struct Place {
     const char* name;
-    int left;
+    int left = 0;
     int width = 0;
 };
 
@@ -33,39 +33,39 @@ struct QuestionDesign {
     int row;
     Place workEquals, answerEquals;
     std::vector<Place> terms;
-    std::vector<Place> exprSigns, workSigns; // the same Lefts
+    std::vector<Place> exprSigns, workSigns; // placed between the boxes they join
     std::vector<Place> boxes;
     Place answer, mark, star;
 };
 
 const std::array<QuestionDesign, 8>& designs() {
     static const std::array<QuestionDesign, 8> d{{
-        {0, {"q1s2", 600}, {"q1s4", 600}, {{"q1l1", 1200}, {"q1l2", 2760}}, {{"q1s1", 2355}}, {{"q1s3", 2355}},
+        {0, {"q1s2", 600}, {"q1s4", 600}, {{"q1l1", 1200}, {"q1l2", 2760}}, {{"q1s1"}}, {{"q1s3"}},
          {{"q1t1", 1200}, {"q1t2", 2760}}, {"q1a1", 1200}, {"q1ans", 2400}, {"q1auto", 2835}},
-        {0, {"q2s2", 5520}, {"q2s4", 5520}, {{"q2l1", 5920}, {"q2l2", 7540}}, {{"q2s1", 7130}}, {{"q2s3", 7130}},
+        {0, {"q2s2", 5520}, {"q2s4", 5520}, {{"q2l1", 5920}, {"q2l2", 7540}}, {{"q2s1"}}, {{"q2s3"}},
          {{"q2t1", 5920}, {"q2t2", 7540}}, {"q2a1", 5920}, {"q2ans", 7200}, {"q2auto", 7635}},
-        {0, {"q3s2", 10200}, {"q3s4", 10200}, {{"q3l1", 10600}, {"q3l2", 12240}}, {{"q3s1", 11790}},
-         {{"q3s3", 11790}}, {{"q3t1", 10600}, {"q3t2", 12240}}, {"q3a1", 10600}, {"q3ans", 11840},
+        {0, {"q3s2", 10200}, {"q3s4", 10200}, {{"q3l1", 10600}, {"q3l2", 12240}}, {{"q3s1"}},
+         {{"q3s3"}}, {{"q3t1", 10600}, {"q3t2", 12240}}, {"q3a1", 10600}, {"q3ans", 11840},
          {"q3auto", 12310}},
         {1, {"q4s3", 600}, {"q4s6", 600}, {{"q4l1", 1200, 495}, {"q4l2", 2295}, {"q4l3", 3720, 495}},
-         {{"q4s1", 1845}, {"q4s2", 3420}}, {{"q4s4", 1845}, {"q4s5", 3420}},
+         {{"q4s1"}, {"q4s2"}}, {{"q4s4"}, {"q4s5"}},
          {{"q4t1", 1200, 645}, {"q4t2", 2295}, {"q4t3", 3780, 410}}, {"q4a1", 1200}, {"q4ans", 2400},
          {"q4auto", 2835}},
         {1, {"q5s3", 5520}, {"q5s6", 5520}, {{"q5l1", 5920}, {"q5l2", 7540}, {"q5l3", 8880, 495}},
-         {{"q5s1", 7130}, {"q5s2", 8580}}, {{"q5s4", 7130}, {"q5s5", 8580}},
-         {{"q5t1", 5920, 1125}, {"q5t2", 7540}, {"q5t3", 8940, 410}}, {"q5a1", 5920}, {"q5ans", 7200},
+         {{"q5s1"}, {"q5s2"}}, {{"q5s4"}, {"q5s5"}},
+         {{"q5t1", 5920, 1125}, {"q5t2", 7540, 960}, {"q5t3", 8940, 410}}, {"q5a1", 5920}, {"q5ans", 7200},
          {"q5auto", 7635}},
         {1, {"q6s3", 10200}, {"q6s6", 10200}, {{"q6l1", 10600}, {"q6l2", 12120}, {"q6l3", 13440, 495}},
-         {{"q6s1", 11770}, {"q6s2", 13140}}, {{"q6s4", 11770}, {"q6s5", 13140}},
-         {{"q6t1", 10600, 1125}, {"q6t2", 12135}, {"q6t3", 13500, 410}}, {"q6a1", 10600}, {"q6ans", 11840},
+         {{"q6s1"}, {"q6s2"}}, {{"q6s4"}, {"q6s5"}},
+         {{"q6t1", 10600, 1125}, {"q6t2", 12135, 960}, {"q6t3", 13500, 410}}, {"q6a1", 10600}, {"q6ans", 11840},
          {"q6auto", 12310}},
         {2, {"q7s4", 600}, {"qts9", 600}, {{"q7l1", 1200}, {"q7l2", 2895}, {"q7l3", 4275}, {"q7l4", 5775}},
-         {{"q7s1", 2450}, {"qts2", 3940}, {"q7s3", 5415}}, {{"qts5", 2450}, {"qts7", 3940}, {"q7s8", 5415}},
-         {{"q7t1", 1200, 1125}, {"q7t2", 2910}, {"q7t3", 4275}, {"q7t4", 5775}}, {"q7a1", 1200}, {"q7ans", 2400},
+         {{"q7s1"}, {"qts2"}, {"q7s3"}}, {{"qts5"}, {"qts7"}, {"q7s8"}},
+         {{"q7t1", 1200, 1125}, {"q7t2", 2910, 960}, {"q7t3", 4275}, {"q7t4", 5775}}, {"q7a1", 1200}, {"q7ans", 2400},
          {"q7auto", 2835}},
         {2, {"q8s4", 7680}, {"q8s8", 7680}, {{"q8l1", 8220}, {"q8l2", 9720}, {"q8l3", 11100}, {"q8l4", 12600}},
-         {{"q8s1", 9340}, {"q8s2", 10760}, {"q8s3", 12240}}, {{"q8s5", 9340}, {"q8s6", 10760}, {"q8s7", 12240}},
-         {{"q8t1", 8220, 1125}, {"q8t2", 9720}, {"q8t3", 11100}, {"q8t4", 12600}}, {"q8a1", 8220}, {"q8ans", 9480},
+         {{"q8s1"}, {"q8s2"}, {"q8s3"}}, {{"q8s5"}, {"q8s6"}, {"q8s7"}},
+         {{"q8t1", 8220, 1035}, {"q8t2", 9720, 960}, {"q8t3", 11100}, {"q8t4", 12600}}, {"q8a1", 8220}, {"q8ans", 9480},
          {"quauto", 9960}},
     }};
     return d;
@@ -82,8 +82,8 @@ ControlSpec text(const char* name, int left, int top, int width, double size, co
 std::vector<ControlSpec> composeControls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "lbtip", .left = 0, .top = 1920, .width = 14535, .height = 255,
-                 .caption = "Do various type of calculations and find the final answer. Click Star button to "
-                            "solve the problem automatically",
+                 .caption = "Do different kinds of calculations and find the final answer. Click a Star Button to "
+                            "see its problem solved",
                  .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back(slot(Part::Levels));
     c.push_back(slot(Part::Tools));
@@ -98,8 +98,12 @@ std::vector<ControlSpec> composeControls() {
             if (QString(d.exprSigns[i].name) == "q4s1") top = 5715;
             if (QString(d.exprSigns[i].name) == "q4s2") top = 5760;
             if (QString(d.exprSigns[i].name) == "q7s1" || QString(d.exprSigns[i].name) == "q8s1") top = 8475;
-            c.push_back(text(d.exprSigns[i].name, d.exprSigns[i].left, top, 375, 11.25, caption));
-            c.push_back(text(d.workSigns[i].name, d.workSigns[i].left, t.workSigns, 375, 11.25, caption));
+            // Each sign stands in the middle of the gap between the boxes it joins.
+            const Place& before = d.boxes[i];
+            const int gapMiddle = (before.left + (before.width ? before.width : 1095) + d.boxes[i + 1].left) / 2;
+            const int left = gapMiddle - 375 / 2;
+            c.push_back(text(d.exprSigns[i].name, left, top, 375, 11.25, caption));
+            c.push_back(text(d.workSigns[i].name, left, t.workSigns, 375, 11.25, caption));
         }
         c.push_back(text(d.workEquals.name, d.workEquals.left, t.workEquals, 375, 9, "="));
         c.push_back(text(d.answerEquals.name, d.answerEquals.left, t.answerEquals, 375, 9, "="));

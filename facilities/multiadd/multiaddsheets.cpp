@@ -326,7 +326,7 @@ QString sheetText(int addend, int digits, bool decimal) {
 Report exerciseSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh) {
     Report r(dataReport19());
     r.setDataSource(sheetRecord(numbers, digits, decimal));
-    if (digits != 0 && (fresh || decimal)) r.control("Section2", "label6").setCaption(titleOf(digits, decimal));
+    if (digits != 0 && (fresh || decimal)) r.setTitle(titleOf(digits, decimal));
     r.refresh();
     return r;
 }
@@ -335,7 +335,7 @@ Report solutionSheet(const SheetAddends& numbers, int digits, bool decimal, bool
     Report r(dataReport19());
     r.setDataSource(sheetRecord(numbers, digits, decimal));
     if (digits != 0) {
-        if (fresh || decimal) r.control("Section2", "label6").setCaption(titleOf(digits, decimal));
+        if (fresh || decimal) r.setTitle(titleOf(digits, decimal));
         writeSums(r, numbers, digits, decimal);
     }
     r.applySolutionMode();
@@ -358,17 +358,11 @@ Report solvedSheet(const QList<SolvedRow>& rows, int digits, bool decimal) {
     }
     r.setDataSource(rs);
     for (int j = 1; j <= order.size(); ++j) r.control("Section1", order[j - 1].first).setDataField(field(j));
-    r.control("Section2", "label6").setCaption(titleOf(digits, decimal, " SOLUTION"));
+    r.setTitle(titleOf(digits, decimal, " SOLUTION"));
     r.refresh();
     return r;
 }
 
-void printExerciseSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh) {
-    exerciseSheet(numbers, digits, decimal, fresh).show();
-}
-void printSolutionSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh) {
-    solutionSheet(numbers, digits, decimal, fresh).show();
-}
 void printSolvedSheet(const QList<SolvedRow>& rows, int digits, bool decimal) {
     solvedSheet(rows, digits, decimal).show();
 }

@@ -40,8 +40,6 @@ QString sheetText(int addend, int digits, bool decimal);
 Report exerciseSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh);
 Report solutionSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh);
 Report solvedSheet(const QList<SolvedRow>& rows, int digits, bool decimal);
-void printExerciseSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh);
-void printSolutionSheet(const SheetAddends& numbers, int digits, bool decimal, bool fresh);
 void printSolvedSheet(const QList<SolvedRow>& rows, int digits, bool decimal);
 
 } // namespace sb::multiadd

@@ -243,7 +243,6 @@ private:
         ctl("intnum").setCaption(QString::number(base() + 1));
         for (int i = 1; i <= 10; ++i) ctl("lblsound", i).setForeColor(kWhite);
         ctl("numtext").setCaption(tileName(base() + 1));
-        ctl("lblsound", 1).setForeColor(0);
         ctl("shp", 0).setVisible(true);
         ctl("Timer1").setEnabled(true);
     }
@@ -257,8 +256,9 @@ private:
         ctl("numtext").setTop(tops.name);
         ctl("intnum").setCaption(QString::number(n));
         ctl("numtext").setCaption(tileName(n));
+        // Every number stays white, the chosen one too: its frame marks it, and
+        // a dark number could not be read on the dark tiles.
         for (int i = 1; i <= 10; ++i) ctl("lblsound", i).setForeColor(kWhite);
-        ctl("lblsound", selectedpos).setForeColor(0);
         ctl("Timer1").setEnabled(true);
     }
 };

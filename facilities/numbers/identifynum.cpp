@@ -44,7 +44,7 @@ const std::vector<ControlSpec>& controls() {
         const ControlFont counter{"Verdana", 9.75, true};
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 1920, .width = 14175, .height = 255,
-             .caption = "Look the numbers in the clouds and click the same numbers in the bottom section before "
+             .caption = "Look at the numbers in the clouds and click the same numbers in the bottom section before "
                         "the clouds go beyond the top",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
@@ -162,7 +162,7 @@ protected:
         for (int d = 1; d <= 10; ++d) {
             Ctl b = ctl(kWordNames[d - 1]);
             b.setCaption(numberName(d == 10 ? base + 10 : base + d, kCloudName));
-            b.setTop(d < 10 && k > 2 ? kTwoLineTop : kOneLineTop);
+            b.setTop(b.caption().contains('\n') ? kTwoLineTop : kOneLineTop);
         }
     }
 
@@ -259,7 +259,8 @@ private:
             labels[k] = ctl(kCloudLabels[k]).caption();
             shown[k] = ctl(kClouds[k]).visible();
         }
-        const int k = cloudFor(d, labels, shown);
+        // The button names a number of the range chosen now.
+        const int k = cloudFor(10 * (level() - 1) + d, labels, shown);
         if (!k) return;
         ctl(kClouds[k]).setTop(kCloudStartTop);
         ++truecount;

@@ -6,6 +6,7 @@
 #include "shell/facility.h"
 #include "shell/screenservices.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace sb::numbers {
@@ -165,11 +166,14 @@ private:
             box.setBackColor(0xFFFFFF);
             boxcount = i;
         }
+        int firstBlank = 20;
         for (int k : blankDraws(programDraws())) {
             ctl("tmnum", k).setText({});
             showMark(ctl("img1", k), Mark::Empty);
+            firstBlank = std::min(firstBlank, k);
         }
-        ctl("tmnum", 1).setFocus();
+        // The caret waits in the first missing number, not on a given one.
+        ctl("tmnum", firstBlank).setFocus();
     }
 
     // The check of the changed box (opval1 to opval5: the range sets the offset).

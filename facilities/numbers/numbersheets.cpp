@@ -99,8 +99,7 @@ Report dottedNumeralsSheet(int range, bool tricky) {
         const int n = (tricky ? order[std::size_t(k)] : k) + b;
         r.control("Section1", "i" + num(k)).setPicture("/dotnum/" + num(n) + ".jpg");
     }
-    r.control("Section2", "label6")
-        .setCaption("LEARN TO WRITE NUMBERS - " + rangeText(range) + (tricky ? " TRICKY LIST" : " REGULAR LIST"));
+    r.setTitle("LEARN TO WRITE NUMBERS - " + rangeText(range) + (tricky ? " TRICKY LIST" : " REGULAR LIST"));
     return r;
 }
 
@@ -149,9 +148,8 @@ Report numberNamesSheet(int range, bool tricky) {
     }
     Report r(numberNamesLayout());
     bind(r, rs, "np", 10);
-    r.control("Section2", "label6")
-        .setCaption(QString("COPY AND WRITE NUMBERS WITH THEIR PRONUNCIATIONS - ") +
-                    (tricky ? "TRICKY LIST" : "REGULAR LIST"));
+    r.setTitle(QString("COPY AND WRITE NUMBERS WITH THEIR PRONUNCIATIONS - ") +
+               (tricky ? "TRICKY LIST" : "REGULAR LIST"));
     return r;
 }
 
@@ -204,8 +202,7 @@ Report copyAndWriteSheet(int base, bool tricky) {
         for (int row = 1; row <= 10; ++row)
             r.control("Section1", QString("l%1n%2").arg(c).arg(row)).setDataField(field((c - 1) * 10 + row));
     const QString span = base == 0 ? "1-50" : "51-100";
-    r.control("Section2", "label6")
-        .setCaption("COPY AND WRITE " + span + " NUMBER - " + (tricky ? "TRICKY LIST" : "REGULAR LIST"));
+    r.setTitle("COPY AND WRITE " + span + " NUMBER - " + (tricky ? "TRICKY LIST" : "REGULAR LIST"));
     return r;
 }
 
@@ -248,8 +245,7 @@ Report writeNumbersSheet(bool tricky) {
     for (int k = 1; k <= 10; ++k) rs.setField(field(k), runText(tricky ? order[std::size_t(k)] % 10 : k - 1));
     Report r(writeNumbersLayout());
     bind(r, rs, "l1t", 10);
-    r.control("Section2", "label6")
-        .setCaption(QString("WRITE NUMBERS : 1 TO 100 - ") + (tricky ? "TRICKY LIST" : "REGULAR LIST"));
+    r.setTitle(QString("WRITE NUMBERS : 1 TO 100 - ") + (tricky ? "TRICKY LIST" : "REGULAR LIST"));
     return r;
 }
 
@@ -310,7 +306,7 @@ Report linkNumbersExercise(int range, bool drawNew) {
     Report r(linkNumbersLayout());
     bind(r, rs, "L", 10);
     for (int k = 1; k <= 10; ++k) r.control("Section1", "R" + num(k)).setDataField(field(10 + k));
-    r.control("Section2", "label6").setCaption(linkTitle(range));
+    r.setTitle(linkTitle(range));
     return r;
 }
 
@@ -330,7 +326,7 @@ Report linkNumbersSolution(int range) {
         r.control("Section1", "line" + num(k)).setVisible(true);
     }
     r.applySolutionMode();
-    r.control("Section2", "label6").setCaption(linkTitle(range));
+    r.setTitle(linkTitle(range));
     return r;
 }
 
@@ -463,7 +459,7 @@ Report spellNumbersExercise(int range, bool drawNew) {
     for (int k = 1; k <= 10; ++k) rs.setField(field(k), num(M().sheetval[std::size_t(k)]));
     Report r(spellNumbersLayout());
     bind(r, rs, "Text", 10);
-    r.control("Section2", "Label6").setCaption(spellTitle(range));
+    r.setTitle(spellTitle(range));
     return r;
 }
 
@@ -481,7 +477,7 @@ Report spellNumbersSolution(int range) {
         r.control("Section1", kSpellRows[k - 1].dotted).setVisible(false);
     }
     r.applySolutionMode();
-    r.control("Section2", "Label6").setCaption(spellTitle(range));
+    r.setTitle(spellTitle(range));
     return r;
 }
 
@@ -545,7 +541,7 @@ Report arrangeSheet(int range, bool solution) {
         r.applySolutionMode();
         r.control("Section1", "Label1").setCaption("NUMBERS IN SEQUENCE");
     }
-    r.control("Section2", "Label6").setCaption("ARRANGE NUMBERS");
+    r.setTitle("ARRANGE NUMBERS");
     r.control("Section1", "Label2").setCaption("NUMBERS - " + rangetitle);
     return r;
 }

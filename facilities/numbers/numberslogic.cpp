@@ -6,7 +6,7 @@
 namespace sb::numbers {
 
 BoardTops boardTops(int n) {
-    const bool oneLine = n <= 20 || n % 10 == 0;
+    const bool oneLine = n <= 20 || (n % 10 == 0 && n < 100);
     return oneLine ? BoardTops{3960, 5400} : BoardTops{3840, 5160};
 }
 
@@ -56,18 +56,10 @@ CloudStep riseCloud(int cloud, int top, const QString& speed) {
     return {top, top <= kCloudTopLine};
 }
 
-bool buttonTakes(int button, const QString& label) {
-    for (int t = 0; t <= 9; ++t) {
-        const int n = button == 10 ? 10 * (t + 1) : 10 * t + button;
-        if (label == QString::number(n)) return true;
-    }
-    return false;
-}
-
-int cloudFor(int button, const std::array<QString, kCloudCount + 1>& labels,
+int cloudFor(int number, const std::array<QString, kCloudCount + 1>& labels,
              const std::array<bool, kCloudCount + 1>& shown) {
     for (int k = 1; k <= kCloudCount; ++k)
-        if (shown[k] && buttonTakes(button, labels[k])) return k;
+        if (shown[k] && labels[k] == QString::number(number)) return k;
     return 0;
 }
 

@@ -51,11 +51,9 @@ struct CloudStep {
 };
 CloudStep riseCloud(int cloud, int top, const QString& speed);
 
-// Does a cloud's number label name a number of button d (1 to 10)? Button d
-// takes the numbers ending in d, button 10 the tens.
-bool buttonTakes(int button, const QString& cloudLabel);
-// The first shown cloud (1 to 5) that button d identifies, 0 for none.
-int cloudFor(int button, const std::array<QString, kCloudCount + 1>& labels,
+// The first shown cloud (1 to 5) that shows the number a word button names,
+// 0 for none: "Twenty Two" identifies 22 and nothing else.
+int cloudFor(int number, const std::array<QString, kCloudCount + 1>& labels,
              const std::array<bool, kCloudCount + 1>& shown);
 
 // ---------------------------------------------------------------- puzzle

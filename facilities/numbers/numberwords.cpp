@@ -21,8 +21,9 @@ QString cased(const QString& word, Letters l) {
 
 QString numberName(int n, NameStyle st) {
     if (n < 1 || n > 100) return {};
-    if (n == 100) return st.oneHundred ? cased("one", st.letters) + ' ' + cased("hundred", st.letters)
-                                       : cased("hundred", st.letters);
+    // One hundred is no tens word and a unit: never hyphenated, on two lines where names break.
+    if (n == 100) return cased("one", st.letters) + (st.joint == Joint::LineBreak ? "\r\n" : " ") +
+                         cased("hundred", st.letters);
     if (n < 20) return cased(kSmall[n], st.letters);
     const QString tens = cased(kTens[n / 10], st.letters);
     if (n % 10 == 0) return tens;

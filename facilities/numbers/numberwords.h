@@ -2,7 +2,7 @@
 // The English names of 1 to 100 as the number screens and their sheets
 // write them. Every screen builds its names from the same unit, teen and
 // tens words; they differ only in letter case, in what stands between the
-// tens and the unit word, and in how 100 is said.
+// tens and the unit word.
 #include <QString>
 
 namespace sb::numbers {
@@ -13,18 +13,17 @@ enum class Joint { Space, LineBreak, SpacedHyphen }; // " ", "\r\n", " - "
 struct NameStyle {
     Letters letters = Letters::Upper;
     Joint joint = Joint::Space;
-    bool oneHundred = false; // 100 as "one hundred" rather than "hundred"
 };
 
 // The name of n (1 to 100) in that style; empty outside 1 to 100.
 QString numberName(int n, NameStyle style);
 
 // The styles of the screens and sheets.
-constexpr NameStyle kTileName{Letters::Upper, Joint::LineBreak};          // "TWENTY\r\nONE" (number tiles)
+constexpr NameStyle kTileName{Letters::Upper, Joint::LineBreak};          // "TWENTY\r\nONE", "ONE\r\nHUNDRED" (number tiles)
 constexpr NameStyle kSpelledName{Letters::Upper, Joint::Space};           // "TWENTY ONE" (spelling, link exercise)
 constexpr NameStyle kLinkedName{Letters::Upper, Joint::SpacedHyphen};     // "TWENTY - ONE" (link solution)
 constexpr NameStyle kCloudName{Letters::Title, Joint::LineBreak};         // "Twenty\r\nOne" (cloud buttons)
-constexpr NameStyle kCopyName{Letters::Lower, Joint::Space, true};        // "twenty one", "one hundred"
+constexpr NameStyle kCopyName{Letters::Lower, Joint::Space};              // "twenty one", "one hundred"
 
 // The number tile screen's name (getval).
 inline QString tileName(int n) { return numberName(n, kTileName); }

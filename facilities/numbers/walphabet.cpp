@@ -55,8 +55,8 @@ const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label2", .left = 120, .top = 1920, .width = 14295, .height = 255,
-             .caption = "The number will be selected randomly or to select the number click the number. Click on "
-                        "the [A-Z] alphabets to write the selected number.",
+             .caption = "A number is selected for you, or click a number to select it. Click the letters A to Z to "
+                        "write the name of the selected number.",
              .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
         };
         rows.push_back(slot(Part::Levels));

@@ -70,8 +70,8 @@ const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label6", .left = 120, .top = 1920, .width = 14415, .height = 255,
-             .caption = "Click on 'MAKE PARTS' Button to put number in the given boxes from right to left and to "
-                        "read the number. Click Sound Button to listen pronunciation",
+             .caption = "Click MAKE PARTS to put the digits in the given boxes from right to left and read the "
+                        "number. Click the Sound Button to listen to its pronunciation",
              .font = {"Tahoma", 8.25, true}, .fore = 0x008000, .align = AlignCenter},
         };
         rows.push_back(slot(Part::Levels));

@@ -176,7 +176,7 @@ Report decimalNumbersSheet(const QList<DecimalEntry>& entries, DecimalSheetType 
     r.setDataSource(rs);
     r.control("Section1", "Text1").setDataField("Field1");
     r.control("Section1", "lblnum").setDataField("Field2");
-    r.control("Section2", "label17").setCaption("DECIMAL NUMBERS EXERCISE - [" + decimalSheetTypeText(type) + "]");
+    r.setTitle("DECIMAL NUMBERS EXERCISE - [" + decimalSheetTypeText(type) + "]");
     if (solution) r.applySolutionMode();
     return r;
 }

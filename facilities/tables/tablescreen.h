@@ -49,7 +49,6 @@ struct TableVariant {
 
 // The six variants, by screen name.
 const std::vector<TableVariant>& tableVariants();
-const TableVariant* tableVariant(const QString& name);
 
 // The shared parts of a table screen (heading, Regular and Tricky, Remember
 // It and Give Exam, the print tool, frame and print panel), once per variant.

@@ -104,7 +104,7 @@ void fillSheet(Report& r, const RecordSet& record, const CellBinding& binding, c
         for (int row = 1; row <= 10; ++row)
             r.control("Section1", cellName(c, row))
                 .setDataField(fieldName(binding[std::size_t(cellNumber(c, row) - 1)]));
-    r.control("Section2", "label6").setCaption(title);
+    r.setTitle(title);
 }
 
 QString boundField(Report& r, int column, int row) {

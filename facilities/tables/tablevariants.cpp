@@ -9,7 +9,7 @@ const char* const kMultiplyTip =
     "Remember the following multiplication table. Click Give Exam Button to give the exam. Click the Print "
     "Button to print the exam sheet";
 const char* const kDivideTip =
-    "Remember following division table. Click Give Exam Button to give the exam. Click the Print Button to "
+    "Remember the following division table. Click Give Exam Button to give the exam. Click the Print Button to "
     "print the exam sheet";
 
 // Without the range switch the palette holds every tile at once.
@@ -78,12 +78,6 @@ const std::vector<TableVariant>& tableVariants() {
                "TRICKY DIVISION TABLE : 6 - 10 : SOLUTION"),
     };
     return v;
-}
-
-const TableVariant* tableVariant(const QString& name) {
-    for (const TableVariant& v : tableVariants())
-        if (name == v.name) return &v;
-    return nullptr;
 }
 
 namespace {

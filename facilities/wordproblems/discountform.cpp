@@ -1,4 +1,4 @@
-// Sales price and discount: the discount on a soccer ball, the sale price of
+// Sale price and discount: the discount on a soccer ball, the sale price of
 // a t-shirt, the discount percentage on shoes and the price of a video game
 // before its discount.
 #include "facilities/wordproblems/discountform.h"
@@ -22,7 +22,7 @@ ControlSpec fraction(std::vector<ControlSpec>& c, int left, int top, int width, 
 }
 
 WordDesign discountDesign() {
-    WordDesign d{.name = "discountform", .caption = "SALES PRICE AND DISCOUNT", .helpTitle = "PRICE/DISCOUNT EXERCISE",
+    WordDesign d{.name = "discountform", .caption = "SALE PRICE AND DISCOUNT", .helpTitle = "PRICE/DISCOUNT EXERCISE",
                  .printLeft = 6120, .printTop = 4320, .accent = 7};
     auto& c = d.controls;
     const char* captions[4][2] = {{"lblq2s1", "lblq2s2"}, {"lblq1s1", "lblq1s2"}, {"lblq3s1", "lblq3s2"},
@@ -73,7 +73,7 @@ WordDesign discountDesign() {
     c.push_back(sign("=", 9360, t));
     c.push_back(box("txtq1s7", 9600, t, 900));
     const int t2 = 5700;
-    c.push_back(caption("", 3240, t2 - 90, 2800, "The Sales Price"));
+    c.push_back(caption("", 3240, t2 - 90, 2800, "The Sale Price"));
     c.push_back(caption("", 3240, t2 + 180, 2800, "=  Price - Discount"));
     c.push_back(sign("=", 6180, t2));
     c.push_back(box("txtsales", 6420, t2, 900));
@@ -88,7 +88,7 @@ WordDesign discountDesign() {
     t = 7200;
     c.push_back(caption("lblq3disc1", 3240, t - 60, 2800, "To Find Discount % "));
     c.push_back(caption("", 3240, t + 330, 700, "100%  -"));
-    fraction(c, 3960, t + 180, 1700, "Sales Price X 100", "Price");
+    fraction(c, 3960, t + 180, 1700, "Sale Price X 100", "Price");
     c.push_back(caption("", 5700, t + 330, 300, "% "));
     c.push_back(sign("=", 6180, t));
     c.push_back(caption("", 6420, t + 30, 700, "100%  -"));
@@ -118,7 +118,7 @@ WordDesign discountDesign() {
     // Row 4: the price of the video game before its discount.
     t = 9420;
     c.push_back(caption("lblq4disc1", 3240, t - 90, 2800, "The Real Price"));
-    fraction(c, 3240, t + 180, 2700, "Sales Price X 100", "100 - Discount");
+    fraction(c, 3240, t + 180, 2700, "Sale Price X 100", "100 - Discount");
     c.push_back(sign("=", 6180, t + 120));
     c.push_back(box("txtq4s3", 6420, t, 700));
     c.push_back(sign("X", 7140, t));
@@ -162,7 +162,7 @@ ReportDesign makeReport16() {
     // T-shirt.
     c << question(2, 3150);
     y = 3990;
-    c << text("Label13", 240, y + 150, 1300, "Sales Price = ") << text("Label19", 1540, y + 150, 700, "Price -");
+    c << text("Label13", 240, y + 150, 1300, "Sale Price = ") << text("Label19", 1540, y + 150, 700, "Price -");
     frac("Price X Discount", "100", 2240, y, 1700);
     c << text("", 4000, y + 150, 240, "=") << value("ld5", 4260, y + 150, 900)
       << text("", 5180, y + 150, 240, "-", Align::Centre) << value("ld6", 5440, y, 900)
@@ -176,7 +176,7 @@ ReportDesign makeReport16() {
     c << question(3, 6390);
     y = 7320;
     c << text("Label30", 240, y + 150, 1300, "Discount % = ") << text("Label33", 1540, y + 150, 700, "100%  -");
-    frac("Sales Price X 100", "Price", 2240, y, 1700);
+    frac("Sale Price X 100", "Price", 2240, y, 1700);
     c << text("", 3960, y + 150, 300, "%") << text("", 4300, y + 150, 240, "=")
       << text("Label37", 4560, y + 150, 700, "100%  -") << value("ld11", 5280, y, 900)
       << text("", 6200, y, 240, "X", Align::Centre) << text("", 6460, y, 500, "100", Align::Centre)
@@ -195,7 +195,7 @@ ReportDesign makeReport16() {
     c << text("", 5020, y + 150, 240, "=") << value("ld17", 5280, y, 1000) << over("", 5280, y + 330, 1000)
       << value("ld18", 5280, y + 390, 1000);
     c << text("", 6380, y + 150, 240, "=") << text("", 6620, y + 150, 240, "$") << value("ld19", 6860, y + 150, 1200);
-    return layout("DataReport16", "SALES PRICE AND DISCOUNT EXERCISE", 12000, c);
+    return layout("DataReport16", "SALE PRICE AND DISCOUNT EXERCISE", 12000, c);
 }
 
 } // namespace
@@ -221,21 +221,18 @@ void DiscountForm::setQuestions(const DiscountQuestions& q) {
     ctl("lblq1s1").setCaption("The t-shirt price : $ " + money(m_q.first[1]));
     ctl("lblq1s2").setCaption(QString("The discount : %1 %").arg(m_q.second[1]));
     ctl("lblq3s1").setCaption("The shoe's price : $ " + money(m_q.first[2]));
-    ctl("lblq3s2").setCaption("The sales price : $ " + money(m_q.second[2]));
-    ctl("lblq4s1").setCaption("The sales price : $ " + money(m_q.first[3]));
+    ctl("lblq3s2").setCaption("The sale price : $ " + money(m_q.second[2]));
+    ctl("lblq4s1").setCaption("The sale price : $ " + money(m_q.first[3]));
     ctl("lblq4s2").setCaption(QString("The discount : %1 %").arg(m_q.second[3]));
     ctl("lblq4s4").setCaption("100");
 }
 
-void DiscountForm::emptyAnswer(int r) {
-    // An emptied answer reads as 0, which is marked at once.
-    WordProblemScreen::emptyAnswer(r);
-    setText(design().rows[std::size_t(r)].answer, "0");
-}
-
 bool DiscountForm::rowRight(int r) {
     const auto answer = number(design().rows[std::size_t(r)].answer);
-    return answer && *answer == discountAnswer(m_q, r);
+    if (!answer) return false;
+    if (*answer == discountAnswer(m_q, r)) return true;
+    const auto exact = r == 2 ? exactShoeDiscount(m_q) : std::nullopt;
+    return exact && *answer == *exact;
 }
 
 void DiscountForm::fillRow(int r) {
@@ -262,7 +259,7 @@ void DiscountForm::fillRow(int r) {
         setText("txtq3s4", QString::number(a));
         setText("txtq3s6", QString::number(b * 100));
         setText("txtq3s7", QString::number(a));
-        setText("txtq3s8", twoPlaces(shoeShare(m_q)));
+        setText("txtq3s8", shoeShareText(m_q));
         setText("txtq3s9", twoPlaces(discountAnswer(m_q, 2)));
         break;
     default:
@@ -295,8 +292,8 @@ Report DiscountForm::sheet(bool solved) {
         set(10, plain(discountAnswer(m_q, 1)));
         set(11, QString::number(s[2]));
         set(12, QString::number(f[2]));
-        // The same two-decimal share as the screen, so sheet and screen agree.
-        set(13, twoPlaces(shoeShare(m_q)));
+        // The same share as the screen, so sheet and screen agree.
+        set(13, shoeShareText(m_q));
         set(14, twoPlaces(discountAnswer(m_q, 2)));
         set(15, QString::number(f[3]));
         set(16, QString::number(100 - s[3]));

@@ -15,7 +15,6 @@ protected:
     void drawQuestions() override;
     bool rowRight(int r) override;
     void fillRow(int r) override;
-    void emptyAnswer(int r) override;
     Report sheet(bool solved) override;
 
 private:

@@ -42,9 +42,10 @@ WordDesign distanceDesign() {
     c.push_back(sign("=", 9600, 3270));
     c.push_back(box("txtresult", 9960, 3270, 1000));
     c.push_back(sign("=", 10980, 3270));
-    c.push_back({.kind = Kind::Label, .name = "lblhour", .left = 11280, .top = 3270, .width = 2055, .height = 330,
-                 .font = {"Arial", 9, true}, .fore = 0x800000, .back = 0xFFFFFF, .align = AlignCenter,
-                 .boxed = true});
+    // The time in hours and minutes: written by the screen, framed as the boxes beside it.
+    c.push_back(box("lblhour", 11280, 3270, 2055));
+    c.back().fore = 0x800000;
+    c.back().locked = true;
     c.push_back(mark("ians1", 13440, 3250));
     c.push_back(star("iauto6", 13875, 3250));
     // Rows 2 and 3: kilometres and miles.

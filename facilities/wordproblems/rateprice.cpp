@@ -123,7 +123,7 @@ Report RatePriceScreen::sheet(bool solved) {
     r.setDataSource(questionRecord({"lblque1", "lblque2", "lblque3", "lblque4"}));
     sheet::bindQuestions(r, {1, 2, 3, 4});
     if (!m_v.centsFirst) {
-        r.control("Section2", "label6").setCaption(m_v.caption);
+        r.setTitle(m_v.caption);
         const char* formulas[4] = {"Label3", "Label7", "Label22", "Label33"};
         for (int k = 0; k < 4; ++k) r.control("Section1", formulas[k]).setCaption(m_v.equations[std::size_t(k)]);
     }

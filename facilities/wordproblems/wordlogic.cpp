@@ -87,7 +87,7 @@ QString weightSentence(const WeightQuestions& q, int row) {
         return QString("The price for %1 is $%2 per Kilogram. Find the price for %3 Kilograms of the %1 ?")
             .arg(n, price).arg(qty);
     default:
-        return QString("The price for %1 is $%2 per litre. Find the price for %3 liters of the %1 ?")
+        return QString("The price for %1 is $%2 per litre. Find the price for %3 litres of the %1 ?")
             .arg(n, price).arg(qty);
     }
 }
@@ -219,7 +219,7 @@ QString discountSentence(const DiscountQuestions& q, int row) {
             .arg(a).arg(b);
     case 1:
         return QString("The price for one t-shirt is $%1. The store is giving %2% discount then find the t-shirt's "
-                       "sales price?")
+                       "sale price?")
             .arg(a).arg(b);
     case 2:
         return QString("The sports shoe's price is $%1. The shop is selling the pair of shoes in $%2 then what "
@@ -232,8 +232,23 @@ QString discountSentence(const DiscountQuestions& q, int row) {
     }
 }
 
-Decimal shoeShare(const DiscountQuestions& q) {
-    return quotient2(dec(q.second[2]) * kHundred, dec(q.first[2]), RoundMode::HalfAwayFromZero);
+namespace {
+// a / b when its decimals end.
+std::optional<Decimal> endingQuotient(const Decimal& a, const Decimal& b) {
+    const auto q = Decimal::divide(a, b, 40, RoundMode::Truncate);
+    if (!q || !(*q * b == a)) return std::nullopt;
+    return q;
+}
+} // namespace
+
+QString shoeShareText(const DiscountQuestions& q) {
+    const Decimal sale = dec(q.second[2]) * kHundred, price = dec(q.first[2]);
+    if (const auto exact = endingQuotient(sale, price)) return plain(*exact);
+    return twoPlaces(quotient2(sale, price, RoundMode::HalfAwayFromZero));
+}
+
+std::optional<Decimal> exactShoeDiscount(const DiscountQuestions& q) {
+    return endingQuotient(dec(q.first[2] - q.second[2]) * kHundred, dec(q.first[2]));
 }
 
 Decimal realPrice(const DiscountQuestions& q) {
@@ -244,7 +259,8 @@ Decimal discountAnswer(const DiscountQuestions& q, int row) {
     switch (row) {
     case 0: return *Decimal::divide(dec(q.first[0] * q.second[0]), kHundred, 2);
     case 1: return dec(q.first[1]) - *Decimal::divide(dec(q.first[1] * q.second[1]), kHundred, 2);
-    case 2: return kHundred - shoeShare(q);
+    // Worked from the exact share and rounded once: $31 of $160 is 80.625 %, so 80.63 % off.
+    case 2: return quotient2(dec(q.first[2] - q.second[2]) * kHundred, dec(q.first[2]), RoundMode::HalfAwayFromZero);
     default: return realPrice(q);
     }
 }

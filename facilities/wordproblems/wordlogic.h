@@ -74,8 +74,12 @@ struct DiscountQuestions {
 };
 DiscountQuestions drawDiscount(Draws& draws);
 QString discountSentence(const DiscountQuestions& q, int row);
-// Sale price of the shoes as a percentage of their price, two decimals.
-Decimal shoeShare(const DiscountQuestions& q);
+// Sale price of the shoes as a percentage of their price, as the working
+// writes it: in full when its decimals end (19.375), else to two decimals.
+QString shoeShareText(const DiscountQuestions& q);
+// The shoes' discount percentage when its decimals end (80.625), a form as
+// right as its two-decimal rounding.
+std::optional<Decimal> exactShoeDiscount(const DiscountQuestions& q);
 // The price before the discount: sale price x 100 / (100 - discount).
 Decimal realPrice(const DiscountQuestions& q);
 Decimal discountAnswer(const DiscountQuestions& q, int row);

@@ -75,7 +75,7 @@ ReportDesign makeReport66() {
     const int tops[3] = {5085, 7620, 10155}, lines[3] = {6150, 8720, 11260};
     const char* labels[3] = {"Label7", "Label13", "Label20"};
     const char* words[3] = {"Total Amount = Price per Pound X Pounds", "Total Amount = Price per Kg X Kgs",
-                            "Total Amount = Price per Litre X Liters"};
+                            "Total Amount = Price per Litre X Litres"};
     for (int k = 0; k < 3; ++k) {
         const int y = lines[k], first = 7 + 3 * k;
         c << question(k + 2, tops[k]) << text(labels[k], 360, y, 4500, words[k]);

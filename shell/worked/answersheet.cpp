@@ -148,7 +148,7 @@ Report fillAnswerSheet(const QString& title, const QList<AnswerSheetLine>& lines
             r.control("Section1", a(k)).setCaption(lines[k - 1].answer);
         }
     }
-    r.control("Section2", "label6").setCaption(title);
+    r.setTitle(title);
     r.applySolutionMode();
     return r;
 }

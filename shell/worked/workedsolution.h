@@ -87,11 +87,11 @@ protected:
 
     // The screen's working operation for a generated problem (problemsource 0).
     virtual void generateProblem() = 0;
-    // lblsolve_Click, after its cue: check, compose, solve, add the row.
+    // My Problem's solve, after its cue: check, compose, solve, add the row.
     virtual void solveMyProblem() = 0;
     // The print panel's sheets are exerciseSheet(drawNew) (a NEW print draws
     // the list first) and solutionSheet() (the answer sheet).
-    // lblprintsol_Click, after its cue: the worked solutions of the own problems.
+    // The own problems' print, after its cue: their worked solutions.
     virtual Report ownProblemsSheet() = 0;
 
     // --- My Problem panel

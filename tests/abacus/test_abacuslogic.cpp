@@ -96,9 +96,11 @@ TEST(AbacusLogic, ShopsHaveSixDifferentKindsAndNeverBuyMoreThanThere) {
 }
 
 TEST(AbacusLogic, BasketTextsFollowTheKind) {
-    EXPECT_EQ(basketQuestion(1, 3, 4), "Jane picks 3 baskets. She put 4 hats in each basket and now find the total hats");
+    EXPECT_EQ(basketQuestion(1, 3, 4), "Jane picks 3 baskets. She puts 4 hats in each basket. Find the total hats.");
     EXPECT_EQ(basketQuestion(5, 10, 1),
-              "Jane picks 10 baskets. She put 1 erasers in each basket and now find the total erasers");
+              "Jane picks 10 baskets. She puts 1 eraser in each basket. Find the total erasers.");
+    EXPECT_EQ(basketQuestion(4, 2, 1),
+              "Jane picks 2 baskets. She puts 1 pair of scissors in each basket. Find the total scissors.");
     EXPECT_EQ(basketTotalLine(1, 3, 4), "Total Hats -> 3 x 4 :");
     EXPECT_EQ(perBasketLine(2), "Total Bulbs in each basket :");
     EXPECT_EQ(thingPlace(1), std::make_pair(480, 1560));
@@ -198,7 +200,7 @@ TEST(AbacusLogic, SubtractionStoriesTakeTheSmallerFromTheLarger) {
     std::array<int, 9> v = {0, 12, 5, 4, 9, 6, 6, 9, 4};
     const auto s = subtractionStories(v, true);
     EXPECT_EQ(s[0].sentence, "Stephanie has 12 lollipops.");
-    EXPECT_EQ(s[0].question, "She gave 5 lollipops to her friends. How many lollipops she has now : ");
+    EXPECT_EQ(s[0].question, "She gave 5 lollipops to her friends. How many does she have now : ");
     EXPECT_EQ(s[0].shown, 12);
     EXPECT_EQ(s[0].crossFrom, 8);
     EXPECT_EQ(s[0].answer, 7);

@@ -4,16 +4,11 @@
 // misses a child makes.
 #include "platform/random.h"
 #include "shell/modulestate.h"
-#include "tests/support/harness.h"
+#include "tests/support/truth.h"
 
 #include <algorithm>
-#include <ostream>
-#include <random>
 
 using namespace sb;
-
-// Readable failure messages for texts.
-static void PrintTo(const QString& t, std::ostream* os) { *os << '"' << t.toStdString() << '"'; }
 
 namespace {
 
@@ -21,12 +16,10 @@ namespace {
 // has been moved over, any other ball has not.
 constexpr int kFrameMiddle = 1305 + 12015 / 2;
 
-class AbacusTruth : public sbt::ScreenTest {
+class AbacusTruth : public sbt::TruthTest {
 protected:
-    Screen* s = nullptr;
-    std::mt19937 child{7}; // the child's own choices, apart from the screen's draws
+    AbacusTruth() : TruthTest(7) {}
 
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(child); }
     Ctl rodBox(const char* prefix, int k) const { return s->ctl(QString("%1%2").arg(prefix).arg(k)); }
     Ctl ball(int k, int i) const { return s->ctl(QString("ian%1").arg(k), i); }
     QString mark(const char* prefix, int k) const { return rodBox(prefix, k).picture().toLower(); }
@@ -58,16 +51,7 @@ protected:
             if (l[i] - l[i - 1] < 465) return false;
         return true;
     }
-    // Replaces what the box holds by typing, as a child who empties it first.
-    void retype(Ctl box, const QString& text) {
-        box.setFocus();
-        while (!box.text().isEmpty()) sbt::key(box, Qt::Key_Backspace);
-        sbt::type(box, text);
-    }
 };
-
-const QString kRight = "/true1.gif";
-const QString kWrong = "/false1.gif";
 
 } // namespace
 

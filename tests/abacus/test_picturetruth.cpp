@@ -3,34 +3,21 @@
 // coloured groups and the pictures of the printed pages are counted here and
 // compared with every mark, star and answer key, over many seeded problems
 // and the near misses a child makes.
-#include "platform/preview.h"
 #include "platform/random.h"
-#include "platform/report.h"
 #include "shell/modulestate.h"
-#include "tests/support/harness.h"
+#include "tests/support/truth.h"
 
 #include <QRegularExpression>
 #include <map>
-#include <ostream>
-#include <random>
 
 using namespace sb;
 
-// Readable failure messages for texts.
-static void PrintTo(const QString& t, std::ostream* os) { *os << '"' << t.toStdString() << '"'; }
-
 namespace {
 
-const QString kRight = "/true1.gif";
-const QString kWrong = "/false1.gif";
-
-class PictureTruth : public sbt::ScreenTest {
+class PictureTruth : public sbt::TruthTest {
 protected:
-    Screen* s = nullptr;
-    std::mt19937 child{11};
+    PictureTruth() : TruthTest(11) {}
 
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(child); }
-    QString mark(const QString& name, int i = -1) const { return s->ctl(name, i).picture().toLower(); }
     int number(const QString& name, int i = -1) const { return s->ctl(name, i).caption().toInt(); }
     // The shown elements 1.. of an array whose picture name contains `part`.
     int showing(const QString& array, const QString& part) const {
@@ -39,34 +26,9 @@ protected:
         return n;
     }
     int shown(const QString& array) const { return showing(array, ""); }
-    void retype(Ctl box, const QString& text) {
-        box.setFocus();
-        while (!box.text().isEmpty()) sbt::key(box, Qt::Key_Backspace);
-        sbt::type(box, text);
-    }
-    // Types each near miss and then the answer, checking the mark every time.
-    void expectJudged(const Ctl& box, const QString& markName, int markIndex, int answer) {
-        for (int typed : {answer + 1, answer - 1}) {
-            if (typed < 0) continue;
-            retype(box, QString::number(typed));
-            EXPECT_EQ(mark(markName, markIndex), kWrong) << typed << " for " << answer;
-        }
-        // A leading zero where the box has room for it.
-        retype(box, (answer < 10 ? "0" : "") + QString::number(answer));
-        EXPECT_EQ(mark(markName, markIndex), kRight) << answer;
-    }
-    Report* print(const char* button) {
-        sbt::click(s->ctl("lblprint"));
-        EXPECT_TRUE(sbt::click(s->ctl(button))) << button;
-        return PreviewLog::lastReport();
-    }
     static bool shownOn(Report* r, const QString& name) {
         const auto items = r->items(name);
         return !items.isEmpty() && items.first().visible;
-    }
-    static QString textOn(Report* r, const QString& name) {
-        const auto items = r->items(name);
-        return items.isEmpty() ? QString() : items.first().text;
     }
     // The first whole number in a sentence of a sheet.
     static int firstNumber(const QString& text) {

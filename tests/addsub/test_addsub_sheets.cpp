@@ -361,7 +361,7 @@ TEST_F(AddSubSheets, SubtractionWorkingIsTheTrueOneAndEachRowKeepsOneBaseline) {
                 EXPECT_EQ(digit.fontStrikethru(), t.struck[c]) << "column " << c;
                 const Ctl over = s->ctl(last.above[std::size_t(c)]);
                 EXPECT_EQ(over.visible(), t.struck[c]) << "column " << c;
-                if (t.struck[c]) EXPECT_EQ(over.caption(), t.over[c]) << "column " << c;
+                if (t.struck[c]) { EXPECT_EQ(over.caption(), t.over[c]) << "column " << c; }
                 EXPECT_EQ(s->ctl(last.result[std::size_t(c)]).caption(), QString(t.difference[c]));
                 // One row, one line: the same top, height and type as the units digit.
                 EXPECT_EQ(digit.top(), units.top());

@@ -135,10 +135,13 @@ TEST(NumberLines, AnswersAreReadAsAChildWritesThemAndYearsAsNumbers) {
         bool right;
     };
     const Case cases[] = {
-        // Case and blanks around a name change nothing; another day is wrong.
+        // Case, blanks around a name and the name in full change nothing; another day is wrong.
         {Unit::Weekday, "SUN", 3, true},       {Unit::Weekday, "sun", 3, true},       {Unit::Weekday, " Sun ", 3, true},
-        {Unit::Weekday, "SAT", 3, false},      {Unit::Weekday, "MON", 3, false},      {Unit::Weekday, "SUNDAY", 3, false},
+        {Unit::Weekday, "SAT", 3, false},      {Unit::Weekday, "MON", 3, false},      {Unit::Weekday, "SUNDAY", 3, true},
+        {Unit::Weekday, "sunday", 3, true},    {Unit::Weekday, "Saturday", 3, false}, {Unit::Weekday, "SUNDAYS", 3, false},
+        {Unit::Weekday, "SUN DAY", 3, false},
         {Unit::Month, "JAN", 1, true},         {Unit::Month, "jan", 1, true},         {Unit::Month, "Feb", 1, false},
+        {Unit::Month, "January", 1, true},     {Unit::Month, "JANUARY", 1, true},     {Unit::Month, "February", 1, false},
         // A leading zero, the case of AM and PM and blanks around ":" change nothing.
         {Unit::Time, "01:30 AM", 2, true},     {Unit::Time, "1:30 AM", 2, true},      {Unit::Time, "01:30 am", 2, true},
         {Unit::Time, "01 : 30 AM", 2, true},   {Unit::Time, " 1:30am ", 2, true},     {Unit::Time, "01:30 PM", 2, false},

@@ -249,6 +249,17 @@ TEST_F(CalendarScreens, WeekdaysAreReadAsAChildTypesThemAndTheStarWalksTheLine) 
     EXPECT_EQ(mark("ians1"), kTrueI);
     sbt::type(c("tans1"), "X"); // a fourth letter takes the tick away: no weekday is that long
     EXPECT_EQ(mark("ians1"), kFalseI);
+    // Written in full, the name is right once it is whole, whatever its case.
+    for (const char* full : {"Wednesday", "wednesday", "WEDNESDAY"}) {
+        c("tans1").setText("");
+        sbt::type(c("tans1"), QString(full).left(5));
+        EXPECT_EQ(mark("ians1"), kFalseI) << full;
+        sbt::type(c("tans1"), QString(full).mid(5));
+        EXPECT_EQ(c("tans1").text(), full);
+        EXPECT_EQ(mark("ians1"), kTrueI) << full;
+    }
+    sbt::type(c("tans1"), "s");
+    EXPECT_EQ(mark("ians1"), kFalseI);
     // Stop 13 is 13 days on, the same weekday as 6.
     ASSERT_TRUE(sbt::click(c("lclick", 13)));
     EXPECT_EQ(c("lnum", 13).caption(), "13");

@@ -43,13 +43,15 @@ struct Truth {
         return two(h) + ":" + two(t.minute()) + (t.hour() < 12 ? " AM" : " PM");
     }
     static QString day(const QDate& d) { return two(d.day()) + "/" + two(d.month()) + "/" + QString::number(d.year()); }
+    // A weekday or month written in full, in capitals.
+    QString fullName(int count) const {
+        if (unit == Unit::Weekday) return dayName(date(count));
+        return monthName((start.date().month() - 1 + count % 12 + 12) % 12 + 1);
+    }
     QString value(int count) const {
         switch (unit) {
-        case Unit::Weekday: return dayName(date(count)).left(3);
-        case Unit::Month: {
-            const int m = (start.date().month() - 1 + count % 12 + 12) % 12 + 1;
-            return monthName(m).left(3);
-        }
+        case Unit::Weekday:
+        case Unit::Month: return fullName(count).left(3);
         case Unit::Year: return QString::number(start.date().year() + count);
         case Unit::Time: return clock(time(count));
         case Unit::Date: return day(date(count));
@@ -70,7 +72,10 @@ struct Truth {
         const QString v = value(count);
         switch (unit) {
         case Unit::Weekday:
-        case Unit::Month: return {v, v.toLower(), titleCase(v) + " "};
+        case Unit::Month: {
+            const QString full = fullName(count);
+            return {v, v.toLower(), titleCase(v) + " ", full, full.toLower(), titleCase(full), " " + titleCase(full)};
+        }
         case Unit::Year: return {v, " " + v};
         case Unit::Time: {
             const QTime t = time(count);
@@ -90,6 +95,8 @@ struct Truth {
     }
     QStringList wrongForms(int count) const {
         QStringList w = {value(count + 1), value(count - 1)};
+        if (unit == Unit::Weekday || unit == Unit::Month)
+            w << titleCase(fullName(count + 1)) << fullName(count - 1).toLower();
         if (unit == Unit::Time) {
             const QTime t = time(count);
             w << clock(t.addSecs(12 * 3600)) << clock(t.addSecs(60));
@@ -153,6 +160,7 @@ TEST_F(CalendarTruth, CalculationScreensAgreeWithTheRealCalendarAndClock) {
             const int answer = after * steps;
             for (const QString& typed : truth.rightForms(answer)) {
                 retype(s->ctl("tans1"), typed);
+                EXPECT_EQ(s->ctl("tans1").text(), typed);
                 EXPECT_EQ(s->ctl("ians1").picture(), right) << typed.toStdString();
             }
             for (const QString& typed : truth.wrongForms(answer)) {

@@ -189,10 +189,10 @@ TEST_F(Banks, TextsTheChildReadsAreSpelledAndMeasuredSoundly) {
 }
 
 TEST_F(Banks, SlotsTwoToFourShowTheirOwnTexts) {
-    EXPECT_EQ(em::questionText(1, 1), "Estimate weight of the elephant.");
-    EXPECT_EQ(em::questionText(1, 3), "Estimate weight of the elephant");
+    EXPECT_EQ(em::questionText(1, 1), "Estimate the weight of the elephant.");
+    EXPECT_EQ(em::questionText(1, 3), "Estimate the weight of the elephant");
     EXPECT_EQ(em::questionText(11, 3), "Estimate the size of the cellphone.");
-    EXPECT_FALSE(em::questionText(29).endsWith('.'));
+    EXPECT_TRUE(em::questionText(29).endsWith('.'));
     EXPECT_EQ(em::optionText(7, 3, 2, 1), "800 Milliliters");
     EXPECT_EQ(em::optionText(7, 3, 2, 2), "700 Milliliters");
     EXPECT_TRUE(em::isRightAnswer(7, "700 Milliliters"));
@@ -214,7 +214,7 @@ TEST_F(Banks, GenqueDrawsEachPairAndWritesTheSheetTexts) {
         ASSERT_GE(p, 1);
         ASSERT_LE(p, 3);
         ++pairs[p];
-        EXPECT_EQ(question, "Estimate weight of the elephant.");
+        EXPECT_EQ(question, "Estimate the weight of the elephant.");
         EXPECT_EQ(sheet1, em::optionText(1, p, 1));
         EXPECT_EQ(sheet2, em::optionText(1, p, 2));
         EXPECT_EQ(option1, sheet1);

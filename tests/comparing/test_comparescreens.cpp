@@ -342,6 +342,54 @@ TEST_F(CompareScreens, ArrangingSwapsTwoTilesOfOneSet) {
     EXPECT_EQ(s->ctl("imgque1").picture(), "/que1.gif");
 }
 
+// A tile picked and then overtaken by the star, new numbers or a level is let
+// go: the next click picks afresh, the set keeps its own numbers, and the
+// child can still put it in order by swaps and be marked right.
+TEST_F(CompareScreens, AHalfMadeSwapIsLetGoByTheStarNewNumbersAndALevel) {
+    const char* const tiles[2] = {"numbac", "numbacbs"};
+    const char* const numbers[2] = {"labnum", "labnumbs"};
+    const char* const stars[2] = {"lauto", "iauto1"};
+    const char* const checks[2] = {"lblcheck1", "lblcheck2"};
+    const char* const marks[2] = {"imgque1", "imgque2"};
+    const char* const levels[3] = {"optmedium", "opthard", "opteasy"};
+    Screen* s = sbt::open("anumform");
+    ASSERT_NE(s, nullptr);
+    auto shown = [&](int set) {
+        QList<int> v;
+        for (int k = 1; k <= 9; ++k) v << s->ctl(numbers[set], k).caption().toInt();
+        return v;
+    };
+    for (int draw = 0; draw < 30; ++draw) {
+        Random::seed(700 + draw);
+        const int set = draw % 2, interruption = draw % 3;
+        SCOPED_TRACE(QString("draw %1, set %2, by %3").arg(draw).arg(set).arg(interruption).toStdString());
+        ASSERT_TRUE(sbt::click(s->ctl(tiles[set], 1 + Random::below(9))));
+        if (interruption == 0) ASSERT_TRUE(sbt::click(s->ctl(stars[set])));
+        else if (interruption == 1) ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+        else ASSERT_TRUE(sbt::click(s->ctl(levels[draw % 3])));
+        const QList<int> dealt = shown(set);
+        const int k = 1 + Random::below(9);
+        ASSERT_TRUE(sbt::click(s->ctl(tiles[set], k))); // a fresh pick, no swap
+        EXPECT_EQ(shown(set), dealt);
+        ASSERT_TRUE(sbt::click(s->ctl(tiles[set], k))); // and let go again
+        EXPECT_EQ(shown(set), dealt);
+        // Put in order by swaps, as a child does it.
+        QList<int> goal = dealt;
+        std::sort(goal.begin(), goal.end());
+        if (set == 1) std::reverse(goal.begin(), goal.end());
+        for (int i = 1; i <= 9; ++i) {
+            const QList<int> now = shown(set);
+            const int j = int(now.indexOf(goal[i - 1], i - 1)) + 1;
+            if (j == i) continue;
+            ASSERT_TRUE(sbt::click(s->ctl(tiles[set], i)));
+            ASSERT_TRUE(sbt::click(s->ctl(tiles[set], j)));
+        }
+        EXPECT_EQ(shown(set), goal);
+        ASSERT_TRUE(sbt::click(s->ctl(checks[set])));
+        EXPECT_EQ(s->ctl(marks[set]).picture(), "/true1.gif");
+    }
+}
+
 TEST_F(CompareScreens, ArrangingSameRepeatsBothSectionsOfTheSheet) {
     Random::seed(38);
     Screen* s = sbt::open("anumform");
@@ -482,7 +530,7 @@ TEST_F(CompareScreens, EverySheetIsTitledByWhatItHolds) {
         SCOPED_TRACE(c.layout);
         Screen* s = sbt::open(c.screen);
         ASSERT_NE(s, nullptr);
-        if (c.kindButton) ASSERT_TRUE(sbt::click(s->ctl(c.kindButton)));
+        if (c.kindButton) { ASSERT_TRUE(sbt::click(s->ctl(c.kindButton))); }
         for (const char* button : {"lblexercise", "lblsolution"}) {
             ASSERT_TRUE(print(s, button)) << button;
             ASSERT_NE(PreviewLog::last(), nullptr);

@@ -138,6 +138,26 @@ TEST(CountingLogic, AnimalSheetsDrawThreeDifferentCounts) {
     }
 }
 
+// A level's sheet asks for counts its screen shows at that level: every
+// sheet count lies in the range the screen draws from, and the sheet's
+// highest reaches the screen's.
+TEST(CountingLogic, AnimalSheetAndScreenAgreeOnEachLevelsRange) {
+    sbt::OwnDraws g(8);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 400; ++i) {
+            screen.insert(drawAnimalCount(g.draws, level));
+            const AnimalSheet s = drawAnimalSheet(g.draws, g.shuffle, level);
+            sheet.insert(s.counts.begin(), s.counts.end());
+        }
+        EXPECT_EQ(*screen.begin(), animalLevel(level).fewest);
+        EXPECT_EQ(*screen.rbegin(), animalLevel(level).most);
+        EXPECT_GE(*sheet.begin(), *screen.begin());
+        EXPECT_EQ(*sheet.rbegin(), *screen.rbegin());
+    }
+}
+
 TEST(CountingLogic, CaptionsNameTheKindsSpeltRight) {
     EXPECT_EQ(animalCaption(2), "Total Lions :");
     EXPECT_EQ(animalCaption(7), "Total Deer :");

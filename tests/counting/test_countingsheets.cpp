@@ -22,8 +22,12 @@ protected:
         Random::seed(21);
     }
     Screen* s = nullptr;
-    Report* print(const char* button) {
+    // The print tool, the panel's NEW or SAME when given, then the button.
+    Report* print(const char* button, const char* choice = nullptr) {
         sbt::click(s->ctl("lblprint"));
+        if (choice) {
+            EXPECT_TRUE(sbt::click(s->ctl(choice))) << choice;
+        }
         EXPECT_TRUE(sbt::click(s->ctl(button))) << button;
         EXPECT_FALSE(s->ctl("picpoption").visible());
         return PreviewLog::lastReport();
@@ -77,8 +81,7 @@ TEST_F(CountingSheets, MatchSheetsCountTheirOwnPicturesAndSameReprintsThem) {
         EXPECT_TRUE(text(r, "lblans1").isEmpty());
         EXPECT_TRUE(s->ctl("optsame").enabled());
         // SAME: the same picture in every cell.
-        s->ctl("optsame").setValue(1);
-        r = print("lblexercise");
+        r = print("lblexercise", "optsame");
         for (int k = 1; k <= c.size; ++k) EXPECT_EQ(item(r, QString("Image%1").arg(k)).picture, pictures[k - 1]);
         r = print("lblsolution");
         EXPECT_EQ(text(r, "label6"), QString(c.title) + " - SOLUTION");
@@ -113,8 +116,7 @@ TEST_F(CountingSheets, BalloonSheetsShowTheirBlocksAndTheSolutionTotals) {
         EXPECT_TRUE(shown(r, QString("Image%1").arg(10 * (b - 1) + 1)));
     }
     sbt::click(s->ctl("lblrefresh")); // new balloons on the screen, the same sheet
-    s->ctl("optsame").setValue(1);
-    r = print("lblexercise");
+    r = print("lblexercise", "optsame");
     for (int b = 1; b <= 6; ++b) {
         int n = 0;
         for (int i = 1; i <= 10; ++i) n += shown(r, QString("Image%1").arg(10 * (b - 1) + i));
@@ -193,8 +195,7 @@ TEST_F(CountingSheets, FindNumbersListSheetsKeepTheirFifteen) {
     ASSERT_EQ(numbers.size(), 15);
     EXPECT_EQ(std::set<QString>(numbers.begin(), numbers.end()).size(), 15u);
     EXPECT_TRUE(s->ctl("optsame").enabled());
-    s->ctl("optsame").setValue(1);
-    r = print("lblexercise");
+    r = print("lblexercise", "optsame");
     EXPECT_EQ(text(r, "txtnum"), list);
     r = print("lblsolution");
     EXPECT_EQ(text(r, "txtnum"), list);
@@ -246,8 +247,7 @@ TEST_F(CountingSheets, CountByNumbersSheetKeepsItsStepAndLevel) {
     Report* r = nullptr;
     // NEW sheets until one counts by 2.
     for (int i = 0; i < 60; ++i) {
-        s->ctl("optnew").setValue(1);
-        r = print("lblexercise");
+        r = print("lblexercise", "optnew");
         if (text(r, "txtque") == "Select all the numbers which are counted by 2 from the list below") break;
     }
     ASSERT_EQ(text(r, "txtque"), "Select all the numbers which are counted by 2 from the list below");
@@ -256,8 +256,7 @@ TEST_F(CountingSheets, CountByNumbersSheetKeepsItsStepAndLevel) {
     EXPECT_EQ(cellsFilled(r), 0);
     // SAME after a level button: the step and the title of the sheet printed.
     sbt::click(s->ctl("optnum3"));
-    s->ctl("optsame").setValue(1);
-    r = print("lblexercise");
+    r = print("lblexercise", "optsame");
     EXPECT_EQ(text(r, "txtque"), "Select all the numbers which are counted by 2 from the list below");
     EXPECT_EQ(text(r, "label6"), "COUNT BY NUMBERS - EASY");
     r = print("lblsolution");

@@ -2,34 +2,20 @@
 // what they draw: the pictures on the screen and on the printed pages are
 // counted here and compared with every mark, star and answer key, over many
 // seeded problems and the near misses a child makes.
-#include "platform/preview.h"
 #include "platform/random.h"
-#include "platform/report.h"
 #include "shell/modulestate.h"
-#include "tests/support/harness.h"
+#include "tests/support/truth.h"
 
 #include <QApplication>
-#include <ostream>
-#include <random>
 
 using namespace sb;
 
-// Readable failure messages for texts.
-static void PrintTo(const QString& t, std::ostream* os) { *os << '"' << t.toStdString() << '"'; }
-
 namespace {
 
-const QString kRight = "/true1.gif";
-const QString kWrong = "/false1.gif";
-const QString kAsk = "/que1.gif";
-
-class CountingTruth : public sbt::ScreenTest {
+class CountingTruth : public sbt::TruthTest {
 protected:
-    Screen* s = nullptr;
-    std::mt19937 child{13};
+    CountingTruth() : TruthTest(13) {}
 
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(child); }
-    QString mark(const QString& name, int i = -1) const { return s->ctl(name, i).picture().toLower(); }
     std::vector<Ctl> pictures(const QString& array) const {
         std::vector<Ctl> v;
         for (const Ctl& c : s->elements(array))
@@ -41,24 +27,6 @@ protected:
         for (const Ctl& c : pictures(array)) n += c.boxed();
         return n;
     }
-    void retype(Ctl box, const QString& text) {
-        box.setFocus();
-        while (!box.text().isEmpty()) sbt::key(box, Qt::Key_Backspace);
-        sbt::type(box, text);
-    }
-    void expectJudged(const Ctl& box, const QString& markName, int markIndex, int answer) {
-        for (int typed : {answer + 1, answer - 1}) {
-            retype(box, QString::number(typed));
-            EXPECT_EQ(mark(markName, markIndex), kWrong) << typed << " for " << answer;
-        }
-        retype(box, (answer < 10 ? "0" : "") + QString::number(answer));
-        EXPECT_EQ(mark(markName, markIndex), kRight) << answer;
-    }
-    Report* print(const char* button) {
-        sbt::click(s->ctl("lblprint"));
-        EXPECT_TRUE(sbt::click(s->ctl(button))) << button;
-        return PreviewLog::lastReport();
-    }
     static int shownOn(Report* r, const QString& prefix, int from, int to) {
         int n = 0;
         for (int i = from; i <= to; ++i) {
@@ -66,10 +34,6 @@ protected:
             n += !items.isEmpty() && items.first().visible;
         }
         return n;
-    }
-    static QString textOn(Report* r, const QString& name) {
-        const auto items = r->items(name);
-        return items.isEmpty() ? QString() : items.first().text;
     }
 };
 
@@ -172,8 +136,7 @@ TEST_F(CountingTruth, SheetAnswersCountTheirOwnPictures) {
     for (const char* level : {"opteasy", "optmedium", "opthard"}) {
         sbt::click(s->ctl(level));
         for (int round = 0; round < 3; ++round) {
-            s->ctl("optnew").setValue(1);
-            Report* ex = print("lblexercise");
+            Report* ex = print("lblexercise", "optnew");
             ASSERT_NE(ex, nullptr);
             Report* r = print("lblsolution");
             ASSERT_NE(r, nullptr);

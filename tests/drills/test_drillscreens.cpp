@@ -117,10 +117,10 @@ TEST_F(DrillScreens, ArrivalsBySpeed25) {
     struct Case {
         const char* name;
         int first, second;
-    } cases[] = {{"additiontimeform", 197, 183},
+    } cases[] = {{"additiontimeform", 183, 183},
                  {"subtracttimeform", 418, 418},
                  {"multiplytimeform", 436, 436},
-                 {"divisiontimeform", 293, 231}};
+                 {"divisiontimeform", 231, 231}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(openDrill(c.name), nullptr);
@@ -131,13 +131,22 @@ TEST_F(DrillScreens, ArrivalsBySpeed25) {
         EXPECT_EQ(position(), v().travel.putBack);
         EXPECT_EQ(ticksToArrival(), c.second);
         EXPECT_EQ(logged(), 2);
-        // Start during a run empties the log; the picture goes on from where it is.
-        sbt::tick(timer(), 40);
-        const int at = position();
+        // Start near the finish empties the log and puts the picture back at the
+        // start: the first problem gets its full time, and what is typed for it is logged with it.
+        sbt::tick(timer(), c.second - 2);
         start();
         EXPECT_EQ(logged(), 0);
-        EXPECT_EQ(position(), at);
+        EXPECT_EQ(position(), v().travel.putBack);
+        if (v().travel.narrowsNet) {
+            EXPECT_EQ(s->ctl("frmmulti").width(), kNetWidth);
+        }
         EXPECT_TRUE(timer().enabled());
+        const QString problem = problemText(v().op, s->ctl("lbln1").caption(), s->ctl("lbln2").caption());
+        sbt::type(s->ctl("txtans"), "7");
+        EXPECT_EQ(ticksToArrival(), c.second);
+        EXPECT_EQ(logged(), 1);
+        EXPECT_EQ(s->ctl("lblnum", 1).caption(), problem);
+        EXPECT_EQ(s->ctl("lblgans", 1).caption(), "7");
         s->unload();
         sbt::settle();
     }
@@ -197,8 +206,8 @@ TEST_F(DrillScreens, TheLogJudgesOnArrivalAndShowsAnAnswerOnRequest) {
     EXPECT_EQ(s->ctl("lblgans", 1).caption(), "07");
 
     // Entries go down the first column, then the second.
-    EXPECT_EQ(s->ctl("lblnum", 2).top(), 3180 + 480);
-    EXPECT_EQ(s->ctl("iresult", 2).top(), 3120 + 480);
+    EXPECT_EQ(s->ctl("lblnum", 2).top(), 3360 + 480);
+    EXPECT_EQ(s->ctl("iresult", 2).top(), 3300 + 480);
     EXPECT_EQ(s->ctl("lblnum", 2).left(), 1320);
 }
 
@@ -298,7 +307,7 @@ TEST_F(DrillScreens, LevelButtons) {
         EXPECT_EQ(s->ctl("lblsolution").enabled(), !c.resetsPanel);
         // The race goes on where it was.
         EXPECT_TRUE(timer().enabled());
-        EXPECT_EQ(position(), v().travel.openAt - 30 * 25);
+        EXPECT_EQ(position(), v().travel.putBack - 30 * 25);
         if (c.drawsAtOnce && v().op == DrillOp::Mul) {
             EXPECT_GE(s->ctl("lbln1").caption().toInt(), 11);
         }

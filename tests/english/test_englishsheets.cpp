@@ -33,7 +33,7 @@ void expectInside(Report& r, const QString& what) {
     for (const PageItem& it : r.pages().first().items) {
         if (!it.visible) continue;
         EXPECT_TRUE(within(paper, it.rect)) << it.name.toStdString();
-        if (it.section == "Section1") EXPECT_TRUE(within(frame, it.rect)) << it.name.toStdString();
+        if (it.section == "Section1") { EXPECT_TRUE(within(frame, it.rect)) << it.name.toStdString(); }
         if (it.text.isEmpty() || it.text.contains("%d") || it.text.contains('/')) continue; // and the date
         const ReportControlSpec c = r.control(it.section, it.name).spec();
         EXPECT_LE(printedWidth(it.text, c.font), it.rect.width())

@@ -7,6 +7,7 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
+#include "shell/facility.h"
 #include "shell/menus.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
@@ -126,11 +127,38 @@ TEST_F(LevelNine, TheEntryClickedLastDecidesAndSmallLettersPrintSmall) {
     EXPECT_TRUE(r->pageTexts(0).contains("Room No  :"));
 }
 
-TEST_F(LevelNine, PictureSheetPrintsAtOnceAndLeavesPanelAndChoiceAlone) {
+// The panel names the sheet it prints and prints it for the tile that opened
+// it: another worksheet tile retitles it, the picture sheet closes it.
+TEST_F(LevelNine, ThePanelNamesAndPrintsTheSheetOfItsTile) {
+    const struct { int entry; const char* sheet; } cases[] = {
+        {6, "TRACE SPELLINGS THREE TIMES IN UPPERCASE"}, {7, "TRACE SPELLINGS THREE TIMES IN LOWERCASE"},
+        {8, "WRITE SPELLINGS THREE TIMES IN UPPERCASE"}, {9, "WRITE SPELLINGS THREE TIMES IN LOWERCASE"},
+        {11, "COPY AND WRITE SENTENCES"}};
+    for (const auto& first : cases)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QString("%1 then %2").arg(first.entry).arg(c.entry).toStdString());
+            ASSERT_TRUE(sbt::click(m->ctl("lbl", first.entry)));
+            ASSERT_TRUE(sbt::click(m->ctl("lbl", c.entry)));
+            EXPECT_EQ(panel().picture(), QString("bonus panel: ") + c.sheet);
+            ASSERT_TRUE(sbt::click(m->ctl("lblmlevel")));
+            ASSERT_NE(PreviewLog::lastReport(), nullptr);
+            EXPECT_EQ(PreviewLog::lastReport()->caption(), QString(c.sheet) + " - MEDIUM LEVEL");
+        }
+    // "Trace Upper Case", then the picture sheet: the panel is gone, nothing else prints.
+    ASSERT_TRUE(sbt::click(m->ctl("lbl", 11)));
+    ASSERT_TRUE(sbt::click(m->ctl("lbl", 6)));
+    PreviewLog::clear();
+    ASSERT_TRUE(sbt::click(m->ctl("lbl", 10)));
+    EXPECT_FALSE(panel().visible());
+    EXPECT_FALSE(sbt::click(m->ctl("lblelevel")));
+    EXPECT_EQ(PreviewLog::shown(), QStringList{"DataReport83"});
+}
+
+TEST_F(LevelNine, PictureSheetPrintsAtOnceAndClosesThePanel) {
     sbt::click(m->ctl("lbl", 8));
     ASSERT_TRUE(panel().visible());
     ASSERT_TRUE(sbt::click(m->ctl("lbl", 10)));
-    EXPECT_TRUE(panel().visible());
+    EXPECT_FALSE(panel().visible());
     EXPECT_EQ(M().value[1], 3);
     ASSERT_EQ(PreviewLog::shown(), QStringList{"DataReport83"});
     Report* r = PreviewLog::lastReport();
@@ -147,10 +175,6 @@ TEST_F(LevelNine, PictureSheetPrintsAtOnceAndLeavesPanelAndChoiceAlone) {
         pictures.insert(items.first().picture);
     }
     EXPECT_EQ(pictures.size(), 6u);
-    // Closed panel stays closed.
-    sbt::click(m->ctl("lblbclose"));
-    sbt::click(m->ctl("lbl", 10));
-    EXPECT_FALSE(panel().visible());
 }
 
 TEST_F(LevelNine, ThreeCopiesSheetFillsEveryRowWithOneWord) {
@@ -180,7 +204,7 @@ TEST_F(LevelNine, HardSentenceSheetDrawsFromTheMenusHardSentences) {
     ASSERT_EQ(menu->sentences[1].size(), 90);
     ASSERT_EQ(hard.size(), 142);
     EXPECT_EQ(menu->sentences[0].first(), " Thank you.");
-    EXPECT_EQ(hard.last(), " I would like to solve your problem.");
+    EXPECT_EQ(hard.last(), " I would like to help you solve your problem.");
     sbt::click(m->ctl("lbl", 11));
     ASSERT_TRUE(sbt::click(m->ctl("lblhlevel")));
     Report* r = PreviewLog::lastReport();
@@ -258,6 +282,9 @@ TEST_F(LevelNine, EverySheetIsTitledByWhatItHolds) {
             const bool capitals = sh.entry == 6 || sh.entry == 8;
             EXPECT_EQ(word, capitals ? word.toUpper() : word.toLower());
             EXPECT_TRUE(title.contains(capitals ? "IN UPPERCASE" : "IN LOWERCASE")) << title.toStdString();
+            // The tile names the case as its sheet does.
+            const QString tile = QString(menuLevel(9).entries[std::size_t(sh.entry)].caption).toUpper();
+            EXPECT_TRUE(tile.endsWith(capitals ? " IN UPPERCASE" : " IN LOWERCASE")) << tile.toStdString();
         }
     ASSERT_TRUE(sbt::click(m->ctl("lbl", 10)));
     titles.insert(PreviewLog::lastReport()->caption());
@@ -291,4 +318,14 @@ TEST_F(LevelNine, MissingPictureKeepsTheSample) {
     for (const char* shown : {"/spelimg/bus.jpg", "/spelimg/sun.jpg", "/spelimg/box.jpg", "/spelimg/cat.jpg"})
         EXPECT_TRUE(pictures.count(shown)) << shown;
     EXPECT_EQ(r.pageCount(), 1);
+}
+
+// A tile names the screen it opens as the screen's own title does.
+TEST_F(LevelNine, EveryScreenTileNamesItsScreensTitle) {
+    for (const MenuEntry& e : menuLevel(9).entries) {
+        if (!*e.screen) continue;
+        const facility::Design* d = facility::designOf(e.screen);
+        ASSERT_NE(d, nullptr) << e.screen;
+        EXPECT_EQ(QString(e.caption).toUpper(), QString(d->heading.title)) << e.screen;
+    }
 }

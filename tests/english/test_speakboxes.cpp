@@ -1,7 +1,9 @@
 // The sentence and question screens: what they show, what their buttons do,
 // and that each word read is selected in its own box and nowhere else.
+#include "facilities/english/highlightedspeech.h"
 #include "facilities/english/questionlist.h"
 #include "facilities/english/sentencelists.h"
+#include "facilities/english/wordlists.h"
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
@@ -288,4 +290,50 @@ TEST_F(QuestionScreen, EveryBoxIsReadAtMinusOneAndHighlightedInItself) {
         EXPECT_EQ(box.selText(), wordsOf(box.text())[1]);
     }
     EXPECT_TRUE(CueLog::names().isEmpty());
+}
+
+// The engine says CLOSE as "near"; the level's texts mean the verb, so the
+// engine is handed a spelling it says that way, and the box shows the word
+// as written. A child's own reading text is said as it stands.
+TEST_F(SentenceScreen, CloseIsHeardAsTheVerbAndShownAsWritten) {
+    const struct {
+        const char* shown;
+        const char* said;
+    } cases[] = {
+        {"Please close the door.", "Please cloze the door."},
+        {"Close your eyes.", "Cloze your eyes."},
+        {"CLOSE", "CLOZE"},
+        {"CLOSE    IS A CORRECT ANSWER", "CLOZE    IS A CORRECT ANSWER"},
+        {"Please open the closet.", "Please open the closet."},
+        {"Enclose it.", "Enclose it."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(english::spokenAsMeant(c.shown), c.said) << c.shown;
+
+    Screen* s = sbt::open("csenform");
+    ASSERT_NE(s, nullptr);
+    s->ctl("tsen", 2).setText("Please close the door.");
+    SpeechLog::clear();
+    ASSERT_TRUE(sbt::click(s->ctl("lsound", 2)));
+    EXPECT_EQ(s->ctl("tsen", 2).text(), "Please close the door.");
+    if (engineAvailable()) EXPECT_EQ(SpeechLog::texts(), QStringList{"Please cloze the door."});
+
+    // The listen screen's hard word, spelled and said.
+    Screen* l = sbt::open("lspelform");
+    ASSERT_NE(l, nullptr);
+    sbt::click(l->ctl("lblhard"));
+    english::fillWordLists();
+    int close = 0;
+    for (int k = 1; k <= 203; ++k)
+        if (M().HardWords[std::size_t(k)] == "CLOSE") close = k;
+    ASSERT_GT(close, 0);
+    for (int pos = 1; pos <= 203; ++pos)
+        if (M().shuffledlist[std::size_t(pos)] == close) M().stepcount = pos;
+    SpeechLog::clear();
+    sbt::click(l->ctl("lblreset"));
+    EXPECT_EQ(l->ctl("aspl").caption(), "CLOSE");
+    sbt::tick(l->ctl("Timer2"));
+    ASSERT_FALSE(SpeechLog::texts().isEmpty());
+    EXPECT_EQ(SpeechLog::texts().last(), "CLOZE");
+    EXPECT_EQ(SpeechLog::texts().mid(0, 5).join(""), "CLOSE"); // the letters as they are
 }

@@ -89,6 +89,21 @@ TEST_F(Spelling, CopyShowsTheWordSpellsItAndPraisesTheRightAnswer) {
     sbt::click(s->ctl("lblaero"));
     EXPECT_EQ(mark(), "/true1.gif");
     EXPECT_TRUE(SpeechLog::texts().last().endsWith(" IS A CORRECT ANSWER"));
+
+    // The next start begins an empty answer line: the next word's letters
+    // never join the last answer's, on every screen.
+    for (const char* name : {"cspelform", "lspelform", "lookspelform"}) {
+        const bool copy = QString(name) == "cspelform";
+        openScreen(name);
+        start();
+        if (!copy) speakStep("Timer2");
+        keys("AB");
+        ASSERT_EQ(answer(), "AB") << name;
+        start();
+        if (!copy) speakStep("Timer2");
+        EXPECT_EQ(answer(), "") << name;
+        EXPECT_EQ(mark(), "/que1.gif") << name;
+    }
 }
 
 TEST_F(Spelling, ThirteenLettersAtMostAndBackspaceOnAnEmptyAnswer) {
@@ -257,17 +272,22 @@ TEST_F(Spelling, LookShowsThePictureAndTheOrderComesRoundAgain) {
     const QString firstWord = answer(), firstPicture = s->ctl("imgspel").picture();
     EXPECT_FALSE(firstPicture.isEmpty());
     EXPECT_EQ(firstPicture, "/spelimg/" + firstWord.toLower() + ".jpg");
-    for (int k = 2; k <= 57; ++k)
+    const int easy = int(english::pictureWords(1).size());
+    for (int k = 2; k <= easy; ++k)
         start();
-    start(); // the 58th
+    start(); // once round, the first again
     EXPECT_EQ(answer(), firstWord);
     EXPECT_EQ(s->ctl("imgspel").picture(), firstPicture);
 
     // LEOPARD, at whatever position the hard order holds it.
     sbt::click(s->ctl("lblhard"));
     EXPECT_TRUE(s->ctl("imgspel").picture().isEmpty());
-    for (int pos = 1; pos <= 95; ++pos)
-        if (M().shuffledlist[std::size_t(pos)] == 30) M().stepcount = pos;
+    const std::span<const english::PictureWord> hard = english::pictureWords(3);
+    int leopard = 0;
+    for (std::size_t k = 0; k < hard.size(); ++k)
+        if (qstrcmp(hard[k].word, "LEOPARD") == 0) leopard = int(k) + 1;
+    for (int pos = 1; pos <= int(hard.size()); ++pos)
+        if (M().shuffledlist[std::size_t(pos)] == leopard) M().stepcount = pos;
     start();
     EXPECT_EQ(answer(), "LEOPARD");
     EXPECT_EQ(s->ctl("imgspel").picture(), "/spelimg/leopard.jpg");

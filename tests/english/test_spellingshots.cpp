@@ -1,8 +1,13 @@
 // Pictures of the level-nine menu and the spelling screens, and PDFs of the
 // English worksheets, for looking at the work (SB_SHOT_DIR=/tmp/shots).
 #include "facilities/english/englishsheets.h"
+#include "facilities/english/wordlists.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "tests/support/shots.h"
+
+#include <QImage>
+#include <QPainter>
 
 using namespace sb;
 
@@ -80,4 +85,40 @@ TEST_F(EnglishShots, ListenAndWriteSpelling) {
 
 TEST_F(EnglishShots, LookAndWriteSpelling) {
     spellingScreen("lookspelform", "Timer2");
+}
+
+// Contact sheets of every picture the picture screen can ask (one per level)
+// and of those the picture worksheet draws, each with its word underneath:
+// one look shows whether a child would name each picture with its word.
+TEST_F(EnglishShots, WordPictureContactSheets) {
+    auto sheet = [this](std::span<const english::PictureWord> words, const QString& name) {
+        constexpr int kCols = 10, kW = 182, kH = 144, kText = 22;
+        const int rows = (int(words.size()) + kCols - 1) / kCols;
+        QImage out(kCols * kW, rows * (kH + kText), QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QFont f = p.font();
+        f.setPixelSize(16);
+        f.setBold(true);
+        p.setFont(f);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const QRect cell(int(k % kCols) * kW, int(k / kCols) * (kH + kText), kW, kH + kText);
+            const QPixmap pic = LoadScreenPicture(english::picturePath(words[k]));
+            p.drawPixmap(QRect(cell.left() + 2, cell.top() + 2, kW - 4, kH - 4), pic);
+            p.drawText(QRect(cell.left(), cell.top() + kH, kW, kText), Qt::AlignCenter,
+                       QString::fromLatin1(words[k].word));
+            p.setPen(Qt::lightGray);
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            p.setPen(Qt::black);
+        }
+        p.end();
+        out.save(dir + "/" + name + ".png");
+    };
+    for (int level = 1; level <= 3; ++level)
+        sheet(english::pictureWords(level), QString("lookspelform-pictures-%1").arg(level));
+    std::vector<english::PictureWord> drawn;
+    for (const english::PictureWord& w : english::wordPictures())
+        if (english::pictureNamesItsWord(w)) drawn.push_back(w);
+    sheet(drawn, "worksheet-pictures");
 }

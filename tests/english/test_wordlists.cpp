@@ -68,30 +68,46 @@ TEST(WordLists, HyenaIsSpeltRight) {
 TEST(WordLists, PictureListsAndTheirPictureNames) {
     const std::span<const PictureWord> easy = pictureWords(1), medium = pictureWords(2),
                                        hard = pictureWords(3);
-    ASSERT_EQ(easy.size(), 57u);
-    ASSERT_EQ(medium.size(), 63u);
-    ASSERT_EQ(hard.size(), 95u);
+    auto place = [](std::span<const PictureWord> list, const char* word) {
+        for (std::size_t k = 0; k < list.size(); ++k)
+            if (qstrcmp(list[k].word, word) == 0) return int(k);
+        return -1;
+    };
     EXPECT_STREQ(easy[0].word, "BUS");
     EXPECT_EQ(picturePath(easy[0]), "/spelimg/bus.jpg");
-    EXPECT_STREQ(easy[42].word, "STAND");
-    EXPECT_STREQ(hard[90].word, "STAND");
-    EXPECT_EQ(picturePath(easy[42]), picturePath(hard[90]));
-    EXPECT_EQ(picturePath(hard[17]), "/spelimg/LAUGH.jpg");
-    EXPECT_EQ(picturePath(hard[18]), "/spelimg/ANGRY.jpg");
+    // STAND stands in two levels, with one picture.
+    ASSERT_GE(place(easy, "STAND"), 0);
+    ASSERT_GE(place(hard, "STAND"), 0);
+    EXPECT_EQ(picturePath(easy[std::size_t(place(easy, "STAND"))]),
+              picturePath(hard[std::size_t(place(hard, "STAND"))]));
+    EXPECT_EQ(picturePath(hard[std::size_t(place(hard, "LAUGH"))]), "/spelimg/LAUGH.jpg");
+    EXPECT_EQ(picturePath(hard[std::size_t(place(hard, "ANGRY"))]), "/spelimg/ANGRY.jpg");
     // The mended words and their one correctly spelt picture each.
     struct Mended {
-        int place;
         const char* word;
         const char* picture;
-    } mended[] = {{30, "LEOPARD", "/spelimg/leopard.jpg"},
-                  {36, "PIGEON", "/spelimg/pigeon.jpg"},
-                  {67, "SHARPENER", "/spelimg/sharpener.jpg"},
-                  {68, "SCISSORS", "/spelimg/scissors.jpg"},
-                  {84, "ARROW", "/spelimg/arrow.jpg"}};
+    } mended[] = {{"LEOPARD", "/spelimg/leopard.jpg"},
+                  {"SHARPENER", "/spelimg/sharpener.jpg"},
+                  {"SCISSORS", "/spelimg/scissors.jpg"},
+                  {"ARROW", "/spelimg/arrow.jpg"}};
     for (const Mended& m : mended) {
-        EXPECT_STREQ(hard[std::size_t(m.place - 1)].word, m.word);
-        EXPECT_EQ(picturePath(hard[std::size_t(m.place - 1)]), m.picture);
+        const int k = place(hard, m.word);
+        ASSERT_GE(k, 0) << m.word;
+        EXPECT_EQ(picturePath(hard[std::size_t(k)]), m.picture);
     }
+    // Pictures a child calls by another word are not asked; every level
+    // still has plenty to ask.
+    for (const char* other : {"KID", "HOLD", "GO", "RAT", "HOME", "LOOK", "PLAY", "OPEN", "BROTHER", "DAD"})
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_LT(place(pictureWords(level), other), 0) << other;
+    // Redrawn so that they name their word.
+    EXPECT_GE(place(easy, "SIT"), 0);
+    EXPECT_GE(place(medium, "PINK"), 0);
+    EXPECT_GE(place(medium, "JUMP"), 0);
+    EXPECT_GE(place(hard, "TORTOISE"), 0);
+    EXPECT_GE(place(hard, "PIGEON"), 0);
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_GE(pictureWords(level).size(), 30u);
     const int lengths[3][2] = {{2, 5}, {3, 7}, {3, 10}};
     for (int level = 1; level <= 3; ++level)
         for (const PictureWord& p : pictureWords(level)) {

@@ -22,10 +22,23 @@ using namespace sb;
 
 namespace {
 
-// Every table of word pictures: the menu's, then the screen's three levels.
-std::vector<std::span<const english::PictureWord>> tables() {
-    return {english::wordPictures(), english::pictureWords(1), english::pictureWords(2),
-            english::pictureWords(3)};
+// The pictures the worksheet draws from the menu's table.
+std::vector<english::PictureWord> worksheetPictures() {
+    std::vector<english::PictureWord> out;
+    for (const english::PictureWord& w : english::wordPictures())
+        if (english::pictureNamesItsWord(w)) out.push_back(w);
+    return out;
+}
+
+// Every table of word pictures a child is shown: the worksheet's, then the
+// words the picture screen asks on its three levels.
+std::vector<std::vector<english::PictureWord>> tables() {
+    std::vector<std::vector<english::PictureWord>> out{worksheetPictures()};
+    for (int level = 1; level <= 3; ++level) {
+        const std::span<const english::PictureWord> words = english::pictureWords(level);
+        out.emplace_back(words.begin(), words.end());
+    }
+    return out;
 }
 
 // A small picture of what the child sees: 32 x 24 colour values, white
@@ -59,7 +72,7 @@ double distance(const std::vector<int>& a, const std::vector<int>& b) {
 } // namespace
 
 TEST(WordPictures, EveryPictureIsThereAndNoTwoEntriesOfATableShareOne) {
-    for (std::span<const english::PictureWord> table : tables()) {
+    for (const std::vector<english::PictureWord>& table : tables()) {
         std::map<QString, QString> byPicture;
         std::map<QByteArray, QString> byBytes;
         for (const english::PictureWord& w : table) {
@@ -76,12 +89,30 @@ TEST(WordPictures, EveryPictureIsThereAndNoTwoEntriesOfATableShareOne) {
     }
 }
 
+// Over all three levels of the picture screen together: each word it asks
+// has its own picture file, and no two words share a picture or an image.
+TEST(WordPictures, ThePictureScreenAsksEachWordWithItsOwnPicture) {
+    std::map<QString, QString> wordOfPicture;
+    std::map<QByteArray, QString> wordOfBytes;
+    for (int level = 1; level <= 3; ++level)
+        for (const english::PictureWord& w : english::pictureWords(level)) {
+            EXPECT_TRUE(english::pictureNamesItsWord(w)) << w.word;
+            const QString path = english::picturePath(w);
+            QFile f(programFolder() + path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+            const QString word = QString::fromLatin1(w.word);
+            EXPECT_EQ(wordOfPicture.emplace(path, word).first->second, word) << path.toStdString();
+            EXPECT_EQ(wordOfBytes.emplace(hash, word).first->second, word) << path.toStdString();
+        }
+}
+
 // The same picture, or one the mirror image of another (a book closing and a
 // book opening drawn as the same two books), comes closer than this; JPEG
 // noise alone stays near 1, and two different things well above it.
 TEST(WordPictures, NoTwoPicturesAreTheSameImageNorMirrored) {
     std::map<QString, QString> words; // picture -> its word, over every table
-    for (std::span<const english::PictureWord> table : tables())
+    for (const std::vector<english::PictureWord>& table : tables())
         for (const english::PictureWord& w : table)
             words.emplace(english::picturePath(w), w.word);
     struct Thumb {
@@ -103,7 +134,13 @@ TEST(WordPictures, NoTwoPicturesAreTheSameImageNorMirrored) {
         }
 }
 
+// The sheet shows no words: each picture it prints names its word alone.
 TEST(WordPictures, APictureSheetNeverShowsOnePictureTwice) {
+    std::set<QString> naming, unnamed;
+    for (const english::PictureWord& w : english::wordPictures())
+        (english::pictureNamesItsWord(w) ? naming : unnamed).insert(english::picturePath(w));
+    ASSERT_TRUE(unnamed.count("/spelimg/dad.jpg") && unnamed.count("/spelimg/teach.jpg") &&
+                unnamed.count("/spelimg/talk.jpg") && unnamed.count("/spelimg/hold.jpg"));
     for (int seed = 1; seed <= 300; ++seed) {
         Random::seed(std::uint64_t(seed));
         const Report r = english::pictureWorksheet(english::wordPictures());
@@ -112,6 +149,7 @@ TEST(WordPictures, APictureSheetNeverShowsOnePictureTwice) {
             const QList<PageItem> items = r.items("Image" + QString::number(k));
             ASSERT_EQ(items.size(), 1);
             shown.insert(items.first().picture);
+            EXPECT_TRUE(naming.count(items.first().picture)) << items.first().picture.toStdString();
         }
         ASSERT_EQ(shown.size(), 6u) << "seed " << seed;
     }

@@ -20,10 +20,10 @@ TEST(EstimateRounding, HalvesRoundUpAndMayGainADigit) {
 
 TEST(EstimatePanels, WorkedExamplesReadAsTheScreenShowsThem) {
     const PanelText tens = explainPanel(Op::Add, {"347", "582"}, 10);
-    EXPECT_EQ(tens.heading, "Find the nearest 10th of the both numbers");
-    EXPECT_EQ(tens.near1, "The nearest 10th of 347");
+    EXPECT_EQ(tens.heading, "Round both numbers to the nearest 10");
+    EXPECT_EQ(tens.near1, "347 to the nearest 10");
     EXPECT_EQ(tens.round1, "350");
-    EXPECT_EQ(tens.near2, "The nearest 10th of 582");
+    EXPECT_EQ(tens.near2, "582 to the nearest 10");
     EXPECT_EQ(tens.round2, "580");
     EXPECT_EQ(tens.estimateLine, "The addition of estimated numbers 350 + 580");
     EXPECT_EQ(tens.estimateAnswer, "The answer is 930");
@@ -31,12 +31,12 @@ TEST(EstimatePanels, WorkedExamplesReadAsTheScreenShowsThem) {
     EXPECT_EQ(tens.exactAnswer, "The answer is 929");
     EXPECT_EQ(tens.finalLine, "The estimated answer of the problem is 930");
     const PanelText hundreds = explainPanel(Op::Add, {"347", "582"}, 100);
-    EXPECT_EQ(hundreds.near1, "The nearest 100th of 347");
+    EXPECT_EQ(hundreds.near1, "347 to the nearest 100");
     EXPECT_EQ(hundreds.finalLine, "The estimated answer of the problem is 900");
 
     // Division: the divisor first, the dividend second; the quotient over the divisor.
     const PanelText d10 = explainPanel(Op::Div, {"67", "456"}, 10);
-    EXPECT_EQ(d10.near1, "The nearest 10th of 67");
+    EXPECT_EQ(d10.near1, "67 to the nearest 10");
     EXPECT_EQ(d10.round1, "70");
     EXPECT_EQ(d10.round2, "460");
     EXPECT_EQ(d10.estimateLine, "The division of estimated numbers 460\u00F770");
@@ -87,7 +87,7 @@ TEST(EstimatePanels, EveryOperationHasItsOwnWords) {
         EXPECT_EQ(t.estimateAnswer, c.estimateAnswer);
         EXPECT_EQ(t.exactAnswer, c.exactAnswer);
     }
-    EXPECT_EQ(explainPanel(Op::Add, {"05", "40"}, 10).near1, "The nearest 10th of 05");
+    EXPECT_EQ(explainPanel(Op::Add, {"05", "40"}, 10).near1, "05 to the nearest 10");
 }
 
 TEST(EstimatePanels, ADivisorThatRoundsToZeroNeverGivesInfinity) {
@@ -111,48 +111,53 @@ TEST(EstimateCases, TipsNameThePanelsShown) {
     };
     const Case cases[] = {
         {Op::Add, {"45", "78"}, false, {10},
-         "The numbers in above addition problem are 2-digits numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in the addition problem above are 2-digit numbers, so you can round "
+         "both to the nearest 10"},
         {Op::Add, {"347", "582"}, false, {10, 100},
-         "The numbers in above addition problem are 3-digits numbers so you can guess the nearest 10th and 100th for "
-         "both numbers"},
+         "The numbers in the addition problem above are 3-digit numbers, so you can round "
+         "both to the nearest 10 or 100"},
         {Op::Add, {"4567", "2345"}, false, {10, 100, 1000},
-         "The numbers in above addition problem are 4-digits numbers so you can guess the nearest 10th, 100th and "
-         "1000th for both numbers"},
+         "The numbers in the addition problem above are 4-digit numbers, so you can round "
+         "both to the nearest 10, 100 or 1000"},
         {Op::Add, {"4567", "23"}, true, {10, 100, 1000},
-         "The numbers in above addition problem are 4-digit numbers so you can guess the nearest 10th, 100th and "
-         "1000th for both numbers"},
+         "The numbers in the addition problem above are 4-digit numbers, so you can round "
+         "both to the nearest 10, 100 or 1000"},
         {Op::Sub, {"82", "37"}, false, {10},
-         "The numbers in above subtract problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in the subtraction problem above are 2-digit numbers, so you can "
+         "round both to the nearest 10"},
         {Op::Sub, {"82", "37"}, true, {10},
-         "The numbers in above subtract problem are 2-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in the subtraction problem above are 2-digit numbers, so you can "
+         "round both to the nearest 10"},
         {Op::Mul, {"45", "67"}, false, {10},
-         "The numbers in above multiplication problem are 2X2-digit numbers so you can guess the nearest 10th for both "
-         "numbers"},
+         "The numbers in the multiplication problem above are 2X2-digit numbers, so you "
+         "can round both to the nearest 10"},
         {Op::Mul, {"456", "78"}, false, {10},
-         "The numbers in above multiplication problem are 3X2-digit numbers so you can guess the nearest 10th for both "
-         "numbers"},
+         "The numbers in the multiplication problem above are 3X2-digit numbers, so you "
+         "can round both to the nearest 10"},
         {Op::Mul, {"456", "789"}, false, {10, 100},
-         "The numbers in above multiplication problem are 3X3-digit numbers so you can guess the nearest 10th and "
-         "100th for both numbers"},
+         "The numbers in the multiplication problem above are 3X3-digit numbers, so you "
+         "can round both to the nearest 10 or 100"},
         {Op::Mul, {"456", "78"}, true, {10},
-         "The numbers in above multiplication problem are 3-digit numbers so you can guess the nearest 10th for both "
-         "numbers"},
+         "The numbers in the multiplication problem above are 3-digit numbers, so you can "
+         "round both to the nearest 10"},
         {Op::Mul, {"456", "789"}, true, {10, 100},
-         "The numbers in above multiplication problem are 3-digit numbers so you can guess the nearest 10th and 100th "
-         "for both numbers"},
+         "The numbers in the multiplication problem above are 3-digit numbers, so you can "
+         "round both to the nearest 10 or 100"},
         {Op::Div, {"49", "456"}, false, {10},
-         "The numbers in above division problem are 3-digit / 2-digit numbers so you can guess the nearest 10th for "
-         "both numbers"},
+         "The numbers in the division problem above are 3-digit / 2-digit numbers, so you "
+         "can round both to the nearest 10"},
         {Op::Div, {"67", "456"}, false, {10, 100},
-         "The numbers in above division problem are 3-digit / 2-digit numbers so you can guess the nearest 10th and "
-         "100th for both numbers"},
+         "The numbers in the division problem above are 3-digit / 2-digit numbers, so you "
+         "can round both to the nearest 10 or 100"},
         {Op::Div, {"67", "4567"}, false, {10, 100},
-         "The numbers in above division problem are 4-digit / 2-digit numbers so you can guess the nearest 10th and "
-         "100th for both numbers"},
+         "The numbers in the division problem above are 4-digit / 2-digit numbers, so you "
+         "can round both to the nearest 10 or 100"},
         {Op::Div, {"67", "456"}, true, {10},
-         "The numbers in above division problem are 3-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in the division problem above are 3-digit numbers, so you can round "
+         "both to the nearest 10"},
         {Op::Div, {"67", "4567"}, true, {10},
-         "The numbers in above division problem are 4-digit numbers so you can guess the nearest 10th for both numbers"},
+         "The numbers in the division problem above are 4-digit numbers, so you can round "
+         "both to the nearest 10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
@@ -214,9 +219,9 @@ TEST(EstimateGenerators, EveryDrawHasTheDigitsOfItsLevel) {
 
 TEST(EstimateSolutionBlock, FortyFivePlusSeventyEight) {
     const QStringList expected = {
-        "Find the nearest 10th of both numbers",
-        "The nearest 10th of 45", "50",
-        "The nearest 10th of 78", "80",
+        "Round both numbers to the nearest 10",
+        "45 to the nearest 10", "50",
+        "78 to the nearest 10", "80",
         "The addition of estimated numbers : 50 + 80",
         "The answer is 130",
         "The addition of numbers 45 + 78",
@@ -230,8 +235,8 @@ TEST(EstimateSolutionBlock, FortyFivePlusSeventyEight) {
     EXPECT_EQ(mul[8], "The answer is 35568");
     EXPECT_EQ(solutionBlock(Op::Mul, 999, 999, 100)[6], "The answer is 1000000");
     EXPECT_EQ(solutionBlock(Op::Sub, 42, 38, 10)[6], "The answer is 0");
-    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[1], "The nearest 1000th of 4567");
-    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[3], "The nearest 1000th of 2345");
+    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[1], "4567 to the nearest 1000");
+    EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[3], "2345 to the nearest 1000");
 }
 
 TEST(EstimateSolutionBlock, BlocksFollowTheDigitCounts) {

@@ -87,9 +87,9 @@ TEST_F(EstimationScreens, EveryOpeningStartsAtLevelOneWithAProblemExplained) {
 TEST_F(EstimationScreens, AdditionExplainsTensAndHundredsOfAThreeDigitProblem) {
     openScreen("aestnumsform");
     showDrawn("347", "582");
-    EXPECT_EQ(cap("lbltip1"), "The numbers in above addition problem are 3-digits numbers so you can guess the "
-                              "nearest 10th and 100th for both numbers");
-    EXPECT_EQ(cap("lbln10th1"), "The nearest 10th of 347");
+    EXPECT_EQ(cap("lbltip1"), "The numbers in the addition problem above are 3-digit numbers, so you can round "
+         "both to the nearest 10 or 100");
+    EXPECT_EQ(cap("lbln10th1"), "347 to the nearest 10");
     EXPECT_EQ(cap("lbla10th1"), "350");
     EXPECT_EQ(cap("lbla10thans"), "The answer is 930");
     EXPECT_EQ(cap("lblpans10th"), "The answer is 929");
@@ -158,8 +158,8 @@ TEST_F(EstimationScreens, MyProblemBoxesTakeDigitsUpToTheLevelsLength) {
     EXPECT_TRUE(c("lbla10th").visible());
     EXPECT_FALSE(c("lbla100th").visible());
     EXPECT_FALSE(c("lbla1000th").visible());
-    EXPECT_EQ(cap("lbltip1"), "The numbers in above addition problem are 2-digit numbers so you can guess the "
-                              "nearest 10th for both numbers");
+    EXPECT_EQ(cap("lbltip1"), "The numbers in the addition problem above are 2-digit numbers, so you can round "
+         "both to the nearest 10");
 }
 
 TEST_F(EstimationScreens, ADivisorThatRoundsToZeroIsRefused) {
@@ -176,8 +176,8 @@ TEST_F(EstimationScreens, ADivisorThatRoundsToZeroIsRefused) {
     EXPECT_EQ(cap("lbldiv2"), "456");
     EXPECT_EQ(cap("lbldiv1"), "67");
     EXPECT_FALSE(c("lbld100th").visible());
-    EXPECT_EQ(cap("lbltip4"), "The numbers in above division problem are 3-digit numbers so you can guess the "
-                              "nearest 10th for both numbers");
+    EXPECT_EQ(cap("lbltip4"), "The numbers in the division problem above are 3-digit numbers, so you can round "
+         "both to the nearest 10");
 }
 
 TEST_F(EstimationScreens, ARefusedSolveOnTheMultiplicationScreenLocksTheLevelButtons) {
@@ -225,7 +225,7 @@ TEST_F(EstimationScreens, PrintPanelKeepsTheProblemAndItsLevelForSameAndSolution
     sbt::click(c("fourdigit"));
     sbt::click(c("lblprint1"));
     EXPECT_TRUE(c("optsame").enabled());
-    c("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(c("optsame")));
     sbt::click(c("lblexam"));
     Report* r = PreviewLog::lastReport();
     EXPECT_EQ(M().intval[1], a);
@@ -235,8 +235,8 @@ TEST_F(EstimationScreens, PrintPanelKeepsTheProblemAndItsLevelForSameAndSolution
     sbt::click(c("lblsolution"));
     r = PreviewLog::lastReport();
     EXPECT_TRUE(r->pageTexts(0).contains("ESTIMATE ANSWERS FOR 2-DIGIT SUBTRACTION"));
-    EXPECT_FALSE(r->pageTexts(0).contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"));
-    EXPECT_TRUE(r->pageTexts(0).contains("The nearest 10th of " + QString::number(a)));
+    EXPECT_FALSE(r->pageTexts(0).contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"));
+    EXPECT_TRUE(r->pageTexts(0).contains(QString::number(a) + " to the nearest 10"));
     EXPECT_FALSE(c("picpoption").visible());
     closeAllPreviews();
 }
@@ -246,7 +246,7 @@ TEST_F(EstimationScreens, AdditionLevelButtonsResetThePrintPanel) {
     sbt::click(c("lblprint1"));
     sbt::click(c("lblexam"));
     sbt::click(c("lblprint1"));
-    c("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(c("optsame")));
     sbt::click(c("threedigit"));
     EXPECT_FALSE(c("picpoption").visible());
     EXPECT_EQ(c("optnew").value(), 1);
@@ -264,7 +264,7 @@ TEST_F(EstimationScreens, DivisionPrintsANewSheetAtOnce) {
         EXPECT_EQ(r->name(), "DataReport43");
         const int divisor = M().intval[1];
         EXPECT_GE(divisor, 20);
-        EXPECT_EQ(r->pageTexts(0).contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"), divisor >= 50) << divisor;
+        EXPECT_EQ(r->pageTexts(0).contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"), divisor >= 50) << divisor;
     }
     closeAllPreviews();
 }

@@ -20,9 +20,9 @@ const char* const kHeader[] = {"Name :", "Score :", "Test Date :", "Examiner :"}
 
 TEST(EstimationSheets, SolutionOfFortyFivePlusSeventyEightAtLevelOne) {
     const QStringList t = page(solutionSheet(Op::Add, 1, 45, 78));
-    const QStringList lines = {"Find the nearest 10th of both numbers",
-                               "The nearest 10th of 45", ":", "50",
-                               "The nearest 10th of 78", ":", "80",
+    const QStringList lines = {"Round both numbers to the nearest 10",
+                               "45 to the nearest 10", ":", "50",
+                               "78 to the nearest 10", ":", "80",
                                "The addition of estimated numbers : 50 + 80",
                                "The answer is 130",
                                "The addition of numbers 45 + 78",
@@ -33,9 +33,9 @@ TEST(EstimationSheets, SolutionOfFortyFivePlusSeventyEightAtLevelOne) {
     EXPECT_EQ(t.mid(first, lines.size()), lines);
     EXPECT_TRUE(t.contains("ESTIMATE ANSWERS FOR 2-DIGIT ADDITION"));
     EXPECT_TRUE(t.contains("SOLUTION"));
-    EXPECT_TRUE(t.contains("FIND NEAREST 10TH AND ESTIMATE THE ANSWER"));
-    EXPECT_FALSE(t.contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"));
-    EXPECT_FALSE(t.contains("FIND NEAREST 1000TH AND ESTIMATE THE ANSWER"));
+    EXPECT_TRUE(t.contains("ROUND TO THE NEAREST 10 AND ESTIMATE THE ANSWER"));
+    EXPECT_FALSE(t.contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"));
+    EXPECT_FALSE(t.contains("ROUND TO THE NEAREST 1000 AND ESTIMATE THE ANSWER"));
     for (const char* h : kHeader) EXPECT_FALSE(t.contains(h)) << h;
 }
 
@@ -45,11 +45,11 @@ TEST(EstimationSheets, MultiplicationAndFourDigitSolutions) {
     EXPECT_TRUE(mul.contains("The answer is 36800"));
     EXPECT_TRUE(mul.contains("The answer is 35568"));
     EXPECT_TRUE(mul.contains("ESTIMATE ANSWERS FOR 3X2-DIGIT MULTIPLICATION"));
-    EXPECT_FALSE(mul.contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"));
+    EXPECT_FALSE(mul.contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"));
 
     const QStringList big = page(solutionSheet(Op::Add, 3, 9500, 1500));
     EXPECT_TRUE(big.contains("10000")); // 9500 at the thousand
-    EXPECT_TRUE(big.contains("The nearest 1000th of 9500"));
+    EXPECT_TRUE(big.contains("9500 to the nearest 1000"));
     EXPECT_TRUE(big.contains("The estimated answer of the problem is 12000"));
     // The exact answer in every block, and the estimates of the tens and hundreds.
     EXPECT_EQ(big.count("The answer is 11000"), 5);
@@ -66,15 +66,15 @@ TEST(EstimationSheets, ExerciseSheetHasTheQuestionAndEmptyFrames) {
     EXPECT_TRUE(t.contains("4567"));
     EXPECT_TRUE(t.contains("2345"));
     EXPECT_TRUE(t.contains("-"));
-    EXPECT_TRUE(t.contains("FIND NEAREST 1000TH AND ESTIMATE THE ANSWER"));
+    EXPECT_TRUE(t.contains("ROUND TO THE NEAREST 1000 AND ESTIMATE THE ANSWER"));
     EXPECT_FALSE(t.contains("SOLUTION"));
     for (const char* h : kHeader) EXPECT_TRUE(t.contains(h)) << h;
     for (const QString& s : t) EXPECT_FALSE(s.startsWith("The ")) << s.toStdString();
 
     const QStringList mul = page(exerciseSheet(Op::Mul, 3, 456, 789));
     EXPECT_TRUE(mul.contains("X"));
-    EXPECT_TRUE(mul.contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"));
-    EXPECT_FALSE(mul.contains("FIND NEAREST 1000TH AND ESTIMATE THE ANSWER"));
+    EXPECT_TRUE(mul.contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"));
+    EXPECT_FALSE(mul.contains("ROUND TO THE NEAREST 1000 AND ESTIMATE THE ANSWER"));
 }
 
 TEST(EstimationSheets, DivisionSheetShowsHundredsByThePrintedDivisor) {
@@ -83,11 +83,11 @@ TEST(EstimationSheets, DivisionSheetShowsHundredsByThePrintedDivisor) {
     EXPECT_TRUE(small.contains("DIVISION"));
     EXPECT_TRUE(small.contains("49"));
     EXPECT_TRUE(small.contains("456"));
-    EXPECT_FALSE(small.contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"));
+    EXPECT_FALSE(small.contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"));
     const QStringList large = page(divisionSheet(2, 50, 4567));
     EXPECT_TRUE(large.contains("ESTIMATE ANSWERS FOR 4-DIGIT / 2-DIGIT DIVISION"));
-    EXPECT_TRUE(large.contains("FIND NEAREST 100TH AND ESTIMATE THE ANSWER"));
-    EXPECT_FALSE(large.contains("FIND NEAREST 1000TH AND ESTIMATE THE ANSWER"));
+    EXPECT_TRUE(large.contains("ROUND TO THE NEAREST 100 AND ESTIMATE THE ANSWER"));
+    EXPECT_FALSE(large.contains("ROUND TO THE NEAREST 1000 AND ESTIMATE THE ANSWER"));
     // The divisor stands left of the dividend.
     Report r = divisionSheet(2, 50, 4567);
     r.refresh();

@@ -425,7 +425,7 @@ namespace {
 void clickEveryStar(Screen* s) {
     for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12}) {
         const Ctl star = s->ctl(QString("iauto%1").arg(k));
-        if (star.visible()) ASSERT_TRUE(sbt::click(star)) << k;
+        if (star.visible()) { ASSERT_TRUE(sbt::click(star)) << k; }
     }
 }
 void expectStarsShow(Screen* s, const stattruth::Truth& t) {
@@ -437,7 +437,7 @@ void expectStarsShow(Screen* s, const stattruth::Truth& t) {
     EXPECT_EQ(box("txttnum"), QString::number(t.count));
     EXPECT_EQ(box("txtmean3"), t.mean1);
     EXPECT_EQ(box("txtmiddle1"), QString::number(t.middle1));
-    if (t.count % 2 == 0) EXPECT_EQ(box("txtmiddle2"), QString::number(t.middle2));
+    if (t.count % 2 == 0) { EXPECT_EQ(box("txtmiddle2"), QString::number(t.middle2)); }
     EXPECT_EQ(box("txtmedian"), t.median);
     EXPECT_EQ(box("txtnum"), t.mode);
 }

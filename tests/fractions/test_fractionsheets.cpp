@@ -35,7 +35,7 @@ protected:
     Report* print(Screen* s, const char* button, bool same = false) {
         EXPECT_TRUE(sbt::click(s->ctl("lblprint")));
         if (same) EXPECT_TRUE(sbt::click(s->ctl("optsame")));
-        else s->ctl("optnew").setValue(1);
+        else EXPECT_TRUE(sbt::click(s->ctl("optnew")));
         EXPECT_TRUE(sbt::click(s->ctl(button)));
         return PreviewLog::lastReport();
     }

@@ -18,7 +18,7 @@ namespace {
 QString equivalent(int row, const QString& text) {
     const TableRow* r = tableRow(row);
     if (!r) return "<no row>";
-    return equivalentText(*r, text).value_or("<unchanged>");
+    return equivalentText(*r, text);
 }
 
 } // namespace
@@ -30,22 +30,23 @@ TEST(MeasureTable, RowsRecompute) {
         const char* shown;
     };
     const Case cases[] = {
-        // A mile is 1.609344 km, shown to the places of "1.609".
-        {7, "1", "1.609 Kilometers"},        {7, "3", "4.828 Kilometers"},
-        {7, "4", "6.437 Kilometers"},        {7, "1000", "1609.34 Kilometers"},
-        {12, "3", "6.6 Pounds"},             {12, "10", "22.0 Pounds"},
+        // A mile is 1.609344 km, shown as 1.609 km: the reading is what the factor shown makes.
+        {7, "1", "1.609 Kilometers"},        {7, "3", "4.827 Kilometers"},
+        {7, "4", "6.436 Kilometers"},        {7, "1000", "1609 Kilometers"},
+        {12, "3", "6.615 Pounds"},           {12, "10", "22.05 Pounds"},
         {10, "3", "85.05 Grams"},            {11, "10", "4536 Grams"},
         {31, "10", "37.85 Liters"},          {20, "10", "24.71 Acres"},
-        {10, "10", "283.50 Grams"},          {12, "5", "11.0 Pounds"},
-        {1, "2", "0.2 Centimeters"},         {1, "10", "1 Centimeter"},
+        {10, "10", "283.5 Grams"},           {12, "5", "11.025 Pounds"},
+        {11, "3", "1360.8 Grams"},           {31, "3", "11.355 Liters"},
+        {7, "7.5", "12.0675 Kilometers"},    {1, "2", "0.2 Centimeters"},         {1, "10", "1 Centimeter"},
         {1, "1", "0.1 Centimeters"},         {8, "1", "0.001 Grams"},
         {26, "1", "30 Days"},                {9, "0", "0 Milligrams"},
         {3, "1.", "25.4 Millimeters"},       {3, "0.5", "12.7 Millimeters"},
         {3, ".5", "12.7 Millimeters"},       {14, "99999", "99999000 Kilograms"},
         {17, "2", "6 Feet"},                 {16, "1", "144 Square Inches"},
         {4, "0.5", "6 Inches"},              {23, "0.25", "15 Minutes"},
-        {1, "", "<unchanged>"},              {1, "abc", "<unchanged>"},
-        {26, "June", "<unchanged>"},         {1, "1e3", "100 Centimeters"},
+        {1, "", ""},                         {1, "abc", ""},
+        {26, "June", ""},         {1, "1e3", "100 Centimeters"},
         // Six figures at most, the whole part kept; exponent form at both ends.
         {3, "1.23456789", "31.358 Millimeters"}, {21, "123456", "123456000 Milliseconds"},
         {21, "1234567", "1.23457E+09 Milliseconds"}, {8, "0.1", "0.0001 Grams"},
@@ -67,10 +68,10 @@ TEST(MeasureTable, TemperatureRowsUseTheTrueFormula) {
         {32, "1", "33.8 Fahrenheit"},     {32, "2", "35.6 Fahrenheit"},   {32, "2.5", "36.5 Fahrenheit"},
         {32, "0", "32 Fahrenheit"},       {32, "-10", "14 Fahrenheit"},   {32, "100", "212 Fahrenheit"},
         {32, "37", "98.6 Fahrenheit"},    {32, "-40", "-40 Fahrenheit"},  {32, "-273.15", "-459.67 Fahrenheit"},
-        {32, "-273.16", "<unchanged>"},   {32, "", "33.8 Fahrenheit"},    {32, "-", "33.8 Fahrenheit"},
-        {32, "x", "33.8 Fahrenheit"},     {33, "1", "274.15 Kelvin"},     {33, "0", "273.15 Kelvin"},
-        {33, "-273.15", "0 Kelvin"},      {33, "-300", "<unchanged>"},    {33, "1.2", "274.35 Kelvin"},
-        {33, "-40", "233.15 Kelvin"},     {33, "hot", "274.15 Kelvin"},
+        {32, "-273.16", ""},              {32, "", ""},                   {32, "-", ""},
+        {32, "x", ""},     {33, "1", "274.15 Kelvin"},     {33, "0", "273.15 Kelvin"},
+        {33, "-273.15", "0 Kelvin"},      {33, "-300", ""},    {33, "1.2", "274.35 Kelvin"},
+        {33, "-40", "233.15 Kelvin"},     {33, "hot", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(equivalent(c.row, c.typed), c.shown) << c.row << " " << c.typed;
 }
@@ -120,7 +121,7 @@ TEST(MeasureSheets, LinesOfEachGroup) {
         const char* answer;
     };
     const Case cases[] = {
-        {1, 1, 5, "1 Millimeter = 0.10 Centimeters", "5 Millimeters = ________________ Centimeters",
+        {1, 1, 5, "1 Millimeter = 0.1 Centimeters", "5 Millimeters = ________________ Centimeters",
          "5 Millimeters = 0.50 Centimeters"},
         {1, 4, 2, "1 Foot = 12 Inches", "2 Feet = ________________ Centimeters", "2 Feet = 60.96 Centimeters"},
         {1, 4, 4, "1 Foot = 12 Inches", "4 Feet = ________________ Centimeters", "4 Feet = 121.92 Centimeters"},
@@ -133,14 +134,16 @@ TEST(MeasureSheets, LinesOfEachGroup) {
          "2 Inches = 50.80 Millimeters"},
         {2, 1, 7, "1 Milligram = 0.001 Grams", "7 Milligrams = ________________ Grams", "7 Milligrams = 0.007 Grams"},
         {2, 3, 3, "1 Ounce = 28.35 Grams", "3 Ounces = ________________ Grams", "3 Ounces = 85.05 Grams"},
-        {2, 3, 11, "1 Ounce = 28.35 Grams", "11 Ounces = ________________ Grams", "11 Ounces = 311.84 Grams"},
-        {2, 4, 11, "1 Pound = 454 Grams", "11 Pounds = ________________ Grams", "11 Pounds = 4990 Grams"},
-        {2, 5, 11, "1 Kilogram = 2.2 Pounds", "11 Kilograms = ________________ Pounds", "11 Kilograms = 24.3 Pounds"},
-        {2, 9, 4, "1 Gallon = 3.79 Liters", "4 Gallons = ________________ Liters", "4 Gallons = 15.14 Liters"},
+        {2, 3, 11, "1 Ounce = 28.35 Grams", "11 Ounces = ________________ Grams", "11 Ounces = 311.85 Grams"},
+        {2, 4, 11, "1 Pound = 453.6 Grams", "11 Pounds = ________________ Grams", "11 Pounds = 4989.6 Grams"},
+        {2, 5, 11, "1 Kilogram = 2.205 Pounds", "11 Kilograms = ________________ Pounds",
+         "11 Kilograms = 24.255 Pounds"},
+        {2, 9, 4, "1 Gallon = 3.785 Liters", "4 Gallons = ________________ Liters", "4 Gallons = 15.14 Liters"},
         {2, 8, 0, "1 Liter = 1000 Milliliters", "0 Liters = ________________ Milliliters", "0 Liters = 0 Milliliters"},
         {3, 3, 5, "1 Yard = 3 Feet", "5 Yards = ________________ Feet", "5 Yards = 15 Feet"},
         {3, 1, 2, "1 Foot = 12 Inches", "2 Feet = ________________ Inches", "2 Feet = 24 Inches"},
-        {3, 6, 11, "1 Hectare = 2.47 Acres", "11 Hectares = ________________ Acres", "11 Hectares = 27.18 Acres"},
+        {3, 6, 11, "1 Hectare = 2.471 Acres", "11 Hectares = ________________ Acres",
+         "11 Hectares = 27.181 Acres"},
         {4, 5, 2, "1 Week =  7 Days", "2 Weeks = ________________ Days", "2 Weeks = 14 Days"},
         {4, 6, 3, "1 Month =  30 Days", "3 Months = ________________ Days", "3 Months = 90 Days"},
         {4, 9, 11, "1 Century = 100 Years", "11 Centuries = ________________ Years", "11 Centuries = 1100 Years"},
@@ -198,7 +201,7 @@ TEST(MeasureCatalogue, ThingsAndTheirUnits) {
         EXPECT_FALSE(accepts(k, 29));
     }
     for (int u : {1, 7, 12, 19, 20, 30, 32}) EXPECT_FALSE(unitName(u).isEmpty());
-    EXPECT_EQ(unitName(12), "Metric Kilogram");
+    EXPECT_EQ(unitName(12), "Metric Ton");  // as the measurement table names it
     EXPECT_EQ(unitName(30), "Celsius");
 }
 
@@ -249,12 +252,19 @@ TEST(ConversionCatalogue, WorkedLines) {
     EXPECT_EQ(minutes.value(minutes.size() - 3), "007 Minute(s) = 007 X 60 Seconds");
     EXPECT_EQ(minutes.last(), "007 Minute(s) = 420 Seconds");
     EXPECT_EQ(lines("Kilogram(s) To Pounds", "5").value(lines("Kilogram(s) To Pounds", "5").size() - 3),
-              "5 Kilogram(s) = 5 X 2.20462 Pounds");
+              "5 Kilogram(s) = 5 / 0.45359237 Pounds");
+    // The line works out to the result: a factor that ends in full, one that repeats as its division.
+    EXPECT_EQ(lines("Mile(s) To Centimeters", "7").mid(4),
+              (QStringList{"7 Mile(s) = 7 X 160934.4 Centimeters", "", "7 Mile(s) = 1126540.8 Centimeters"}));
+    EXPECT_EQ(lines("Day(s) To Week(s)", "7").mid(8),
+              (QStringList{"7 Day(s) = 7 / 7 Week(s)", "", "7 Day(s) = 1 Week(s)"}));
+    EXPECT_EQ(lines("Day(s) To Month(s)", "10").mid(12),
+              (QStringList{"10 Day(s) = 10 X 12 / 365 Month(s)", "", "10 Day(s) = 0.328767 Month(s)"}));
     EXPECT_EQ(lines("Meter(s) To Inches", "2").last(), "2 Meter(s) = 78.7402 Inches");
     EXPECT_EQ(lines("Inch(es) To Meter(s)", "12").last(), "12 Inch(es) = 0.3048 Meter(s)");
     EXPECT_EQ(lines("Hectare(s) To Square Km(s)", "5").last(), "5 Hectare(s) = 0.05 Square Km(s)");
     EXPECT_EQ(lines("Meter(s) To Mile(s)", "99999").last(), "99999 Meter(s) = 62.1365 Mile(s)");
-    EXPECT_EQ(lines("Millimeter(s) To Centimeter(s)", "3").last(), "3 Millimeter(s) = 0.3  Centimeter(s)");
+    EXPECT_EQ(lines("Millimeter(s) To Centimeter(s)", "3").last(), "3 Millimeter(s) = 0.3 Centimeter(s)");
     EXPECT_EQ(lines("Square Yard(s) To Square Feet", "2").last(), "2 Square Yard(s) = 18 Square Feet");
 }
 
@@ -262,7 +272,7 @@ TEST(ConversionCatalogue, WorkedLines) {
 TEST(ConversionCatalogue, LargeResultsAreNeverDropped) {
     EXPECT_EQ(lines("Hour(s) To Milliseconds", "596").last(), "596 Hour(s) = 2145600000 Milliseconds");
     EXPECT_EQ(lines("Hour(s) To Milliseconds", "597").last(), "597 Hour(s) = 2149200000 Milliseconds");
-    EXPECT_EQ(lines("Mile(s) To Centimeters", "99999").last(), "99999 Mile(s) = 16093279066 Centimeters");
+    EXPECT_EQ(lines("Mile(s) To Centimeters", "99999").last(), "99999 Mile(s) = 16093279065.6 Centimeters");
     EXPECT_EQ(lines("Mile(s) To Centimeters", "5").last(), "5 Mile(s) = 804672 Centimeters");
     EXPECT_EQ(lines("Matric Ton(s) To Ounces", "99999").size(), 2);  // the old spelling is no key
     EXPECT_EQ(lines("Metric Ton(s) To Ounces", "99999").last(), "99999 Metric Ton(s) = 3527360921 Ounces");

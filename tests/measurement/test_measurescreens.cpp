@@ -8,7 +8,9 @@
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace sb;
 using sb::rt::Decimal;
@@ -39,31 +41,72 @@ protected:
 
 // ---------------------------------------------------------------- the table
 
-TEST_F(MeasureScreen, TableRowsFollowTheirBoxes) {
+namespace {
+// What a row ought to read for the text in its box, worked from what the row
+// shows at load: "1 Pound = 453.6 Grams" makes 3 pounds 3 x 453.6 = 1360.8
+// Grams; the Celsius rows by their formulas. Empty where the box holds no number.
+QString expectedReading(const QString& loadCaption, const QString& typed) {
+    const auto x = Decimal::fromText(typed);
+    if (!x) return {};
+    const QString factor = loadCaption.section(' ', 0, 0), target = loadCaption.section(' ', 1);
+    Decimal v;
+    if (target == "Fahrenheit") v = *x * *Decimal::fromText("1.8") + Decimal::fromInt(32);
+    else if (target == "Kelvin") v = *x + *Decimal::fromText("273.15");
+    else v = *x * *Decimal::fromText(factor);
+    const QString figure = v.toString();  // trailing zeros dropped
+    if (target == "Fahrenheit" || target == "Kelvin" || figure != "1") return figure + " " + target;
+    // "1 Centimeter", from "0.1 Centimeters"
+    if (target.endsWith("Feet")) return "1 " + target.chopped(4) + "Foot";
+    if (target.endsWith("Inches")) return "1 " + target.chopped(2);
+    return "1 " + target.chopped(1);
+}
+} // namespace
+
+// Every row reads the factor it shows times the number in its box, an emptied
+// box or one that refused a paste reads nothing, and the readings follow the box.
+TEST_F(MeasureScreen, TableReadingsAreTheFactorShownTimesTheBox) {
     ASSERT_NE(show("measurementform"), nullptr);
-    EXPECT_EQ(s->ctl("t1").text(), "1");
-    EXPECT_EQ(s->ctl("lblll1").caption(), "0.10 Centimeters");
-    EXPECT_EQ(s->ctl("lblll7").caption(), "1.609 Kilometers");
-    EXPECT_EQ(s->ctl("lblll32").caption(), "33.8 Fahrenheit");
     EXPECT_FALSE(s->ctl("picpoption").visible());
-    retype("t7", "3");
-    EXPECT_EQ(s->ctl("lblll7").caption(), "4.828 Kilometers");
-    retype("t12", "3");
-    EXPECT_EQ(s->ctl("lblll12").caption(), "6.6 Pounds");
-    retype("t1", "10");
-    EXPECT_EQ(s->ctl("lblll1").caption(), "1 Centimeter");
-    // A cleared box leaves the last value; a cleared Celsius box its one-unit text.
-    sbt::type(s->ctl("t7"), "\b\b");
-    EXPECT_EQ(s->ctl("t7").text(), "");
-    EXPECT_EQ(s->ctl("lblll7").caption(), "4.828 Kilometers");
-    retype("t32", "2.5");
-    EXPECT_EQ(s->ctl("lblll32").caption(), "36.5 Fahrenheit");
-    retype("t32", "0");
-    EXPECT_EQ(s->ctl("lblll32").caption(), "32 Fahrenheit");
-    retype("t32", "-40");
-    EXPECT_EQ(s->ctl("lblll32").caption(), "-40 Fahrenheit");
-    sbt::type(s->ctl("t32"), "\b\b\b");
+    EXPECT_EQ(s->ctl("lblll1").caption(), "0.1 Centimeters");
+    EXPECT_EQ(s->ctl("lblll11").caption(), "453.6 Grams");
     EXPECT_EQ(s->ctl("lblll32").caption(), "33.8 Fahrenheit");
+    const QStringList amounts = {"3", "7.5", "12", "0.25", "10", "40", "0"};
+    for (int k = 1; k <= 33; ++k) {
+        if (k == 26) continue;  // the month's "28, 29, 30 or 31 Days" states no factor
+        const QString box = QString("t%1").arg(k), label = QString("lblll%1").arg(k);
+        SCOPED_TRACE(box.toStdString());
+        const QString load = s->ctl(label).caption();
+        ASSERT_EQ(s->ctl(box).text(), "1");
+        EXPECT_EQ(load, expectedReading(load, "1"));
+        QStringList typed = amounts;
+        if (k >= 32) typed << "-40" << "-273.15" << "2.5";
+        for (const QString& t : typed) {
+            retype(box, t);
+            EXPECT_EQ(s->ctl(label).caption(), expectedReading(load, t)) << t.toStdString();
+        }
+        // Deleted: no reading, the Celsius rows too.
+        sbt::type(s->ctl(box), QString(8, QChar('\b')));
+        EXPECT_EQ(s->ctl(box).text(), "");
+        EXPECT_EQ(s->ctl(label).caption(), "");
+        // Pasted text is refused, by the key and by the menu; the reading follows the box.
+        for (sbt::Paste how : {sbt::Paste::ShiftInsert, sbt::Paste::ContextMenu}) {
+            retype(box, "5");
+            s->ctl(box).setSelStart(0);
+            s->ctl(box).setSelLength(1);
+            sbt::paste(s->ctl(box), "abc", how);
+            EXPECT_EQ(s->ctl(label).caption(), expectedReading(load, s->ctl(box).text()))
+                << int(how) << " box " << s->ctl(box).text().toStdString();
+        }
+        retype(box, "");
+        sbt::paste(s->ctl(box), "abc", sbt::Paste::ShiftInsert);
+        EXPECT_EQ(s->ctl(box).text(), "");
+        EXPECT_EQ(s->ctl(label).caption(), "");
+        retype(box, "1");
+        EXPECT_EQ(s->ctl(label).caption(), load);
+    }
+    // A Celsius box holding only its minus sign reads nothing yet.
+    retype("t32", "-");
+    EXPECT_EQ(s->ctl("lblll32").caption(), "");
 }
 
 TEST_F(MeasureScreen, TableKeysAreFilteredButStillSound) {
@@ -130,7 +173,7 @@ TEST_F(MeasureScreen, OnlyTheCelsiusBoxesTakeAMinus) {
         sbt::paste(mile, "2.5", how);
         if (key) {
             EXPECT_EQ(mile.text(), "2.5");
-            EXPECT_EQ(s->ctl("lblll7").caption(), "4.023 Kilometers");
+            EXPECT_EQ(s->ctl("lblll7").caption(), "4.0225 Kilometers");
         }
         Ctl c = s->ctl("t32");
         c.setText("");
@@ -337,6 +380,14 @@ TEST_F(MeasureScreen, ConverterShowsTheWorkingForTheTypedNumber) {
     EXPECT_EQ(s->ctl("txtfrom").text(), "1");
     EXPECT_TRUE(s->ctl("txtfrom").widget()->hasFocus());
     EXPECT_EQ(working.lvText(working.lvCount()), "1 Second(s) = 1000 Milliseconds");
+    // The lists are headed in words, the working by a title of its own, not its
+    // first line again in small letters.
+    const QTreeWidgetItem* heads = qobject_cast<QTreeWidget*>(list.widget())->headerItem();
+    static const QRegularExpression word("^([A-Z][a-z]+)?$");  // no "Convert1"
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(word.match(heads->text(k)).hasMatch()) << heads->text(k).toStdString();
+    const QString header = qobject_cast<QTreeWidget*>(working.widget())->headerItem()->text(0);
+    EXPECT_TRUE(header.front().isUpper()) << header.toStdString();
+    EXPECT_FALSE(working.lvText(1).startsWith(header, Qt::CaseInsensitive)) << working.lvText(1).toStdString();
 
     sbt::type(s->ctl("txtfrom"), "\b5");
     QStringList shown;

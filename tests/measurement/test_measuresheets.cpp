@@ -75,7 +75,7 @@ TEST_F(MeasureTableSheets, LengthExerciseAndItsSolution) {
         EXPECT_TRUE(text(r, QString("mq%1").arg(k)).contains("= ________________ "));
     }
     EXPECT_EQ(numbers.size(), 7u);
-    EXPECT_EQ(text(r, "mh1"), "1 Millimeter = 0.10 Centimeters");
+    EXPECT_EQ(text(r, "mh1"), "1 Millimeter = 0.1 Centimeters");
     EXPECT_EQ(text(r, "mh8"), "");
     EXPECT_EQ(text(r, "mq9"), "");
     EXPECT_TRUE(shown(r, "shpl9"));  // the empty rows' frames still print
@@ -83,7 +83,7 @@ TEST_F(MeasureTableSheets, LengthExerciseAndItsSolution) {
     sbt::type(s->ctl("t1"), "\b5");
     const int foot = M().sheetval[4];
     Report* sol = print(1, "lblsolution");
-    EXPECT_EQ(text(sol, "mh1"), "1 Millimeter = 0.10 Centimeters");
+    EXPECT_EQ(text(sol, "mh1"), "1 Millimeter = 0.1 Centimeters");
     EXPECT_EQ(text(sol, "mq4"), QString("%1 Feet = %2 Centimeters").arg(foot).arg(QString::number(foot * 30.48, 'f', 2)));
     EXPECT_TRUE(shown(sol, "lsolution"));
     for (const char* hidden : {"line8", "line6", "line10", "line9", "label8", "label10", "label26", "label9", "label25"})
@@ -120,7 +120,7 @@ TEST_F(MeasureTableSheets, SameAndSolutionStayWithThePrintedGroup) {
     EXPECT_EQ(text(timeSol, "mq5"), QString("%1 Weeks = %2 Days").arg(week).arg(week * 7));
     // The area sheet leaves rows 7 to 9 empty.
     Report* area = print(3, "lblexam");
-    EXPECT_EQ(text(area, "mh6"), "1 Hectare = 2.47 Acres");
+    EXPECT_EQ(text(area, "mh6"), "1 Hectare = 2.471 Acres");
     EXPECT_EQ(text(area, "mh7"), "");
     EXPECT_EQ(text(area, "mq7"), "");
 }

@@ -85,6 +85,11 @@ TEST_F(MeasureShots, Converter) {
     sbt::clickRow(s->ctl("ListView1"), 26);
     sbt::type(s->ctl("txtfrom"), "\b7");
     shot("measureconvertform-years");
+    // The longest working: a factor of many places times the largest number.
+    sbt::click(s->ctl("optnum3"));
+    sbt::clickRow(s->ctl("ListView1"), 17);
+    sbt::type(s->ctl("txtfrom"), "\b99999");
+    shot("measureconvertform-tons");
 }
 
 TEST_F(MeasureShots, WeighingScale) {

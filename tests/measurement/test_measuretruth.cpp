@@ -150,29 +150,18 @@ TEST(MeasureTruth, EveryTableRowForEveryNumber) {
         const QString unit = row.unit;
         for (const QString& t : typed) {
             const QString where = QString("t%1 %2 %3").arg(row.number).arg(t, unit);
-            const auto shown = equivalentText(row, t);
-            ASSERT_TRUE(shown.has_value()) << where.toStdString();
-            const auto [figure, target] = split(*shown);
+            const QString shown = equivalentText(row, t);
+            ASSERT_FALSE(shown.isEmpty()) << where.toStdString();
+            const auto [figure, target] = split(shown);
             const Decimal x = *Decimal::fromText(t);
             std::optional<Ratio> truth = temperature ? celsiusIn(x, target) : convert(x, unit, target);
             // The table works sums of months with months of 30 days, as the sheet says.
             if (unit == "Month") truth = Ratio{x * n(30)};
+            // A rounded factor is the one the row shows (itself true to its
+            // places, below): the reading is what a child multiplying by it finds.
+            if (row.rounded) truth = Ratio{x * readFigure(split(row.loadText).first)->value};
             ASSERT_TRUE(truth.has_value()) << where.toStdString() << " in " << target.toStdString();
-            if (row.rounded && !x.isZero()) {
-                // True to its last place, and to the places and figures of the
-                // row's own "1.609" at least (six figures at most).
-                const auto f = readFigure(figure);
-                ASSERT_TRUE(f.has_value()) << where.toStdString();
-                EXPECT_TRUE(withinHalfStep(*f, *truth)) << where.toStdString() << " shows " << figure.toStdString();
-                const auto load = readFigure(split(row.loadText).first);
-                const int lead = leading(*Decimal::divide(truth->num, truth->den, 40));
-                Figure least = *f;
-                least.step = std::max(std::min(load->step, tenTo(lead - load->figures + 1)),
-                                      sixFigureStep(*truth, f->exponent));
-                EXPECT_TRUE(withinHalfStep(least, *truth)) << where.toStdString() << " shows " << figure.toStdString();
-            } else {
-                expectTrueFigure(figure, *truth, where, true);
-            }
+            expectTrueFigure(figure, *truth, where, true);
             expectEnglish(figure, target, where);
         }
     }
@@ -187,9 +176,16 @@ TEST(MeasureTruth, TableLoadTextsAndSheetReferences) {
         const auto truth = row.rule == RowRule::Factor ? convert(n(1), row.unit, target) : celsiusIn(n(1), target);
         ASSERT_TRUE(truth.has_value()) << row.loadText;
         EXPECT_TRUE(withinHalfStep(*f, *truth)) << row.unit << " = " << row.loadText;
+        if (row.rounded) {
+            EXPECT_FALSE(exactly(*truth) && *exactly(*truth) == f->value) << row.loadText;
+            EXPECT_EQ(f->figures, 4) << row.loadText;
+        } else {
+            EXPECT_EQ(exactly(*truth), f->value) << row.unit << " = " << row.loadText;
+        }
         expectEnglish(figure, target, row.unit);
     }
     EXPECT_STREQ(tableRow(7)->loadText, "1.609 Kilometers");
+    EXPECT_STREQ(tableRow(11)->loadText, "453.6 Grams");
 }
 
 TEST(MeasureTruth, EverySheetLineForEveryNumber) {
@@ -214,6 +210,9 @@ TEST(MeasureTruth, EverySheetLineForEveryNumber) {
                 const QString from = a.captured(2);
                 auto truth = convert(n(k), from, a.captured(4));
                 if (singularOf(from) == "Month") truth = Ratio{n(k) * n(30)};
+                // A rounded factor is the one the sheet prints above its lines.
+                if (const TableRow* t = tableRow(r.tableRow); t && t->rounded && !r.factor)
+                    truth = Ratio{n(k) * readFigure(referenceLine(r).section(' ', 3, 3))->value};
                 ASSERT_TRUE(truth.has_value());
                 const auto f = readFigure(a.captured(3));
                 ASSERT_TRUE(f.has_value());
@@ -228,7 +227,8 @@ TEST(MeasureTruth, EverySheetLineForEveryNumber) {
 
 TEST(MeasureTruth, EveryConversionForEveryNumber) {
     static const QRegularExpression resultForm(" = (\\S+) +(.+)$");
-    static const QRegularExpression factorForm(" X +([0-9.]+) +(.+)$");
+    // " X 160934.4 Centimeters", " / 7 Week(s)", " X 12 / 365 Month(s)".
+    static const QRegularExpression factorForm("(?: X ([0-9.]+)(?: / ([0-9.]+))?| / ([0-9.]+)) (.+)$");
     static const QRegularExpression relation("^1 (.+) = ([0-9.]+) (.+)$");
     QList<int> numbers = {0, 1, 2, 5, 7, 12, 24, 52, 60, 365, 3600, 99999};
     sb::Random::seed(11);
@@ -256,17 +256,24 @@ TEST(MeasureTruth, EveryConversionForEveryNumber) {
                 const QString where = key + " " + t;
                 const auto factor = factorForm.match(lines.value(lines.size() - 3));
                 ASSERT_TRUE(factor.hasMatch()) << lines.value(lines.size() - 3).toStdString();
-                EXPECT_TRUE(withinHalfStep(*readFigure(factor.captured(1)), *perUnit))
-                    << where.toStdString() << ": factor " << factor.captured(1).toStdString();
+                // The line's factor is the true one, exactly: what it multiplies by over what it divides by.
+                const Decimal over = factor.captured(1).isEmpty() ? n(1) : dec(factor.captured(1));
+                const Decimal under = !factor.captured(2).isEmpty() ? dec(factor.captured(2))
+                                      : !factor.captured(3).isEmpty() ? dec(factor.captured(3))
+                                                                       : n(1);
+                EXPECT_TRUE(over * perUnit->den == under * perUnit->num)
+                    << where.toStdString() << ": factor " << lines.value(lines.size() - 3).toStdString();
+                // A factor that ends is written as a decimal, one that repeats as the division.
+                EXPECT_EQ(exactly(*perUnit).has_value(), under == n(1)) << where.toStdString();
                 const auto result = resultForm.match(lines.last());
                 ASSERT_TRUE(result.hasMatch()) << lines.last().toStdString();
                 const Ratio truth = *convert(n(k), row.from, row.to);
-                expectTrueFigure(result.captured(1), truth, where, false);
-                // What the written factor gives exactly is shown in full: 99999 X 0.0254.
-                const qsizetype dot = factor.captured(1).indexOf('.');
-                const int writtenPlaces = dot < 0 ? 0 : int(factor.captured(1).size() - dot - 1);
-                if (const auto e = exactly(truth, writtenPlaces)) {
+                // The line works out to the result: in full where it ends (7 X 160934.4 is
+                // 1126540.8), else the true value to six figures (10 / 7 is 1.42857).
+                if (const auto e = exactly(truth)) {
                     EXPECT_EQ(result.captured(1).toStdString(), e->toString().toStdString()) << where.toStdString();
+                } else {
+                    expectTrueFigure(result.captured(1), truth, where, false);
                 }
             }
         }
@@ -299,7 +306,9 @@ TEST(MeasureTruth, ConversionsThatComeOutWhole) {
         {"Pound(s) To Kilogram(s)", "100", "100 Pound(s) = 45.359237 Kilogram(s)"},
         {"Ounce(s) To Pound(s)", "16", "16 Ounce(s) = 1 Pound(s)"},
         {"Litre(s) To Gallon(s)", "3", "3 Litre(s) = 0.792516 Gallon(s)"},
-        {"Acre(s) To Square Meters", "10", "10 Acre(s) = 40468.6 Square Meters"},
+        {"Acre(s) To Square Meters", "10", "10 Acre(s) = 40468.564224 Square Meters"},
+        {"Acre(s) To Square Meters", "7", "7 Acre(s) = 28327.9949568 Square Meters"},
+        {"Mile(s) To Centimeters", "7", "7 Mile(s) = 1126540.8 Centimeters"},
     };
     for (const Case& c : cases) EXPECT_EQ(conversionLines(c.key, c.typed).last(), c.result) << c.key << " " << c.typed;
 }

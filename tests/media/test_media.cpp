@@ -194,3 +194,70 @@ TEST(Media, GeneratorFillsAFreshFolderQuicklyAndLeavesUnchangedFilesAlone) {
     for (const QString& name : names)
         EXPECT_EQ(QFileInfo(exactPath(dir.path(), name)).lastModified(), stamps[name]);
 }
+
+namespace {
+QImage generated(const QString& name) {
+    return QImageReader(exactPath(sb::programFolder(), name)).read().convertToFormat(QImage::Format_ARGB32);
+}
+// The grey a printer puts down for a colour, 0 black to 255 paper white.
+int greyOf(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+} // namespace
+
+// Printed in grey on white paper, every balloon of the sheet and of the
+// screen shows a clearly darker shape: a grey a child sees, not a pale ghost.
+TEST(Media, EveryBalloonStandsOutInGrey) {
+    for (int c = 1; c <= 6; ++c)
+        for (const QString& name : {QString("/balloon/sheet%1.jpg").arg(c), QString("/balloon/%1.jpg").arg(c)}) {
+            SCOPED_TRACE(name.toStdString());
+            const QImage img = generated(name);
+            ASSERT_FALSE(img.isNull());
+            int dark = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) dark += greyOf(img.pixel(x, y)) <= 150;
+            EXPECT_GE(dark, img.width() * img.height() / 20) << dark;
+        }
+}
+
+namespace {
+// What a picture is made of, as shares of its pixels.
+struct Census {
+    double red = 0, black = 0, pink = 0, orange = 0;
+    double orangeRun = 0; // the longest unbroken run of orange along a row, of the picture's width
+};
+Census census(const QImage& img) {
+    Census c;
+    const double n = double(img.width()) * img.height();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0, run = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            const int h = p.hsvHue();
+            const double s = p.hsvSaturationF(), v = p.valueF();
+            if (v < 0.25) c.black += 1 / n;
+            if (s > 0.6 && v > 0.6 && (h >= 350 || h <= 10)) c.red += 1 / n;
+            if (s > 0.25 && v > 0.6 && h >= 300 && h < 345) c.pink += 1 / n;
+            const bool orange = s > 0.6 && v > 0.8 && h >= 15 && h <= 50;
+            if (orange) c.orange += 1 / n;
+            run = orange ? run + 1 : 0;
+            c.orangeRun = std::max(c.orangeRun, double(run) / img.width());
+        }
+    return c;
+}
+} // namespace
+
+// The counting screen's stork and the sheet's toucan show the birds they are
+// counted as: a white stork with black wing tips and a long red bill, nothing
+// pink like the flamingo beside it; a black toucan whose orange bill runs over
+// a good part of the picture, not a crow with a small beak.
+TEST(Media, TheStorkAndTheToucanLookLikeTheirBirds) {
+    const QImage storkPicture = generated("/animal/an23.jpg"), flamingo = generated("/animal/an31.jpg"),
+                 toucanPicture = generated("/animal/sbn1.jpg");
+    ASSERT_FALSE(storkPicture.isNull() || flamingo.isNull() || toucanPicture.isNull());
+    const Census stork = census(storkPicture), pink = census(flamingo), toucan = census(toucanPicture);
+    EXPECT_GT(pink.pink, 0.05);  // the census sees a flamingo's pink
+    EXPECT_LT(stork.pink, 0.005);
+    EXPECT_GT(stork.red, 0.015);
+    EXPECT_GT(stork.black, 0.03);
+    EXPECT_GT(toucan.black, 0.08);
+    EXPECT_GT(toucan.orange, 0.03);
+    EXPECT_GT(toucan.orangeRun, 0.3);
+}

@@ -134,14 +134,7 @@ TEST(CollectCurrency, CoinListsFitTheSheetAndAddUp) {
         }
 }
 
-TEST(Shopping, EasyRewritesAndEveryAmountIsRightToTheCent) {
-    EXPECT_EQ(easyRewrite("5").value_or("?"), "5.00");
-    EXPECT_EQ(easyRewrite("53.00").value_or("?"), "53.00");
-    EXPECT_EQ(easyRewrite("1,499.00").value_or("?"), "1499.00");
-    EXPECT_EQ(easyRewrite("(8.00)").value_or("?"), "-8.00");
-    EXPECT_FALSE(easyRewrite(""));
-    EXPECT_FALSE(easyRewrite("1.2.3"));
-    EXPECT_FALSE(easyRewrite("."));
+TEST(Shopping, EveryAmountIsRightToTheCent) {
     EXPECT_EQ(tipText(d("2.97")), "2.97");
     EXPECT_EQ(tipText(d("0.5")), "0.50");
     EXPECT_EQ(tipText(d("1499")), "1,499.00");

@@ -157,6 +157,43 @@ TEST_F(MoneyScreen, CountQuartersAndTheStarsDollarsAndCents) {
     EXPECT_EQ(c("ians").picture(), kQue);
 }
 
+// The child starts in the answer; the cents of the answer are two figures;
+// every subtotal box stands beside one caption of its own, whole on the screen.
+TEST_F(MoneyScreen, CountAnswerTakesTheFocusAndEveryBoxItsOwnCaption) {
+    openScreen("ccurform");
+    sbt::settle();
+    EXPECT_EQ(QApplication::focusWidget(), c("itdollar3").widget());
+    ASSERT_TRUE(sbt::click(c("itcent1")));
+    sbt::settle();
+    sbt::type(c("itcent1"), "5550");
+    EXPECT_EQ(c("itcent1").text(), "55");
+    ASSERT_TRUE(sbt::click(c("lblrefresh")));
+    sbt::settle();
+    EXPECT_EQ(QApplication::focusWidget(), c("itdollar3").widget());
+
+    // The subtotals are captioned on their left, the answer's two boxes on their right.
+    const struct { const char* box; bool left; } boxes[] = {{"itcent", true},     {"txttcent", true},
+                                                            {"itdollar1", true},  {"itdollar2", true},
+                                                            {"itdollar3", false}, {"itcent1", false}};
+    QStringList captions;
+    for (const auto& [name, left] : boxes) {
+        const Ctl box = c(name);
+        QList<Ctl> beside;
+        for (QWidget* w : s->allControls()) {
+            const Ctl l(w);
+            if (!w || l.kind() != Kind::Label || l.caption().isEmpty() || !l.visible()) continue;
+            const bool sameRow = std::abs(l.top() + l.height() / 2 - (box.top() + box.height() / 2)) < 120;
+            const int gap = left ? box.left() - (l.left() + l.width()) : l.left() - (box.left() + box.width());
+            if (sameRow && gap >= 0 && gap <= 150) beside << l;
+        }
+        ASSERT_EQ(beside.size(), 1) << name;
+        EXPECT_TRUE(sbt::captionFits(beside.first())) << beside.first().caption().toStdString();
+        captions << beside.first().caption();
+    }
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size())
+        << captions.join('|').toStdString();
+}
+
 TEST_F(MoneyScreen, CountFinalAnswerBoxesRefillAndFilterKeys) {
     openScreen("ccurform");
     sbt::type(c("itdollar3"), "1a2");
@@ -279,6 +316,37 @@ protected:
     }
 };
 
+// The bill as a teacher looks at it, with either list: no stray box between
+// the column heads and the first row, and the two questions below the rows
+// drawn whole, line by line, within the bill's columns.
+TEST_F(ShoppingScreen, TheBillHoldsOnlyItsRowsAndItsQuestionsStayInside) {
+    for (const char* list : {"Easy", "Tricky"}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(sbt::pickFromList(c("cmbtype"), list, sbt::Pick::ByMouse));
+        const int headsEnd = c("Label3").top() + c("Label3").height(), firstRow = c("iamt", 0).top();
+        for (QWidget* w : s->allControls()) {
+            const Ctl box(w);
+            if (!w || box.kind() != Kind::TextBox || !sbt::reachable(box)) continue;
+            EXPECT_FALSE(box.top() < firstRow && box.top() + box.height() > headsEnd)
+                << box.name().toStdString() << "(" << box.index() << ")";
+        }
+        for (const char* name : {"Label5", "Label6"}) {
+            const Ctl l = c(name);
+            QFont f(l.fontName());
+            f.setPixelSize(int(std::lround(l.fontSize() * 4.0 / 3.0)));
+            f.setBold(l.fontBold());
+            const QFontMetrics fm(f);
+            const QStringList lines = l.caption().split('\n');
+            EXPECT_LE(int(lines.size()) * fm.height(), l.widget()->height()) << name;
+            for (const QString& line : lines) {
+                const int textLeft = l.widget()->x() + l.widget()->width() - fm.horizontalAdvance(line);
+                EXPECT_GE(textLeft, l.widget()->x()) << line.toStdString();
+                EXPECT_GE(textLeft, c("ithing", 0).widget()->x()) << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(ShoppingScreen, ClicksFillRowsWithTheListsPrices) {
     EXPECT_FALSE(c("itip", 10).visible());
     ASSERT_TRUE(buy(1));
@@ -317,25 +385,26 @@ TEST_F(ShoppingScreen, ClicksFillRowsWithTheListsPrices) {
     EXPECT_EQ(c("shp9").borderColor(), 4210752);
 }
 
-TEST_F(ShoppingScreen, AmountsAreRewrittenAndMarkedAsTyped) {
+TEST_F(ShoppingScreen, AmountsShowAsTypedAndAreMarkedToTheCent) {
     ASSERT_TRUE(buy(10)); // a cake at 9
-    sbt::type(c("iamt", 0), "5");
-    EXPECT_EQ(c("iamt", 0).text(), "5.00");
-    EXPECT_EQ(c("iamt", 0).selStart(), 1);
-    EXPECT_EQ(c("iauto", 0).picture(), kFalse);
-    sbt::type(c("iamt", 0), "3");
-    EXPECT_EQ(c("iamt", 0).text(), "53.00");
-    // Rewritten, but marked to the cent: 9.40 is not the 9 the cake costs.
-    c("iamt", 0).setText("9.4");
-    EXPECT_EQ(c("iamt", 0).text(), "9.40");
-    EXPECT_EQ(c("iauto", 0).picture(), kFalse);
-    c("iamt", 0).setText("9");
-    EXPECT_EQ(c("iamt", 0).text(), "9.00");
-    EXPECT_EQ(c("iauto", 0).picture(), kTrue);
-    sbt::type(c("iamt", 10), "9");
+    // Key by key, each step shows what was typed and is marked for it.
+    const struct {
+        const char* key;
+        const char* shows;
+        const QString& mark;
+    } steps[] = {{"5", "5", kFalse},    {"3", "53", kFalse},  {"\b", "5", kFalse},  {"\b", "", kQue},
+                 {"9", "9", kTrue},     {".", "9.", kTrue},   {"0", "9.0", kTrue},   {"0", "9.00", kTrue},
+                 {"\b", "9.0", kTrue}, {"\b", "9.", kTrue}, {"4", "9.4", kFalse},  {"0", "9.40", kFalse}};
+    for (const auto& st : steps) {
+        if (QString(st.key) == "\b") sbt::key(c("iamt", 0), Qt::Key_Backspace);
+        else sbt::type(c("iamt", 0), st.key);
+        EXPECT_EQ(c("iamt", 0).text(), st.shows);
+        EXPECT_EQ(c("iauto", 0).picture(), st.mark) << st.shows;
+    }
+    sbt::type(c("iamt", 10), "9.00");
     EXPECT_EQ(c("iauto", 10).picture(), kTrue);
-    sbt::type(c("iamt", 11), "91");
-    EXPECT_EQ(c("iamt", 11).text(), "91.00");
+    sbt::type(c("iamt", 11), "91.0");
+    EXPECT_EQ(c("iamt", 11).text(), "91.0");
     EXPECT_EQ(c("iauto", 11).picture(), kTrue);
     c("iamt", 11).setText("");
     EXPECT_EQ(c("iauto", 11).picture(), kQue);

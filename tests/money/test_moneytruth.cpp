@@ -139,8 +139,14 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 for (const auto& [dollars, cts, right] : answers) {
                     retype(c("itdollar3"), dollars);
                     retype(c("itcent1"), cts);
-                    EXPECT_EQ(c("ians").picture().toStdString(), (right ? kTrue : kFalse).toStdString())
-                        << dollars.toStdString() << " and " << cts.toStdString();
+                    // The cents box takes two figures: a third typed is not taken, and
+                    // the mark judges the two the box holds.
+                    const QString held = c("itcent1").text();
+                    EXPECT_EQ(held, cts.left(2));
+                    const bool judged =
+                        held == cts ? right : dollars == d && held.toLongLong() == total % 100;
+                    EXPECT_EQ(c("ians").picture().toStdString(), (judged ? kTrue : kFalse).toStdString())
+                        << dollars.toStdString() << " and " << held.toStdString();
                 }
                 // The star counts the table and writes an answer that is the total.
                 ASSERT_TRUE(sbt::click(c("lbltip")));
@@ -247,22 +253,30 @@ TEST_F(MoneyTruth, ShoppingMarksEveryAmountToTheCentOnBothLists) {
     for (int list : {0, 1}) {
         c("cmbtype").setListIndex(list);
         const bool easy = list == 0;
-        // An Easy box rewrites every key as dollars and cents with the caret before
-        // the point: the cents come by stepping over it, as a child does.
-        const auto enter = [&](const Ctl& box, long long amount) {
+        // Typed key by key, the box shows just what was typed.
+        const auto enter = [&](const Ctl& box, const QString& typed) {
             Ctl(box).setText("");
-            if (!easy) {
-                sbt::type(box, fixed2(amount));
-                return;
+            sbt::type(box, typed);
+            ASSERT_EQ(box.text(), typed);
+        };
+        // Every way a teacher accepts an amount: 4, 4.0, 4.00; 4.5, 4.50.
+        const auto forms = [](long long amount) {
+            QStringList f{fixed2(amount)};
+            if (amount % 10 == 0) f << fixed2(amount).chopped(1);
+            if (amount % 100 == 0) f << QString::number(amount / 100);
+            return f;
+        };
+        const auto judge = [&](int box, long long amount, std::initializer_list<long long> misses) {
+            for (const QString& typed : forms(amount)) {
+                enter(c("iamt", box), typed);
+                EXPECT_EQ(c("iauto", box).picture(), kTrue) << typed.toStdString();
             }
-            sbt::type(box, QString::number(amount / 100));
-            if (amount % 100 == 0) return;
-            sbt::key(box, Qt::Key_Right);
-            sbt::type(box, QString::number(amount % 100 / 10));
-            sbt::key(box, Qt::Key_Right);
-            sbt::key(box, Qt::Key_Right);
-            sbt::type(box, QString::number(amount % 10));
-            ASSERT_EQ(box.text(), fixed2(amount));
+            for (long long miss : misses)
+                if (miss >= 0)
+                    for (const QString& typed : forms(miss)) {
+                        enter(c("iamt", box), typed);
+                        EXPECT_EQ(c("iauto", box).picture(), kFalse) << typed.toStdString();
+                    }
         };
         for (int basket = 0; basket < 5; ++basket) {
             ASSERT_TRUE(sbt::click(c("lblrefresh")));
@@ -276,24 +290,14 @@ TEST_F(MoneyTruth, ShoppingMarksEveryAmountToTheCentOnBothLists) {
                 const long long amount = price * c("iqty", r).text().toLongLong();
                 total += amount;
                 SCOPED_TRACE((name + " " + fixed2(amount)).toStdString());
-                for (const auto& [typed, right] : {std::pair{amount, true}, {amount + 1, false}, {amount - 1, false},
-                                                   {amount + 49, false}, {amount + 50, false}, {amount + 40, false}}) {
-                    enter(c("iamt", r), typed);
-                    EXPECT_EQ(c("iauto", r).picture().toStdString(), (right ? kTrue : kFalse).toStdString()) << fixed2(typed).toStdString();
-                }
+                judge(r, amount, {amount + 1, amount - 1, amount + 49, amount + 50, amount + 40, amount + 100});
             }
             ASSERT_LE(total, 10000);
             SCOPED_TRACE(("total " + fixed2(total)).toStdString());
-            for (const auto& [typed, right] : {std::pair{total, true}, {total + 1, false}, {total + 50, false}}) {
-                enter(c("iamt", 10), typed);
-                EXPECT_EQ(c("iauto", 10).picture().toStdString(), (right ? kTrue : kFalse).toStdString()) << fixed2(typed).toStdString();
-            }
-            enter(c("iamt", 10), total);
+            judge(10, total, {total + 1, total + 50, total - 100});
+            enter(c("iamt", 10), QString::number(total / 100) + (total % 100 ? fixed2(total).right(3) : ""));
             const long long change = 10000 - total;
-            for (const auto& [typed, right] : {std::pair{change, true}, {change + 1, false}, {change - 40, false}}) {
-                enter(c("iamt", 11), typed);
-                EXPECT_EQ(c("iauto", 11).picture().toStdString(), (right ? kTrue : kFalse).toStdString()) << fixed2(typed).toStdString();
-            }
+            judge(11, change, {change + 1, change - 40, change + 100});
             // The stars write the same amounts.
             c("iamt", 10).setText("");
             c("iamt", 11).setText("");

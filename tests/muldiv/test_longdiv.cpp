@@ -217,7 +217,7 @@ TEST(HardDivision, QuotientRemainderAndSteps) {
         const char* frame = c.steps == 4 ? "Frame6" : c.steps == 3 ? "Frame4" : "Frame3";
         EXPECT_EQ(lastOnTop(w, last, frame), c.lastTop);
         for (const char* other : {"Frame3", "Frame4", "Frame6"})
-            if (QString(other) != frame) EXPECT_FALSE(w.shown(remainderMark(other))) << other;
+            if (QString(other) != frame) { EXPECT_FALSE(w.shown(remainderMark(other))) << other; }
         EXPECT_EQ(w.find("Line6")->x2.value(), c.steps == 2 ? 2040 : 1680);
     }
 }

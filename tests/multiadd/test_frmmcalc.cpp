@@ -59,6 +59,36 @@ TEST_F(FrmMCalcTest, AnswersAreMarkedOnEveryChangeAndAStarQuietsOnlyItsQuestion)
     EXPECT_EQ(c("q2ans").picture(), "/true1.gif");
 }
 
+// Every sign of a working row stands clear of the two boxes it joins, as drawn
+// in its own font: at least eight pixels of space on each side.
+TEST_F(FrmMCalcTest, WorkingSignsStandClearOfTheirBoxes) {
+    int signs = 0;
+    for (QWidget* w : s->allControls()) {
+        const Ctl sign(w);
+        if (!w || sign.kind() != Kind::Label || (sign.caption() != "+" && sign.caption() != "-")) continue;
+        const QRect at = w->geometry();
+        const QWidget *before = nullptr, *after = nullptr;
+        for (QWidget* o : s->allControls()) {
+            if (!o || Ctl(o).kind() != Kind::TextBox || o->parentWidget() != w->parentWidget()) continue;
+            const QRect r = o->geometry();
+            if (r.bottom() < at.top() || r.top() > at.bottom()) continue;  // another row
+            if (r.center().x() < at.center().x() && (!before || r.right() > before->geometry().right())) before = o;
+            if (r.center().x() > at.center().x() && (!after || r.left() < after->geometry().left())) after = o;
+        }
+        if (!before || !after) continue;  // a sign of the question itself
+        QFont f(sign.fontName());
+        f.setPixelSize(int(std::lround(sign.fontSize() * 4.0 / 3.0)));
+        f.setBold(sign.fontBold());
+        const QRect ink = QFontMetrics(f).tightBoundingRect(sign.caption());
+        const int glyphLeft = at.left() + (at.width() - ink.width()) / 2, glyphRight = glyphLeft + ink.width();
+        SCOPED_TRACE(sign.name().toStdString());
+        EXPECT_GE(glyphLeft - before->geometry().right(), 8) << Ctl(const_cast<QWidget*>(before)).name().toStdString();
+        EXPECT_GE(after->geometry().left() - glyphRight, 8) << Ctl(const_cast<QWidget*>(after)).name().toStdString();
+        ++signs;
+    }
+    EXPECT_EQ(signs, 15);  // 1 + 1 + 1 + 2 + 2 + 2 + 3 + 3
+}
+
 TEST_F(FrmMCalcTest, SheetsPrintTheQuestionsOnScreen) {
     EXPECT_FALSE(c("lblsolution").enabled());
     s->setQuestion(3, {4, 8, 72, 9});

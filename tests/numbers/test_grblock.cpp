@@ -42,7 +42,7 @@ protected:
 TEST_F(Grblock, OpensOnOneToTenAndSpeaksTheNumeral) {
     EXPECT_EQ(numeral(), "1");
     EXPECT_EQ(name(), "ONE");
-    EXPECT_EQ(s->ctl("lblsound", 1).foreColor(), 0);
+    EXPECT_EQ(s->ctl("lblsound", 1).foreColor(), 0xFFFFFF);
     EXPECT_EQ(s->ctl("lblsound", 2).foreColor(), 0xFFFFFF);
     EXPECT_TRUE(s->ctl("shp", 0).visible());
     EXPECT_TRUE(s->ctl("Timer1").enabled());
@@ -84,7 +84,7 @@ TEST_F(Grblock, RangeTwentyOneToThirty) {
     sbt::screenKey(s, Qt::Key_Left);
     EXPECT_EQ(numeral(), "29");
     EXPECT_EQ(name(), "TWENTY\r\nNINE");
-    EXPECT_EQ(s->ctl("lblsound", 9).foreColor(), 0);
+    EXPECT_EQ(s->ctl("lblsound", 9).foreColor(), 0xFFFFFF);
     EXPECT_EQ(s->ctl("lblsound", 10).foreColor(), 0xFFFFFF);
     EXPECT_EQ(frames(), std::vector<bool>({false, false, false, false, false, false, false, false, true, false}));
 }
@@ -97,7 +97,7 @@ TEST_F(Grblock, NamesAndPlacesAcrossRanges) {
         const char* name;
         int numeralTop, nameTop;
     } cases[] = {
-        {"op10", 10, "100", "HUNDRED", 3960, 5400},  {"op2", 10, "20", "TWENTY", 3960, 5400},
+        {"op10", 10, "100", "ONE\r\nHUNDRED", 3840, 5160},  {"op2", 10, "20", "TWENTY", 3960, 5400},
         {"op2", 3, "13", "THIRTEEN", 3960, 5400},    {"op4", 10, "40", "FORTY", 3960, 5400},
         {"op8", 3, "73", "SEVENTY\r\nTHREE", 3840, 5160},
     };

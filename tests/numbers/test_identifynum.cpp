@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/report.h"
 #include "shell/modulestate.h"
+#include "tests/readnumbers/spoken.h"
 #include "tests/support/harness.h"
 
 #include <set>
@@ -135,8 +136,17 @@ TEST_F(Identifynum, RangesRenameTheButtonsAndApplyToLaterDraws) {
     EXPECT_EQ(word(10).caption(), "Thirty");
     EXPECT_EQ(word(10).top(), 9810);
     EXPECT_EQ(label(2).caption(), "6"); // clouds keep their numbers
+    // A name identifies only the number it names, not one with its last digit.
     sbt::click(word(4));
-    const int fresh = label(1).caption().toInt();
+    EXPECT_EQ(counts(), "0/5");
+    EXPECT_EQ(label(1).caption(), "4");
+    sbt::tick(s->ctl("Timer3"));
+    setLabels({"4", "24", "6", "34", "14"});
+    sbt::click(word(4));
+    EXPECT_EQ(counts(), "1/6");
+    EXPECT_EQ(label(1).caption(), "4");
+    EXPECT_EQ(cloud(2).top(), 8280);
+    const int fresh = label(2).caption().toInt();
     EXPECT_TRUE(fresh >= 21 && fresh <= 30) << fresh;
 
     sbt::click(s->ctl("optnum5"));
@@ -146,10 +156,43 @@ TEST_F(Identifynum, RangesRenameTheButtonsAndApplyToLaterDraws) {
     sbt::click(word(10));
     EXPECT_EQ(cloud(4).top(), 8280);
     sbt::click(s->ctl("optnum10"));
-    EXPECT_EQ(word(10).caption(), "Hundred");
+    EXPECT_EQ(word(10).caption(), "One\r\nHundred");
+    EXPECT_EQ(word(10).top(), 9690);
     sbt::click(s->ctl("optnum2"));
     EXPECT_EQ(word(9).caption(), "Nineteen");
     EXPECT_EQ(word(9).top(), 9810);
+}
+
+// Over every range and many draws of cloud numbers, with near misses (the same
+// last digit in other tens, the number one off), a word button identifies the
+// first shown cloud with the number its name names, and no other.
+TEST_F(Identifynum, EachNameIdentifiesOnlyItsOwnNumber) {
+    sbt::click(s->ctl("lblrefresh"));
+    for (int range = 1; range <= 10; ++range) {
+        ASSERT_TRUE(sbt::click(s->ctl(QString("optnum%1").arg(range))));
+        for (int d = 1; d <= 10; ++d) {
+            const int named = 10 * (range - 1) + d;
+            EXPECT_EQ(word(d).caption().replace("\r\n", " "), spoken::big(named));
+            for (int draw = 0; draw < 6; ++draw) {
+                const int misses[4] = {named % 10 + 10 * Random::below(10), named + 1, named - 1, named + 10};
+                QStringList labels;
+                for (int k = 1; k <= 5; ++k) {
+                    const int n = Random::below(4) == 0 ? named : misses[Random::below(4)];
+                    labels << QString::number(n);
+                    label(k).setCaption(labels.last());
+                }
+                int expected = 0;
+                for (int k = 1; k <= 5 && !expected; ++k)
+                    if (labels[k - 1] == QString::number(named)) expected = k;
+                for (int k = 1; k <= 5; ++k) cloud(k).setTop(8000);
+                const int before = s->ctl("lbltrue").caption().toInt();
+                ASSERT_TRUE(sbt::click(word(d)));
+                SCOPED_TRACE((spoken::big(named) + ": " + labels.join(',')).toStdString());
+                EXPECT_EQ(s->ctl("lbltrue").caption().toInt(), before + (expected ? 1 : 0));
+                for (int k = 1; k <= 5; ++k) EXPECT_EQ(cloud(k).top(), k == expected ? 8280 : 8000) << k;
+            }
+        }
+    }
 }
 
 TEST_F(Identifynum, EveryDrawIsFresh) {
@@ -219,7 +262,7 @@ TEST_F(Identifynum, LinkNumberSheets) {
 
     // SAME reprints the same rows.
     sbt::click(s->ctl("lblprint"));
-    s->ctl("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
     sbt::click(s->ctl("lblexercise"));
     r = PreviewLog::lastReport();
     for (int k = 1; k <= 10; ++k)

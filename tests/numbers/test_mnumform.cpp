@@ -210,7 +210,7 @@ TEST_F(Mnumform, MissingNumberSheets) {
 
     // A range disables SAME but leaves it chosen: the new range, the old places.
     sbt::click(s->ctl("lblprint"));
-    s->ctl("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
     sbt::click(s->ctl("op5"));
     EXPECT_FALSE(s->ctl("optsame").enabled());
     EXPECT_FALSE(s->ctl("lblsolution").enabled());

@@ -1,6 +1,7 @@
 // What the number tile sheets print.
 #include "facilities/numbers/numbersheets.h"
 #include "platform/random.h"
+#include "tests/readnumbers/spoken.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -118,4 +119,33 @@ TEST(NumberSheets, WriteOneToHundred) {
     for (int k = 1; k <= 10; ++k) cells << text(t, "l1t" + QString::number(k));
     EXPECT_EQ(std::set<QString>(cells.begin(), cells.end()), std::set<QString>(runs.begin(), runs.end()));
     EXPECT_TRUE(t.pageTexts(0).contains("WRITE NUMBERS : 1 TO 100 - TRICKY LIST"));
+}
+
+// The names on the link and spelling sheets of every range, against names
+// spelt here: 100 is ONE HUNDRED, the link solution joins tens and units with
+// a spaced hyphen, and every name stands beside its own number.
+TEST(NumberSheets, EveryRangesNamesAreTheNumbersOwn) {
+    const auto linked = [](int n) {
+        QStringList w = spoken::belowHundred(n % 100);
+        if (n == 100) w = {"One", "Hundred"};
+        return (n > 20 && n < 100 && n % 10 ? w.join(" - ") : w.join(' ')).toUpper();
+    };
+    for (int range = 1; range <= 10; ++range) {
+        SCOPED_TRACE(range);
+        Random::seed(std::uint64_t(40 + range));
+        std::set<QString> expected, names;
+        for (int n = 10 * range - 9; n <= 10 * range; ++n) expected.insert(spoken::big(n).toUpper());
+        Report exercise = linkNumbersExercise(range, true);
+        for (int k = 1; k <= 10; ++k) names.insert(text(exercise, "R" + QString::number(k)));
+        EXPECT_EQ(names, expected);
+        Report solution = linkNumbersSolution(range);
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(text(solution, "R" + QString::number(k)),
+                      linked(text(solution, "L" + QString::number(k)).toInt()));
+        spellNumbersExercise(range, true);
+        Report spelling = spellNumbersSolution(range);
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(text(spelling, "l" + QString::number(k)),
+                      spoken::big(text(spelling, "Text" + QString::number(k)).toInt()).toUpper());
+    }
 }

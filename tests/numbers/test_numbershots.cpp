@@ -42,6 +42,14 @@ TEST_F(NumberShots, Walphabet) {
     shot("walphabet");
     sbt::click(s->ctl("Label1"));
     shot("walphabet-print");
+    // The longest name of the last range, written by the star.
+    sbt::click(s->ctl("lclose"));
+    sbt::click(s->ctl("optnum10"));
+    sbt::tick(s->ctl("Timer3"), 5);
+    for (int k = 1; k <= 10; ++k)
+        if (s->ctl("inum", k).exists() && s->ctl("inum", k).caption() == "100") sbt::click(s->ctl("inum", k));
+    sbt::click(s->ctl("lblauto"));
+    shot("walphabet-hundred");
 }
 
 TEST_F(NumberShots, Identifynum) {
@@ -56,6 +64,8 @@ TEST_F(NumberShots, Identifynum) {
     sbt::click(s->ctl("lblstop"));
     sbt::click(s->ctl("lblprint"));
     shot("identifynum-print");
+    sbt::click(s->ctl("optnum10"));
+    shot("identifynum-hundred");
 }
 
 TEST_F(NumberShots, Mnumform) {
@@ -98,6 +108,10 @@ TEST_F(NumberShots, Sheets) {
     pdf(numbers::writeNumbersSheet(true), "DataReport87");
     pdf(numbers::linkNumbersExercise(5, true), "DataReport42");
     pdf(numbers::linkNumbersSolution(5), "DataReport42-solution");
+    pdf(numbers::linkNumbersExercise(10, true), "DataReport42-hundred");
+    pdf(numbers::linkNumbersSolution(10), "DataReport42-hundred-solution");
+    pdf(numbers::spellNumbersExercise(10, true), "DataReport11-hundred");
+    pdf(numbers::spellNumbersSolution(10), "DataReport11-hundred-solution");
     pdf(numbers::missingNumbersExercise(2, true), "DataReport21");
     pdf(numbers::missingNumbersSolution(2), "DataReport21-solution");
     pdf(numbers::spellNumbersExercise(8, true), "DataReport11");

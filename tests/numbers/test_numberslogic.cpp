@@ -21,17 +21,17 @@ TEST(NumberNames, EachStyleAsTheScreensWriteIt) {
         {21, kTileName, "TWENTY\r\nONE"},
         {40, kTileName, "FORTY"},
         {99, kTileName, "NINETY\r\nNINE"},
-        {100, kTileName, "HUNDRED"},
+        {100, kTileName, "ONE\r\nHUNDRED"},
         {13, kSpelledName, "THIRTEEN"},
         {44, kSpelledName, "FORTY FOUR"},
         {73, kSpelledName, "SEVENTY THREE"},
-        {100, kSpelledName, "HUNDRED"},
+        {100, kSpelledName, "ONE HUNDRED"},
         {41, kLinkedName, "FORTY - ONE"},
         {50, kLinkedName, "FIFTY"},
-        {100, kLinkedName, "HUNDRED"},
+        {100, kLinkedName, "ONE HUNDRED"},
         {41, kCloudName, "Forty\r\nOne"},
         {19, kCloudName, "Nineteen"},
-        {100, kCloudName, "Hundred"},
+        {100, kCloudName, "One\r\nHundred"},
         {45, kCopyName, "forty five"},
         {100, kCopyName, "one hundred"},
         {0, kSpelledName, ""},
@@ -71,7 +71,7 @@ TEST(NumberChecks, SpellingIsExact) {
     } cases[] = {
         {21, "TWENTY ONE", Mark::Right},  {21, "TWENTYONE", Mark::Wrong},   {21, "TWENTY ONE ", Mark::Wrong},
         {21, "TWENTY  ONE", Mark::Wrong}, {21, "TWENTY", Mark::Wrong},      {20, "TWENTY", Mark::Right},
-        {100, "HUNDRED", Mark::Right},    {100, "ONE HUNDRED", Mark::Wrong}, {40, "FOURTY", Mark::Wrong},
+        {100, "ONE HUNDRED", Mark::Right}, {100, "HUNDRED", Mark::Wrong}, {40, "FOURTY", Mark::Wrong},
         {40, "FORTY", Mark::Right},       {21, "TWELVE", Mark::Wrong},      {0, "ONE", Mark::Wrong},
         {21, "", Mark::Empty},            {0, "", Mark::Empty},             {21, "twenty one", Mark::Wrong},
     };
@@ -112,14 +112,7 @@ TEST(Clouds, SpeedArrowsStepByFiveWithinZeroToSeventy) {
     EXPECT_EQ(slowerSpeed("10"), "5");
 }
 
-TEST(Clouds, ButtonsTakeTheNumbersOfTheirUnitDigit) {
-    EXPECT_TRUE(buttonTakes(7, "7"));
-    EXPECT_TRUE(buttonTakes(7, "97"));
-    EXPECT_FALSE(buttonTakes(7, "70"));
-    EXPECT_TRUE(buttonTakes(10, "50"));
-    EXPECT_TRUE(buttonTakes(10, "100"));
-    EXPECT_FALSE(buttonTakes(10, "0")); // an escaped cloud reads "0"
-    EXPECT_FALSE(buttonTakes(1, ""));
+TEST(Clouds, ANameTakesTheFirstShownCloudWithItsNumber) {
     // 7, 3, 7, 9, 1: "seven" takes cloud 1 first, cloud 3 once cloud 1 is gone.
     std::array<QString, 6> labels = {"", "7", "3", "7", "9", "1"};
     std::array<bool, 6> shown = {false, true, true, true, true, true};
@@ -127,6 +120,13 @@ TEST(Clouds, ButtonsTakeTheNumbersOfTheirUnitDigit) {
     shown[1] = false;
     EXPECT_EQ(cloudFor(7, labels, shown), 3);
     EXPECT_EQ(cloudFor(5, labels, shown), 0);
+    // 97 and 17 end in 7 but are not seven; an escaped cloud reads "0".
+    labels = {"", "97", "17", "0", "70", "7"};
+    shown = {false, true, true, true, true, true};
+    EXPECT_EQ(cloudFor(7, labels, shown), 5);
+    EXPECT_EQ(cloudFor(17, labels, shown), 2);
+    EXPECT_EQ(cloudFor(0, labels, shown), 3);
+    EXPECT_EQ(cloudFor(100, labels, shown), 0);
 }
 
 TEST(Puzzle, CellsAndNumbers) {

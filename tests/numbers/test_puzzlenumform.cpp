@@ -207,7 +207,7 @@ TEST_F(PuzzleScreen, ArrangingSheets) {
     // A new puzzle leaves the sheet alone; SAME repeats it.
     sbt::click(s->ctl("Label12"));
     sbt::click(s->ctl("lblprint"));
-    s->ctl("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
     sbt::click(s->ctl("lblexercise"));
     r = PreviewLog::lastReport();
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(r->items("Text" + QString::number(k)).value(0).text, order[k - 1]);

@@ -98,10 +98,11 @@ TEST_F(Walphabet, FastDoubleClicksTypeTwice) {
 
 TEST_F(Walphabet, HundredAndForty) {
     pick(10, 10);
-    spell("HUNDRED");
+    spell("ONE HUNDRED");
+    EXPECT_EQ(line(), "ONE HUNDRED");
     EXPECT_EQ(mark(), "/true1.gif");
     clear();
-    spell("ONE HUNDRED");
+    spell("HUNDRED"); // a hundred of what: the one is said
     EXPECT_EQ(mark(), "/false1.gif");
     pick(4, 10);
     spell("FOURTY");
@@ -137,7 +138,7 @@ TEST_F(Walphabet, StarWritesTheNameAndTheNextLetterStartsAfresh) {
     struct Case {
         int range, tile;
         const char* name;
-    } cases[] = {{5, 10, "FIFTY"}, {6, 10, "SIXTY"}, {1, 7, "SEVEN"}, {10, 10, "HUNDRED"}, {8, 7, "SEVENTY SEVEN"}};
+    } cases[] = {{5, 10, "FIFTY"}, {6, 10, "SIXTY"}, {1, 7, "SEVEN"}, {10, 10, "ONE HUNDRED"}, {8, 7, "SEVENTY SEVEN"}};
     for (const Case& c : cases) {
         pick(c.range, c.tile);
         spell("X");
@@ -261,7 +262,7 @@ TEST_F(Walphabet, SpellingSheets) {
 
     // SAME repeats the order.
     sbt::click(s->ctl("Label1"));
-    s->ctl("optsame").setValue(1);
+    ASSERT_TRUE(sbt::click(s->ctl("optsame")));
     sbt::click(s->ctl("lblexercise"));
     r = PreviewLog::lastReport();
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(r->items("Text" + QString::number(k)).value(0).text, first[k - 1]);

@@ -158,6 +158,48 @@ TEST(Artwork, GlyphsAreDistinctAndVisibleAtButtonSize) {
     EXPECT_EQ(seen.size(), kGlyphs.size());
 }
 
+// The long titles keep a clear gap from the star at each end of their ribbon:
+// the title's pixels (what its text adds to the empty ribbon) and the stars'
+// yellow never come within a third of the ribbon's height.
+TEST(Artwork, TitlesKeepClearOfTheRibbonStars) {
+    const struct { QSize size; const char* title; } ribbons[] = {
+        {{639, 60}, "ESTIMATE ANSWERS - MULTIPLICATION"}, {{537, 60}, "DO SHOPPING AND CALCULATE"},
+        {{639, 60}, "ESTIMATE ANSWERS - DIVISION"}, {{420, 48}, "NUMBER NAMES"}};
+    const QColor sunny(0xFFE04A);
+    for (const auto& r : ribbons)
+        for (int accent = 0; accent < 10; ++accent) {
+            SCOPED_TRACE(std::string(r.title) + " accent " + std::to_string(accent));
+            QImage empty = blank(r.size.width(), r.size.height()), titled = empty;
+            {
+                QPainter p(&empty);
+                paintTitle(p, empty.rect(), "", accent);
+            }
+            {
+                QPainter p(&titled);
+                paintTitle(p, titled.rect(), r.title, accent);
+            }
+            int starLeftEnd = -1, starRightStart = r.size.width(), textLeft = r.size.width(), textRight = -1;
+            for (int y = 0; y < r.size.height(); ++y)
+                for (int x = 0; x < r.size.width(); ++x) {
+                    const QColor c = empty.pixelColor(x, y);
+                    const bool star = std::abs(c.red() - sunny.red()) + std::abs(c.green() - sunny.green()) +
+                                          std::abs(c.blue() - sunny.blue()) < 40;
+                    if (star && x < r.size.width() / 2) starLeftEnd = std::max(starLeftEnd, x);
+                    if (star && x >= r.size.width() / 2) starRightStart = std::min(starRightStart, x);
+                    if (titled.pixel(x, y) != empty.pixel(x, y)) {
+                        textLeft = std::min(textLeft, x);
+                        textRight = std::max(textRight, x);
+                    }
+                }
+            ASSERT_GE(starLeftEnd, 0);
+            ASSERT_LT(starRightStart, r.size.width());
+            ASSERT_LE(textLeft, textRight);
+            const int gap = r.size.height() / 3;
+            EXPECT_GE(textLeft - starLeftEnd, gap);
+            EXPECT_GE(starRightStart - textRight, gap);
+        }
+}
+
 TEST(Artwork, PaletteIsVariedAndTextStaysReadable) {
     std::set<QRgb> colours;
     for (int i = 0; i < 10; ++i)

@@ -5,6 +5,7 @@
 #include "platform/recordset.h"
 #include "platform/report.h"
 #include "platform/runtime.h"
+#include "tests/support/harness.h"
 
 #include <QApplication>
 #include <QDate>
@@ -258,7 +259,8 @@ TEST(ReportHeader, FamiliesNameTheirEntriesAndSolutionModeFollowsThem) {
             EXPECT_EQ(r.control("Section2", c.names[i]).caption(), c.texts[i]) << c.names[i].toStdString();
             EXPECT_TRUE(r.control("Section2", c.names[i]).visible());
         }
-        ReportCtl mark = r.control("Section2", "lsolution");
+        EXPECT_EQ(r.has("Section2", "lsolution"), !c.mark.isEmpty());
+        ReportCtl mark = c.mark.isEmpty() ? ReportCtl() : r.control("Section2", "lsolution");
         EXPECT_EQ(mark.exists(), !c.mark.isEmpty());
         EXPECT_EQ(mark.caption(), c.mark);
         EXPECT_FALSE(mark.visible());
@@ -413,19 +415,35 @@ TEST(ReportLayout, DateCaptionsShowTodayInTheShortFormat) {
     rt::setClockForTests({});
 }
 
-TEST(ReportControls, NamesMatchWithoutCaseAndMissingOnesAreSkipped) {
+TEST(ReportControls, NamesMatchWithoutCaseAndMissingOnesAreSkippedAndReported) {
+    sbt::CaughtNames caught;
     Report r(exerciseSheet());
     r.control("SECTION2", "LABEL6").setCaption("SUBTRACTION");
     EXPECT_EQ(r.control("Section2", "label6").caption(), "SUBTRACTION");
     EXPECT_EQ(r.section("section1").control("text3").spec().dataField, "Field3");
     EXPECT_EQ(r.section("Section1").height(), 3190);
     EXPECT_TRUE(r.control("line34").exists()); // any section
+    EXPECT_TRUE(r.has("section2", "LSOLUTION"));
+    EXPECT_FALSE(r.has("Section1", "label6"));
+    EXPECT_EQ(caught.reports, QStringList());
 
-    // None of these exist; each statement is skipped and the print goes on.
+    // None of these exist; each statement is skipped and the print goes on,
+    // and each misspelling is reported as a screen's is.
     ReportCtl wrongSection = r.control("Section1", "label6");
-    ReportCtl noSuchName = r.control("Section2", "label99");
-    ReportCtl noSuchSection = r.section("Section9").control("label6");
-    for (ReportCtl* c : {&wrongSection, &noSuchName, &noSuchSection}) {
+    ReportCtl noSuchName = r.control("Section2", "lable6");
+    ReportCtl noSuchSection = r.section("Sectoin2").control("label6");
+    ReportCtl nowhere = r.control("label99");
+    EXPECT_EQ(caught.reports,
+              QStringList({"DataReport4 ADDITION EXERCISE.control(Section1.label6)",
+                           "DataReport4 ADDITION EXERCISE.control(Section2.lable6)",
+                           "DataReport4 ADDITION EXERCISE.section(Sectoin2)",
+                           "DataReport4 ADDITION EXERCISE.control(label99)"}));
+    {
+        sbt::NameCheckOff off;
+        EXPECT_FALSE(r.control("Section2", "lable6").exists());
+    }
+    EXPECT_EQ(caught.reports.size(), 4);
+    for (ReportCtl* c : {&wrongSection, &noSuchName, &noSuchSection, &nowhere}) {
         EXPECT_FALSE(c->exists());
         c->setCaption("X");
         c->setVisible(false);

@@ -665,6 +665,8 @@ TEST(BoxLook, ALineBoxLooksAsItsStyleSheetMadeIt) {
                                    .height = 360, .caption = "47", .font = {"Verdana", 9.75, true}, .fore = c.fore,
                                    .back = c.back, .enabled = c.enabled, .align = c.align, .boxed = c.boxed};
             auto* box = static_cast<QLineEdit*>(makeControlWidget(spec, &desk, nullptr));
+            // A bare box the child can type into draws a border of its own; read only, it is bare.
+            if (!c.boxed) box->setReadOnly(true);
             if (styleSheet) { // as boxes were coloured before
                 box->setPalette(QApplication::palette(box));
                 box->setFrame(true);

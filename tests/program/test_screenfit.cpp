@@ -1,13 +1,17 @@
-// Every text a screen shows fits its control, in the control's own font:
+// Every text a screen shows fits its control, in the control's own font (and
+// a text drawn into its art fits its place), and runs under no button or
+// picture it does not stand on:
 // labels, text boxes, buttons, options, check boxes, lists and frame
 // captions, on every screen of every level as the menu opens it, and again
 // after every control a child can click there (level and mode buttons,
 // refresh, stars and tips, answers), over several draws; digit boxes also
 // with as many digits as they take.
+#include "platform/artwork.h"
 #include "platform/controlwidgets.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
+#include "platform/twips.h"
 #include "probe/probe.h"
 #include "shell/helptexts.h"
 #include "tests/support/harness.h"
@@ -152,6 +156,85 @@ std::map<QString, QString> misfits(Screen* s) {
     return out;
 }
 
+// Where the ink of a label's text lies on the screen, as the label draws it.
+QRect inkOf(QWidget* w, const ControlCore& c, const QWidget* screen) {
+    const QFontMetrics fm(w->font());
+    const QRect box = w->rect().adjusted(c.boxed ? 2 : 0, c.boxed ? 1 : 0, c.boxed ? -2 : 0, c.boxed ? -1 : 0);
+    const int h = c.align == AlignRight ? Qt::AlignRight : c.align == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    const bool oneLine = w->height() < 2 * fm.height() && !c.caption.contains('\n');
+    const int flags = h | (oneLine ? (c.boxed ? Qt::AlignVCenter : Qt::AlignTop) : Qt::AlignTop | Qt::TextWordWrap);
+    QRect ink = fm.boundingRect(box, flags, c.caption.trimmed());
+    if (oneLine) { // from the glyphs' tops to their feet, not the whole line's height
+        const QRect glyphs = fm.tightBoundingRect(c.caption.trimmed());
+        const int baseline = ink.top() + fm.ascent();
+        ink.setTop(baseline + glyphs.top());
+        ink.setBottom(baseline + glyphs.bottom());
+    }
+    return ink.intersected(w->rect()).translated(w->mapTo(screen, QPoint(0, 0)));
+}
+
+// Texts that run under (or over) a button or a picture without standing
+// inside it, keyed "screen control", with the text and what it meets. A
+// caption written on a picture or a card lies within it and is meant so.
+std::map<QString, QString> overlaps(Screen* s) {
+    // A panel that opens over the screen covers what lies beneath it on
+    // purpose: only things of one container are compared.
+    struct Thing {
+        QString name;
+        QRect rect;
+        QWidget* parent;
+    };
+    std::vector<Thing> things;
+    struct Text {
+        QString name, caption;
+        QRect ink;
+        QWidget* parent;
+    };
+    std::vector<Text> texts;
+    for (const auto& guard : s->allControls()) {
+        QWidget* w = guard.data();
+        ControlCore* c = coreOf(w);
+        if (!w || !c || !w->isVisibleTo(s) || w->width() <= 0 || w->height() <= 0) continue;
+        const QRect r(w->mapTo(s, QPoint(0, 0)), w->size());
+        const bool hotSpot = c->kind == Kind::Label && c->caption.isEmpty() &&
+                             (c->glyph != art::Glyph::None || s->hasHandler(c->name, Ev::Click));
+        const bool picture = (c->kind == Kind::Image || c->kind == Kind::PictureBox) && !c->pixmap.isNull() &&
+                             w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+        if (c->kind == Kind::Button || hotSpot || picture) things.push_back({describe(*c), r, w->parentWidget()});
+        if (c->kind == Kind::Label && !c->caption.trimmed().isEmpty())
+            texts.push_back({describe(*c), c->caption, inkOf(w, *c, s), w->parentWidget()});
+    }
+    std::map<QString, QString> out;
+    for (const Text& text : texts) {
+        for (const Thing& t : things) {
+            if (t.name == text.name || t.parent != text.parent) continue;
+            const QRect meet = text.ink.intersected(t.rect.adjusted(1, 1, -1, -1));
+            if (meet.width() < 2 || meet.height() < 2 || t.rect.adjusted(-2, -2, 2, 2).contains(text.ink)) continue;
+            out.emplace(text.name, QString("\"%1\" runs into %2").arg(text.caption, t.name));
+            break;
+        }
+    }
+    return out;
+}
+
+// Texts drawn into a screen's art whose wrapped lines need more height than
+// their place gives: the last line would be cut.
+std::map<QString, QString> cutArtTexts(Screen* s) {
+    std::map<QString, QString> out;
+    for (const ArtItem& a : s->artItems()) {
+        if (a.kind != ArtKind::Text || !a.text || !*a.text) continue;
+        const QRect r(toPx(a.left), toPx(a.top), toPx(a.width), toPx(a.height));
+        const QFontMetrics fm(art::textFont(a.size ? a.size : 14, true));
+        const QString text = QString::fromUtf8(a.text);
+        const QRect need = fm.boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (need.height() > r.height() + 1)
+            out.emplace(QString("art text at %1,%2").arg(a.left).arg(a.top),
+                        QString("\"%1\" needs %2 x %3 px in %4 x %5").arg(text).arg(need.width()).arg(need.height())
+                            .arg(r.width()).arg(r.height()));
+    }
+    return out;
+}
+
 // The controls a child may click on a screen, as they stand now: every
 // reachable control with a click handler but the frame's own buttons.
 QList<QPair<QString, int>> clickables(Screen* s) {
@@ -180,7 +263,10 @@ protected:
     }
 
     void check(Screen* s, const QString& screen, const QString& after) {
-        for (const auto& [control, what] : misfits(s)) {
+        auto found = misfits(s);
+        for (auto& [control, what] : overlaps(s)) found.emplace(control + " (overlap)", what);
+        for (auto& [place, what] : cutArtTexts(s)) found.emplace(place, what);
+        for (const auto& [control, what] : found) {
             const QString key = screen + " " + control;
             if (!reported.insert(key).second) continue;
             ADD_FAILURE() << (key + ": " + what + " (after " + after + ")").toStdString();

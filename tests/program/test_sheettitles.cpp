@@ -136,8 +136,8 @@ TEST_F(SheetTitles, EverySheetIsTitledByWhatItHoldsAndNoTwoKindsShareATitle) {
         EXPECT_EQ(s.title, s.title.simplified()) << "stray blanks";
         EXPECT_EQ(s.pdf, s.title) << "the PDF's title";
         EXPECT_TRUE(s.title.startsWith(s.heading, Qt::CaseInsensitive)) << "heading: " << s.heading.toStdString();
-        if (s.role == "solution" || s.marked) EXPECT_TRUE(s.title.contains(saysSolution)) << "says it is a solution";
-        if (s.role == "exercise") EXPECT_FALSE(s.title.contains(saysSolution)) << "an exercise called a solution";
+        if (s.role == "solution" || s.marked) { EXPECT_TRUE(s.title.contains(saysSolution)) << "says it is a solution"; }
+        if (s.role == "exercise") { EXPECT_FALSE(s.title.contains(saysSolution)) << "an exercise called a solution"; }
 
         auto [at, fresh] = byTitle.emplace(s.title, &s);
         if (fresh) continue;
@@ -146,5 +146,41 @@ TEST_F(SheetTitles, EverySheetIsTitledByWhatItHoldsAndNoTwoKindsShareATitle) {
                     other.marked == s.marked)
             << "shares its title with " << other.where.toStdString() << " (" << other.layout.toStdString()
             << "), another kind of sheet";
+    }
+}
+
+// The walk prints a screen's SOLUTION for the exercise it printed just before,
+// as a child does: the panel opened with the print tool, never with a tool
+// that draws new problems. Every problem text of the exercise stands on it.
+TEST_F(SheetTitles, TheWalksSolutionAnswersTheExerciseItPrinted) {
+    Random::seed(5);
+    const QStringList screens = {"frmmcalc",         "easymixcal",       "seriesform", "comparenumform",
+                                 "additiontimeform", "buycalculateform", "wpriceform", "discountform"};
+    auto problems = [](const Report& r) {
+        QStringList texts;
+        for (const PageItem& it : r.pages().value(0).items)
+            if (it.section == "Section1" && it.visible && !it.text.isEmpty()) texts << it.text;
+        return texts;
+    };
+    for (const sbprobe::MenuItem& item : sbprobe::builtMenuItems()) {
+        if (!screens.contains(item.screen)) continue;
+        SCOPED_TRACE(item.screen.toStdString());
+        Screen* s = nullptr;
+        ASSERT_GE(sbprobe::openFromMenu(item, &s), 0);
+        QStringList exercise, solution;
+        sbprobe::findPrintActions(s, [&](const sbprobe::PrintAction& a, PrintPreview& p) {
+            const QString c = a.control.toLower();
+            if (c == "lblexercise" || c == "lblexam") exercise = problems(p.report());
+            else if (c == "lblsolution") solution = p.report().pageTexts(0);
+        });
+        EXPECT_FALSE(exercise.isEmpty());
+        ASSERT_FALSE(solution.isEmpty()) << "the walk reached no solution";
+        for (const QString& t : exercise) {
+            const qsizetype at = solution.indexOf(t);
+            EXPECT_GE(at, 0) << "not on the solution: " << t.toStdString();
+            if (at >= 0) solution.removeAt(at);
+        }
+        s->unload();
+        sbt::settle();
     }
 }

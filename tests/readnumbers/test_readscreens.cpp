@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/report.h"
 #include "platform/speech.h"
+#include "platform/twips.h"
 #include "shell/modulestate.h"
 #include "tests/readnumbers/spoken.h"
 #include "tests/support/harness.h"
@@ -203,6 +204,38 @@ TEST_F(ReadScreens, DecimalScreenMakesPartsAndSpeaks) {
     ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
     EXPECT_EQ(s->ctl("lresult").caption(), "");
     EXPECT_FALSE(s->ctl("lblsound").visible());
+}
+
+namespace {
+// Pixels of an option drawn in its own caption colour, as it stands on the screen.
+int pixelsInCaptionColour(const Ctl& option) {
+    const QImage img = option.widget()->grab().toImage();
+    const QColor fore = vbColor(option.foreColor());
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += std::abs(c.red() - fore.red()) + std::abs(c.green() - fore.green()) +
+                     std::abs(c.blue() - fore.blue()) < 40;
+        }
+    return n;
+}
+} // namespace
+
+// Before anything is printed SAME cannot be chosen, and it looks so: greyed
+// on the panel's picture, as on every other panel; after a print it is dark.
+TEST_F(ReadScreens, DecimalPanelGreysSameUntilASheetIsPrinted) {
+    Random::seed(8);
+    Screen* s = sbt::open("decimalform");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    EXPECT_FALSE(s->ctl("optsame").enabled());
+    EXPECT_GT(pixelsInCaptionColour(s->ctl("optnew")), 10);
+    EXPECT_EQ(pixelsInCaptionColour(s->ctl("optsame")), 0);
+    ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
+    ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+    EXPECT_TRUE(s->ctl("optsame").enabled());
+    EXPECT_GT(pixelsInCaptionColour(s->ctl("optsame")), 10);
 }
 
 TEST_F(ReadScreens, DecimalSheetsKeepTheirTypeAndWords) {

@@ -43,14 +43,14 @@ const Expected kExpected[] = {
     {"DO ADDITION QUICKLY", 14},
     {"DO SUBTRACTION QUICKLY", 14},
     {"LEARN WEEKDAYS", 6},
-    {"LEARN MONTHS", 6},
+    {"LEARN MONTHS", 7},
     {"LEARN CALENDAR", 5},
     {"CLOCK TIMES", 9},
-    {"CALCULATE WEEKDAYS", 10},
-    {"CALCULATE MONTHS", 10},
-    {"CALCULATE YEARS", 10},
-    {"CALCULATE TIME", 10},
-    {"CALCULATE DATES", 10},
+    {"CALCULATE WEEKDAYS", 11},
+    {"CALCULATE MONTHS", 11},
+    {"CALCULATE YEARS", 11},
+    {"CALCULATE TIME", 11},
+    {"CALCULATE DATES", 11},
     {"IDENTIFY SHAPES", 11},
     {"HOW TO DO ADDITION-E", 8},
     {"HOW TO DO SUBTRACTION-E", 8},
@@ -154,7 +154,7 @@ TEST(HelpTable, FacilityNameIsTheTitleButForTheTwoDigitWorkedSolutions) {
 }
 
 TEST(HelpLookup, MatchesExactTextOnly) {
-    // The calendar-practice screen passes a title that has no entry.
+    // A title that no entry bears finds nothing.
     EXPECT_EQ(sb::findHelpEntry("TIME AND DATE EXERCISE"), nullptr);
     EXPECT_EQ(sb::findHelpEntry(""), nullptr);
     EXPECT_EQ(sb::findHelpEntry("learn numbers"), nullptr);
@@ -193,24 +193,23 @@ TEST(HelpTexts, GivenEntriesAreWordForWord) {
     EXPECT_EQ(conv.purpose, "This facility is very useful for the student for learning to do the "
                             "conversion from one measurement to another measurement.");
     EXPECT_EQ(conv.steps, QStringList({
-        "In this facility you will see a list of measurement conversions.",
+        "Click Time, Length, Weight, Area or Temperature to see a list of measurement conversions.",
         "Select any measurement conversion given in the left section, then type your number in "
-        "the box given in the right section.",
-        "You will see a well explained conversion of your choice."}));
+        "the box beside CONVERT in the right section.",
+        "Click the GO Button (the green tick), you will see a well explained conversion of your number."}));
 
-    // The odd punctuation stays: "..", the curly apostrophe, a missing full stop.
+    // The curly apostrophe stays.
     const sb::HelpEntry& words = entry("WRITE NUMBERS IN WORDS");
     EXPECT_EQ(words.steps[0], "In this facility you will see different ranges of the numbers such "
-                              "as 1-10, 11-20 and so on..");
-    EXPECT_EQ(words.steps[5], QString::fromUtf8("Click the Sound Button to listen the selected "
+                              "as 1-10, 11-20 and so on.");
+    EXPECT_EQ(words.steps[5], QString::fromUtf8("Click the Sound Button to listen to the selected "
                                                 "number\u2019s pronunciation."));
     EXPECT_EQ(words.steps[8], "To print the solution - Click the Print Button, then click the "
-                              "Solution Button");
-    EXPECT_EQ(words.steps[9], QString::fromUtf8("Click the Star Button to get the selected "
-                                                "number\u2019s pronunciation automatically."));
-    EXPECT_EQ(entry("LEARN NUMBERS").steps.last(), "Click the Print Button to print the exercise.");
+                              "Solution Button.");
+    EXPECT_EQ(entry("LEARN NUMBERS").steps.last(),
+              "Click the Print Button, then click one of the ten exercises in the list to print it.");
     EXPECT_EQ(entry("3-DIGIT NUMBERS SUBTRACTION").steps[0],
-              "In this facility you will get an subtraction problem of 3-digit numbers.");
+              "In this facility you will get a subtraction problem of 3-digit numbers.");
     EXPECT_EQ(entry("4-DIGIT NUMBERS DIVISION").steps[3],
               "Click the solve button and you can see the step-by-step solution of the division "
               "problem.");

@@ -31,6 +31,23 @@ private:
     bool was_;
 };
 
+// Collects what the name check reports while it lives ("screen.call(name)")
+// in place of failing the test.
+class CaughtNames {
+public:
+    CaughtNames()
+        : before_(sb::NameCheck::setReporter([this](const QString& where, const QString& call, const QString& name) {
+              reports << QString("%1.%2(%3)").arg(where, call, name);
+          })) {}
+    ~CaughtNames() { sb::NameCheck::setReporter(before_); }
+    CaughtNames(const CaughtNames&) = delete;
+    CaughtNames& operator=(const CaughtNames&) = delete;
+    QStringList reports;
+
+private:
+    sb::NameCheck::Reporter before_;
+};
+
 // Opens a screen by name in the frame (its load runs).
 sb::Screen* open(const QString& name);
 

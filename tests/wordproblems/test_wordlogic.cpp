@@ -21,7 +21,8 @@ TEST(WordLogic, AnswersAreExactDecimals) {
     };
     const DiscountCase discounts[] = {
         {0, 30, 15, "4.5"},    {0, 45, 15, "6.75"},  {1, 11, 65, "3.85"}, {1, 40, 15, "34"},
-        {2, 61, 20, "67.21"},  {2, 160, 21, "86.87"}, {3, 30, 20, "37.5"}, // 30 at 20 % off came from 37.50
+        {2, 61, 20, "67.21"},  {2, 160, 21, "86.88"}, {2, 160, 31, "80.63"},
+        {3, 30, 20, "37.5"}, // 30 at 20 % off came from 37.50
     };
     for (const DiscountCase& c : discounts) {
         SCOPED_TRACE(c.answer);

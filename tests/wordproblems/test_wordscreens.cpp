@@ -114,8 +114,11 @@ TEST_F(WordScreens, DiscountRowsAreMarkedExactlyAndTheRealPriceComesBeforeTheDis
     c("txtresult1").setText("3.850");
     EXPECT_EQ(c("ians1").picture(), "/true1.gif");
     c("txtresult1").setText("");
-    EXPECT_EQ(t("txtresult1"), "0"); // an emptied answer reads 0
-    EXPECT_EQ(c("ians1").picture(), "/false1.gif");
+    EXPECT_EQ(t("txtresult1"), ""); // an emptied answer waits for the next one
+    EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    sbt::type(c("txtresult1"), "3.85");
+    EXPECT_EQ(t("txtresult1"), "3.85");
+    EXPECT_EQ(c("ians1").picture(), "/true1.gif");
     sbt::type(c("txtq4s7"), "37.5");
     EXPECT_EQ(c("ians3").picture(), "/true1.gif");
     ASSERT_TRUE(sbt::click(c("iauto5")));
@@ -170,6 +173,14 @@ TEST_F(WordScreens, DistanceRowsAndMarkClicks) {
     EXPECT_EQ(t("txtresult"), "3.33");
     EXPECT_EQ(c("lblhour").caption(), "3 Hrs And 20 Mins");
     EXPECT_EQ(c("ians1").picture(), "/que1.gif");
+    // The hours and minutes stand in a box framed as the answer box beside it,
+    // and a child cannot write over them.
+    const QImage hour = c("lblhour").widget()->grab().toImage(), answer = c("txtresult").widget()->grab().toImage();
+    for (const QPoint at : {QPoint(hour.width() / 2, 0), QPoint(0, hour.height() / 2)})
+        EXPECT_EQ(hour.pixelColor(at),
+                  answer.pixelColor(at.x() ? answer.width() / 2 : 0, at.y() ? answer.height() / 2 : 0));
+    sbt::type(c("lblhour"), "9");
+    EXPECT_EQ(c("lblhour").caption(), "3 Hrs And 20 Mins");
     sbt::click(c("iauto2"));
     sbt::click(c("ians2"));
     EXPECT_EQ(c("ians2").picture(), "/true1.gif");

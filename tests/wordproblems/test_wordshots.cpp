@@ -1,4 +1,5 @@
 // Pictures of the five word-problem screens and their sheets (SB_SHOT_DIR=/tmp/shots).
+#include "facilities/wordproblems/discountform.h"
 #include "platform/random.h"
 #include "tests/support/shots.h"
 
@@ -25,4 +26,22 @@ TEST_F(WordShots, ScreensAndSheets) {
         s->unload();
         sbt::settle();
     }
+}
+
+// The longest share the shoes can have, written in full by the star: $21 of $128.
+TEST_F(WordShots, DiscountWithTheLongestShare) {
+    auto* s = dynamic_cast<sb::wordproblems::DiscountForm*>(sbt::open("discountform"));
+    ASSERT_NE(s, nullptr);
+    sb::wordproblems::DiscountQuestions q = s->questions();
+    q.first[2] = 128;
+    q.second[2] = 21;
+    s->setQuestions(q);
+    sbt::click(s->ctl("iauto9"));
+    shot("discountform_share");
+    sbt::click(s->ctl("lblprint"));
+    sbt::click(s->ctl("lblexercise"));
+    sbt::click(s->ctl("lblprint"));
+    sbt::click(s->ctl("lblsolution"));
+    lastPdf("discountform_share_solution");
+    sb::closeAllPreviews();
 }

@@ -36,6 +36,20 @@ QString shortest(long long h) {
 QString n(long long v) { return QString::number(v); }
 // a / b to the nearest whole number, halves up.
 long long nearest(long long a, long long b) { return (2 * a + b) / (2 * b); }
+// a / b written out in full when its decimals end within twelve places, else "".
+QString endingDecimal(long long a, long long b) {
+    QString t = QString::number(a / b) + ".";
+    long long rest = a % b;
+    for (int k = 0; k < 12 && rest; ++k) {
+        rest *= 10;
+        t += QString::number(rest / b);
+        rest %= b;
+    }
+    if (rest) return {};
+    while (t.endsWith('0')) t.chop(1);
+    if (t.endsWith('.')) t.chop(1);
+    return t;
+}
 // The numbers of a sentence, in order.
 QList<long long> wholes(const QString& s, QStringList* texts = nullptr) {
     static const QRegularExpression number(R"(\d+(?:\.\d+)?)");
@@ -61,6 +75,7 @@ struct Row {
     bool swappable = false;  // the first two boxes are the factors of a product
     bool markClick = false;  // clicking the mark checks the working
     QList<long long> slips = {};
+    QStringList alsoRight = {}; // further forms of the answer a teacher accepts
 };
 struct Truth {
     QList<Row> rows;
@@ -117,26 +132,33 @@ Truth discountTruth(Screen* s) {
                            game = wholes(question(s, 4));
     const long long bp = ball[0], bd = ball[1], tp = shirt[0], td = shirt[1], sp = shoes[0], ss = shoes[1],
                     gs = game[0], gd = game[1];
-    const long long share = nearest(ss * 10000, sp), shoeOff = 10000 - share, real = nearest(gs * 10000, 100 - gd);
+    // The share is written in full when it ends, else to two decimals; the
+    // discount is the exact 100 - share rounded once, halves up.
+    const long long share = nearest(ss * 10000, sp), shoeOff = nearest((sp - ss) * 10000, sp),
+                    real = nearest(gs * 10000, 100 - gd);
+    const QString shareText = endingDecimal(ss * 100, sp).isEmpty() ? fixed2(share) : endingDecimal(ss * 100, sp);
+    QStringList exactOff;
+    if (const QString e = endingDecimal((sp - ss) * 100, sp); !e.isEmpty()) exactOff << e;
     t.rows << Row{"txtq2s11", "ians4", "iauto3", {"txtq2s8", "txtq2s9", "txtq2s10"}, {n(bp), n(bd), n(bp * bd)},
                   bp * bd, false, false, false, {bp * 100 - bp * bd}};
     t.rows << Row{"txtresult1", "ians1", "iauto5", {"txtq1s3", "txtq1s4", "txtq1s6", "txtq1s7", "txtsales", "txtdiscount"},
                   {n(tp), n(td), n(tp * td), shortest(tp * td), n(tp), shortest(tp * td)}, tp * 100 - tp * td, false,
                   false, false, {tp * td}};
     t.rows << Row{"txtq3s9", "ians2", "iauto9", {"txtq3s3", "txtq3s4", "txtq3s6", "txtq3s7", "txtq3s8"},
-                  {n(ss), n(sp), n(ss * 100), n(sp), fixed2(share)}, shoeOff, false, false, false, {share}};
+                  {n(ss), n(sp), n(ss * 100), n(sp), shareText}, shoeOff, false, false, false,
+                  {share, 10000 - share + 1, 10000 - share - 1}, exactOff};
     QList<long long> gameSlips; // the sale price over the discount itself
     if (nearest(gs * 10000, gd) != real) gameSlips << nearest(gs * 10000, gd);
     t.rows << Row{"txtq4s7", "ians3", "iauto12", {"txtq4s3", "txtq4s5", "txtq4s6", "txtdisc"},
                   {n(gs), n(100 - gd), n(gs * 100), n(100 - gd)}, real, false, false, false, gameSlips};
     const QStringList key = {n(bp),          n(bd),         n(bp * bd),         shortest(bp * bd), n(tp),
                              n(tp),          n(td),         n(tp),              shortest(tp * td), shortest(tp * 100 - tp * td),
-                             n(ss),          n(sp),         fixed2(share),      fixed2(shoeOff),   n(gs),
+                             n(ss),          n(sp),         shareText,          fixed2(shoeOff),   n(gs),
                              n(100 - gd),    n(gs * 100),   n(100 - gd),        fixed2(real)};
     for (int k = 0; k < key.size(); ++k) t.sheet << std::pair{"ld" + n(k + 1), key[k]};
     t.sheet << std::pair{"Text1", question(s, 2)} << std::pair{"Text2", question(s, 1)};
     t.shown << std::pair{"lblq2s1", "The soccer-ball price : $ " + n(bp)} << std::pair{"lblq1s1", "The t-shirt price : $ " + n(tp)}
-            << std::pair{"lblq3s2", "The sales price : $ " + n(ss)} << std::pair{"lblq4s1", "The sales price : $ " + n(gs)}
+            << std::pair{"lblq3s2", "The sale price : $ " + n(ss)} << std::pair{"lblq4s1", "The sale price : $ " + n(gs)}
             << std::pair{"lblq4s2", "The discount : " + n(gd) + " %"};
     return t;
 }
@@ -230,6 +252,13 @@ protected:
         if (r.truth > 0) answer(r, fixed2(r.truth - 1), kFalse);
         for (long long slip : r.slips)
             if (slip != r.truth) answer(r, fixed2(slip), kFalse);
+        for (const QString& form : r.alsoRight) answer(r, form, kTrue);
+        // Emptied, the answer waits with the question mark, and what comes next reads as typed.
+        c(r.answer).setText("");
+        EXPECT_EQ(c(r.answer).text(), "");
+        EXPECT_EQ(mark(r), kQue);
+        retype(r.answer, fixed2(r.truth));
+        EXPECT_EQ(c(r.answer).text(), fixed2(r.truth));
         if (r.readsBoxes) {
             // A true equation, but not the question's.
             fill(r, {"1", "1"});
@@ -284,6 +313,19 @@ TEST_F(WordTruth, SalesPriceAndDiscount) {
 TEST_F(WordTruth, Distance) {
     Random::seed(64);
     checkScreen("distanceform", distanceTruth, 10);
+}
+
+// Every pair of shoe prices the discount screen can draw: the percentage off
+// from the exact share, rounded once with halves up ($31 of $160: 80.63 %).
+TEST(WordTruthSweep, EveryShoeDiscount) {
+    for (int price = 60; price <= 210; ++price)
+        for (int sale = 20; sale < price && sale <= 98; ++sale) {
+            wordproblems::DiscountQuestions q{};
+            q.first[2] = price;
+            q.second[2] = sale;
+            ASSERT_EQ(wordproblems::discountAnswer(q, 2).toString(2), fixed2(nearest((price - sale) * 10000LL, price)))
+                << sale << "/" << price;
+        }
 }
 
 // Every trip the distance screen can draw: the time to two decimals and in
