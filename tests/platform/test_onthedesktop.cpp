@@ -203,12 +203,13 @@ TEST_F(OnTheDesktop, TheFrameOpensWithItsButtonsOnTheScreenAndMovesByItsBackgrou
     const QString xdotool = QStandardPaths::findExecutable("xdotool");
     if (xdotool.isEmpty()) GTEST_SKIP() << "xdotool is not installed: the frame is not dragged";
     const QPoint was = f.pos();
-    QStringList steps = {"mousemove", QString::number(start.x()), QString::number(start.y()), "sleep", "0.2",
-                         "mousedown", "1", "sleep", "0.2"};
-    for (int step = 1; step <= 6; ++step) {
-        const QPoint to = start + QPoint(10, 5) * step;
-        steps << "mousemove" << QString::number(to.x()) << QString::number(to.y()) << "sleep" << "0.1";
-    }
+    const double scale = f.devicePixelRatioF(); // the X server counts the screen's own pixels
+    const auto device = [scale](QPoint p) {
+        return QStringList{QString::number(qRound(p.x() * scale)), QString::number(qRound(p.y() * scale))};
+    };
+    QStringList steps = QStringList{"mousemove"} + device(start) + QStringList{"sleep", "0.2", "mousedown", "1", "sleep", "0.2"};
+    for (int step = 1; step <= 6; ++step)
+        steps << "mousemove" << device(start + QPoint(10, 5) * step) << "sleep" << "0.1";
     steps << "mouseup" << "1" << "sleep" << "0.3" << "click" << "1"; // a click afterwards moves nothing
     QProcess mouse;
     mouse.start(xdotool, steps);
