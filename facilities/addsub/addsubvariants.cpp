@@ -14,14 +14,14 @@ using worked::Place;
 namespace {
 
 const char* const kAddInstructionE =
-    "Click on Refresh Button to see different addition problems. Click on 'My Problem' Button to solve your "
-    "addition problem";
+    "Click the Refresh Button to see different addition problems. Click the My Problem Button to solve your "
+    "own addition problem.";
 const char* const kAddInstruction =
-    "Click on Refresh Button to see different addition problems. Click on 'My Problem' Button to solve your "
-    "addition problem.";
+    "Click the Refresh Button to see different addition problems. Click the My Problem Button to solve your "
+    "own addition problem.";
 const char* const kSubInstruction =
-    "Click on Refresh Button to see different subtraction problems. Click on 'My Problem' Button to solve your "
-    "subtraction problem.";
+    "Click the Refresh Button to see different subtraction problems. Click the My Problem Button to solve your "
+    "own subtraction problem.";
 
 worked::MyProblemDesign myProblem(Place panel, int firstLeft, int digits, const char* signName, const char* sign,
                                   int signLeft) {

@@ -103,10 +103,10 @@ int solutionColumns(Op op, Level level) {
 // ------------------------------------------------------------- addition
 
 const char* const kAdditionCondition =
-    "CONDITION: Do the addition of numbers in the grey bar and find the total. If the total is greater than 9, "
-    "then right side of the total will come under the line and left side of the total will come on the top of "
-    "the next number. If the total is 9 or less, then nothing or zero will come on the top of the next "
-    "number. If there is no next number, then put the total under the line.";
+    "CONDITION: Add the numbers in the grey bar and find the total. If the total is greater than 9, write its "
+    "right digit under the line and carry its left digit to the top of the next number. If the total is 9 or "
+    "less, write it under the line: nothing (or zero) is carried to the top of the next number. If there is no "
+    "next number, then put the whole total under the line.";
 
 Board solveAddition(Level level, const QString& top, const QString& bottom) {
     const ColumnNames& n = columnNames(Op::Add, level);

@@ -112,13 +112,14 @@ std::vector<ControlSpec> cardControls(bool sub) {
                      .left = frameLeft[k] + 480, .top = 4800, .width = 375, .height = 375,
                      .glyph = art::Glyph::Pencil});
     // Card texts.
-    const char* same = sub ? "Subtract the numbers regularly. After the answer, place the decimal points in the same "
-                             "order."
-                           : "Add the numbers regularly. After the answer, place the decimal points in the same order.";
-    const char* zeros = sub ? "If decimal points are not in the same order in the top and bottom numbers, then add the "
-                              "zero in the remaining number and do the regular subtraction."
-                            : "If decimal points are not in the same order in the top and bottom numbers, then add the "
-                              "zero in the remaining number and do the regular addition.";
+    const char* same = sub ? "Write the decimal points under each other and subtract as usual. Put the decimal point "
+                             "of the answer under them."
+                           : "Write the decimal points under each other and add as usual. Put the decimal point of "
+                             "the answer under them.";
+    const char* zeros = sub ? "If the two numbers have different numbers of decimal places, write zeros at the end of "
+                              "the shorter one, then subtract as usual."
+                            : "If the two numbers have different numbers of decimal places, write zeros at the end of "
+                              "the shorter one, then add as usual.";
     const char* texts[4] = {"lbladd1", "Label4", "Label6", "Label8"};
     const int textLeft[4] = {360, 3870, 7365, 10875};
     for (int k = 0; k < 4; ++k)

@@ -28,8 +28,8 @@ std::vector<ControlSpec> composeControls(const CalcVariant& v) {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = v.instruction, .left = 120, .top = 1920, .width = 14400, .height = 255,
                  .caption = worked::persistentName(
-                     QString(" Select Type and click on 'My Problem' Button to solve your decimal %1 problem. Select "
-                             "Type and click Print Button to print the exercises")
+                     QString("Choose a type, then click the My Problem Button to solve your own decimal %1 or the "
+                             "Print Button to print its exercise")
                          .arg(v.operation)),
                  .font = {"Tahoma", 8.25, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back({.kind = Kind::Combo, .name = "cmbtype", .left = 480, .top = 2640, .width = 1455, .height = 330,

@@ -93,12 +93,12 @@ const MulCard& card(int k) {
 }
 
 const char* const kTips[3] = {
-    "In above question there is only one decimal in the top number so put decimal after one number in the result "
-    "from the right side.",
-    "In above question there are two decimals in the top and bottom numbers so put decimal after two numbers in the "
-    "result from the right.",
-    "In above question there are two decimals in the top and one decimal place the bottom numbers so put decimal "
-    "after three numbers in the result from the right side.",
+    "In the question above only the top number has one decimal place, so put the decimal point one digit from the "
+    "right of the result.",
+    "In the question above the top and bottom numbers have one decimal place each, so put the decimal point two "
+    "digits from the right of the result.",
+    "In the question above the top number has two decimal places and the bottom number one, so put the decimal "
+    "point three digits from the right of the result.",
 };
 
 QString cellName(const Cells& c, int j) { return QString("%1%2").arg(c.prefix).arg(j + 1); }
@@ -143,10 +143,9 @@ std::vector<ControlSpec> cardControls() {
                      .top = 4320, .width = 375, .height = 375, .glyph = art::Glyph::Pencil});
     }
     c.push_back({.kind = Kind::Label, .name = "lbladd1", .left = 720, .top = 4935, .width = 13395, .height = 420,
-                 .caption = "Ignore the decimal points and multiply top and bottom numbers. After the multiplication, "
-                            "count the decimal places in the top and bottom number in the question then place the "
-                            "decimal point in the result according to the total decimal places you found in top and "
-                            "bottom numbers.",
+                 .caption = "Ignore the decimal points and multiply the top and bottom numbers. Then count the decimal "
+                            "places of the top and bottom numbers together, and put the decimal point that many "
+                            "digits from the right of the result.",
                  .font = {"Verdana", 8.25, false}, .align = AlignCenter});
     // Worked displays.
     for (int k = 1; k <= 4; ++k) {

@@ -35,8 +35,8 @@ constexpr std::int64_t kDarkGrey = 0x404040;
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "lbtip", .left = 0, .top = 1900, .width = 14535, .height = 255,
-                 .caption = "See how measurements are used to measure various things by using arrows. Remember "
-                            "them. Click on the test button to give test.",
+                 .caption = "Use the arrows to see how various things are measured. Remember the measurements, "
+                            "then click the Test Yourself Button to take the test.",
                  .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter});
     // The mode buttons are drawn in the background; these are their hot spots.
     c.push_back({.kind = Kind::Label, .name = "lblrestart", .left = 3960, .top = 2520, .width = 3135, .height = 375,

@@ -51,8 +51,8 @@ const char* equivName(int n) { return worked::persistentName(QString("lblll%1").
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "lbtip", .left = 0, .top = 1900, .width = 14535, .height = 255,
-                 .caption = "Try to remember following measurements. You can write number in given text-box to "
-                            "find the measurement.",
+                 .caption = "Try to remember the following measurements. You can type a number in a box to find "
+                            "the measurement.",
                  .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter});
     struct BoxAt { int n; int left, top; };
     std::vector<BoxAt> boxes;

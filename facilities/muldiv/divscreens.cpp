@@ -13,8 +13,8 @@ namespace {
 using worked::boxRow;
 using worked::Place;
 
-const char* const kDivInstruction = "Click on Refresh Button to see different division problems. Click on "
-                                    "'My Problem' Button to solve your division problem.";
+const char* const kDivInstruction = "Click the Refresh Button to see different division problems. Click the "
+                                    "My Problem Button to solve your own division problem.";
 constexpr std::int64_t kWhite = 0xFFFFFF;
 constexpr std::int64_t kDarkRed = 192;         // C0 in the red byte
 constexpr std::int64_t kGreen = 32768;         // 008000

@@ -13,8 +13,8 @@ namespace {
 using worked::boxRow;
 using worked::Place;
 
-const char* const kMulInstruction = "Click on Refresh Button to see different multiplication problems. Click on "
-                                    "'My Problem' Button to solve your multiplication problem.";
+const char* const kMulInstruction = "Click the Refresh Button to see different multiplication problems. Click the "
+                                    "My Problem Button to solve your own multiplication problem.";
 constexpr std::int64_t kDarkBlue = 4194304; // 400000
 constexpr std::int64_t kYellow = 8454143;   // 80FFFF
 constexpr std::int64_t kGreenCell = 8454016; // 80FF80

@@ -35,7 +35,7 @@ struct Mended {
 };
 
 const Mended kScreens[] = {
-    {"additionform", "If the total is less than 9", "If the total is 9 or less"},
+    {"additionform", "If the total is less than 9", "If the total is 9 or less, write it under the line"},
     {"addabacusform", "||", "the number buttons, or by clicking the balls as many times as"},
     {"tballform", "||", "To Count: count the balls on the left and on the right side"},
     {"picksubform", "scissor.", "calculators and scissors. Buy some of them"},
