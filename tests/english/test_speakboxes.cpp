@@ -316,7 +316,7 @@ TEST_F(SentenceScreen, CloseIsHeardAsTheVerbAndShownAsWritten) {
     SpeechLog::clear();
     ASSERT_TRUE(sbt::click(s->ctl("lsound", 2)));
     EXPECT_EQ(s->ctl("tsen", 2).text(), "Please close the door.");
-    if (engineAvailable()) EXPECT_EQ(SpeechLog::texts(), QStringList{"Please cloze the door."});
+    if (engineAvailable()) { EXPECT_EQ(SpeechLog::texts(), QStringList{"Please cloze the door."}); }
 
     // The listen screen's hard word, spelled and said.
     Screen* l = sbt::open("lspelform");

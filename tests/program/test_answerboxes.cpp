@@ -84,11 +84,12 @@ protected:
         if (boxes.empty()) return;
         const QString where = s->screenName() + " (" + when + ")";
         // Where every box holds something (given numbers, a value to change) none awaits an answer.
-        if (QWidget* first = facility::firstAnswerBox(boxes, s))
+        if (QWidget* first = facility::firstAnswerBox(boxes, s)) {
             EXPECT_EQ(QApplication::focusWidget(), first)
-            << where.toStdString() << ": the focus is on "
-            << (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QString("nothing")).toStdString()
-            << ", not on " << nameOf(first).toStdString();
+                << where.toStdString() << ": the focus is on "
+                << (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QString("nothing")).toStdString()
+                << ", not on " << nameOf(first).toStdString();
+        }
         const QImage img = s->grab().toImage();
         for (QWidget* b : boxes) {
             const QRect r(b->mapTo(s, QPoint(0, 0)), b->size());
