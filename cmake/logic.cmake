@@ -30,6 +30,10 @@ set(SB_LOGIC_SOURCES
 
   facilities/estimatemeasure/estimatebank.cpp facilities/estimatemeasure/estimatebank.h
 
+  facilities/english/questionlist.cpp facilities/english/questionlist.h
+  facilities/english/sentencelists.cpp facilities/english/sentencelists.h
+  facilities/english/wordlists.cpp facilities/english/wordlists.h
+
   facilities/estimation/estimate.cpp facilities/estimation/estimate.h
 
   facilities/fractions/fractionlogic.cpp facilities/fractions/fractionlogic.h
@@ -92,6 +96,9 @@ set(SB_LOGIC_TESTS
   tests/counting/test_countinglogic.cpp
 
   tests/drills/test_drilllogic.cpp
+
+  tests/english/test_sentencelists.cpp
+  tests/english/test_wordlists.cpp
 
   tests/estimation/test_estimate.cpp
 
