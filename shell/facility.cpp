@@ -216,17 +216,15 @@ ArtItem artSlot(ArtPart part, int group) {
 }
 
 std::span<const ControlSpec> controlsOf(const Design& d, std::span<const ControlSpec> own) {
-    static std::map<Key, std::unique_ptr<Composed<ControlSpec>>> kept;
-    auto& c = kept[{&d, own.data()}];
-    if (!c) c = std::make_unique<Composed<ControlSpec>>(Composed<ControlSpec>{composeControls(d, own)});
-    return c->items;
+    return keptOnce<Composed<ControlSpec>>(Key{&d, own.data()},
+                                           [&] { return Composed<ControlSpec>{composeControls(d, own)}; })
+        .items;
 }
 
 std::span<const ArtItem> artOf(const Design& d, std::span<const ArtItem> own) {
-    static std::map<Key, std::unique_ptr<Composed<ArtItem>>> kept;
-    auto& c = kept[{&d, own.data()}];
-    if (!c) c = std::make_unique<Composed<ArtItem>>(Composed<ArtItem>{composeArt(d, own)});
-    return c->items;
+    return keptOnce<Composed<ArtItem>>(Key{&d, own.data()},
+                                       [&] { return Composed<ArtItem>{composeArt(d, own)}; })
+        .items;
 }
 
 // ------------------------------------------------------------ FacilityScreen

@@ -59,6 +59,7 @@
 // the facility screen's own: a screen's member of the same name and signature
 // overrides them, so name its own routines otherwise.
 #include "platform/control.h"
+#include "platform/kept.h"
 #include "platform/report.h"
 #include "platform/screen.h"
 #include "shell/moduleviews.h"
@@ -408,15 +409,6 @@ struct VariantParts {
     std::vector<ControlSpec> controls;
     std::vector<ArtItem> art;
 };
-// What make() gives, made once per key and kept for the run (each call site
-// keeps its own).
-template <class T, class Key, class Make>
-const T& keptOnce(const Key& key, Make make) {
-    static std::map<Key, std::unique_ptr<T>> kept;
-    auto& p = kept[key];
-    if (!p) p = std::make_unique<T>(make());
-    return *p;
-}
 template <class Variant, class Make>
 const VariantParts& keptParts(const Variant& v, Make make) {
     return keptOnce<VariantParts>(&v, [&] { return make(v); });

@@ -4,6 +4,7 @@
 #include "platform/artwork.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/kept.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
 
@@ -257,9 +258,7 @@ void MenuForm::paintEvent(QPaintEvent* e) {
 }
 
 std::span<const ControlSpec> MenuForm::controls(int level, std::span<const ControlSpec> extra) {
-    static std::vector<ControlSpec> tables[10];
-    if (tables[level].empty()) tables[level] = menuControls(level, extra);
-    return tables[level];
+    return keptOnce<std::vector<ControlSpec>>(level, [&] { return menuControls(level, extra); });
 }
 
 QPixmap MenuForm::highlightPicture(int k) const {

@@ -1,6 +1,7 @@
 #include "shell/worked/workedsolution.h"
 
 #include "platform/cues.h"
+#include "platform/kept.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -101,10 +102,9 @@ struct WorkedSolutionScreen::Tables {
 const WorkedSolutionScreen::Tables& WorkedSolutionScreen::tablesOf(const WorkedScreenDesign& d,
                                                                    std::span<const ControlSpec> stepPanels,
                                                                    std::span<const ArtItem> art) {
-    static std::map<std::string, std::unique_ptr<Tables>> kept;
-    auto& k = kept[d.name];
-    if (!k) k = std::make_unique<Tables>(Tables{composeControls(d, stepPanels), {art.begin(), art.end()}});
-    return *k;
+    return keptOnce<Tables>(std::string(d.name), [&] {
+        return Tables{composeControls(d, stepPanels), {art.begin(), art.end()}};
+    });
 }
 
 WorkedSolutionScreen::WorkedSolutionScreen(const WorkedScreenDesign& design, std::span<const ControlSpec> stepPanels,
