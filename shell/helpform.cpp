@@ -2,6 +2,7 @@
 #include "platform/artwork.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
+#include "platform/kept.h"
 #include "platform/screen.h"
 #include "shell/helptexts.h"
 #include "shell/screenservices.h"
@@ -78,8 +79,7 @@ public:
 
 private:
     static std::span<const ControlSpec> controls() {
-        static const std::vector<ControlSpec> c = helpControls();
-        return c;
+        return keptOnce([] { return helpControls(); });
     }
 };
 SB_REGISTER_SCREEN("helpform", helpform)

@@ -3,6 +3,7 @@
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
 #include "platform/cues.h"
+#include "platform/kept.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
@@ -25,7 +26,7 @@ const AbacusVariant kVariant{.name = "addabacusform",
 constexpr std::array<int, kRods> kButtonTops = {3720, 4380, 5030, 5660, 6280, 6930, 7570, 8240, 8860, 9490};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 480, .top = 2640, .width = 12135, .height = 255,
              .caption = "Get the answer by clicking the number buttons, or by clicking the balls as many times as "
@@ -45,12 +46,11 @@ const std::vector<ControlSpec>& controls() {
         }
         addAbacusRows(rows, kVariant);
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art = {abacusFrame()};
         // The green and yellow boxes with a "+" that carry the number buttons.
         for (int k = 1; k <= kRods; ++k) {
@@ -63,8 +63,7 @@ const std::vector<ArtItem>& artwork() {
                            .text = "/abacus/yellowbox.png"});
         }
         return art;
-    }();
-    return a;
+    });
 }
 
 const facility::Design& screenDesign() {

@@ -11,7 +11,7 @@ namespace sb::abacus {
 namespace {
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         const ControlFont lineFont{"Verdana", 9, true};
         const ControlFont boxFont{"Verdana", 8.25, true};
         std::vector<ControlSpec> rows = {
@@ -48,16 +48,19 @@ const std::vector<ControlSpec>& controls() {
                         .height = 740, .font = {"Verdana", 8.25, true}, .back = 0xFFFFFF, .visible = false});
         rows.push_back(facility::slot(facility::Part::Panel));
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = kDivisionPaper.left, .top = kDivisionPaper.top,
-         .width = kDivisionPaper.width, .height = kDivisionPaper.height},
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel,
+             .left = kDivisionPaper.left,
+             .top = kDivisionPaper.top,
+             .width = kDivisionPaper.width,
+             .height = kDivisionPaper.height},
+        };
+    });
 }
 
 // The print tool prints the division sheet at once (the panel stays an

@@ -22,7 +22,7 @@ constexpr int kSlotLeft = 1920, kSlotPitch = 1170;
 QString eggPicture(int k) { return QString("/pickadd/egg%1.jpg").arg(k); }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label2", .left = 240, .top = 1920, .width = 14295, .height = 255,
              .caption = "Click on the eggs in the left section to add eggs as per the quantity given in the question "
@@ -54,12 +54,11 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::Image, .name = "ians", .left = 12360, .top = 2520, .width = 375, .height = 375,
                         .picture = "/que1.gif", .stretch = true});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art = {
             {.kind = ArtKind::Panel, .left = 240, .top = 3000, .width = 14180, .height = 7500},
             {.kind = ArtKind::Text, .left = 9300, .top = 2520, .width = 2150, .height = 375,
@@ -76,8 +75,7 @@ const std::vector<ArtItem>& artwork() {
                                .text = "+", .size = 18});
         }
         return art;
-    }();
-    return a;
+    });
 }
 
 // The star raises value40: the eggs stand as it shows them.

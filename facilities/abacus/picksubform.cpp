@@ -21,7 +21,7 @@ QString plain(int k) { return QString("/pickminus/pmin%1.gif").arg(k); }
 QString bought(int k) { return QString("/pickminus/pminb%1.gif").arg(k); }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         const ControlFont tableFont{"Verdana", 9, true};
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label2", .left = 3000, .top = 1920, .width = 8775, .height = 255,
@@ -62,12 +62,11 @@ const std::vector<ControlSpec>& controls() {
                             .stretch = true});
         }
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art = {
             {.kind = ArtKind::Panel, .left = 240, .top = 3000, .width = 8410, .height = 7500},
             {.kind = ArtKind::Panel, .left = 8640, .top = 3240, .width = 5800, .height = 4300},
@@ -95,8 +94,7 @@ const std::vector<ArtItem>& artwork() {
             art.push_back({.kind = ArtKind::Text, .left = 8700, .top = kTotalTops[std::size_t(i)] - 20,
                            .width = 3450, .height = 330, .text = totals[i], .size = 11});
         return art;
-    }();
-    return a;
+    });
 }
 
 // No tool strip, no print; a star beside every answer (iauto).

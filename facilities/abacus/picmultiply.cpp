@@ -17,7 +17,7 @@ constexpr std::array<int, 5> kBasketLefts = {720, 3360, 6000, 8640, 11280};
 QString things(int j) { return QString("ibas%1").arg(j); }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         const ControlFont lineFont{"Verdana", 9.75, true};
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "lbtip", .left = 0, .top = 1920, .width = 14535, .height = 255,
@@ -59,8 +59,7 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
         rows.push_back(facility::slot(facility::Part::Panel));
         return rows;
-    }();
-    return c;
+    });
 }
 
 // The print tool prints the basket sheet at once (the panel stays an empty

@@ -3,6 +3,7 @@
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
 #include "platform/cues.h"
+#include "platform/kept.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
@@ -24,7 +25,7 @@ constexpr std::array<int, kRods> kProblemTops = {3700, 4340, 4970, 5620, 6260, 6
 constexpr int kDealLeft = 1640;
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 2610, .width = 12375, .height = 255,
              .caption = "Click on the balls in the left side section as many times as the second number of the "
@@ -51,13 +52,11 @@ const std::vector<ControlSpec>& controls() {
         }
         addAbacusRows(rows, kVariant);
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = {abacusFrame()};
-    return a;
+    return keptOnce([] { return std::vector<ArtItem>{abacusFrame()}; });
 }
 
 // The print tool prints the practice sheet at once.

@@ -3,6 +3,7 @@
 // the child counts both sides of every rod.
 #include "facilities/abacus/abacusscreen.h"
 #include "facilities/abacus/abacussheets.h"
+#include "platform/kept.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -18,7 +19,7 @@ const AbacusVariant kVariant{.name = "tballform",
                              .accent = 2};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 1920, .width = 14295, .height = 255,
              .caption = "To Collect: click on the balls to collect them. To Count: count the balls on the left and "
@@ -41,13 +42,12 @@ const std::vector<ControlSpec>& controls() {
         }
         addAbacusRows(rows, kVariant);
         return rows;
-    }();
-    return c;
+    });
 }
 
 // The mode cards: both panels, then both captions.
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art = {abacusFrame()};
         for (int left : {5880, 7680})
             art.push_back({.kind = ArtKind::Panel, .left = left, .top = 2520, .width = 1335, .height = 375});
@@ -56,8 +56,7 @@ const std::vector<ArtItem>& artwork() {
         art.push_back({.kind = ArtKind::Text, .left = 7680, .top = 2520, .width = 1335, .height = 375,
                        .text = "COUNT", .size = 14});
         return art;
-    }();
-    return a;
+    });
 }
 
 const facility::Design& screenDesign() {

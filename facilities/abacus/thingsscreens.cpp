@@ -64,7 +64,7 @@ Design thingsDesign(const ThingsVariant& v, std::vector<Tool> tools, PanelStep l
 // ---------------------------------------------------------------- subtraction screen
 
 const std::vector<ControlSpec>& subtractControls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label2", .left = 3840, .top = 1920, .width = 6855, .height = 255,
              .caption = "Click on the things and subtract them and find the answer.", .font = {"Tahoma", 9, true},
@@ -91,17 +91,17 @@ const std::vector<ControlSpec>& subtractControls() {
                             .stretch = true});
         }
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& subtractArt() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = 240, .top = 3000, .width = 14100, .height = 3600},
-        {.kind = ArtKind::Panel, .left = 240, .top = 6700, .width = 14100, .height = 3800},
-        artSlot(ArtPart::LeftPicture),
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel, .left = 240, .top = 3000, .width = 14100, .height = 3600},
+            {.kind = ArtKind::Panel, .left = 240, .top = 6700, .width = 14100, .height = 3800},
+            artSlot(ArtPart::LeftPicture),
+        };
+    });
 }
 
 // A star beside each group's answer (iauto).
@@ -116,7 +116,7 @@ const Design& subtractDesign() {
 // ---------------------------------------------------------------- addition screen
 
 const std::vector<ControlSpec>& addControls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label6", .left = 4800, .top = 1920, .width = 5055, .height = 255,
              .caption = "Add and find the total of the things", .font = {"Tahoma", 9, true}, .fore = 0x008000,
@@ -135,18 +135,24 @@ const std::vector<ControlSpec>& addControls() {
         rows.push_back({.kind = Kind::Image, .name = "ians", .left = 8520, .top = 9795, .width = 375, .height = 375,
                         .picture = "/que1.gif", .stretch = true});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& addArt() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = 240, .top = 3700, .width = 14100, .height = 1800},
-        {.kind = ArtKind::Text, .left = 6800, .top = 5700, .width = 900, .height = 1400, .text = "+", .size = 60},
-        {.kind = ArtKind::Panel, .left = 240, .top = 7300, .width = 14100, .height = 1800},
-        artSlot(ArtPart::LeftPicture),
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel, .left = 240, .top = 3700, .width = 14100, .height = 1800},
+            {.kind = ArtKind::Text,
+             .left = 6800,
+             .top = 5700,
+             .width = 900,
+             .height = 1400,
+             .text = "+",
+             .size = 60},
+            {.kind = ArtKind::Panel, .left = 240, .top = 7300, .width = 14100, .height = 1800},
+            artSlot(ArtPart::LeftPicture),
+        };
+    });
 }
 
 // Its solution prints without a cue.

@@ -1,6 +1,7 @@
 #include "facilities/calendar/calandarform.h"
 
 #include "platform/cues.h"
+#include "platform/kept.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/twips.h"
@@ -157,13 +158,11 @@ const Design& screenDesign() {
 }
 
 std::span<const ControlSpec> ownControls() {
-    static const std::vector<ControlSpec> c = controls();
-    return c;
+    return keptOnce([] { return controls(); });
 }
 
 std::span<const ArtItem> ownArt() {
-    static const std::vector<ArtItem> a = art();
-    return a;
+    return keptOnce([] { return art(); });
 }
 
 } // namespace

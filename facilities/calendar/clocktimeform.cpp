@@ -88,13 +88,11 @@ const Design& screenDesign() {
 }
 
 std::span<const ControlSpec> ownControls() {
-    static const std::vector<ControlSpec> c = controls();
-    return c;
+    return keptOnce([] { return controls(); });
 }
 
 std::span<const ArtItem> ownArt() {
-    static const std::vector<ArtItem> a = art();
-    return a;
+    return keptOnce([] { return art(); });
 }
 
 } // namespace

@@ -157,12 +157,10 @@ public:
 
 protected:
     static std::span<const ControlSpec> controls() {
-        static const std::vector<ControlSpec> c = weekdayControls();
-        return c;
+        return keptOnce([] { return weekdayControls(); });
     }
     static std::span<const ArtItem> art() {
-        static const std::vector<ArtItem> a = modeArt(5160, 7440);
-        return a;
+        return keptOnce([] { return modeArt(5160, 7440); });
     }
 
     void bind() override {
@@ -336,12 +334,10 @@ public:
 
 protected:
     static std::span<const ControlSpec> controls() {
-        static const std::vector<ControlSpec> c = monthControls();
-        return c;
+        return keptOnce([] { return monthControls(); });
     }
     static std::span<const ArtItem> art() {
-        static const std::vector<ArtItem> a = modeArt(5160, 7440);
-        return a;
+        return keptOnce([] { return modeArt(5160, 7440); });
     }
 
     void bind() override {

@@ -41,7 +41,7 @@ const char* const kTilePictures[9] = {"/arrange/tile1.jpg", "/arrange/tile2.jpg"
                                       "/arrange/tile7.jpg", "/arrange/tile8.jpg", "/arrange/tile9.jpg"};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 1920, .width = 14415, .height = 255,
              .caption = "Click on two numbers to change their places and arrange the numbers : Least To "
@@ -77,20 +77,18 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::Label, .name = "iauto1", .left = 13920, .top = 3080, .width = 495,
                         .height = 495, .tip = "ARRANGE", .glyph = art::Glyph::Star});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art;
         art.push_back({.kind = ArtKind::Text, .left = 720, .top = 3150, .width = 6000, .height = 360,
                        .text = "LEAST TO GREATEST", .size = 15});
         art.push_back({.kind = ArtKind::Text, .left = 7800, .top = 3150, .width = 6000, .height = 360,
                        .text = "GREATEST TO LEAST", .size = 15});
         return art;
-    }();
-    return a;
+    });
 }
 
 const Design& screenDesign() {

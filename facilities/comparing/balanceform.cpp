@@ -36,7 +36,7 @@ const char* const kScaleTexts[11] = {"0", "10", "20", "30", "40", "50", "60", "7
 QString tilePicture(int k) { return QString("\\number\\%1.jpg").arg(k); }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         const ControlFont big{"Verdana", 11.25, true};
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label22", .left = 120, .top = 1920, .width = 14415, .height = 255,
@@ -94,15 +94,15 @@ const std::vector<ControlSpec>& controls() {
                         .height = 330, .visible = false, .stretch = true});
         rows.push_back({.kind = Kind::Timer, .name = "Timer3", .enabled = false, .interval = 10});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = 12120, .top = 3360, .width = 2160, .height = 7380},
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel, .left = 12120, .top = 3360, .width = 2160, .height = 7380},
+        };
+    });
 }
 
 // Two groups: the level, and which of the two sheets EXERCISE prints.

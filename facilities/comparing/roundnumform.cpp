@@ -33,7 +33,7 @@ constexpr state::Flags kTargets{5, 3};
 QString segmentPicture(int k) { return QString("\\round\\%1.jpg").arg(k); }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label6", .left = 1320, .top = 1920, .width = 11415, .height = 255,
              .caption = "See the blue bar. Decide on which side of the blue bar your number will come and find the "
@@ -79,15 +79,15 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::Label, .name = "lblround", .left = 360, .top = 9240, .width = 13815,
                         .height = 255, .font = {"Verdana", 9.75, true}, .fore = 0x404000, .align = AlignCenter});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = 2400, .top = 3600, .width = 10000, .height = 4300},
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel, .left = 2400, .top = 3600, .width = 10000, .height = 4300},
+        };
+    });
 }
 
 // The digit buttons are the levels. The rounding targets are the screen's

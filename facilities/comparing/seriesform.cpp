@@ -46,7 +46,7 @@ constexpr int kMarkerLefts[3] = {4910, 6680, 8475};
 constexpr int kTerms = 8;
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label6", .left = 120, .top = 1920, .width = 14415, .height = 255,
              .caption = "Write the correct numbers and finish the series. For any hint click on the star button.",
@@ -74,15 +74,15 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::Line, .name = "Line1", .left = 7200, .top = 3000, .border = 0x808080,
                         .x2 = 7200, .y2 = 10440});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = 360, .top = 3000, .width = 13935, .height = 7440},
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel, .left = 360, .top = 3000, .width = 13935, .height = 7440},
+        };
+    });
 }
 
 // A level choice hides the panel and leaves SOLUTION on only while a sheet

@@ -20,34 +20,79 @@ using namespace facility;
 constexpr int kMarkerLefts[3] = {4430, 6400, 8390};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = {
-        {.kind = Kind::Label, .name = "Label1", .left = 1320, .top = 1920, .width = 12135, .height = 255,
-         .caption = "Click on the animals or birds to count them one by one, or count them yourself and type "
-                    "your answer",
-         .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
-        slot(Part::Levels),
-        slot(Part::Tools),
-        {.kind = Kind::Image, .name = "ian1", .index = 0, .left = 480, .top = 3480, .width = 1800, .height = 1800,
-         .visible = false, .stretch = true},
-        {.kind = Kind::Shape, .name = "Shape1", .left = 5355, .top = 9920, .width = 3255, .height = 480,
-         .fill = 0xFFFFFF, .border = 0x808080},
-        {.kind = Kind::Label, .name = "Label33", .left = 5310, .top = 10050, .width = 2025, .height = 255,
-         .font = {"Verdana", 9, true}, .fore = 0x404040, .align = AlignRight},
-        {.kind = Kind::TextBox, .name = "Text39", .left = 7440, .top = 9960, .width = 495, .height = 390,
-         .font = {"Verdana", 9.75, true}, .fore = 0x000080, .back = 0xFFFFFF, .align = AlignCenter, .boxed = true,
-         .maxLength = 2},
-        {.kind = Kind::Image, .name = "iresult", .index = 1, .left = 8040, .top = 9960, .width = 375, .height = 375,
-         .picture = "/que1.gif"},
-    };
-    return c;
+    return keptOnce([] {
+        return std::vector<ControlSpec>{
+            {.kind = Kind::Label,
+             .name = "Label1",
+             .left = 1320,
+             .top = 1920,
+             .width = 12135,
+             .height = 255,
+             .caption =
+                 "Click on the animals or birds to count them one by one, or count them yourself and type "
+                 "your answer",
+             .font = {"Tahoma", 9, true},
+             .fore = 0x008000,
+             .align = AlignCenter},
+            slot(Part::Levels),
+            slot(Part::Tools),
+            {.kind = Kind::Image,
+             .name = "ian1",
+             .index = 0,
+             .left = 480,
+             .top = 3480,
+             .width = 1800,
+             .height = 1800,
+             .visible = false,
+             .stretch = true},
+            {.kind = Kind::Shape,
+             .name = "Shape1",
+             .left = 5355,
+             .top = 9920,
+             .width = 3255,
+             .height = 480,
+             .fill = 0xFFFFFF,
+             .border = 0x808080},
+            {.kind = Kind::Label,
+             .name = "Label33",
+             .left = 5310,
+             .top = 10050,
+             .width = 2025,
+             .height = 255,
+             .font = {"Verdana", 9, true},
+             .fore = 0x404040,
+             .align = AlignRight},
+            {.kind = Kind::TextBox,
+             .name = "Text39",
+             .left = 7440,
+             .top = 9960,
+             .width = 495,
+             .height = 390,
+             .font = {"Verdana", 9.75, true},
+             .fore = 0x000080,
+             .back = 0xFFFFFF,
+             .align = AlignCenter,
+             .boxed = true,
+             .maxLength = 2},
+            {.kind = Kind::Image,
+             .name = "iresult",
+             .index = 1,
+             .left = 8040,
+             .top = 9960,
+             .width = 375,
+             .height = 375,
+             .picture = "/que1.gif"},
+        };
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = 330, .top = 3330, .width = 13950, .height = 6090},
-        artSlot(ArtPart::Cards),
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel, .left = 330, .top = 3330, .width = 13950, .height = 6090},
+            artSlot(ArtPart::Cards),
+        };
+    });
 }
 
 const Design& screenDesign() {

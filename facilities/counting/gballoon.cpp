@@ -28,7 +28,7 @@ const char* const kBalloons[7] = {"", "/balloon/1.jpg", "/balloon/2.jpg", "/ball
 constexpr std::int64_t kColumns[7] = {0, 0xE6D2FA, 0xC8E4FF, 0xCDF0D2, 0xFAE1C8, 0xF5DDE8, 0xBEF5FF};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows;
         // The coloured columns lie under everything else.
         for (int c = 1; c <= 6; ++c)
@@ -55,16 +55,16 @@ const std::vector<ControlSpec>& controls() {
              .picture = "/que1.gif"},
         });
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = 5460, .top = 9900, .width = 3420, .height = 600},
-        artSlot(ArtPart::Cards),
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel, .left = 5460, .top = 9900, .width = 3420, .height = 600},
+            artSlot(ArtPart::Cards),
+        };
+    });
 }
 
 const Design& screenDesign() {

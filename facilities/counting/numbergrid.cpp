@@ -75,7 +75,7 @@ std::vector<Tool> gridTools() {
 }
 
 const std::vector<ControlSpec>& findControls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 4200, .top = 1920, .width = 6255, .height = 255,
              .caption = "Read the question. Click and find the correct number", .font = {"Tahoma", 9, true},
@@ -91,12 +91,11 @@ const std::vector<ControlSpec>& findControls() {
         };
         addGridTemplates(rows, kFindGrid, false);
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ControlSpec>& skipControls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 2880, .top = 1920, .width = 9015, .height = 255,
              .caption = "Read the question. Click on the number and choose the correct number.",
@@ -108,8 +107,7 @@ const std::vector<ControlSpec>& skipControls() {
         };
         addGridTemplates(rows, kSkipGrid, false);
         return rows;
-    }();
-    return c;
+    });
 }
 
 std::vector<ArtItem> gridArt(const GridDesign& g) {
@@ -121,12 +119,10 @@ std::vector<ArtItem> gridArt(const GridDesign& g) {
 }
 
 const std::vector<ArtItem>& findArt() {
-    static const std::vector<ArtItem> a = gridArt(kFindGrid);
-    return a;
+    return keptOnce([] { return gridArt(kFindGrid); });
 }
 const std::vector<ArtItem>& skipArt() {
-    static const std::vector<ArtItem> a = gridArt(kSkipGrid);
-    return a;
+    return keptOnce([] { return gridArt(kSkipGrid); });
 }
 
 const Design& findDesign() {

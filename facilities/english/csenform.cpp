@@ -2,6 +2,7 @@
 // aloud by its speaker button with the word being heard selected.
 #include "facilities/english/sentencelists.h"
 #include "facilities/english/speakboxes.h"
+#include "platform/kept.h"
 #include "shell/moduleviews.h"
 
 namespace sb::english {
@@ -30,12 +31,10 @@ const SpeakBoxesDesign kSentences{
 };
 
 const std::vector<ControlSpec>& rows() {
-    static const std::vector<ControlSpec> r = speakBoxRows(kSentences);
-    return r;
+    return keptOnce([] { return speakBoxRows(kSentences); });
 }
 const std::vector<ArtItem>& art() {
-    static const std::vector<ArtItem> a = speakBoxArt(kSentences);
-    return a;
+    return keptOnce([] { return speakBoxArt(kSentences); });
 }
 
 const facility::Design& design() {

@@ -6,6 +6,7 @@
 #include "facilities/english/speakboxes.h"
 #include "platform/artwork.h"
 #include "platform/cues.h"
+#include "platform/kept.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
 #include "platform/twips.h"
@@ -34,46 +35,113 @@ constexpr ControlSpec kAutoTextLit{.kind = Kind::Image, .name = "imga", .left = 
 const char* const kPageEmoji = "\xF0\x9F\x93\x84";
 
 const std::vector<ControlSpec>& rows() {
-    static const std::vector<ControlSpec> r = {
-        // First in the order of tabs: it holds the focus when the screen opens.
-        {.kind = Kind::TextBox, .name = "Text1", .left = kFocusSinkLeft, .top = 10560, .width = 150, .height = 285},
-        {.kind = Kind::TextBox, .name = "txtedit", .left = 990, .top = 3480, .width = 12645, .height = 3750,
-         .font = {"Verdana", 15.75}, .fore = 0x008000, .style = 1},
-        {.kind = Kind::List, .name = "splist", .left = 990, .top = 8280, .width = 12645, .height = 1695,
-         .font = {"Verdana", 11.25}, .fore = 0x800000, .back = 0xFFFFFF},
-        // The pictures lie beneath the hot spots that cover them.
-        kPlayControls,
-        kAutoTextLit,
-        kPlay,
-        kPause,
-        kAutoText,
-        {.kind = Kind::Label, .name = "Label2", .left = 120, .top = 1920, .width = 14295, .height = 255,
-         .caption = "Write on the page or click AUTO TEXT to add a sentence; PLAY reads it aloud. CLEAR (the green "
-                    "arrows) empties the page.",
-         .font = {"Tahoma", 9, true}, .fore = 0x008000, .align = AlignCenter},
-        {.kind = Kind::Slider, .name = "srate", .left = 1920, .top = 2430, .width = 2295, .height = 585, .min = 0,
-         .max = 10, .value = 4, .smallChange = 1, .largeChange = 2},
-        {.kind = Kind::Label, .name = "Label1", .left = 410, .top = 2590, .width = 1455, .height = 375,
-         .caption = "SOUND SPEED", .font = {"Arial", 9.75, true}},
-        facility::slot(facility::Part::Tool, 0),
-        {.kind = Kind::Check, .name = "chkSpFlagAync", .left = 4560, .top = 600, .width = 1215, .height = 255,
-         .caption = "FlagsAsync", .visible = false},
-    };
-    return r;
+    return keptOnce([] {
+        return std::vector<ControlSpec>{
+            // First in the order of tabs: it holds the focus when the screen opens.
+            {.kind = Kind::TextBox,
+             .name = "Text1",
+             .left = kFocusSinkLeft,
+             .top = 10560,
+             .width = 150,
+             .height = 285},
+            {.kind = Kind::TextBox,
+             .name = "txtedit",
+             .left = 990,
+             .top = 3480,
+             .width = 12645,
+             .height = 3750,
+             .font = {"Verdana", 15.75},
+             .fore = 0x008000,
+             .style = 1},
+            {.kind = Kind::List,
+             .name = "splist",
+             .left = 990,
+             .top = 8280,
+             .width = 12645,
+             .height = 1695,
+             .font = {"Verdana", 11.25},
+             .fore = 0x800000,
+             .back = 0xFFFFFF},
+            // The pictures lie beneath the hot spots that cover them.
+            kPlayControls,
+            kAutoTextLit,
+            kPlay,
+            kPause,
+            kAutoText,
+            {.kind = Kind::Label,
+             .name = "Label2",
+             .left = 120,
+             .top = 1920,
+             .width = 14295,
+             .height = 255,
+             .caption = "Write on the page or click AUTO TEXT to add a sentence; PLAY reads it aloud. CLEAR "
+                        "(the green "
+                        "arrows) empties the page.",
+             .font = {"Tahoma", 9, true},
+             .fore = 0x008000,
+             .align = AlignCenter},
+            {.kind = Kind::Slider,
+             .name = "srate",
+             .left = 1920,
+             .top = 2430,
+             .width = 2295,
+             .height = 585,
+             .min = 0,
+             .max = 10,
+             .value = 4,
+             .smallChange = 1,
+             .largeChange = 2},
+            {.kind = Kind::Label,
+             .name = "Label1",
+             .left = 410,
+             .top = 2590,
+             .width = 1455,
+             .height = 375,
+             .caption = "SOUND SPEED",
+             .font = {"Arial", 9.75, true}},
+            facility::slot(facility::Part::Tool, 0),
+            {.kind = Kind::Check,
+             .name = "chkSpFlagAync",
+             .left = 4560,
+             .top = 600,
+             .width = 1215,
+             .height = 255,
+             .caption = "FlagsAsync",
+             .visible = false},
+        };
+    });
 }
 
 const std::vector<ArtItem>& art() {
-    static const std::vector<ArtItem> a = {
-        {.kind = ArtKind::Panel, .left = kAutoText.left, .top = kAutoText.top + 30, .width = kAutoText.width,
-         .height = kAutoText.height - 60},
-        {.kind = ArtKind::Emoji, .left = kAutoText.left + 90, .top = kAutoText.top + 90, .width = 435, .height = 435,
-         .emoji = kPageEmoji},
-        {.kind = ArtKind::Text, .left = kAutoText.left + 540, .top = kAutoText.top, .width = kAutoText.width - 600,
-         .height = kAutoText.height, .text = "AUTO TEXT", .size = 14},
-        {.kind = ArtKind::Panel, .left = 900, .top = 3390, .width = 12825, .height = 3930},
-        {.kind = ArtKind::Panel, .left = 900, .top = 8010, .width = 12825, .height = 2055, .text = "WORDS READ"},
-    };
-    return a;
+    return keptOnce([] {
+        return std::vector<ArtItem>{
+            {.kind = ArtKind::Panel,
+             .left = kAutoText.left,
+             .top = kAutoText.top + 30,
+             .width = kAutoText.width,
+             .height = kAutoText.height - 60},
+            {.kind = ArtKind::Emoji,
+             .left = kAutoText.left + 90,
+             .top = kAutoText.top + 90,
+             .width = 435,
+             .height = 435,
+             .emoji = kPageEmoji},
+            {.kind = ArtKind::Text,
+             .left = kAutoText.left + 540,
+             .top = kAutoText.top,
+             .width = kAutoText.width - 600,
+             .height = kAutoText.height,
+             .text = "AUTO TEXT",
+             .size = 14},
+            {.kind = ArtKind::Panel, .left = 900, .top = 3390, .width = 12825, .height = 3930},
+            {.kind = ArtKind::Panel,
+             .left = 900,
+             .top = 8010,
+             .width = 12825,
+             .height = 2055,
+             .text = "WORDS READ"},
+        };
+    });
 }
 
 const facility::Design& design() {

@@ -2,6 +2,7 @@
 // read aloud by its speaker button with the word being heard selected.
 #include "facilities/english/questionlist.h"
 #include "facilities/english/speakboxes.h"
+#include "platform/kept.h"
 #include "shell/modulestate.h"
 
 namespace sb::english {
@@ -30,11 +31,10 @@ const SpeakBoxesDesign kQuestions{
 };
 
 const std::vector<ControlSpec>& rows() {
-    static const std::vector<ControlSpec> r = speakBoxRows(kQuestions);
-    return r;
+    return keptOnce([] { return speakBoxRows(kQuestions); });
 }
 const std::vector<ArtItem>& art() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> a = speakBoxArt(kQuestions);
         // Which bar holds what.
         const char* const captions[3] = {"QUESTION", "ANSWER 1", "ANSWER 2"};
@@ -42,8 +42,7 @@ const std::vector<ArtItem>& art() {
             a.push_back({.kind = ArtKind::Text, .left = 1560, .top = kQuestions.boxTops[k] - 460, .width = 3000,
                          .height = 260, .text = captions[k], .size = 13});
         return a;
-    }();
-    return a;
+    });
 }
 
 const facility::Design& design() {

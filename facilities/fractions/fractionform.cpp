@@ -86,12 +86,10 @@ const Design& screenDesign() {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = makeControls();
-    return c;
+    return keptOnce([] { return makeControls(); });
 }
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = makeArt();
-    return a;
+    return keptOnce([] { return makeArt(); });
 }
 
 const char* const kPlaceArrays[] = {"fraction", "bshape", "sshape", "fupper", "fline", "flower", "ians"};

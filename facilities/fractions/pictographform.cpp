@@ -127,8 +127,7 @@ const Design& screenDesign() {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = makeControls();
-    return c;
+    return keptOnce([] { return makeControls(); });
 }
 
 } // namespace

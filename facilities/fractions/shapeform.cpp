@@ -80,12 +80,10 @@ const Design& screenDesign() {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = makeControls();
-    return c;
+    return keptOnce([] { return makeControls(); });
 }
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = makeArt();
-    return a;
+    return keptOnce([] { return makeArt(); });
 }
 
 int leftOf(int k, int base) { return base + 1750 * ((k - 1) % 8); }

@@ -139,8 +139,7 @@ const Design& screenDesign() {
 }
 
 const std::vector<ControlSpec>& ownControls() {
-    static const std::vector<ControlSpec> c = controls();
-    return c;
+    return keptOnce([] { return controls(); });
 }
 
 } // namespace

@@ -49,8 +49,7 @@ std::vector<ControlSpec> controls() {
 }
 
 const std::vector<ControlSpec>& ownControls() {
-    static const std::vector<ControlSpec> c = controls();
-    return c;
+    return keptOnce([] { return controls(); });
 }
 
 // The five group tabs, with the marker beside the chosen one.

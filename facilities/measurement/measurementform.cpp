@@ -95,8 +95,7 @@ std::vector<ControlSpec> controls() {
 }
 
 const std::vector<ControlSpec>& ownControls() {
-    static const std::vector<ControlSpec> c = controls();
-    return c;
+    return keptOnce([] { return controls(); });
 }
 
 // The print hot spots, one for each group that has a sheet, in group order.

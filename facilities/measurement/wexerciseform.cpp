@@ -1,6 +1,7 @@
 #include "facilities/measurement/wexerciseform.h"
 
 #include "platform/cues.h"
+#include "platform/kept.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/moduleviews.h"
@@ -95,8 +96,7 @@ std::vector<ControlSpec> controls() {
 }
 
 const std::vector<ControlSpec>& ownControls() {
-    static const std::vector<ControlSpec> c = controls();
-    return c;
+    return keptOnce([] { return controls(); });
 }
 
 // Set once the item is chosen: the frames stop following the pointer.

@@ -128,12 +128,10 @@ const Design& screenDesign() {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = composeControls();
-    return c;
+    return keptOnce([] { return composeControls(); });
 }
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = composeArt();
-    return a;
+    return keptOnce([] { return composeArt(); });
 }
 
 // The stars come and go with their rows, so they are pictures, not background glyphs.

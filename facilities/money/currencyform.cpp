@@ -88,12 +88,10 @@ const Design& screenDesign() {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = composeControls();
-    return c;
+    return keptOnce([] { return composeControls(); });
 }
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = composeArt();
-    return a;
+    return keptOnce([] { return composeArt(); });
 }
 
 } // namespace

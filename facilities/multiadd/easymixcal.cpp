@@ -2,6 +2,7 @@
 
 #include "facilities/multiadd/multiaddsheets.h"
 #include "platform/cues.h"
+#include "platform/kept.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
@@ -195,20 +196,18 @@ const Design& screenDesign() {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = composeControls();
-    return c;
+    return keptOnce([] { return composeControls(); });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> a;
         a.push_back({.kind = ArtKind::Toolbar, .left = 11940, .top = 2310, .width = 1935, .height = 795,
                      .accent = kAccent});
         for (int left : {1200, 5760, 10320})
             a.push_back({.kind = ArtKind::Panel, .left = left, .top = 3360, .width = 3600, .height = 6240});
         return a;
-    }();
-    return a;
+    });
 }
 
 // The digits of one panel row run together.

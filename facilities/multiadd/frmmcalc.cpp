@@ -1,6 +1,7 @@
 #include "facilities/multiadd/frmmcalc.h"
 
 #include "platform/cues.h"
+#include "platform/kept.h"
 #include "platform/recordset.h"
 #include "shell/screenservices.h"
 
@@ -152,24 +153,26 @@ const Design& screenDesign() {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = composeControls();
-    return c;
+    return keptOnce([] { return composeControls(); });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
-    std::vector<ArtItem> a;
-    a.push_back({.kind = ArtKind::Toolbar, .left = 13200, .top = 2400, .width = 1215, .height = 795,
-                 .accent = 5});
-    // One frame per question.
-    const int frames[8][4] = {{360, 3300, 4500, 1620},   {5280, 3300, 4560, 1620},  {9960, 3300, 4860, 1620},
-                              {360, 5580, 4500, 1620},   {5280, 5580, 4560, 1620},  {9960, 5580, 4860, 1620},
-                              {360, 8340, 6960, 1680},   {7440, 8340, 7380, 1680}};
-    for (const auto& f : frames)
-        a.push_back({.kind = ArtKind::Panel, .left = f[0], .top = f[1], .width = f[2], .height = f[3]});
-    return a;
-    }();
-    return a;
+    return keptOnce([] {
+        std::vector<ArtItem> a;
+        a.push_back({.kind = ArtKind::Toolbar,
+                     .left = 13200,
+                     .top = 2400,
+                     .width = 1215,
+                     .height = 795,
+                     .accent = 5});
+        // One frame per question.
+        const int frames[8][4] = {{360, 3300, 4500, 1620}, {5280, 3300, 4560, 1620}, {9960, 3300, 4860, 1620},
+                                  {360, 5580, 4500, 1620}, {5280, 5580, 4560, 1620}, {9960, 5580, 4860, 1620},
+                                  {360, 8340, 6960, 1680}, {7440, 8340, 7380, 1680}};
+        for (const auto& f : frames)
+            a.push_back({.kind = ArtKind::Panel, .left = f[0], .top = f[1], .width = f[2], .height = f[3]});
+        return a;
+    });
 }
 
 // ---------------------------------------------------------------- the sheet

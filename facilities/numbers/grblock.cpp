@@ -44,7 +44,7 @@ ControlSpec rangeButton(int k) {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {slot(Part::Levels)};
         rows.push_back({.kind = Kind::Label, .name = "intnum", .left = 5520, .top = 3960, .width = 3615,
                         .height = 1335, .font = {"Arial", 63.75}, .fore = kWhite, .align = AlignCenter});
@@ -60,12 +60,11 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back(slot(Part::Tools));
         rows.push_back(slot(Part::Panel));
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art = {
             {.kind = ArtKind::Picture, .left = 4770, .top = 3330, .width = 5115, .height = 3480,
              .text = "/numbers/blackboard.png"},
@@ -81,8 +80,7 @@ const std::vector<ArtItem>& artwork() {
             art.push_back({.kind = ArtKind::Picture, .left = kFrameLefts[i] + 45, .top = 9285, .width = 1020,
                            .height = 915, .text = kSquares[i]});
         return art;
-    }();
-    return a;
+    });
 }
 
 const Design& screenDesign() {

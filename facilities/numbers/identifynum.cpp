@@ -40,7 +40,7 @@ ControlSpec rangeButton(int k) {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         const ControlFont counter{"Verdana", 9.75, true};
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 240, .top = 1920, .width = 14175, .height = 255,
@@ -93,12 +93,11 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back({.kind = Kind::TextBox, .name = "Text1", .left = 15120, .top = 10320, .width = 150,
                         .height = 285, .focusOnly = true});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         return std::vector<ArtItem>{
             {.kind = ArtKind::Panel, .left = 4920, .top = 3135, .width = 4920, .height = 345},
             {.kind = ArtKind::Picture, .left = 240, .top = 3500, .width = 14160, .height = 6040,
@@ -107,8 +106,7 @@ const std::vector<ArtItem>& artwork() {
              .text = "/numbers/wordbar.png"},
             artSlot(ArtPart::Cards),
         };
-    }();
-    return a;
+    });
 }
 
 const Design& screenDesign() {

@@ -32,7 +32,7 @@ ControlSpec rangeButton(int k) {
 }
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label1", .left = 4440, .top = 1920, .width = 5655, .height = 285,
              .caption = "Type the missing numbers in the blank blocks", .font = {"Tahoma", 9.75, true},
@@ -51,12 +51,11 @@ const std::vector<ControlSpec>& controls() {
             rows.push_back({.kind = Kind::Image, .name = "img1", .index = k, .left = kMarkLefts[(k - 1) % 10],
                             .top = k <= 10 ? 5160 : 8865, .width = 375, .height = 375});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art = {
             {.kind = ArtKind::Toolbar, .left = 360, .top = 3300, .width = 13920, .height = 2460, .accent = 1},
             {.kind = ArtKind::Toolbar, .left = 360, .top = 6990, .width = 13920, .height = 2460, .accent = 1},
@@ -70,8 +69,7 @@ const std::vector<ArtItem>& artwork() {
             art.push_back({.kind = ArtKind::Panel, .left = 760 + 1350 * ((i - 1) % 10) - 60,
                            .top = (i <= 10 ? 3720 : 7420) - 60, .width = 980, .height = 675});
         return art;
-    }();
-    return a;
+    });
 }
 
 const Design& screenDesign() {

@@ -32,7 +32,7 @@ constexpr ControlSpec kShowPicture{.kind = Kind::Label, .name = "lblclear", .lef
                                    .height = 375, .tip = "SHOW PICTURE"};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         const ControlFont number{"Arial", 32.25};
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label2", .left = 200, .top = 1920, .width = 14295, .height = 255,
@@ -65,20 +65,18 @@ const std::vector<ControlSpec>& controls() {
                         .back = 0xFFFFFF, .visible = false, .parent = "Frame2", .align = AlignCenter,
                         .boxed = true});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art = {
             {.kind = ArtKind::Toolbar, .left = 240, .top = 3000, .width = 14235, .height = 6930, .accent = 4},
             artSlot(ArtPart::Cards),
         };
         addCard(art, {.look = CardLook::Numbers, .colour = 0x8A3A1F}, kShowPicture, "Show Picture");
         return art;
-    }();
-    return a;
+    });
 }
 
 const Design& screenDesign() {

@@ -52,7 +52,7 @@ constexpr ControlSpec kClearKey{.kind = Kind::Label, .name = "lblclear", .left =
                                 .height = 300};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label2", .left = 120, .top = 1920, .width = 14295, .height = 255,
              .caption = "A number is selected for you, or click a number to select it. Click the letters A to Z to "
@@ -70,16 +70,16 @@ const std::vector<ControlSpec>& controls() {
                         .height = 375, .picture = "/que1.gif"});
         rows.push_back({.kind = Kind::Image, .name = "isound", .left = 375, .top = 9045, .width = 450, .height = 420,
                         .visible = false, .tip = "LISTEN", .picture = "/numbers/speaker.png"});
-        for (int i = 0; i < 26; ++i) rows.push_back(letterKey(i));
+        for (int i = 0; i < 26; ++i)
+            rows.push_back(letterKey(i));
         rows.insert(rows.end(), {kBackKey, kSpaceKey, kClearKey});
         rows.push_back({.kind = Kind::Timer, .name = "Timer3", .interval = 200});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art = {
             {.kind = ArtKind::Panel, .left = 300, .top = 3780, .width = 10050, .height = 3180},
             {.kind = ArtKind::Text, .left = 300, .top = 7200, .width = 10050, .height = 500,
@@ -91,13 +91,13 @@ const std::vector<ArtItem>& artwork() {
         const auto key = [&](const ControlSpec& k, const char* text, int size, std::int64_t colour) {
             addCard(art, {.look = CardLook::Numbers, .size = size, .colour = colour}, k, text);
         };
-        for (int i = 0; i < 26; ++i) key(letterKey(i), kLetters[i], 24, 0x7A3B1E);
+        for (int i = 0; i < 26; ++i)
+            key(letterKey(i), kLetters[i], 24, 0x7A3B1E);
         key(kBackKey, "\xE2\x86\x90", 28, 0x7A3B1E);
         key(kSpaceKey, "SPACE", 12, 0x7A3B1E);
         key(kClearKey, "DELETE", 12, 0x1E2BC0);
         return art;
-    }();
-    return a;
+    });
 }
 
 const Design& screenDesign() {

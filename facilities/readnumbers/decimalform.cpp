@@ -30,7 +30,7 @@ constexpr ControlFont kBig{"Verdana", 18, true};
 constexpr std::int64_t kGreen = 0x008000;
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label6", .left = 720, .top = 1920, .width = 13905, .height = 255,
              .caption = "Click on 'GENERATE A DECIMAL NUMBER' Button to get a new number then click on 'MAKE "
@@ -62,12 +62,11 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back(kSpeakingTick);
         rows.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art;
         art.push_back({.kind = ArtKind::Text, .left = 9900, .top = 2590, .width = 1560, .height = 330,
                        .text = "SHEET TYPE", .size = 12});
@@ -78,8 +77,7 @@ const std::vector<ArtItem>& artwork() {
                        .accent = 4});
         art.push_back({.kind = ArtKind::Panel, .left = 1200, .top = 9120, .width = 12855, .height = 600});
         return art;
-    }();
-    return a;
+    });
 }
 
 constexpr int kNumCol = 1, kWordsCol = 2; // "Num1", "Num2" after "Id"

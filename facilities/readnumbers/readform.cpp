@@ -67,7 +67,7 @@ constexpr ControlSpec kParts{.kind = Kind::Label, .name = "lblparts", .left = 66
 const char* const kCaptions[3] = {"One", "Ten", "Hundred"};
 
 const std::vector<ControlSpec>& controls() {
-    static const std::vector<ControlSpec> c = [] {
+    return keptOnce([] {
         std::vector<ControlSpec> rows = {
             {.kind = Kind::Label, .name = "Label6", .left = 120, .top = 1920, .width = 14415, .height = 255,
              .caption = "Click MAKE PARTS to put the digits in the given boxes from right to left and read the "
@@ -114,12 +114,11 @@ const std::vector<ControlSpec>& controls() {
         rows.push_back(kSpeakingTick);
         rows.push_back({.kind = Kind::ListView, .name = "ListView1", .visible = false});
         return rows;
-    }();
-    return c;
+    });
 }
 
 const std::vector<ArtItem>& artwork() {
-    static const std::vector<ArtItem> a = [] {
+    return keptOnce([] {
         std::vector<ArtItem> art;
         art.push_back({.kind = ArtKind::Panel, .left = 4920, .top = 4500, .width = 4815, .height = 480});
         addCard(art, {.look = CardLook::Numbers, .size = 13}, kParts, "MAKE PARTS");
@@ -133,8 +132,7 @@ const std::vector<ArtItem>& artwork() {
         }
         art.push_back({.kind = ArtKind::Panel, .left = 1020, .top = 9600, .width = 13155, .height = 600});
         return art;
-    }();
-    return a;
+    });
 }
 
 // The columns of the kept sheet: "Id", "Num1", "ln1".."ln12", "lt1".."lt12", "lnumtext".
