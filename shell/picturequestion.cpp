@@ -124,10 +124,9 @@ struct Composed {
 
 // Kept by the layout's address: a layout, like a design, lives for the run.
 const Composed& composed(const PictureQuestionLayout& l) {
-    static std::map<const PictureQuestionLayout*, Composed> kept;
-    auto it = kept.find(&l);
-    if (it == kept.end()) it = kept.emplace(&l, Composed{composeDesign(l), composeControls(l), composeArt(l)}).first;
-    return it->second;
+    return keptOnce<Composed>(&l, [&] {
+        return Composed{composeDesign(l), composeControls(l), composeArt(l)};
+    });
 }
 
 } // namespace

@@ -80,19 +80,13 @@ Design buildDesign(const CardVariant& v) {
 
 // Control tables outlive the screens made from them.
 const std::vector<ControlSpec>& controlsOf(const CardVariant& v) {
-    static std::map<std::string, std::vector<ControlSpec>> tables;
-    auto& t = tables[v.screen];
-    if (t.empty()) t = buildControls(v);
-    return t;
+    return keptOnce<std::vector<ControlSpec>>(std::string(v.screen), [&] { return buildControls(v); });
 }
 
 } // namespace
 
 const Design& cardDesign(const CardVariant& v) {
-    static std::map<std::string, Design> designs;
-    auto it = designs.find(v.screen);
-    if (it == designs.end()) it = designs.emplace(v.screen, buildDesign(v)).first;
-    return it->second;
+    return keptOnce<Design>(std::string(v.screen), [&] { return buildDesign(v); });
 }
 
 CardScreen::CardScreen(const CardVariant& v) : FacilityScreen(cardDesign(v), controlsOf(v)), v_(v) {}

@@ -238,10 +238,7 @@ std::vector<ControlSpec> makeControls(const SpellingVariant& v) {
 }
 
 std::span<const ControlSpec> ownControls(const SpellingVariant& v) {
-    static std::map<QString, std::vector<ControlSpec>> tables;
-    auto& t = tables[v.name];
-    if (t.empty()) t = makeControls(v);
-    return t;
+    return keptOnce<std::vector<ControlSpec>>(QString(v.name), [&] { return makeControls(v); });
 }
 
 QRectF tw(int l, int t, int w, int h) {

@@ -155,10 +155,9 @@ struct Composed {
 // The tables of a variant are the same every time its screen opens: they are
 // made once, and the facility screen keeps its composed tables by address.
 const Composed& composed(const EstimationVariant& v) {
-    static std::map<std::string, std::unique_ptr<Composed>> kept;
-    auto& k = kept[v.name];
-    if (!k) k = std::make_unique<Composed>(Composed{composeDesign(v), composeControls(v), composeArt()});
-    return *k;
+    return keptOnce<Composed>(std::string(v.name), [&] {
+        return Composed{composeDesign(v), composeControls(v), composeArt()};
+    });
 }
 
 } // namespace

@@ -130,19 +130,13 @@ facility::Design makeDesign(const BarGraphVariant& v) {
 }
 
 const std::vector<ControlSpec>& rowsOf(const BarGraphVariant& v) {
-    static std::map<const BarGraphVariant*, std::vector<ControlSpec>> cache;
-    auto it = cache.find(&v);
-    if (it == cache.end()) it = cache.emplace(&v, makeControls(v)).first;
-    return it->second;
+    return keptOnce<std::vector<ControlSpec>>(&v, [&] { return makeControls(v); });
 }
 
 } // namespace
 
 const facility::Design& barGraphDesign(const BarGraphVariant& v) {
-    static std::map<const BarGraphVariant*, std::unique_ptr<facility::Design>> cache;
-    auto& d = cache[&v];
-    if (!d) d = std::make_unique<facility::Design>(makeDesign(v));
-    return *d;
+    return keptOnce<facility::Design>(&v, [&] { return makeDesign(v); });
 }
 
 BarGraphScreen::BarGraphScreen(const BarGraphVariant& v) : FacilityScreen(barGraphDesign(v), rowsOf(v)), v_(v) {}

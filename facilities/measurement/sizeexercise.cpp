@@ -91,10 +91,7 @@ Composed compose(const SizeVariant& v) {
 
 // Kept by the variant's address: a variant, like a design, lives for the run.
 const Composed& composed(const SizeVariant& v) {
-    static std::map<const SizeVariant*, Composed> kept;
-    auto it = kept.find(&v);
-    if (it == kept.end()) it = kept.emplace(&v, compose(v)).first;
-    return it->second;
+    return keptOnce<Composed>(&v, [&] { return compose(v); });
 }
 
 } // namespace

@@ -86,10 +86,7 @@ facility::Design composeDesign(const WorkedScreenDesign& d) {
 } // namespace
 
 const facility::Design& facilityDesignOf(const WorkedScreenDesign& d) {
-    static std::map<std::string, std::unique_ptr<facility::Design>> kept;
-    auto& k = kept[d.name];
-    if (!k) k = std::make_unique<facility::Design>(composeDesign(d));
-    return *k;
+    return keptOnce<facility::Design>(std::string(d.name), [&] { return composeDesign(d); });
 }
 
 // A worked screen's tables are the same every time it opens: they are made
