@@ -69,8 +69,7 @@ const std::vector<ArtItem>& artwork() {
 const facility::Design& screenDesign() {
     // A dead spot beside the close button, beneath it where they overlap.
     static const facility::PanelEntry dead{"lblnclose", {2160, 7200, 1095, 495}, "", facility::PanelEntry::Inert};
-    static const facility::Design d = abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead));
-    return d;
+    return keptOnce([] { return abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead)); });
 }
 
 } // namespace

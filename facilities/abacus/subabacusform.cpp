@@ -61,8 +61,7 @@ const std::vector<ArtItem>& artwork() {
 
 // The print tool prints the practice sheet at once.
 const facility::Design& screenDesign() {
-    static const facility::Design d = abacusDesign(kVariant, {.direct = true});
-    return d;
+    return keptOnce([] { return abacusDesign(kVariant, {.direct = true}); });
 }
 
 } // namespace

@@ -60,7 +60,7 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const facility::Design& screenDesign() {
-    static const facility::Design d = [] {
+    return keptOnce([] {
         facility::Design design = abacusDesign(kVariant, entryPanel(kCollectPanel, 4800, 3900));
         design.levels = {{.buttons = {facility::levelButton("optcollect", {5880, 2520, 1335, 375}),
                                       facility::levelButton("optcount", {7680, 2520, 1335, 375})},
@@ -68,8 +68,7 @@ const facility::Design& screenDesign() {
                           .markerAt = {{5740, 2670}, {7530, 2670}},
                           .flags = {1, 2}}};
         return design;
-    }();
-    return d;
+    });
 }
 
 } // namespace

@@ -63,7 +63,7 @@ std::vector<ArtItem> art() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         Levels modes{.marker = markerShape("Shape4", {470, 2640, 120, 120}, 0x000000, 0x000000),
                      .flags = {1, 5},
                      .panel = PanelStep::Reset};
@@ -83,8 +83,7 @@ const Design& screenDesign() {
             .print = {.look = PanelLook::Option, .closeCue = kCoinCue},
             .levels = {modes},
         };
-    }();
-    return d;
+    });
 }
 
 std::span<const ControlSpec> ownControls() {

@@ -107,7 +107,7 @@ const std::vector<ArtItem>& artwork() {
 
 // Two groups: the level, and which of the two sheets EXERCISE prints.
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         Levels sheets{.marker = markerShape("Shape1", {kKindMarkers[0], 2610, 120, 120}, 0x000080),
                       .flags = {6, 2}};
         const char* const names[2] = {"optexercise1", "optexercise2"};
@@ -132,8 +132,7 @@ const Design& screenDesign() {
                                 PanelStep::Reset),
                        sheets},
         };
-    }();
-    return d;
+    });
 }
 
 } // namespace

@@ -96,7 +96,7 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         Levels levels{.buttons = {levelButton("opteasy", {4560, 2640, 1455, 255}, "EASY"),
                                   levelButton("optmedium", {6480, 2640, 1455, 255}, "MEDIUM"),
                                   levelButton("opthard", {8520, 2640, 1455, 255}, "HARD")},
@@ -117,8 +117,7 @@ const Design& screenDesign() {
                       .same = PrintPanel::Same::ChosenOnNew},
             .levels = {levels},
         };
-    }();
-    return d;
+    });
 }
 
 } // namespace

@@ -68,7 +68,7 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         Levels levels{.buttons = {levelButton("optnum1", {5160, 2520, 1215, 375}, "EASY"),
                                   levelButton("optnum2", {6840, 2520, 1335, 375}, "MEDIUM"),
                                   levelButton("optnum3", {8640, 2520, 1335, 375}, "HARD")},
@@ -88,8 +88,7 @@ const Design& screenDesign() {
             .print = {.look = PanelLook::Option, .band = "Shape5"},
             .levels = {levels},
         };
-    }();
-    return d;
+    });
 }
 
 } // namespace

@@ -126,7 +126,7 @@ const std::vector<ArtItem>& skipArt() {
 }
 
 const Design& findDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         constexpr int widths[3] = {3615, 3615, 3615};
         return Design{
             .name = "findnumform",
@@ -140,8 +140,7 @@ const Design& findDesign() {
             .levels = {gridLevels(kFindKinds, kFindKindCaptions, kFindLefts, widths, kFindMarkers, PanelStep::NoNew,
                                   12)},
         };
-    }();
-    return d;
+    });
 }
 
 const Design& skipDesign() {

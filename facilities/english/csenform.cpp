@@ -38,8 +38,7 @@ const std::vector<ArtItem>& art() {
 }
 
 const facility::Design& design() {
-    static const facility::Design d = speakBoxScreenDesign(kSentences);
-    return d;
+    return keptOnce([] { return speakBoxScreenDesign(kSentences); });
 }
 
 constexpr int kShown = 5;

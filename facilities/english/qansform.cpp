@@ -46,8 +46,7 @@ const std::vector<ArtItem>& art() {
 }
 
 const facility::Design& design() {
-    static const facility::Design d = speakBoxScreenDesign(kQuestions);
-    return d;
+    return keptOnce([] { return speakBoxScreenDesign(kQuestions); });
 }
 
 constexpr int kRate = -1;

@@ -103,7 +103,7 @@ std::vector<ArtItem> composeArt() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         const Levels levels = moneyLevels(kLevels);
         return Design{
             .name = "ccurform",
@@ -117,8 +117,7 @@ const Design& screenDesign() {
             .print = {.look = PanelLook::OptionOnScreen, .band = "Shape2"},
             .levels = {levels},
         };
-    }();
-    return d;
+    });
 }
 
 const std::vector<ControlSpec>& controls() {

@@ -71,7 +71,7 @@ std::vector<ArtItem> composeArt() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         const Levels levels = moneyLevels(kLevels);
         return Design{
             .name = "currencyform",
@@ -83,8 +83,7 @@ const Design& screenDesign() {
             .print = {.look = PanelLook::Option, .exercise = "lblexam", .band = "Shape2"},
             .levels = {levels},
         };
-    }();
-    return d;
+    });
 }
 
 const std::vector<ControlSpec>& controls() {

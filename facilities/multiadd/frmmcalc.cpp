@@ -126,7 +126,7 @@ std::vector<ControlSpec> composeControls() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         constexpr int accent = 5;
         const char* names[3] = {"opteasy", "optmedium", "opthard"};
         const char* captions[3] = {"EASY", "MEDIUM", "HARD"};
@@ -148,8 +148,7 @@ const Design& screenDesign() {
             .print = {.look = PanelLook::OnScreen, .left = 6000, .top = 4200, .band = "Shape2"},
             .levels = {levels},
         };
-    }();
-    return d;
+    });
 }
 
 const std::vector<ControlSpec>& controls() {

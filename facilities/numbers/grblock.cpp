@@ -84,7 +84,7 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         // Each caption starts clear of where the range marker stands, all ten
         // in the one size at which "91 - 100" fits beside its marker.
         Levels ranges{.marker = markerShape("Shape4", {360, 2590, kMarkerSize, kMarkerSize}),
@@ -121,8 +121,7 @@ const Design& screenDesign() {
             .print = panel,
             .levels = {ranges},
         };
-    }();
-    return d;
+    });
 }
 
 } // namespace

@@ -110,7 +110,7 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         Levels ranges{.marker = markerShape("Shape4", {360, 2640, 120, 120}),
                       .flags = {1, 10},
                       .panel = PanelStep::KeepClosedChooseNew,
@@ -130,8 +130,7 @@ const Design& screenDesign() {
             .print = {.look = PanelLook::Numbers},
             .levels = {ranges},
         };
-    }();
-    return d;
+    });
 }
 
 } // namespace

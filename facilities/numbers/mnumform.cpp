@@ -73,7 +73,7 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         Levels ranges{.marker = markerShape("Shape4", {4170, 2650, 120, 120}),
                       .flags = {1, kRanges},
                       .panel = PanelStep::NoNew,
@@ -94,8 +94,7 @@ const Design& screenDesign() {
             .print = {.look = PanelLook::Numbers},
             .levels = {ranges},
         };
-    }();
-    return d;
+    });
 }
 
 } // namespace

@@ -101,7 +101,7 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         Levels ranges{.marker = markerShape("Shape4", {370, 2630, 120, 120}),
                       .flags = {1, 10},
                       .panel = PanelStep::KeepClosedChooseNew,
@@ -124,8 +124,7 @@ const Design& screenDesign() {
             .print = {.look = PanelLook::Numbers, .solutionOnce = true},
             .levels = {ranges},
         };
-    }();
-    return d;
+    });
 }
 
 } // namespace

@@ -142,7 +142,7 @@ constexpr int kNumCol = 1, kDigitCol = 2, kWordCol = 14;
 // a choice clears the boxes and resets the panel. EXERCISE always prints four
 // new numbers (no SAME), SOLUTION answers them without a cue of its own.
 const Design& screenDesign() {
-    static const Design d = [] {
+    return keptOnce([] {
         Levels ranges{.panel = PanelStep::Reset};
         for (const RangeOption& o : kRangeOptions)
             ranges.buttons.push_back({.kind = Kind::Option, .name = o.name, .left = o.left, .top = o.top,
@@ -159,8 +159,7 @@ const Design& screenDesign() {
                       .same = PrintPanel::Same::Never},
             .levels = {ranges},
         };
-    }();
-    return d;
+    });
 }
 
 } // namespace
