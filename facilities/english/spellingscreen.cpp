@@ -293,11 +293,10 @@ QStringList spellingArtworkTexts(const SpellingVariant& v) {
     return texts;
 }
 
-const facility::Design& spellingDesign(const SpellingVariant& v) {
+namespace {
+
+facility::Design makeSpellingDesign(const SpellingVariant& v) {
     using namespace facility;
-    static std::map<QString, Design> designs;
-    auto it = designs.find(v.name);
-    if (it != designs.end()) return it->second;
     // The picture screen's read-back spot sits in the header: the title box makes room for it.
     const bool look = v.kind == SpellKind::Look;
     Levels levels{.marker = markerShape("Shape4", {v.markerLefts[0], v.markerTop, 120, 120}),
@@ -324,7 +323,13 @@ const facility::Design& spellingDesign(const SpellingVariant& v) {
              .frame = {.at = kEnglishFrame},
              .levels = {levels},
              .absent = {v.absent.begin(), v.absent.end()}};
-    return designs.emplace(v.name, std::move(d)).first->second;
+    return d;
+}
+
+} // namespace
+
+const facility::Design& spellingDesign(const SpellingVariant& v) {
+    return keptOnce<facility::Design>(QString(v.name), [&] { return makeSpellingDesign(v); });
 }
 
 SpellingScreen::SpellingScreen(const SpellingVariant& v)
