@@ -4,8 +4,6 @@
 // open; the child then presses Print and is told the printer is gone, in
 // the program's words. Runs under xvfb-run (dialogs need a real X server).
 #include "platform/preview.h"
-#include "platform/recordset.h"
-#include "platform/report.h"
 #include "tests/support/harness.h"
 
 #include <QApplication>
@@ -129,22 +127,6 @@ private:
     bool m_running = false;
 };
 
-PrintPreview* openSheet() {
-    ReportDesign d{.name = "DataReport1", .caption = "ADDITION EXERCISE", .section1 = 600};
-    d.addPageHeader(HeaderFamily::A, {.title = "ADDITION EXERCISE"});
-    d.add("Section1", {{.kind = ControlKind::TextBox, .name = "Text1", .width = 840, .height = 240,
-                        .dataField = "Field1"}});
-    RecordSet rs;
-    rs.appendField("Field1");
-    rs.open();
-    rs.addNew();
-    rs.setField("Field1", "47");
-    rs.update();
-    Report r(d);
-    r.setDataSource(rs);
-    return r.show();
-}
-
 class PrintQueue : public sbt::ScreenTest {
 protected:
     void SetUp() override {
@@ -169,7 +151,7 @@ TEST_F(PrintQueue, APrinterGoneWhileThePrintDialogIsOpenIsSaidToBeGone) {
         ASSERT_EQ(made, 0) << madeSays.toStdString() << server.log().toStdString();
         ASSERT_EQ(server.admin({"-d", kQueue}).first, 0);
 
-        PrintPreview* preview = openSheet();
+        PrintPreview* preview = sbt::openOnePageSheet();
         ASSERT_NE(preview, nullptr);
         QString shownPrinter, said;
         bool pressed = false;
