@@ -1,6 +1,7 @@
 #include "shell/workedpanels.h"
 
 #include "platform/cues.h"
+#include "shell/facility.h"
 
 #include <unordered_set>
 #include <string>
@@ -56,7 +57,7 @@ ControlSpec ruleLine(int width) {
 }
 
 void openMyProblemPanel(Screen* s, const MyProblemDesign& m) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     Ctl panel = s->ctl("picproblem");
     panel.setVisible(true);
     panel.bringToFront();
@@ -65,7 +66,7 @@ void openMyProblemPanel(Screen* s, const MyProblemDesign& m) {
 }
 
 void hideMyProblemPanel(Screen* s) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     hideRule(s);
     s->ctl("picproblem").setVisible(false);
 }

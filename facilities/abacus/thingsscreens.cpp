@@ -173,7 +173,7 @@ protected:
             on(gr.box, Ev::Change, [this, g](EvArgs&) { txtup_Change(g); });
             onClick(gr.pics, [this, g](int i) {
                 Group& gr = groups[std::size_t(g)];
-                PlayCue("\\wave\\icheck.wav");
+                PlayCue(facility::kStarCue);
                 ctl(gr.pics, i).setPicture(QString("/subtract/ss%1.jpg").arg(gr.thingpic));
                 ctl(gr.box).setFocus();
             });
@@ -241,7 +241,7 @@ private:
     void iauto_Click(int j) {
         if (j != 1 && j != 2) return;
         const Group& g = groups[std::size_t(j - 1)];
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         // The last K things crossed and the others plain again, whatever the
         // child crossed before: the picture shows the answer the star writes.
         const QString plain = QString("/subtract/s%1.jpg").arg(g.thingpic);
@@ -267,7 +267,7 @@ protected:
         });
         for (const char* g : {"icake1", "icake2"})
             onClick(g, [this, g](int i) {
-                PlayCue("\\wave\\fac3s1.wav");
+                PlayCue(facility::kKeyCue);
                 ctl(g, i).setBoxed(true);
             });
     }

@@ -144,7 +144,7 @@ void CalcScreen::bind() {
     on("tans1", Ev::Change, [this](EvArgs&) { tans1_Change(); });
     if (m_v.yearsPanel) {
         for (const char* box : {"tyear", "tyearad"})
-            on(box, Ev::Change, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+            on(box, Ev::Change, [](EvArgs&) { PlayCue(facility::kKeyCue); });
         on("tans2", Ev::Change, [this](EvArgs&) { tans2_Change(); });
     }
 }
@@ -226,7 +226,7 @@ void CalcScreen::lclick_Click(int i) {
 
 void CalcScreen::tans1_Change() {
     if (starWriting(kAnswerLine)) return;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     markAnswer();
 }
 
@@ -271,7 +271,7 @@ void CalcScreen::starToolClicked(int) {
 
 void CalcScreen::tans2_Change() {
     if (starWriting(kEquation)) return;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     markEquation();
 }
 

@@ -239,7 +239,7 @@ private:
     }
 
     void lwg_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int s = state::OrderExam().weekdayStep;
         if (s < 1 || s > 7) return;
         Ctl row = ctl("iwg", k);
@@ -459,7 +459,7 @@ private:
     }
 
     void lmg_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int s = state::OrderExam().monthStep;
         if (s < 1 || s > 12) return;
         Ctl pick = ctl("img", k);
@@ -472,7 +472,7 @@ private:
     }
 
     void ldg_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int s = state::OrderExam().dayCardStep;
         if (s >= 1 && s <= 12) {
             const QString tag = ctl("idg", k).tag();

@@ -231,7 +231,7 @@ private:
 
     void iget_Click(int k) {
         if (ctl("Timer3").enabled()) return;
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         if (k < 1 || dropsum + k > target_) return;
         dropsum += k;
         if (nextslot <= kSlots) ctl("inum", nextslot).setPicture(tilePicture(k));

@@ -159,7 +159,7 @@ private:
     void bind() override {
         for (int i = 0; i < 3; ++i)
             onClick(kTargetNames[i], [this, i] {
-                PlayCue("\\wave\\rbutton.wav");
+                PlayCue(facility::kLevelCue);
                 chooseTarget(i + 1);
                 rnumproc();
             });
@@ -171,7 +171,7 @@ private:
             for (int k = 1; k <= 2; ++k) ctl("imgan", k).setBoxed(false);
         });
         onClick("imgnum", [this](int k) {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(facility::kKeyCue);
             for (int i = 1; i <= 10; ++i) ctl("imgnum", i).setPicture(segmentPicture(i));
             ctl("imgnum", k).setPicture(segmentPicture(11));
         });

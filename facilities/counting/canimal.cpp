@@ -161,7 +161,7 @@ private:
     void ian1_Click(int index) {
         Ctl pic = ctl("ian1", index);
         if (!pic || !pic.enabled() || starred_) return;
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         pic.setBoxed(true);
         pic.setEnabled(false);
         ++clicks_;

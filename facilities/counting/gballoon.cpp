@@ -174,7 +174,7 @@ private:
     void blast(int colour, int index) {
         Ctl b = ctl(kArrays[colour], index);
         if (!b || b.boxed()) return;
-        PlayCue("\\wave\\Explosion9.wav");
+        PlayCue(kBlastCue);
         b.setPicture(QString("/balloon/%1b.jpg").arg(colour));
         b.setBoxed(true);
     }

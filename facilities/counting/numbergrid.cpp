@@ -314,7 +314,7 @@ private:
 
     void lblnum_Click(int n) {
         if (n < 1 || n > 100) return;
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         if (!answers(n)) {
             mark(n, kWrongCell);
             return;

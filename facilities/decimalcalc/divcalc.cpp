@@ -454,7 +454,7 @@ void DivCalc::solveCard(int k) {
 }
 
 void DivCalc::solvePanel(int k) {
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     if (panelHasEmptyBox(k)) {
         showRule(kBlank);
         return;

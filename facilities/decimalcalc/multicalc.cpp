@@ -365,7 +365,7 @@ void MultiCalc::solveCard(int k) {
 }
 
 void MultiCalc::solvePanel(int k) {
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     if (panelHasEmptyBox(k)) {
         showRule(kBlank);
         return;

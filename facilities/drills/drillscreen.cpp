@@ -248,21 +248,21 @@ void DrillScreen::iresult_Click(int k) {
     if (!answer || !answer.caption().isEmpty()) return;
     const QString right = rightAnswer(v.op, ctl("lblnum", k).caption());
     if (right.isEmpty()) return;
-    PlayCue("\\wave\\que.wav");
+    PlayCue(facility::kAnswerCue);
     answer.setCaption(right);
 }
 
 void DrillScreen::lblstop_Click() {
     // Before the first Start there is no race to pause or resume.
     if (!started) return;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     paused = !paused;
     ctl("Timer3").setEnabled(!paused);
     ctl("imgstart").setVisible(paused);
 }
 
 void DrillScreen::speed_Click(bool faster) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     Ctl box = ctl("txtspeed");
     box.setText(faster ? fasterSpeed(box.text()) : slowerSpeed(box.text()));
 }

@@ -559,7 +559,7 @@ void SpellingScreen::addletter(const QString& letter) {
 }
 
 void SpellingScreen::lblaero_Click() {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     Ctl answer = ctl("aspl");
     if (!answer.caption().isEmpty()) showLine("aspl", answer.caption().chopped(1));
     checkspel();

@@ -112,7 +112,7 @@ protected:
             on(box, Ev::MouseMove, [this](EvArgs& a) { highlight(a.index); });
         }
         onClick("ians", [this](int k) {
-            PlayCue("\\wave\\fac2s2.wav");
+            PlayCue(facility::kMarkCue);
             markPlace(k);
         });
         on("Form", Ev::MouseMove, [this](EvArgs&) { clearHighlight(); });

@@ -182,7 +182,7 @@ public:
 
 private:
     void block_Click(int k, int b) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         if (b < 1 || b > kStrips[k].denominator) return;
         int& state = states[std::size_t(k)][std::size_t(b)];
         if (state == 1) {

@@ -180,13 +180,13 @@ private:
     }
 
     void chooseThing(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         walk_.thing = k;
         showmeasure(false);
     }
 
     void step(int by) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int k = walk_.thing + by;
         if (k < 1 || k > kThingCount) return;
         walk_.thing = k;
@@ -253,7 +253,7 @@ private:
     }
 
     void lbltest_Click() {
-        PlayCue("\\wave\\refresh.wav");
+        PlayCue(facility::kRefreshCue);
         walk_.thing = 1;
         hideSlots();
         for (int k = 1; k <= kUnitCount; ++k) ctl("ipick", k).setVisible(true);
@@ -272,7 +272,7 @@ private:
     }
 
     void lblrestart_Click() {
-        PlayCue("\\wave\\refresh.wav");
+        PlayCue(facility::kRefreshCue);
         walk_.testing = 0;
         for (int k = kUnitCount; k >= 1; --k) ctl("ipick", k).setVisible(false);
         walk_.thing = 1;
@@ -286,7 +286,7 @@ private:
     }
 
     void ipick_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         walk_.picks += 1;
         if (walk_.picks > pickLimit(walk_.testedThing)) {
             walk_.picks = 0;

@@ -187,7 +187,7 @@ void wexerciseform::showQuestion(int itemno, int buytimes) {
 void wexerciseform::selectItem() {
     const WeightItem* it = weightItem(m_itemno);
     if (!it) return;
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     kItemChosen.raise();
     for (int k = 1; k <= 16; ++k)
         if (QString(it->picture) == QString("i%1").arg(k)) ctl(frameName(k)).setBorderColor(kDarkGrey);
@@ -217,7 +217,7 @@ void wexerciseform::lblminus_Click() { press(-1); }
 void wexerciseform::press(int direction) {
     const WeightItem* it = weightItem(m_itemno);
     if (!it) return;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     ModuleState& m = M();
     // An empty pan weighs nothing: there is nothing to take off it.
     if (direction < 0 && m.stepcount <= 0) return;

@@ -220,7 +220,7 @@ protected:
     }
 
     void ithing_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         if (!ctl("itip", 10).visible()) {
             ctl("itip", 10).setVisible(true);
             ctl("itip", 11).setVisible(true);
@@ -270,7 +270,7 @@ protected:
 
     // A row's tip writes its amount, which is then marked as any amount is.
     void itip_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const auto write = [&](const QString& amount) {
             answerByStar(k, [&] { ctl("iamt", k).setText(amount); }, [&] { iamt_Change(k); });
         };
@@ -340,7 +340,7 @@ private:
     }
 
     void cmbtype_Click() {
-        PlayCue("\\wave\\rbutton.wav");
+        PlayCue(facility::kLevelCue);
         resetPanel();
         forgetStarAnswers();
         if (mode() != PriceMode::Other) applyList(mode());

@@ -152,13 +152,13 @@ protected:
     void bind() override {
         for (int k = 0; k < 3; ++k)
             onClick(kCoinOptions[k], [this] {
-                PlayCue("\\wave\\rbutton.wav");
+                PlayCue(facility::kLevelCue);
                 newPictures();
             });
         on("icurrency", Ev::Click, [this](EvArgs& a) { icurrency_Click(a.index); });
         for (const char* name : {"iqty", "itcent", "itdollar1", "itdollar2", "itdollar3", "itcent1", "txttcent"})
             attachDigitBox(this, name);
-        on("iamt", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+        on("iamt", Ev::MouseDown, [](EvArgs&) { PlayCue(facility::kKeyCue); });
         on("iqty", Ev::LostFocus, [this](EvArgs& a) {
             ctl("iqty", a.index).setBackColor(kWhite);
             ctl("iamt", a.index).setBackColor(kWhite);
@@ -236,7 +236,7 @@ protected:
     }
 
     void icurrency_Click(int k) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         Ctl p = ctl("icurrency", k);
         const int n = pictureNumber(p);
         if (k < 1 || n < 1) return;

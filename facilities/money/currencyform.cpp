@@ -174,7 +174,7 @@ protected:
     void iget_Click(int i) {
         if (i < 1 || i > kStripPieces) return;
         ModuleState& m = M();
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         collected_ = collected_ + stripWorth(i);
         m.coinworth = stripWorth(i).toDouble();
         m.coinsum = collected_.toDouble();

@@ -375,7 +375,7 @@ void EasyMixCal::task(int p) {
 }
 
 void EasyMixCal::digitClicked(int p, int column, int row) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     const ProblemDesign& d = problems()[std::size_t(p)];
     const std::int64_t colour = d.colours[std::size_t(column)];
     int sum = 0;
@@ -447,7 +447,7 @@ void EasyMixCal::openMyProblem() {
 }
 
 void EasyMixCal::solvePanel(int p) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     const ProblemDesign& d = problems()[std::size_t(p)];
     for (int b = 1; b <= 5 * d.digits; ++b)
         if (ctl(panelBox(d, b)).text().isEmpty()) {
@@ -472,7 +472,7 @@ void EasyMixCal::solvePanel(int p) {
 }
 
 void EasyMixCal::hideMyProblem(int p) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     worked::hideRule(this);
     ctl(problems()[std::size_t(p)].panel).setVisible(false);
 }
@@ -521,7 +521,7 @@ SheetAddends EasyMixCal::keptNumbers() const {
 }
 
 void EasyMixCal::printSolved() {
-    PlayCue("\\wave\\print.wav");
+    PlayCue(facility::kPrintCue);
     const int digits = digitCountOf(ctl("cmbtype").text());
     if (digits == 0) return;
     printSolvedSheet(readList(ctl("ListView1")), digits, decimalMode());

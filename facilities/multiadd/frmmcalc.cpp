@@ -376,7 +376,7 @@ void FrmMCalc::check(int q) {
 }
 
 void FrmMCalc::star(int q) {
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     const BracketQuestion& w = m_questions[std::size_t(q - 1)];
     const QuestionControls& qc = questionControls(q);
     answerByStar(q, [&] {

@@ -223,7 +223,7 @@ private:
     }
 
     void inum_Click(int k) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         ctl("lblnum").setCaption({});
         showMark(ctl("iresult"), Mark::Empty);
         if (currenttile) setTileColours(currenttile, kPlainBack, kPlainText);
@@ -235,7 +235,7 @@ private:
     void writeCharacter(const QString& ch) {
         Ctl line = ctl("lblnum");
         if (line.caption().size() > kLineLimit) return;
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         if (walkcount == 1) line.setCaption({});
         walkcount = 0;
         line.setCaption(line.caption() + ch);
@@ -243,14 +243,14 @@ private:
     }
 
     void lblaero_Click() {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         Ctl line = ctl("lblnum");
         line.setCaption(line.caption().chopped(line.caption().isEmpty() ? 0 : 1));
         checknum();
     }
 
     void lblclear_Click() {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         walkcount = 0;
         ctl("lblnum").setCaption({});
         ctl("isound").setVisible(false);

@@ -161,7 +161,7 @@ private:
     }
 
     void lblparts_Click() {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         ctl("lblnum1").setCaption(QString::number(number.wholepart));
         ctl("lblnum2").setCaption(QString::number(number.decimalpart));
         ctl("lresult").setCaption(decimalReading(number));

@@ -166,11 +166,11 @@ void TableScreen::bind() {
     if (v_.clearsHighlightOnScreen) on("Form", Ev::MouseMove, [this](EvArgs&) { clearHighlight(); });
     for (int c = 1; c <= 5; ++c) on(kAnswers[c - 1], Ev::DragDrop, [this, c](EvArgs& a) { answer_DragDrop(c, a); });
     onClick("lbl100", [this] {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         loadTiles(0);
     });
     onClick("lbl200", [this] {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         loadTiles(100);
     });
 }
@@ -305,7 +305,7 @@ void TableScreen::clearHighlight() {
 
 void TableScreen::answer_DragDrop(int column, const EvArgs& a) {
     if (a.source.kind() != Kind::Image || a.source.name() != "ig") return;
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     Ctl answer = ctl(kAnswers[column - 1], a.index);
     answer.copyPictureFrom(a.source);
     const int tile = tileNumber(M().dragtag);
