@@ -10,6 +10,7 @@ set(SB_LOGIC_SOURCES
 
   shell/helptexts.cpp shell/helptexts.h
   shell/modulestate.cpp shell/modulestate.h
+  shell/levelwords.h
 
   facilities/addsub/columnwork.cpp facilities/addsub/columnwork.h
   facilities/addsub/exercises.cpp facilities/addsub/exercises.h

@@ -6,6 +6,7 @@
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/facility.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
@@ -47,7 +48,6 @@ const char* const kFindKindCaptions[3] = {"FIND NUMBERS", "WITHIN NUMBERS", "BET
 constexpr int kFindLefts[3] = {600, 4680, 8880};
 constexpr int kFindMarkers[3] = {480, 4580, 8670};
 
-const char* const kSkipLevels[3] = {"EASY", "MEDIUM", "HARD"};
 constexpr int kSkipLefts[3] = {5040, 6840, 8520};
 constexpr int kSkipWidths[3] = {1335, 1335, 1335};
 constexpr int kSkipMarkers[3] = {4870, 6670, 8440};
@@ -156,7 +156,7 @@ const Design& skipDesign() {
         .frame = {.helpTitle = "COUNT BY NUMBERS"},
         .tools = gridTools(),
         .print = {.look = PanelLook::Option, .band = "Shape5"},
-        .levels = {gridLevels(kSkipLevels, kSkipLevels, kSkipLefts, kSkipWidths, kSkipMarkers, PanelStep::None, 14)},
+        .levels = {gridLevels(kLevelWords, kLevelWords, kSkipLefts, kSkipWidths, kSkipMarkers, PanelStep::None, 14)},
     };
     return d;
 }

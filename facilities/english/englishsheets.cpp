@@ -4,6 +4,7 @@
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/recordset.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 
 #include <QFont>
@@ -273,10 +274,9 @@ QString worksheetName(int worksheet) {
 }
 
 QString worksheetTitle(int worksheet, int level) {
-    static const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
     const QString name = worksheetName(worksheet);
     if (name.isEmpty()) return {};
-    return name + " - " + levels[std::clamp(level, 1, 3) - 1] + " LEVEL";
+    return name + " - " + levelWord(std::clamp(level, 1, 3)) + " LEVEL";
 }
 
 std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList& sentences) {

@@ -1,4 +1,5 @@
 #include "facilities/english/speakboxes.h"
+#include "shell/levelwords.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ Design speakBoxScreenDesign(const SpeakBoxesDesign& d) {
         // A level choice plays no cue: the new sentences are heard when asked for.
         Levels levels{.marker = markerShape("Shape4", {4900, 2660, 120, 120}, 0x000000),
                       .cue = "",
-                      .card = {.look = CardLook::Numbers, .captions = {"EASY", "MEDIUM", "HARD"}, .size = 14,
+                      .card = {.look = CardLook::Numbers, .captions = {std::begin(kLevelWords), std::end(kLevelWords)}, .size = 14,
                                .inset = 260, .trim = 40}};
         for (int k = 0; k < 3; ++k) {
             levels.buttons.push_back(levelButton(kLevelNames[k], kLevelButtons[k]));
