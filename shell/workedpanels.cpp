@@ -1,6 +1,7 @@
 #include "shell/workedpanels.h"
 
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "shell/facility.h"
 
 #include <unordered_set>
@@ -10,9 +11,9 @@ namespace sb::worked {
 
 namespace {
 constexpr std::int64_t kDarkRed = 128;       // 000080
-constexpr std::int64_t kSignBlue = 16711680; // FF0000
-constexpr std::int64_t kWhite = 0xFFFFFF;
-constexpr std::int64_t kGrey = 8421504;      // 808080
+constexpr std::int64_t kSignBlue = palette::kBlue;
+using palette::kWhite;
+using palette::kGrey;
 } // namespace
 
 const char* persistentName(const QString& s) {

@@ -3,6 +3,7 @@
 #include "facilities/calendar/calendarlogic.h"
 #include "facilities/calendar/calendarsheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/programfolder.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -18,9 +19,9 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kGreen = 0x008000;
-constexpr std::int64_t kDarkGrey = 0x404040;
-constexpr std::int64_t kGrey = 0x808080;
+using palette::kGreen;
+using palette::kDarkGrey;
+using palette::kGrey;
 constexpr std::int64_t kBand = 0x9C5A1E; // blue band under the week and the year
 
 ControlSpec modeButton(const char* name, int left, int width, const char* tip) {

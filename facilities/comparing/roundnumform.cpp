@@ -3,6 +3,7 @@
 #include "facilities/comparing/comparesheets.h"
 #include "facilities/comparing/levelrow.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/facility.h"
 #include "shell/moduleviews.h"
@@ -27,7 +28,7 @@ constexpr int kTargetLefts[3] = {4080, 6480, 8880};
 constexpr int kTargetMarkers[3] = {3855, 6260, 8655};
 constexpr int kTargetMarkerTops[3] = {5260, 5265, 5265};
 constexpr int kSegmentLefts[10] = {3045, 3900, 4755, 5595, 6450, 7305, 8160, 9015, 9855, 10710};
-constexpr std::int64_t kButtonText = 0x000000, kWhite = 0xFFFFFF;
+constexpr std::int64_t kButtonText = palette::kBlack, kWhite = palette::kWhite;
 constexpr state::Flags kTargets{5, 3};
 
 QString segmentPicture(int k) { return QString("\\round\\%1.jpg").arg(k); }

@@ -4,6 +4,7 @@
 #include "facilities/counting/countinglogic.h"
 #include "facilities/counting/countingsheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/facility.h"
 #include "shell/levelwords.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace facility;
 
 constexpr std::int64_t kPlainInk = 64; // dark red numbers on plain cells
-constexpr std::int64_t kMarkedInk = 0xFFFFFF;
+constexpr std::int64_t kMarkedInk = palette::kWhite;
 const char* const kRightCell = "\\shape1\\shapesmall2.jpg";
 const char* const kWrongCell = "\\shape1\\shapesmall3.jpg";
 const char* const kSolutionCell = "\\shape1\\shapesmall4.jpg";

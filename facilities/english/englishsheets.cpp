@@ -1,6 +1,7 @@
 #include "facilities/english/englishsheets.h"
 
 #include "platform/fonts.h"
+#include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/recordset.h"
@@ -15,7 +16,7 @@ namespace sb::english {
 namespace {
 
 using C = ReportControlSpec;
-constexpr VbColor kGuide = 0xC0C0C0;
+constexpr VbColor kGuide = palette::kLightGrey;
 
 QString num(int n) {
     return QString::number(n);

@@ -1,4 +1,5 @@
 #include "facilities/english/speakboxes.h"
+#include "platform/palette.h"
 #include "shell/levelwords.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace sb::english {
 namespace {
 using namespace facility;
 
-constexpr std::int64_t kGreen = 0x008000;
+using palette::kGreen;
 // The level buttons' hot spots; the marker square sits inside their left end.
 constexpr Box kLevelButtons[3] = {{4800, 2520, 1695, 375}, {6600, 2520, 1575, 375}, {8400, 2520, 1575, 375}};
 const char* const kLevelNames[3] = {"lbleasy", "lblmedium", "lblhard"};

@@ -4,6 +4,7 @@
 #include "facilities/fractions/statistics.h"
 #include "facilities/fractions/statsheet.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "shell/facility.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kNavy = 0x800000, kDarkRed = 0x000080, kGreen = 0x008000, kBand = 0xE8F4FF;
+constexpr std::int64_t kNavy = palette::kNavy, kDarkRed = 0x000080, kGreen = palette::kGreen, kBand = 0xE8F4FF;
 const char* const kAnswerBoxes[] = {"txtbig",   "txtsmall", "txthighest", "txtsmallest", "txtrenresult", "txtsnum",
                                     "txttnum",  "txtmean1", "txtmean2",   "txtmean3",    "txttseries",   "txtmiddle1",
                                     "txtmiddle2", "txtmedian", "tmid1",  "tmid2",       "trange",       "txtnum"};

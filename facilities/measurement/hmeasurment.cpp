@@ -3,6 +3,7 @@
 // pictures on which the child writes the units.
 #include "facilities/measurement/measurecatalogue.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/report.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -30,7 +31,7 @@ constexpr int kPickRows[4][8] = {{1, 2, 3, 4, 5, 6, 7, 8},
                                  {24, 25, 26, 27, 28, 29, 30, 32}};
 constexpr int kPickTop[4] = {8400, 8880, 9360, 9840};
 constexpr int kPickLeft[8] = {380, 2110, 3860, 5600, 7330, 9070, 10820, 12560};
-constexpr std::int64_t kDarkGrey = 0x404040;
+using palette::kDarkGrey;
 
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> c;

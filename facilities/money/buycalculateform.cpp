@@ -4,6 +4,7 @@
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "shell/facility.h"
@@ -20,11 +21,11 @@ namespace {
 using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kNavy = 0x800000;
+using palette::kNavy;
 constexpr std::int64_t kDarkRed = 128;
-constexpr std::int64_t kWhite = 16777215;
-constexpr std::int64_t kLightGrey = 12632256;
-constexpr std::int64_t kDarkGrey = 4210752;
+using palette::kWhite;
+using palette::kLightGrey;
+using palette::kDarkGrey;
 constexpr int kRows = 10;
 constexpr int kColumnLefts[4] = {555, 2790, 5025, 7245};
 constexpr int kRowTops[4] = {3705, 5355, 7020, 8685};

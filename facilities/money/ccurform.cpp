@@ -5,6 +5,7 @@
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -19,10 +20,10 @@ namespace {
 using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kLightGreen = 8454016;
-constexpr std::int64_t kWhite = 16777215;
+using palette::kLightGreen;
+using palette::kWhite;
 constexpr std::int64_t kDarkRed = 128;
-constexpr std::int64_t kNavy = 0x800000;
+using palette::kNavy;
 
 // The three blocks of the table: rows, and the lefts of caption, quantity, amount.
 struct TableBlock {

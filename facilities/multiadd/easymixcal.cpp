@@ -2,6 +2,7 @@
 
 #include "facilities/multiadd/multiaddsheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
@@ -13,10 +14,10 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kWhite = 16777215;
+using palette::kWhite;
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kCarryInk = 8388608; // 800000
-constexpr std::int64_t kResultInk = 4210752; // 404040
+constexpr std::int64_t kCarryInk = palette::kNavy;
+constexpr std::int64_t kResultInk = palette::kDarkGrey;
 constexpr std::int64_t kLightRed = 12632319, kLightCyan = 16777152, kLightGreen = 12648384,
                        kLightOrange = 12640511, kLightPink = 16761087;
 

@@ -5,6 +5,7 @@
 #include "facilities/readnumbers/readsheets.h"
 #include "facilities/readnumbers/readspeech.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "shell/facility.h"
 #include "shell/speechvoice.h"
 
@@ -27,7 +28,7 @@ constexpr ControlSpec kParts{.kind = Kind::Label, .name = "lblparts", .left = 64
                              .height = 435, .tip = "MAKE PARTS"};
 constexpr int kTensMarker = 5520, kHundredsMarker = 7490, kMarkerTop = 2680;
 constexpr ControlFont kBig{"Verdana", 18, true};
-constexpr std::int64_t kGreen = 0x008000;
+using palette::kGreen;
 
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
