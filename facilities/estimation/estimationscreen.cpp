@@ -164,7 +164,7 @@ const Composed& composed(const EstimationVariant& v) {
 
 } // namespace
 
-const facility::Design& pieceDesign(const EstimationVariant& v) { return composed(v).design; }
+const facility::Design& facilityDesignOf(const EstimationVariant& v) { return composed(v).design; }
 
 EstimationScreen::EstimationScreen(const EstimationVariant& v)
     : facility::FacilityScreen(composed(v).design, composed(v).rows, composed(v).art), m_v(v) {}

@@ -206,8 +206,8 @@ const EstimationVariant kDivision{
 };
 
 template <const EstimationVariant& v>
-const facility::Design& pieceDesignOf() {
-    return pieceDesign(v);
+const facility::Design& facilityDesignOf() {
+    return facilityDesignOf(v);
 }
 
 class aestnumsform : public EstimationScreen {
@@ -239,9 +239,9 @@ const EstimationVariant& variant(Op op) {
     return kAddition;
 }
 
-SB_REGISTER_FACILITY("aestnumsform", aestnumsform, pieceDesignOf<kAddition>)
-SB_REGISTER_FACILITY("bestnumsform", bestnumsform, pieceDesignOf<kSubtraction>)
-SB_REGISTER_FACILITY("cestnumsform", cestnumsform, pieceDesignOf<kMultiplication>)
-SB_REGISTER_FACILITY("destnumsform", destnumsform, pieceDesignOf<kDivision>)
+SB_REGISTER_FACILITY("aestnumsform", aestnumsform, facilityDesignOf<kAddition>)
+SB_REGISTER_FACILITY("bestnumsform", bestnumsform, facilityDesignOf<kSubtraction>)
+SB_REGISTER_FACILITY("cestnumsform", cestnumsform, facilityDesignOf<kMultiplication>)
+SB_REGISTER_FACILITY("destnumsform", destnumsform, facilityDesignOf<kDivision>)
 
 } // namespace sb::estimation

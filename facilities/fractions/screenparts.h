@@ -1,5 +1,5 @@
 #pragma once
-// What the screens of this folder share beyond the facility piece: the tip
+// What the screens of this folder share beyond the facility screen: the tip
 // and test views of the fraction and shape screens, and glyphs as pictures
 // of their own.
 #include "platform/palette.h"

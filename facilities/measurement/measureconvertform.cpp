@@ -111,7 +111,7 @@ private:
         });
     }
 
-    // The marker stands at the first group, as the piece chose it.
+    // The marker stands at the first group, as the facility screen chose it.
     void start() override {
         ctl("lblfrom").setVisible(false);
         ctl("lblconvert").setVisible(true);

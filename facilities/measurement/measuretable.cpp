@@ -125,13 +125,13 @@ QString equivalentText(const TableRow& row, const QString& text) {
     if (!x || (takesMinus(row) && *x < absoluteZero())) return {};
     const QString target = QString::fromLatin1(row.target);
     if (row.rule == RowRule::MonthDays) {
-        // From months of 28 days to months of 31, short enough that both ends fit the line.
-        int figures = 4;
+        // From months of 28 days to months of 31; fewer figures where both ends would not fit the line.
         QString fewest, most;
-        do {
+        for (int figures = 6; figures >= 3; --figures) {
             fewest = figureOf(*x * exact(row.factor), figures);
             most = figureOf(*x * exact(row.per), figures);
-        } while (--figures >= 3 && (fewest.contains('E') || most.contains('E')));
+            if (fewest.size() + most.size() <= 16) break;
+        }
         if (fewest == most) return fewest + " " + unitAfter(fewest, target);
         return fewest + " to " + most + " " + plural(target);
     }

@@ -55,7 +55,7 @@ ControlSpec text(const char* name, int left, int top, int width, const char* cap
 std::vector<ControlSpec> composeControls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label12", .left = 120, .top = 1900, .width = 14415, .height = 285,
-                 .caption = "You have $100 to buy Grocery.  Click on the things to buy, then calculate how many "
+                 .caption = "You have $100 to buy groceries. Click on the things to buy, then calculate how many "
                             "dollars you have spent and how many you have left.",
                  .font = {"Calibri", 11.25, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back({.kind = Kind::Combo, .name = "cmbtype", .left = 390, .top = 2570, .width = 1270, .height = 315,
@@ -65,7 +65,7 @@ std::vector<ControlSpec> composeControls() {
     c.push_back(text("Label7", 390, 3120, 6600, "Calculate how many dollars you have spent?"));
     c.push_back(text("Label8", 7410, 3120, 6900, "Calculate how many dollars the vendor gave you back?"));
     c.push_back(text("Label1", 9720, 3620, 1455, "FOOD", AlignCenter));
-    c.push_back(text("Label2", 11175, 3620, 945, "PRICE   X"));
+    c.push_back(text("Label2", 11175, 3620, 945, "PRICE  X"));
     c.push_back(text("Label3", 12120, 3620, 480, "QTY."));
     c.push_back(text("Label4", 12615, 3620, 1100, "= AMOUNT"));
     for (int k = 1; k <= kShopThings; ++k) {

@@ -602,8 +602,8 @@ public:
 
 } // namespace
 
-SB_REGISTER_FACILITY("divisionfrm", divisionfrm, worked::pieceDesignOf<easyDesign>)
-SB_REGISTER_FACILITY("mdivisionfrm", mdivisionfrm, worked::pieceDesignOf<mediumDesign>)
-SB_REGISTER_FACILITY("hdivisionfrm", hdivisionfrm, worked::pieceDesignOf<hardDesign>)
+SB_REGISTER_FACILITY("divisionfrm", divisionfrm, worked::facilityDesignOf<easyDesign>)
+SB_REGISTER_FACILITY("mdivisionfrm", mdivisionfrm, worked::facilityDesignOf<mediumDesign>)
+SB_REGISTER_FACILITY("hdivisionfrm", hdivisionfrm, worked::facilityDesignOf<hardDesign>)
 
 } // namespace sb::muldiv

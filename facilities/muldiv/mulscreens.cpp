@@ -480,8 +480,8 @@ protected:
 
 } // namespace
 
-SB_REGISTER_FACILITY("multiplyfrm", multiplyfrm, worked::pieceDesignOf<easyDesign>)
-SB_REGISTER_FACILITY("mmultiplyfrm", mmultiplyfrm, worked::pieceDesignOf<mediumDesign>)
-SB_REGISTER_FACILITY("hmultiplyfrm", hmultiplyfrm, worked::pieceDesignOf<hardDesign>)
+SB_REGISTER_FACILITY("multiplyfrm", multiplyfrm, worked::facilityDesignOf<easyDesign>)
+SB_REGISTER_FACILITY("mmultiplyfrm", mmultiplyfrm, worked::facilityDesignOf<mediumDesign>)
+SB_REGISTER_FACILITY("hmultiplyfrm", hmultiplyfrm, worked::facilityDesignOf<hardDesign>)
 
 } // namespace sb::muldiv

@@ -166,8 +166,10 @@ TEST(MeasureTruth, EveryTableRowForEveryNumber) {
                     continue;
                 }
                 ASSERT_TRUE(m.hasMatch()) << where.toStdString() << ": " << shown.toStdString();
-                expectTrueFigure(m.captured(1), Ratio{x * n(28)}, where, true);
-                expectTrueFigure(m.captured(2), Ratio{x * n(31)}, where, true);
+                const auto fewest = readFigure(m.captured(1)), most = readFigure(m.captured(2));
+                ASSERT_TRUE(fewest && most) << where.toStdString();
+                EXPECT_TRUE(withinHalfStep(*fewest, Ratio{x * n(28)})) << where.toStdString() << ": " << shown.toStdString();
+                EXPECT_TRUE(withinHalfStep(*most, Ratio{x * n(31)})) << where.toStdString() << ": " << shown.toStdString();
                 continue;
             }
             const auto [figure, target] = split(shown);
