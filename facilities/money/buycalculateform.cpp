@@ -4,6 +4,7 @@
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "shell/facility.h"
@@ -20,11 +21,11 @@ namespace {
 using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kNavy = 0x800000;
+using palette::kNavy;
 constexpr std::int64_t kDarkRed = 128;
-constexpr std::int64_t kWhite = 16777215;
-constexpr std::int64_t kLightGrey = 12632256;
-constexpr std::int64_t kDarkGrey = 4210752;
+using palette::kWhite;
+using palette::kLightGrey;
+using palette::kDarkGrey;
 constexpr int kRows = 10;
 constexpr int kColumnLefts[4] = {555, 2790, 5025, 7245};
 constexpr int kRowTops[4] = {3705, 5355, 7020, 8685};
@@ -220,7 +221,7 @@ protected:
     }
 
     void ithing_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         if (!ctl("itip", 10).visible()) {
             ctl("itip", 10).setVisible(true);
             ctl("itip", 11).setVisible(true);
@@ -270,7 +271,7 @@ protected:
 
     // A row's tip writes its amount, which is then marked as any amount is.
     void itip_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const auto write = [&](const QString& amount) {
             answerByStar(k, [&] { ctl("iamt", k).setText(amount); }, [&] { iamt_Change(k); });
         };
@@ -340,7 +341,7 @@ private:
     }
 
     void cmbtype_Click() {
-        PlayCue("\\wave\\rbutton.wav");
+        PlayCue(facility::kLevelCue);
         resetPanel();
         forgetStarAnswers();
         if (mode() != PriceMode::Other) applyList(mode());
