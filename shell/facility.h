@@ -84,6 +84,10 @@ inline constexpr const char* kLevelCue = "\\wave\\rbutton.wav";
 inline constexpr const char* kRefreshCue = "\\wave\\refresh.wav";
 inline constexpr const char* kStarCue = "\\wave\\icheck.wav";
 inline constexpr const char* kKeyCue = "\\wave\\fac3s1.wav";
+// Cues several screens play for themselves.
+inline constexpr const char* kAnswerCue = "\\wave\\que.wav";   // an answer shown
+inline constexpr const char* kMarkCue = "\\wave\\fac2s2.wav";   // a row marked
+inline constexpr const char* kMenuCue = "\\wave\\pickup.wav";   // a menu closed or minimised
 
 // Twips.
 struct Box {
