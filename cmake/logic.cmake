@@ -11,6 +11,7 @@ set(SB_LOGIC_SOURCES
   shell/helprows.h
   shell/helptexts.cpp shell/helptexts.h
   shell/modulestate.cpp shell/modulestate.h
+  shell/levelwords.h
 
   facilities/addsub/addsubhelp.cpp
   facilities/addsub/columnwork.cpp facilities/addsub/columnwork.h

@@ -53,7 +53,8 @@
 //                       (SOLUTION enabled)
 //   SOLUTION            printReady(true), cue, solutionSheet() shown, the panel
 //                       hidden (SOLUTION disabled again when so designed)
-//   panel entry k       cue, entrySheet(k) shown, the panel hidden or kept open
+//   panel entry k       cue, its sheet (or entrySheet(k)) shown, the panel hidden
+//                       or kept open
 // The facility screen makes no random draws, so a screen's draws keep their
 // order; it addresses only the controls its parts made. The hooks' names are
 // the facility screen's own: a screen's member of the same name and signature
@@ -84,6 +85,10 @@ inline constexpr const char* kLevelCue = "\\wave\\rbutton.wav";
 inline constexpr const char* kRefreshCue = "\\wave\\refresh.wav";
 inline constexpr const char* kStarCue = "\\wave\\icheck.wav";
 inline constexpr const char* kKeyCue = "\\wave\\fac3s1.wav";
+// Cues several screens play for themselves.
+inline constexpr const char* kAnswerCue = "\\wave\\que.wav";   // an answer shown
+inline constexpr const char* kMarkCue = "\\wave\\fac2s2.wav";   // a row marked
+inline constexpr const char* kMenuCue = "\\wave\\pickup.wav";   // a menu closed or minimised
 
 // Twips.
 struct Box {
@@ -214,6 +219,8 @@ struct PanelEntry {
     Box at{};              // inside the panel
     const char* tip = "";
     Kind kind = Print;
+    // What a Print entry prints at the chosen level; without one, entrySheet(k).
+    std::function<Report(int level)> sheet{};
 };
 struct PrintPanel {
     PanelLook look = PanelLook::None;

@@ -4,6 +4,7 @@
 #include "platform/frame.h"
 #include "platform/kept.h"
 #include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/helptexts.h"
 #include "shell/screenservices.h"
 
@@ -68,11 +69,11 @@ public:
         const QPixmap bullet = bulletPicture();
         for (int j = 1; j <= 15; ++j) ctl("himg", j).setPixmap(bullet, "bullet");
         onClick("lblclose", [this] {
-            PlayCue("\\Pickup_Coin.wav");
+            PlayCue(facility::kCoinCue);
             unload();
         });
         onClick("lblminimize", [this] {
-            PlayCue("\\Pickup_Coin.wav");
+            PlayCue(facility::kCoinCue);
             minimizeFrame();
         });
     }
