@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <cstdint>
-
 namespace sb::numbers {
 
 namespace {
@@ -56,8 +54,8 @@ QString joinWords(const QStringList& words) {
     return kept.join(' ');
 }
 
-// The number its leading digits make (blanks before them skipped); 0 when
-// the text does not begin with a digit. Read as far as 18 digits.
+} // namespace
+
 std::int64_t leadingValue(const QString& text) {
     std::int64_t v = 0;
     int i = 0, read = 0;
@@ -65,8 +63,6 @@ std::int64_t leadingValue(const QString& text) {
     for (; i < text.size() && text[i].isDigit() && read < 18; ++i, ++read) v = v * 10 + text[i].digitValue();
     return v;
 }
-
-} // namespace
 
 QString GetDigit(const QString& digit) {
     const std::int64_t v = leadingValue(digit);

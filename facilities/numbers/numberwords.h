@@ -5,6 +5,8 @@
 // same unit, teen and tens words.
 #include <QString>
 
+#include <cstdint>
+
 namespace sb::numbers {
 
 enum class Letters { Upper, Lower, Title };      // "TWENTY", "twenty", "Twenty"
@@ -36,6 +38,10 @@ QString copyRowText(int n, bool tricky);
 
 // "1 To 10" .. "91 To 100" for the ranges of ten (k = 1 to 10).
 QString rangeText(int k);
+
+// The number the leading digits of a text make (blanks before them skipped),
+// read as far as 18 digits; 0 when the text does not begin with a digit.
+std::int64_t leadingValue(const QString& text);
 
 // The group readers of digit text: one digit, two digits, up to three digits,
 // in title case with one blank between words and none at the ends. A text is

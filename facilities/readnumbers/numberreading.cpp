@@ -11,16 +11,6 @@ constexpr numbers::NameStyle kWords{numbers::Letters::Title, numbers::Joint::Spa
 
 QString word(int n) { return numbers::numberName(n, kWords); }
 
-// The number its leading digits make (blanks before them skipped); 0 when
-// the text does not begin with a digit. Read as far as 18 digits.
-std::int64_t leadingValue(const QString& text) {
-    std::int64_t v = 0;
-    int i = 0, read = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    for (; i < text.size() && text[i].isDigit() && read < 18; ++i, ++read) v = v * 10 + text[i].digitValue();
-    return v;
-}
-
 std::int64_t power10(int n) {
     std::int64_t p = 1;
     while (n-- > 0) p *= 10;
@@ -96,7 +86,7 @@ QString partsReading(const PlaceColumns& c) {
 
 QString SpellNumber(const QString& digits) {
     const QString words = numbers::wordsByThousands(digits);
-    if (words.isEmpty() && !digits.trimmed().isEmpty() && leadingValue(digits) == 0) return "Zero";
+    if (words.isEmpty() && !digits.trimmed().isEmpty() && numbers::leadingValue(digits) == 0) return "Zero";
     return words;
 }
 
