@@ -409,14 +409,14 @@ void PrintPreview::showEvent(QShowEvent* event) {
     m_placed = true;
     placeOnScreen();
     showPageTop();
-    // Once the window manager has framed the window its real frame is known:
-    // a frame other than allowed for is placed again.
-    QTimer::singleShot(300, this, [this] {
-        const QRect f = frameGeometry(), g = geometry();
-        if (QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()) !=
-            QMargins(kDecorationSide, kDecorationTop, kDecorationSide, kDecorationSide))
-            placeOnScreen();
-    });
+    // Once the window manager has framed the window its real frame is known
+    // (a moment after it is shown, longer on a busy machine), and the window
+    // is placed again by it; placed once more a little later, in case the
+    // window manager was still placing it. Without a window manager no frame comes.
+    for (const int ms : {300, 1000})
+        QTimer::singleShot(ms, this, [this] {
+            if (frameGeometry() != geometry()) placeOnScreen();
+        });
 }
 
 bool PrintPreview::eventFilter(QObject* watched, QEvent* event) {

@@ -344,7 +344,7 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
     r.setDataSource(rs);
     for (const Binding& b : bindings)
         r.control("Section1", b.box).setDataField(b.field);
-    r.control("Section2", "label6").setCaption(title);
+    r.setTitle(title);
     r.refresh();
     return r;
 }

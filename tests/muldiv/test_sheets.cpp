@@ -250,7 +250,7 @@ TEST(ExerciseSheets, ProblemsAreNumberedAsOnTheAnswerSheet) {
                 EXPECT_EQ(printed(sheet, no, rec), QString::number(4 * rec + j));
                 const QRect number = placeOf(sheet, no, rec), first = placeOf(sheet, QString("Text%1").arg(2 * j - 1), rec);
                 EXPECT_LT(number.bottom(), first.top());
-                if (j < 4) EXPECT_LT(number.right(), placeOf(sheet, QString("Text%1").arg(2 * j + 1), rec).left());
+                if (j < 4) { EXPECT_LT(number.right(), placeOf(sheet, QString("Text%1").arg(2 * j + 1), rec).left()); }
             }
     }
 }

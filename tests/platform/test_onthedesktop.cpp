@@ -231,7 +231,7 @@ TEST_F(OnTheDesktop, APreviewLiesWholeOnTheScreenAndClearOfTheFrameButtons) {
     settleFor(300);
     PrintPreview* p = openSheet();
     ASSERT_NE(p, nullptr);
-    settleFor(800); // the window manager frames it, the preview takes its real frame into account
+    settleFor(1500); // the window manager frames it, the preview takes its real frame into account
     const QRect free = p->screen()->availableGeometry(), whole = p->frameGeometry();
     const auto show = [](const QRect& r) {
         return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();

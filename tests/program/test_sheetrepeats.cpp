@@ -109,7 +109,7 @@ TEST_F(SheetRepeats, NoProblemTwiceOnASheetWhileTheLevelOffersFreshOnes) {
         ASSERT_NE(s, nullptr);
         const QStringList levels = f.levels.isEmpty() ? QStringList{QString()} : f.levels;
         for (int level = 1; level <= levels.size(); ++level) {
-            if (!levels[level - 1].isEmpty()) ASSERT_TRUE(sbt::click(s->ctl(levels[level - 1])));
+            if (!levels[level - 1].isEmpty()) { ASSERT_TRUE(sbt::click(s->ctl(levels[level - 1]))); }
             for (int seed = 1; seed <= 20; ++seed) {
                 SCOPED_TRACE(QString("level %1 seed %2").arg(level).arg(seed).toStdString());
                 Random::seed(std::uint64_t(1000 * level + seed));
