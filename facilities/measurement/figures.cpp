@@ -85,13 +85,15 @@ bool possibleCelsius(const QString& text) {
     return !x || *x >= -*Decimal::fromText("273.15");
 }
 
-QString tableFigure(const Decimal& v) {
+QString tableFigure(const Decimal& v) { return figureOf(v, kFigures); }
+
+QString figureOf(const Decimal& v, int figures) {
     if (v.isZero()) return "0";
     const int e = leadingPlace(v);
-    const Decimal r = v.rounded(std::max(0, kFigures - 1 - e), rt::RoundMode::HalfAwayFromZero);
+    const Decimal r = v.rounded(std::max(0, figures - 1 - e), rt::RoundMode::HalfAwayFromZero);
     const int shownPlace = r.isZero() ? e : leadingPlace(r);
     if (shownPlace >= kSmallest && shownPlace <= kLargest && !r.isZero()) return r.toString();
-    return exponentForm(v, kFigures);
+    return exponentForm(v, figures);
 }
 
 } // namespace sb::measurement

@@ -31,6 +31,8 @@ Decimal roundedQuotient(const Decimal& a, const Decimal& b, int significant);
 // (2.2 pounds a kilogram: 5 kilograms are 11.0 pounds).
 QString tableFigure(const Decimal& exact);
 QString tableFigure(const Decimal& exact, int leastPlaces, int leastFigures);
+// As tableFigure, to at most `figures` significant figures.
+QString figureOf(const Decimal& exact, int figures);
 
 // The box's text once the key is typed where the caret stands (replacing the
 // chosen text); Backspace takes the chosen text or the character before the caret.

@@ -41,8 +41,7 @@ const std::vector<TableRow> kRows = {
     {23, G::Time, "Label40", "Hour", "60 Minutes", R::Factor, "60", "1", "Minute", false, true},
     {24, G::Time, "Label41", "Day", "24 Hours", R::Factor, "24", "1", "Hour", false, true},
     {25, G::Time, "Label43", "Week", "7 Days", R::Factor, "7", "1", "Day", false, true},
-    // Sums of months are worked with months of 30 days.
-    {26, G::Time, "Label45", "Month", "28, 29, 30 or 31 Days", R::Factor, "30", "1", "Day", false, false},
+    {26, G::Time, "Label45", "Month", "28, 29, 30 or 31 Days", R::MonthDays, "28", "31", "Day", false, false},
     {27, G::Time, "Label46", "Year", "365 Days", R::Factor, "365", "1", "Day", false, true},
     {28, G::Time, "Label49", "Year", "12 Months", R::Factor, "12", "1", "Month", false, true},
     {29, G::Time, "Label50", "Century", "100 Years", R::Factor, "100", "1", "Year", false, true},
@@ -95,6 +94,7 @@ Decimal equivalentValue(const TableRow& row, const Decimal& x) {
     case RowRule::Factor: return times(x, row.factor, row.per);
     case RowRule::Fahrenheit: return Decimal::fromInt(32) + x * exact(row.factor);
     case RowRule::Kelvin: return x + exact(row.factor);
+    case RowRule::MonthDays: return x * exact(row.factor);
     }
     return Decimal();
 }
@@ -124,6 +124,17 @@ QString equivalentText(const TableRow& row, const QString& text) {
     // Any temperature converts, zero and frost too; none is colder than absolute zero.
     if (!x || (takesMinus(row) && *x < absoluteZero())) return {};
     const QString target = QString::fromLatin1(row.target);
+    if (row.rule == RowRule::MonthDays) {
+        // From months of 28 days to months of 31; fewer figures where both ends would not fit the line.
+        QString fewest, most;
+        for (int figures = 6; figures >= 3; --figures) {
+            fewest = figureOf(*x * exact(row.factor), figures);
+            most = figureOf(*x * exact(row.per), figures);
+            if (fewest.size() + most.size() <= 16) break;
+        }
+        if (fewest == most) return fewest + " " + unitAfter(fewest, target);
+        return fewest + " to " + most + " " + plural(target);
+    }
     const QString figure = tableFigure(equivalentValue(row, *x));
     return figure + " " + (row.rule == RowRule::Factor ? unitAfter(figure, target) : target);
 }

@@ -13,7 +13,8 @@ namespace sb::measurement {
 using rt::Decimal;
 
 enum class TableGroup { Length, SolidWeight, Area, Time, LiquidWeight, Temperature };
-enum class RowRule { Factor, Fahrenheit, Kelvin };
+// A month has 28 to 31 days: its days read as that range, never as one number.
+enum class RowRule { Factor, Fahrenheit, Kelvin, MonthDays };
 
 struct TableRow {
     int number;              // t1 .. t33

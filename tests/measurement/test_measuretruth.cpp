@@ -156,11 +156,24 @@ TEST(MeasureTruth, EveryTableRowForEveryNumber) {
             const QString where = QString("t%1 %2 %3").arg(row.number).arg(t, unit);
             const QString shown = equivalentText(row, t);
             ASSERT_FALSE(shown.isEmpty()) << where.toStdString();
-            const auto [figure, target] = split(shown);
             const Decimal x = *Decimal::fromText(t);
+            if (unit == "Month") {
+                // No number of days is true of every month: the reading spans the shortest and the longest.
+                static const QRegularExpression range("^(\\S+) to (\\S+) Days$");
+                const auto m = range.match(shown);
+                if (x == n(0)) {
+                    EXPECT_EQ(shown, "0 Days") << where.toStdString();
+                    continue;
+                }
+                ASSERT_TRUE(m.hasMatch()) << where.toStdString() << ": " << shown.toStdString();
+                const auto fewest = readFigure(m.captured(1)), most = readFigure(m.captured(2));
+                ASSERT_TRUE(fewest && most) << where.toStdString();
+                EXPECT_TRUE(withinHalfStep(*fewest, Ratio{x * n(28)})) << where.toStdString() << ": " << shown.toStdString();
+                EXPECT_TRUE(withinHalfStep(*most, Ratio{x * n(31)})) << where.toStdString() << ": " << shown.toStdString();
+                continue;
+            }
+            const auto [figure, target] = split(shown);
             std::optional<Ratio> truth = temperature ? celsiusIn(x, target) : convert(x, unit, target);
-            // The table works sums of months with months of 30 days, as the sheet says.
-            if (unit == "Month") truth = Ratio{x * n(30)};
             // A rounded factor is the one the row shows (itself true to its
             // places, below): the reading is what a child multiplying by it finds.
             if (row.rounded) truth = Ratio{x * readFigure(split(row.loadText).first)->value};
