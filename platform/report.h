@@ -40,6 +40,7 @@
 #include <memory>
 
 #include "platform/kinds.h"
+#include "platform/palette.h"
 #include "platform/recordset.h"
 
 class QPainter;
@@ -57,11 +58,11 @@ QColor reportColor(VbColor c);
 namespace rpt {
 constexpr VbColor SystemMenu = 0x80000004;   // title and publisher bands
 constexpr VbColor SystemWindow = 0x80000005; // white
-constexpr VbColor Black = 0x000000;
-constexpr VbColor White = 0xFFFFFF;
-constexpr VbColor DarkGrey = 0x404040;       // band and frame borders
-constexpr VbColor Grey = 0x808080;           // cell borders and separators
-constexpr VbColor LightGrey = 0xE0E0E0;      // shaded boxes
+constexpr VbColor Black = palette::kBlack;
+constexpr VbColor White = palette::kWhite;
+constexpr VbColor DarkGrey = palette::kDarkGrey;       // band and frame borders
+constexpr VbColor Grey = palette::kGrey;           // cell borders and separators
+constexpr VbColor LightGrey = palette::kPaleGrey;      // shaded boxes
 } // namespace rpt
 
 // The publisher line in the band of every layout; one setting for all layouts,

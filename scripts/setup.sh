@@ -10,6 +10,7 @@ PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-p
       libespeak-ng-dev espeak-ng-data libxcb1-dev libgtest-dev libgl1-mesa-dev
       fonts-noto-color-emoji fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
       xvfb xauth x11-apps poppler-utils
+      cups # a print server of the tests' own, to print on a queue that goes away
       openbox xdotool # a window manager and a real mouse for the frame and previews on the desktop
       wcanadian) # the dictionary the tests check the English level's texts against
 missing=()

@@ -22,9 +22,9 @@
 // them with artSlot(...) among its own art.
 //
 // Load. prepare(); the frame buttons, tools, panel and level buttons are
-// bound; bind() (a screen's own on() for a control and event the piece bound
-// replaces the piece's: keep such overrides few and say why); each level
-// group takes its first choice (marker and flags, no cue), the panel is
+// bound; bind() (a screen's own on() for a control and event the facility
+// screen bound replaces its own: keep such overrides few and say why); each
+// level group takes its first choice (marker and flags, no cue), the panel is
 // reset, the problem lock lowered, the star's answers forgotten; start().
 //
 // The star. A star answers its own question through answerByStar(q, write,
@@ -37,7 +37,7 @@
 // one number). starAnswered(q) tells which the star answered since the last
 // new problems (the refresh tool, a level, the load forget them).
 //
-// What the piece binds:
+// What the facility screen binds:
 //   level k of group g  cue, marker to its place, flags, panel step, the star's
 //                       answers forgotten, levelChosen(g, k)
 //   refresh tool        cue, the problem lock lowered, the star's answers
@@ -54,10 +54,10 @@
 //   SOLUTION            printReady(true), cue, solutionSheet() shown, the panel
 //                       hidden (SOLUTION disabled again when so designed)
 //   panel entry k       cue, entrySheet(k) shown, the panel hidden or kept open
-// The piece makes no random draws, so a screen's draws keep their order; it
-// addresses only the controls its parts made. The hooks' names are the
-// piece's own: a screen's member of the same name and signature overrides
-// them, so name its own routines otherwise.
+// The facility screen makes no random draws, so a screen's draws keep their
+// order; it addresses only the controls its parts made. The hooks' names are
+// the facility screen's own: a screen's member of the same name and signature
+// overrides them, so name its own routines otherwise.
 #include "platform/control.h"
 #include "platform/report.h"
 #include "platform/screen.h"
@@ -83,6 +83,10 @@ inline constexpr const char* kLevelCue = "\\wave\\rbutton.wav";
 inline constexpr const char* kRefreshCue = "\\wave\\refresh.wav";
 inline constexpr const char* kStarCue = "\\wave\\icheck.wav";
 inline constexpr const char* kKeyCue = "\\wave\\fac3s1.wav";
+// Cues several screens play for themselves.
+inline constexpr const char* kAnswerCue = "\\wave\\que.wav";   // an answer shown
+inline constexpr const char* kMarkCue = "\\wave\\fac2s2.wav";   // a row marked
+inline constexpr const char* kMenuCue = "\\wave\\pickup.wav";   // a menu closed or minimised
 
 // Twips.
 struct Box {
@@ -285,7 +289,7 @@ struct Levels {
     ControlSpec marker{};                 // the shape under the chosen level; no name: none
     std::vector<Spot> markerAt{};         // its place for each level
     bool markerLeftOnly = false;          // only its left edge moves
-    state::Flags flags{};                 // where the choice is kept (none: by the piece alone)
+    state::Flags flags{};                 // where the choice is kept (none: by the screen alone)
     const char* cue = kLevelCue;
     std::vector<const char*> cues{};      // per level, where they differ ("" for none)
     PanelStep panel = PanelStep::None;

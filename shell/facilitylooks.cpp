@@ -1,5 +1,6 @@
 // The looks of the shared parts: the print panels' rows, the level cards,
 // the tools' hot spots and the painted banner.
+#include "platform/palette.h"
 #include "shell/facility.h"
 #include "shell/panelpicture.h"
 
@@ -14,10 +15,10 @@ namespace sb::facility {
 
 namespace {
 
-constexpr std::int64_t kWhite = 0xFFFFFF;
-constexpr std::int64_t kGrey = 8421504;      // 808080
+using palette::kWhite;
+using palette::kGrey;
 constexpr std::int64_t kDarkRed = 128;       // 000080
-constexpr std::int64_t kPanelText = 0x5A2F26;
+constexpr std::int64_t kPanelText = palette::kSlate;
 
 void addNumbersPanel(std::vector<ControlSpec>& rows, const PrintPanel& p) {
     using namespace panelpicture;

@@ -3,6 +3,7 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/helptexts.h"
 #include "shell/screenservices.h"
 
@@ -67,11 +68,11 @@ public:
         const QPixmap bullet = bulletPicture();
         for (int j = 1; j <= 15; ++j) ctl("himg", j).setPixmap(bullet, "bullet");
         onClick("lblclose", [this] {
-            PlayCue("\\Pickup_Coin.wav");
+            PlayCue(facility::kCoinCue);
             unload();
         });
         onClick("lblminimize", [this] {
-            PlayCue("\\Pickup_Coin.wav");
+            PlayCue(facility::kCoinCue);
             minimizeFrame();
         });
     }

@@ -2,6 +2,7 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/screen.h"
+#include "shell/facility.h"
 #include "shell/modulestate.h"
 
 namespace sb {
@@ -84,11 +85,11 @@ public:
             frame().showScreen("facilityform");
         });
         onClick("lblminimize", [this] {
-            PlayCue("\\wave\\pickup.wav");
+            PlayCue(facility::kMenuCue);
             minimizeFrame();
         });
         onClick("lblclose", [] {
-            PlayCue("\\wave\\pickup.wav");
+            PlayCue(facility::kMenuCue);
             frame().endProgram();
         });
     }

@@ -6,6 +6,7 @@
 #include "platform/frame.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
+#include "shell/facility.h"
 
 #include <QPainter>
 #include <vector>
@@ -202,7 +203,7 @@ void MenuForm::entryClicked(int k) {
 void MenuForm::Form_Load() {
     for (int k = 0; k < 12; ++k) ctl("imgopt", k + 1).setPixmap(highlightPicture(k), "highlight");
     onClick("lbl", [this](int k) {
-        PlayCue("\\Pickup_Coin.wav");
+        PlayCue(facility::kCoinCue);
         entryClicked(k);
     });
     on("lbl", Ev::MouseMove, [this](EvArgs& a) { ctl("imgopt", a.index + 1).setVisible(true); });
@@ -214,17 +215,17 @@ void MenuForm::Form_Load() {
         onClick(tabName(level_, n), [this, n] {
             const QString target = menuScreenName(n);
             if (!ScreenRegistry::has(target)) return; // that level is not built: the tab waits
-            PlayCue("\\Pickup_Coin.wav");
+            PlayCue(facility::kCoinCue);
             unload();
             frame().showScreen(target);
         });
     }
     onClick("lblclose", [] {
-        PlayCue("\\wave\\pickup.wav");
+        PlayCue(facility::kMenuCue);
         frame().endProgram();
     });
     onClick("lblminimize", [this] {
-        PlayCue("\\wave\\pickup.wav");
+        PlayCue(facility::kMenuCue);
         minimizeFrame();
     });
 }

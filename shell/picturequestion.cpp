@@ -1,6 +1,7 @@
 #include "shell/picturequestion.h"
 
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 constexpr std::int64_t kGreen = 32768;  // 008000
 constexpr std::int64_t kDarkRed = 128;  // 000080
-constexpr std::int64_t kGrey = 8421504; // 808080
-constexpr std::int64_t kOptionInk = 0x5A2F26;
+using palette::kGrey;
+constexpr std::int64_t kOptionInk = palette::kSlate;
 
 // Control tables keep plain C strings: the names of up to four slotsShown.
 const char* const kQuestion[] = {"lblque1", "lblque2", "lblque3", "lblque4"};

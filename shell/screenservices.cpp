@@ -3,6 +3,7 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/pictures.h"
+#include "shell/facility.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -11,16 +12,16 @@ namespace sb {
 
 void attachFrameButtons(Screen* s, const QString& helpTitle, bool silent) {
     s->onClick("lblclose", [s] {
-        PlayCue("\\Pickup_Coin.wav");
+        PlayCue(facility::kCoinCue);
         s->unload();
     });
     s->onClick("lblminimize", [s, silent] {
-        if (!silent) PlayCue("\\Pickup_Coin.wav");
+        if (!silent) PlayCue(facility::kCoinCue);
         s->minimizeFrame();
     });
     if (!helpTitle.isNull())
         s->onClick("lblhelp", [helpTitle] {
-            PlayCue("\\wave\\print.wav");
+            PlayCue(facility::kPrintCue);
             ShowFacilityHelp(helpTitle);
         });
 }
@@ -32,7 +33,7 @@ bool digitKeyAllowed(int k, DigitBox kind) {
 
 void digitBoxKeyPress(EvArgs& a, DigitBox kind) {
     if (!digitKeyAllowed(a.keyAscii, kind)) a.keyAscii = 0;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
 }
 
 static void acceptDigits(Screen* s, const QString& name, DigitBox kind) {
@@ -50,7 +51,7 @@ void attachDigitFilter(Screen* s, const QString& name, DigitBox kind) {
 
 void attachDigitBox(Screen* s, const QString& name, DigitBox kind) {
     s->on(name, Ev::KeyPress, [kind](EvArgs& a) { digitBoxKeyPress(a, kind); });
-    s->on(name, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+    s->on(name, Ev::MouseDown, [](EvArgs&) { PlayCue(facility::kKeyCue); });
     acceptDigits(s, name, kind);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/workedpanels.h"
 
 #include "platform/cues.h"
+#include "platform/palette.h"
+#include "shell/facility.h"
 
 #include <unordered_set>
 #include <string>
@@ -9,9 +11,9 @@ namespace sb::worked {
 
 namespace {
 constexpr std::int64_t kDarkRed = 128;       // 000080
-constexpr std::int64_t kSignBlue = 16711680; // FF0000
-constexpr std::int64_t kWhite = 0xFFFFFF;
-constexpr std::int64_t kGrey = 8421504;      // 808080
+constexpr std::int64_t kSignBlue = palette::kBlue;
+using palette::kWhite;
+using palette::kGrey;
 } // namespace
 
 const char* persistentName(const QString& s) {
@@ -56,7 +58,7 @@ ControlSpec ruleLine(int width) {
 }
 
 void openMyProblemPanel(Screen* s, const MyProblemDesign& m) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     Ctl panel = s->ctl("picproblem");
     panel.setVisible(true);
     panel.bringToFront();
@@ -65,7 +67,7 @@ void openMyProblemPanel(Screen* s, const MyProblemDesign& m) {
 }
 
 void hideMyProblemPanel(Screen* s) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     hideRule(s);
     s->ctl("picproblem").setVisible(false);
 }

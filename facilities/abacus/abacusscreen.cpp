@@ -71,7 +71,7 @@ void AbacusScreen::restAll() {
 }
 
 void AbacusScreen::collectClick(int k, int i) {
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     for (int j = 0; j < kBalls; ++j) ball(k, j).setLeft(j <= i ? collectLeft(j) : restLeft(variant.restStart, j));
     rodValue(k) = i + 1;
 }

@@ -130,13 +130,13 @@ private:
     }
 
     void lbl_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         for (int j = 0; j < first(k); ++j) ball(k, j).setLeft(j == 0 ? kCollectLeft : ball(k, j - 1).left() + kPitch);
     }
 
     // The second number's balls follow ball L - 1 wherever it stands.
     void lbr_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int l = first(k), r = second(k);
         for (int j = std::max(l, 1); j < l + r && j < kBalls; ++j) ball(k, j).setLeft(ball(k, j - 1).left() + kPitch);
     }

@@ -177,7 +177,7 @@ private:
 
     // A full row takes no eleventh egg.
     void lic_Click(int k) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         std::int16_t& n = eggcount[std::size_t(k)];
         if (n >= kEggSlots) return;
         ++n;
@@ -187,10 +187,10 @@ private:
 
     void icp_Click(int k, int i) {
         if (state::kCountStar.raised()) {
-            if (k >= 4) PlayCue("\\wave\\fac3s1.wav");
+            if (k >= 4) PlayCue(facility::kKeyCue);
             return;
         }
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         slot(k, i).clearPicture();
         if (i >= 2) slot(k, i - 1).setEnabled(true);
         eggcount[std::size_t(k)] = std::int16_t(std::max(0, i - 1));

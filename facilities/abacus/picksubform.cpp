@@ -122,7 +122,7 @@ protected:
     void bind() override {
         for (int k = 1; k <= 6; ++k)
             onClick(QString("icp%1").arg(k), [this, k](int i) {
-                PlayCue("\\wave\\icheck.wav");
+                PlayCue(facility::kStarCue);
                 ctl(QString("icp%1").arg(k), i).setPicture(bought(k));
                 ctl("txtans", k - 1).setFocus();
             });
@@ -186,7 +186,7 @@ private:
     }
 
     void iauto_Click(int j) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         answerByStar(j, [&] {
             if (j >= 1 && j <= 6) {
                 showBought(j);

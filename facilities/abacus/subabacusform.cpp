@@ -147,7 +147,7 @@ private:
     }
 
     void ian_Click(int k, int i) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         for (auto [b, left] : takeAway(rods[std::size_t(k)], i)) ball(k, b).setLeft(left);
         box("tright", k).setFocus();
     }

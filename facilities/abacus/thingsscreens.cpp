@@ -7,6 +7,7 @@
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/facility.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 #include "shell/moduleviews.h"
 #include "shell/screenservices.h"
@@ -37,7 +38,6 @@ const ThingsVariant kAdd{"addcakeform", "ADD DIFFERENT THINGS", "ADD THINGS", 14
                          "\xF0\x9F\x8E\x92", kPictureFrame, false};
 
 const char* const kLevelNames[3] = {"opt5", "opt10", "opt30"};
-const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
 
 // The heading (one picture, drawn after the screen's panels: artSlot), the
 // three levels with their cards, the tools, the frame and the print panel;
@@ -50,7 +50,7 @@ Design thingsDesign(const ThingsVariant& v, std::vector<Tool> tools, PanelStep l
     for (int i = 0; i < 3; ++i) {
         levels.buttons.push_back(levelButton(kLevelNames[i], {5040 + 1800 * i, v.levelTop, 1335, 375}));
         levels.markerAt.push_back({v.markerLefts[std::size_t(i)], v.markerTop});
-        levels.card.captions.push_back(kLevelCaptions[i]);
+        levels.card.captions.push_back(kLevelWords[i]);
     }
     return {.name = v.name,
             .width = v.width,
@@ -173,7 +173,7 @@ protected:
             on(gr.box, Ev::Change, [this, g](EvArgs&) { txtup_Change(g); });
             onClick(gr.pics, [this, g](int i) {
                 Group& gr = groups[std::size_t(g)];
-                PlayCue("\\wave\\icheck.wav");
+                PlayCue(facility::kStarCue);
                 ctl(gr.pics, i).setPicture(QString("/subtract/ss%1.jpg").arg(gr.thingpic));
                 ctl(gr.box).setFocus();
             });
@@ -241,7 +241,7 @@ private:
     void iauto_Click(int j) {
         if (j != 1 && j != 2) return;
         const Group& g = groups[std::size_t(j - 1)];
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         // The last K things crossed and the others plain again, whatever the
         // child crossed before: the picture shows the answer the star writes.
         const QString plain = QString("/subtract/s%1.jpg").arg(g.thingpic);
@@ -267,7 +267,7 @@ protected:
         });
         for (const char* g : {"icake1", "icake2"})
             onClick(g, [this, g](int i) {
-                PlayCue("\\wave\\fac3s1.wav");
+                PlayCue(facility::kKeyCue);
                 ctl(g, i).setBoxed(true);
             });
     }

@@ -3,6 +3,7 @@
 #include "facilities/addsub/addsubscreens.h"
 
 #include "facilities/addsub/addsubsheets.h"
+#include "platform/palette.h"
 #include "shell/worked/answersheet.h"
 #include "facilities/addsub/exercises.h"
 #include "shell/modulestate.h"
@@ -15,11 +16,11 @@ namespace {
 
 constexpr std::int64_t kInk = 0x202020;
 constexpr std::int64_t kCarry = 0xC05000;     // blue carries
-constexpr std::int64_t kMark = 0x0000C0;      // red new values over struck digits
+constexpr std::int64_t kMark = palette::kDarkRed;      // red new values over struck digits
 constexpr std::int64_t kResult = 0x006000;    // green results
-constexpr std::int64_t kCaption = 0x800000;   // dark blue
-constexpr std::int64_t kPanelEdge = 0x404040;
-constexpr std::int64_t kGreyBar = 14737632;   // E0E0E0
+constexpr std::int64_t kCaption = palette::kNavy;   // dark blue
+constexpr std::int64_t kPanelEdge = palette::kDarkGrey;
+constexpr std::int64_t kGreyBar = palette::kPaleGrey;
 constexpr std::int64_t kDarkRed = 192;        // 0000C0
 constexpr int kDigitW = 255, kDigitH = 330;
 

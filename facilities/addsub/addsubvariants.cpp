@@ -248,7 +248,7 @@ constexpr const char* kScreens[] = {"additionform", "madditionform", "hadditionf
                                     "subtractfrm",  "msubtractfrm",  "hsubtractfrm"};
 template <int I>
 const facility::Design& designOfScreen() {
-    return worked::pieceDesign(variant(kScreens[I]).design);
+    return worked::facilityDesignOf(variant(kScreens[I]).design);
 }
 template <int... I>
 bool registerScreens(std::integer_sequence<int, I...>) {

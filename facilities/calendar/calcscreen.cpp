@@ -1,6 +1,7 @@
 #include "facilities/calendar/calcscreen.h"
 
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "shell/modulestate.h"
@@ -18,10 +19,10 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kGreen = 0x008000;
-constexpr std::int64_t kNavy = 0x400000;
-constexpr std::int64_t kGrey = 0x808080;
-constexpr std::int64_t kStop = 0x0000C0;
+using palette::kGreen;
+constexpr std::int64_t kNavy = palette::kDarkBlue;
+using palette::kGrey;
+constexpr std::int64_t kStop = palette::kDarkRed;
 
 const char* const kYearsAfterRule = "ANSWER FOR YEARS AFTER = CURRENT YEAR + YEARS TO ADD";
 const char* const kYearsBeforeRule = "ANSWER FOR YEARS BEFORE = CURRENT YEAR - YEARS TO DEDUCT";
@@ -144,7 +145,7 @@ void CalcScreen::bind() {
     on("tans1", Ev::Change, [this](EvArgs&) { tans1_Change(); });
     if (m_v.yearsPanel) {
         for (const char* box : {"tyear", "tyearad"})
-            on(box, Ev::Change, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+            on(box, Ev::Change, [](EvArgs&) { PlayCue(facility::kKeyCue); });
         on("tans2", Ev::Change, [this](EvArgs&) { tans2_Change(); });
     }
 }
@@ -226,7 +227,7 @@ void CalcScreen::lclick_Click(int i) {
 
 void CalcScreen::tans1_Change() {
     if (starWriting(kAnswerLine)) return;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     markAnswer();
 }
 
@@ -271,7 +272,7 @@ void CalcScreen::starToolClicked(int) {
 
 void CalcScreen::tans2_Change() {
     if (starWriting(kEquation)) return;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     markEquation();
 }
 

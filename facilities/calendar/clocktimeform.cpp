@@ -191,7 +191,7 @@ private:
 
     void ictime_DragDrop(int k, const EvArgs& a) {
         if (a.source.kind() != Kind::Image || a.source.name() != "itime") return;
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         // A card already on this blank goes back to its own place, so no card
         // of the set is ever lost.
         if (k >= 1 && k <= 12 && m_inBlank[std::size_t(k)] > 0) {

@@ -3,6 +3,7 @@
 #include "facilities/calendar/calendarlogic.h"
 #include "facilities/calendar/calendarsheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/programfolder.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -18,9 +19,9 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kGreen = 0x008000;
-constexpr std::int64_t kDarkGrey = 0x404040;
-constexpr std::int64_t kGrey = 0x808080;
+using palette::kGreen;
+using palette::kDarkGrey;
+using palette::kGrey;
 constexpr std::int64_t kBand = 0x9C5A1E; // blue band under the week and the year
 
 ControlSpec modeButton(const char* name, int left, int width, const char* tip) {
@@ -239,7 +240,7 @@ private:
     }
 
     void lwg_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int s = state::OrderExam().weekdayStep;
         if (s < 1 || s > 7) return;
         Ctl row = ctl("iwg", k);
@@ -459,7 +460,7 @@ private:
     }
 
     void lmg_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int s = state::OrderExam().monthStep;
         if (s < 1 || s > 12) return;
         Ctl pick = ctl("img", k);
@@ -472,7 +473,7 @@ private:
     }
 
     void ldg_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int s = state::OrderExam().dayCardStep;
         if (s >= 1 && s <= 12) {
             const QString tag = ctl("idg", k).tag();

@@ -140,7 +140,7 @@ private:
             onClick(kSets[set].number, [this, set](int k) { tileClick(set, k); });
             on(kSets[set].tile, Ev::MouseMove, [this, set](EvArgs& a) { showFrame(set, a.index); });
             onClick(kSets[set].check, [this, set] {
-                PlayCue("\\wave\\icheck.wav");
+                PlayCue(facility::kStarCue);
                 checkSet(set);
             });
         }
@@ -187,7 +187,7 @@ private:
 
     void tileClick(int set, int k) {
         if (k < 1 || k > 9) return;
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         const SetDesign& s = kSets[set];
         std::int32_t& state = set == 0 ? M().pickstate : M().pickstate2;
         std::int32_t& index = set == 0 ? M().pickindexa : M().pickindexa2;
@@ -212,7 +212,7 @@ private:
     // A set's star (lauto, iauto1) arranges its numbers, and its check shows them right.
     void arrange(int set) {
         dropPick(set);
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const QList<int>& order = set == 0 ? ascendingcopy : descendingcopy;
         answerByStar(set, [&] {
             for (int k = 1; k <= 9; ++k) ctl(kSets[set].number, k).setCaption(QString::number(order.value(k - 1)));

@@ -6,6 +6,7 @@
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "shell/facility.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -19,7 +20,6 @@ namespace {
 using namespace facility;
 
 const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
-const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
 constexpr int kLevelLefts[3] = {4920, 6720, 8520};
 constexpr int kMarkerLefts[3] = {4820, 6600, 8390};
 constexpr int kKindMarkers[2] = {10560, 12330};
@@ -127,7 +127,7 @@ const Design& screenDesign() {
             .tools = {refreshTool("lblrefresh", {9960, 2400, 495, 495}, "NEW NUMBER"),
                       printTool("lblprint", {13920, 2400, 375, 495})},
             .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
-            .levels = {levelRow(kLevelNames, kLevelCaptions, kLevelLefts, 1335,
+            .levels = {levelRow(kLevelNames, kLevelWords, kLevelLefts, 1335,
                                 markerShape("Shape4", {kMarkerLefts[0], 2610, 120, 120}), kMarkerLefts,
                                 PanelStep::Reset),
                        sheets},
@@ -231,7 +231,7 @@ private:
 
     void iget_Click(int k) {
         if (ctl("Timer3").enabled()) return;
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         if (k < 1 || dropsum + k > target_) return;
         dropsum += k;
         if (nextslot <= kSlots) ctl("inum", nextslot).setPicture(tilePicture(k));

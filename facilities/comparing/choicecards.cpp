@@ -140,7 +140,7 @@ void CardScreen::deal() {
 }
 
 void CardScreen::choose(int button, int k) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     showChoice(button, k);
 }
 

@@ -36,7 +36,7 @@ const CardVariant& oddEvenVariant() {
         .rules = "A number that ends with 1, 3, 5, 7 or 9 is an odd number.\n"
                  "A number that ends with 0, 2, 4, 6 or 8 is an even number.",
         .rulesTop = 9720,
-        .panelCue = "\\Pickup_Coin.wav",
+        .panelCue = facility::kCoinCue,
         .panelLeft = 6120,
         .panelTop = 4080,
         .levelResetsPrint = true,
@@ -82,7 +82,7 @@ const CardVariant& compareVariant() {
                  "Number: 48 comes after number: 37, so 48 > 37 [number 48 is greater than number 37]\n"
                  "Any two numbers come together at same time during counting are equal numbers e.g 54 = 54",
         .rulesTop = 9530,
-        .panelCue = "\\wave\\print.wav",
+        .panelCue = facility::kPrintCue,
         .panelLeft = 6000,
         .panelTop = 4200,
         .levelResetsPrint = false,

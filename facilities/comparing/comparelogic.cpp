@@ -1,6 +1,7 @@
 #include "facilities/comparing/comparelogic.h"
 
 #include "platform/runtime.h"
+#include "shell/levelwords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,7 @@ SeriesSheet newSeriesSheet(Draws& draws, int level) {
 }
 
 QString seriesSheetTitle(int level) {
-    return QString("COMPLETE NUMBER SEQUENCES - ") + (level == 3 ? "HARD" : level == 2 ? "MEDIUM" : "EASY");
+    return "COMPLETE NUMBER SEQUENCES - " + levelWord(level);
 }
 
 // ------------------------------------------------------------ rounding
@@ -242,7 +243,7 @@ QList<BalanceProblem> newBalanceSheet(Draws& draws, int level) {
 }
 
 QString balanceSheetTitle(int kind, int level) {
-    const char* l = level == 3 ? "HARD" : level == 2 ? "MEDIUM" : "EASY";
+    const QString l = levelWord(level);
     if (kind == 2) return QString("ADD NUMBERS AND MAKE THE TOTAL EQUAL TO THE GIVEN NUMBER - ") + l;
     return QString("ADD NUMBERS AND FIND TOTAL : ") + l;
 }

@@ -3,6 +3,7 @@
 #include "facilities/comparing/comparesheets.h"
 #include "facilities/comparing/levelrow.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/facility.h"
 #include "shell/moduleviews.h"
@@ -27,7 +28,7 @@ constexpr int kTargetLefts[3] = {4080, 6480, 8880};
 constexpr int kTargetMarkers[3] = {3855, 6260, 8655};
 constexpr int kTargetMarkerTops[3] = {5260, 5265, 5265};
 constexpr int kSegmentLefts[10] = {3045, 3900, 4755, 5595, 6450, 7305, 8160, 9015, 9855, 10710};
-constexpr std::int64_t kButtonText = 0x000000, kWhite = 0xFFFFFF;
+constexpr std::int64_t kButtonText = palette::kBlack, kWhite = palette::kWhite;
 constexpr state::Flags kTargets{5, 3};
 
 QString segmentPicture(int k) { return QString("\\round\\%1.jpg").arg(k); }
@@ -159,7 +160,7 @@ private:
     void bind() override {
         for (int i = 0; i < 3; ++i)
             onClick(kTargetNames[i], [this, i] {
-                PlayCue("\\wave\\rbutton.wav");
+                PlayCue(facility::kLevelCue);
                 chooseTarget(i + 1);
                 rnumproc();
             });
@@ -171,7 +172,7 @@ private:
             for (int k = 1; k <= 2; ++k) ctl("imgan", k).setBoxed(false);
         });
         onClick("imgnum", [this](int k) {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(facility::kKeyCue);
             for (int i = 1; i <= 10; ++i) ctl("imgnum", i).setPicture(segmentPicture(i));
             ctl("imgnum", k).setPicture(segmentPicture(11));
         });

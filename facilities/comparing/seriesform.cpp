@@ -131,11 +131,11 @@ private:
 
     void bind() override {
         onClick("iauto", [this](int r) {
-            PlayCue("\\wave\\icheck.wav");
+            PlayCue(facility::kStarCue);
             if (r >= 1 && r <= 10) ctl("lblhint", r).setCaption(seriesHint(step[std::size_t(r)]));
         });
         onClick("ians", [this](int r) {
-            PlayCue("\\wave\\que.wav");
+            PlayCue(facility::kAnswerCue);
             checkRow(r);
         });
         for (int r = 1; r <= 10; ++r) {

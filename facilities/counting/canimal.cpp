@@ -5,6 +5,7 @@
 #include "facilities/counting/countingsheets.h"
 #include "platform/cues.h"
 #include "shell/facility.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -52,13 +53,13 @@ const std::vector<ArtItem>& artwork() {
 
 const Design& screenDesign() {
     static const Design d = [] {
-        Levels levels{.buttons = {levelButton("opteasy", {4560, 2640, 1455, 255}, "EASY"),
-                                  levelButton("optmedium", {6480, 2640, 1455, 255}, "MEDIUM"),
-                                  levelButton("opthard", {8520, 2640, 1455, 255}, "HARD")},
+        Levels levels{.buttons = {levelButton("opteasy", {4560, 2640, 1455, 255}, kLevelWords[0]),
+                                  levelButton("optmedium", {6480, 2640, 1455, 255}, kLevelWords[1]),
+                                  levelButton("opthard", {8520, 2640, 1455, 255}, kLevelWords[2])},
                       .marker = markerShape("Shape4", {kMarkerLefts[0], 2670, 120, 120}),
                       .flags = {5, 3},
                       .panel = PanelStep::Reset,
-                      .card = {.look = CardLook::Counting, .captions = {"EASY", "MEDIUM", "HARD"}}};
+                      .card = {.look = CardLook::Counting, .captions = {std::begin(kLevelWords), std::end(kLevelWords)}}};
         for (int left : kMarkerLefts) levels.markerAt.push_back({left, 2670});
         return Design{
             .name = "canimal",
@@ -161,7 +162,7 @@ private:
     void ian1_Click(int index) {
         Ctl pic = ctl("ian1", index);
         if (!pic || !pic.enabled() || starred_) return;
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         pic.setBoxed(true);
         pic.setEnabled(false);
         ++clicks_;

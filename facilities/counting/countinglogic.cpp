@@ -1,4 +1,5 @@
 #include "facilities/counting/countinglogic.h"
+#include "shell/levelwords.h"
 
 #include <algorithm>
 
@@ -87,7 +88,6 @@ std::vector<int> drawFifteen(Draws& draws, Dealing m) {
     return out;
 }
 
-QString levelWord(int level) { return level == 2 ? "MEDIUM" : level == 3 ? "HARD" : "EASY"; }
 
 std::array<int, 7> drawBalloonCounts(Draws& draws, int maximum) {
     draws.reseedFromClock();

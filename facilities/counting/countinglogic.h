@@ -3,6 +3,7 @@
 // the questions of the 1-to-100 grids, with no widget in sight.
 #include "platform/mark.h"
 #include "platform/random.h"
+#include "shell/levelwords.h"
 
 #include <QList>
 #include <QString>
@@ -66,9 +67,6 @@ struct Dealing {
 // are returned.
 std::vector<int> drawFifteen(Draws& draws, Dealing scratch);
 QString joinNumbers(const std::vector<int>& numbers, const QString& separator);
-
-// "EASY", "MEDIUM", "HARD" for levels 1..3.
-QString levelWord(int level);
 
 // Balloons: six counts 1..m (index 1..6), each drawn on its own.
 std::array<int, 7> drawBalloonCounts(Draws& draws, int maximum);

@@ -1,5 +1,6 @@
 #include "facilities/counting/countingsheets.h"
 
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "platform/recordset.h"
 #include "shell/modulestate.h"
@@ -10,7 +11,7 @@ namespace {
 
 using C = ReportControlSpec;
 constexpr VbColor kDarkRed = 0x40;
-constexpr VbColor kCellInk = 0x404040;
+constexpr VbColor kCellInk = palette::kDarkGrey;
 
 QString num(int n) { return QString::number(n); }
 

@@ -4,6 +4,7 @@
 #include "facilities/counting/countingsheets.h"
 #include "platform/cues.h"
 #include "shell/facility.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
@@ -69,13 +70,13 @@ const std::vector<ArtItem>& artwork() {
 
 const Design& screenDesign() {
     static const Design d = [] {
-        Levels levels{.buttons = {levelButton("optnum1", {5160, 2520, 1215, 375}, "EASY"),
-                                  levelButton("optnum2", {6840, 2520, 1335, 375}, "MEDIUM"),
-                                  levelButton("optnum3", {8640, 2520, 1335, 375}, "HARD")},
+        Levels levels{.buttons = {levelButton("optnum1", {5160, 2520, 1215, 375}, kLevelWords[0]),
+                                  levelButton("optnum2", {6840, 2520, 1335, 375}, kLevelWords[1]),
+                                  levelButton("optnum3", {8640, 2520, 1335, 375}, kLevelWords[2])},
                       .marker = markerShape("Shape4", {kMarkerLefts[0], 2640, 120, 120}),
                       .flags = {1, 3},
                       .panel = PanelStep::KeepClosedChooseNew,
-                      .card = {.look = CardLook::Counting, .captions = {"EASY", "MEDIUM", "HARD"}}};
+                      .card = {.look = CardLook::Counting, .captions = {std::begin(kLevelWords), std::end(kLevelWords)}}};
         for (int left : kMarkerLefts) levels.markerAt.push_back({left, 2640});
         return Design{
             .name = "gballoon",
@@ -174,7 +175,7 @@ private:
     void blast(int colour, int index) {
         Ctl b = ctl(kArrays[colour], index);
         if (!b || b.boxed()) return;
-        PlayCue("\\wave\\Explosion9.wav");
+        PlayCue(kBlastCue);
         b.setPicture(QString("/balloon/%1b.jpg").arg(colour));
         b.setBoxed(true);
     }

@@ -4,8 +4,10 @@
 #include "facilities/counting/countinglogic.h"
 #include "facilities/counting/countingsheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/facility.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
@@ -20,7 +22,7 @@ namespace {
 using namespace facility;
 
 constexpr std::int64_t kPlainInk = 64; // dark red numbers on plain cells
-constexpr std::int64_t kMarkedInk = 0xFFFFFF;
+constexpr std::int64_t kMarkedInk = palette::kWhite;
 const char* const kRightCell = "\\shape1\\shapesmall2.jpg";
 const char* const kWrongCell = "\\shape1\\shapesmall3.jpg";
 const char* const kSolutionCell = "\\shape1\\shapesmall4.jpg";
@@ -47,7 +49,6 @@ const char* const kFindKindCaptions[3] = {"FIND NUMBERS", "WITHIN NUMBERS", "BET
 constexpr int kFindLefts[3] = {600, 4680, 8880};
 constexpr int kFindMarkers[3] = {480, 4580, 8670};
 
-const char* const kSkipLevels[3] = {"EASY", "MEDIUM", "HARD"};
 constexpr int kSkipLefts[3] = {5040, 6840, 8520};
 constexpr int kSkipWidths[3] = {1335, 1335, 1335};
 constexpr int kSkipMarkers[3] = {4870, 6670, 8440};
@@ -156,7 +157,7 @@ const Design& skipDesign() {
         .frame = {.helpTitle = "COUNT BY NUMBERS"},
         .tools = gridTools(),
         .print = {.look = PanelLook::Option, .band = "Shape5"},
-        .levels = {gridLevels(kSkipLevels, kSkipLevels, kSkipLefts, kSkipWidths, kSkipMarkers, PanelStep::None, 14)},
+        .levels = {gridLevels(kLevelWords, kLevelWords, kSkipLefts, kSkipWidths, kSkipMarkers, PanelStep::None, 14)},
     };
     return d;
 }
@@ -314,7 +315,7 @@ private:
 
     void lblnum_Click(int n) {
         if (n < 1 || n > 100) return;
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         if (!answers(n)) {
             mark(n, kWrongCell);
             return;

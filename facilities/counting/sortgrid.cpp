@@ -165,7 +165,7 @@ private:
     }
 
     void icar_Click(int index) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         ModuleState& m = M();
         const Ctl pic = ctl("icar", index);
         if (m.pickstate == 1) {

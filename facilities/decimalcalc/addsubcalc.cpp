@@ -395,7 +395,7 @@ void AddSubCalc::solveCard(int k) {
 }
 
 void AddSubCalc::solvePanel(int k) {
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     if (panelHasEmptyBox(k)) {
         // The panel stays open with what the child typed (it used to close on type 3).
         showRule(kBlank);

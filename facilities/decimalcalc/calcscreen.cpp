@@ -1,6 +1,7 @@
 #include "facilities/decimalcalc/calcscreen.h"
 
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/recordset.h"
 #include "shell/screenservices.h"
 #include "shell/workedpanels.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr std::int64_t kGreen = 32768;
 constexpr std::int64_t kDarkRed = 128;
-constexpr std::int64_t kSignBlue = 16711680;
+constexpr std::int64_t kSignBlue = palette::kBlue;
 const char* const kTypes = "Type : 1|Type : 2|Type : 3|Type : 4";
 
 QString headerCaption() {

@@ -5,6 +5,7 @@
 // chains, the type combos, the print panel and the hidden exercise list.
 // Each screen is this design with a variant table and its card working.
 #include "platform/control.h"
+#include "platform/palette.h"
 #include "platform/report.h"
 #include "shell/facility.h"
 
@@ -114,8 +115,8 @@ private:
 };
 
 // Pieces the card tables of every calculator are built from.
-constexpr std::int64_t kDigitInk = 0x404040;
-constexpr std::int64_t kMarkInk = 0x0000C0; // dark red
+constexpr std::int64_t kDigitInk = palette::kDarkGrey;
+constexpr std::int64_t kMarkInk = palette::kDarkRed; // dark red
 const char* nm(const QString& s);           // a name that lives as long as the program
 ControlSpec cardCell(const char* name, int left, int top, int width = 255, int align = AlignCenter,
                      std::int64_t fore = kDigitInk);

@@ -7,6 +7,7 @@
 
 #include "facilities/decimalcalc/decimalwork.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 
 namespace sb::decimalcalc {
@@ -17,8 +18,8 @@ const QString kBlank = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.";
 const QString kSmallDivisor = "THE DIVISOR MUST BE 1 OR MORE. PLEASE ENTER ANOTHER DIVISOR.";
 const QString kDivide = QString(QChar(0x00F7));
 
-constexpr std::int64_t kQuotientInk = 0x800000; // navy
-constexpr std::int64_t kStrokeInk = 0x808080;
+constexpr std::int64_t kQuotientInk = palette::kNavy; // navy
+constexpr std::int64_t kStrokeInk = palette::kGrey;
 
 struct Row {
     const char* prefix; // "dp3a" ...
@@ -454,7 +455,7 @@ void DivCalc::solveCard(int k) {
 }
 
 void DivCalc::solvePanel(int k) {
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     if (panelHasEmptyBox(k)) {
         showRule(kBlank);
         return;

@@ -6,6 +6,7 @@
 
 #include "facilities/decimalcalc/decimalwork.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -17,7 +18,7 @@ using rt::Decimal;
 
 const QString kBlank = "THE TEXTBOXES CANNOT BE BLANK. PLEASE ENTER NUMBERS.";
 
-constexpr std::int64_t kWhite = 0xFFFFFF;
+using palette::kWhite;
 constexpr std::int64_t kDesktop = 0x808000; // ground of the sum carries
 // Each bottom digit, its row and the row's carries share one colour, the last bottom digit first.
 constexpr std::int64_t kRowInk[3] = {0x0000C0, 0x008000, 0x800000};
@@ -365,7 +366,7 @@ void MultiCalc::solveCard(int k) {
 }
 
 void MultiCalc::solvePanel(int k) {
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     if (panelHasEmptyBox(k)) {
         showRule(kBlank);
         return;

@@ -1,4 +1,5 @@
 #include "facilities/drills/drilllogic.h"
+#include "shell/levelwords.h"
 
 namespace sb::drills {
 
@@ -169,8 +170,7 @@ QString sheetTitle(DrillOp op, Level level) {
                        : op == DrillOp::Sub ? "SUBTRACTION"
                        : op == DrillOp::Mul ? "MULTIPLICATION"
                                             : "DIVISION";
-    const char* how = level == 3 ? "HARD" : level == 2 ? "MEDIUM" : "EASY";
-    return QString("SOLVE %1 PROBLEMS : %2").arg(what, how);
+    return QString("SOLVE %1 PROBLEMS : %2").arg(what, levelWord(level));
 }
 
 QString sheetAnswer(DrillOp op, const QString& first, const QString& second) {

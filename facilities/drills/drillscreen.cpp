@@ -1,6 +1,7 @@
 #include "facilities/drills/drillscreen.h"
 
 #include "platform/cues.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -14,7 +15,6 @@ namespace {
 using namespace facility;
 
 const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
-const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
 const char* const kLogArrays[5] = {"lblcount", "lblnum", "lblequal", "lblgans", "iresult"};
 constexpr int kLevelTop = 2520, kLevelHeight = 375, kMarkerTop = 2640;
 
@@ -87,9 +87,9 @@ Design designFor(const DrillVariant& v) {
     for (int k = 0; k < 3; ++k) {
         levels.buttons.push_back(
             levelButton(kLevelNames[k], {v.levelLefts[std::size_t(k)], kLevelTop, v.levelWidth, kLevelHeight},
-                        kLevelCaptions[k]));
+                        kLevelWords[k]));
         levels.markerAt.push_back({v.markerLefts[std::size_t(k)], kMarkerTop});
-        levels.card.captions.push_back(kLevelCaptions[k]);
+        levels.card.captions.push_back(kLevelWords[k]);
     }
     return Design{
         .name = v.name,
@@ -248,21 +248,21 @@ void DrillScreen::iresult_Click(int k) {
     if (!answer || !answer.caption().isEmpty()) return;
     const QString right = rightAnswer(v.op, ctl("lblnum", k).caption());
     if (right.isEmpty()) return;
-    PlayCue("\\wave\\que.wav");
+    PlayCue(facility::kAnswerCue);
     answer.setCaption(right);
 }
 
 void DrillScreen::lblstop_Click() {
     // Before the first Start there is no race to pause or resume.
     if (!started) return;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     paused = !paused;
     ctl("Timer3").setEnabled(!paused);
     ctl("imgstart").setVisible(paused);
 }
 
 void DrillScreen::speed_Click(bool faster) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     Ctl box = ctl("txtspeed");
     box.setText(faster ? fasterSpeed(box.text()) : slowerSpeed(box.text()));
 }

@@ -1,11 +1,12 @@
 // The four timed drills as variant tables of the one drill screen.
 #include "facilities/drills/drillscreen.h"
+#include "platform/palette.h"
 
 namespace sb::drills {
 
 namespace {
 
-constexpr std::int64_t kGreen = 0x008000;
+using palette::kGreen;
 const ControlFont kOperand{"Verdana", 8.25, true};
 const ControlFont kSign{"Verdana", 9.75, true};
 

@@ -20,6 +20,7 @@ namespace {
 const QString kGreeting = QStringLiteral("Hello everyone. Write something, listen to it and learn to read.");
 constexpr int kLongestListed = 10;
 constexpr int kAccent = 3;
+constexpr const char* kButtonCue = "\\wave\\fbutton.wav";
 
 constexpr ControlSpec kPlay{.kind = Kind::Label, .name = "lblplay", .left = 6600, .top = 7440, .width = 615,
                             .height = 495, .tip = "PLAY", .glyph = art::Glyph::Play};
@@ -206,7 +207,7 @@ private:
     }
 
     void lblpause_Click() {
-        PlayCue("\\wave\\fbutton.wav");
+        PlayCue(kButtonCue);
         speech->pause();
         pauseflag = 1;
         ctl("imgpcontrol").setVisible(false);
@@ -237,7 +238,7 @@ private:
     }
 
     void lblautotext_Click() {
-        PlayCue("\\wave\\fbutton.wav");
+        PlayCue(kButtonCue);
         Ctl box = ctl("txtedit");
         if (box.text() == kGreeting) box.setText({});
         ModuleState& m = M();

@@ -1,9 +1,11 @@
 #include "facilities/english/englishsheets.h"
 
 #include "platform/fonts.h"
+#include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/recordset.h"
+#include "shell/levelwords.h"
 #include "shell/modulestate.h"
 
 #include <QFont>
@@ -14,7 +16,7 @@ namespace sb::english {
 namespace {
 
 using C = ReportControlSpec;
-constexpr VbColor kGuide = 0xC0C0C0;
+constexpr VbColor kGuide = palette::kLightGrey;
 
 QString num(int n) {
     return QString::number(n);
@@ -273,10 +275,9 @@ QString worksheetName(int worksheet) {
 }
 
 QString worksheetTitle(int worksheet, int level) {
-    static const char* const levels[3] = {"EASY", "MEDIUM", "HARD"};
     const QString name = worksheetName(worksheet);
     if (name.isEmpty()) return {};
-    return name + " - " + levels[std::clamp(level, 1, 3) - 1] + " LEVEL";
+    return name + " - " + levelWord(std::clamp(level, 1, 3)) + " LEVEL";
 }
 
 std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList& sentences) {

@@ -6,6 +6,7 @@
 #include "platform/artwork.h"
 #include "platform/cues.h"
 #include "platform/twips.h"
+#include "shell/facility.h"
 #include "shell/menus.h"
 #include "shell/moduleviews.h"
 
@@ -111,7 +112,7 @@ void facilityl9form::Form_Load() {
     onClick("lblmlevel", [this] { printPanelWorksheet(2); });
     onClick("lblhlevel", [this] { printPanelWorksheet(3); });
     onClick("lblbclose", [this] {
-        PlayCue("\\Pickup_Coin.wav");
+        PlayCue(facility::kCoinCue);
         ctl("picbonus").setVisible(false);
     });
 }
@@ -135,7 +136,7 @@ void facilityl9form::entryClicked(int k) {
 }
 
 void facilityl9form::printPanelWorksheet(int level) {
-    PlayCue("\\wave\\print.wav");
+    PlayCue(facility::kPrintCue);
     ctl("picbonus").setVisible(false);
     if (std::optional<Report> r = panelWorksheet(state::Worksheet().chosen, level, sentences[std::size_t(level - 1)]))
         r->show();

@@ -1,4 +1,6 @@
 #include "facilities/english/speakboxes.h"
+#include "platform/palette.h"
+#include "shell/levelwords.h"
 
 #include <algorithm>
 
@@ -7,7 +9,7 @@ namespace sb::english {
 namespace {
 using namespace facility;
 
-constexpr std::int64_t kGreen = 0x008000;
+using palette::kGreen;
 // The level buttons' hot spots; the marker square sits inside their left end.
 constexpr Box kLevelButtons[3] = {{4800, 2520, 1695, 375}, {6600, 2520, 1575, 375}, {8400, 2520, 1575, 375}};
 const char* const kLevelNames[3] = {"lbleasy", "lblmedium", "lblhard"};
@@ -71,7 +73,7 @@ Design speakBoxScreenDesign(const SpeakBoxesDesign& d) {
         // A level choice plays no cue: the new sentences are heard when asked for.
         Levels levels{.marker = markerShape("Shape4", {4900, 2660, 120, 120}, 0x000000),
                       .cue = "",
-                      .card = {.look = CardLook::Numbers, .captions = {"EASY", "MEDIUM", "HARD"}, .size = 14,
+                      .card = {.look = CardLook::Numbers, .captions = {std::begin(kLevelWords), std::end(kLevelWords)}, .size = 14,
                                .inset = 260, .trim = 40}};
         for (int k = 0; k < 3; ++k) {
             levels.buttons.push_back(levelButton(kLevelNames[k], kLevelButtons[k]));

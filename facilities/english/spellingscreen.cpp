@@ -6,6 +6,7 @@
 #include "platform/cues.h"
 #include "platform/speech.h"
 #include "platform/twips.h"
+#include "shell/levelwords.h"
 #include "shell/moduleviews.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
@@ -32,7 +33,6 @@ constexpr int kBackLeft = 12420, kBackW = 1695;
 constexpr int kLevelLefts[3] = {4800, 6600, 8400};
 constexpr int kLevelWidths[3] = {1695, 1575, 1575};
 const char* const kLevelNames[3] = {"lbleasy", "lblmedium", "lblhard"};
-const char* const kLevelCaptions[3] = {"EASY", "MEDIUM", "HARD"};
 
 // The texts the artwork paints.
 constexpr const char* kTagline = "FOR LEARNING ENGLISH QUICKLY";
@@ -290,7 +290,7 @@ QStringList spellingArtworkTexts(const SpellingVariant& v) {
                          QString(kBackspace).toLower()};
     for (const char* line : kFeatureLines)
         texts << line;
-    for (const char* level : kLevelCaptions)
+    for (const char* level : kLevelWords)
         texts << level;
     if (v.kind != SpellKind::Copy) texts << kAssistance;
     return texts;
@@ -559,7 +559,7 @@ void SpellingScreen::addletter(const QString& letter) {
 }
 
 void SpellingScreen::lblaero_Click() {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     Ctl answer = ctl("aspl");
     if (!answer.caption().isEmpty()) showLine("aspl", answer.caption().chopped(1));
     checkspel();
@@ -641,7 +641,7 @@ void SpellingScreen::paintOverBanner(QPainter& p) {
         p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
         p.setBrush(Qt::white);
         p.drawRect(tw(v_.markerLefts[k] - 45, v_.markerTop - 45, 210, 210));
-        art::paintText(p, r.adjusted(toPx(260), 0, 0, 0).toRect(), kLevelCaptions[k], 14, Qt::white);
+        art::paintText(p, r.adjusted(toPx(260), 0, 0, 0).toRect(), kLevelWords[k], 14, Qt::white);
     }
     if (v_.kind != SpellKind::Copy) {
         p.setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 
 #include "facilities/estimation/estimationsheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
 
@@ -15,11 +16,11 @@ namespace {
 
 constexpr std::int64_t kGreen = 32768;        // 008000
 constexpr std::int64_t kDarkRed = 128;        // 000080
-constexpr std::int64_t kDarkBlue = 8388608;   // 800000
-constexpr std::int64_t kNavy = 4194304;       // 400000
+constexpr std::int64_t kDarkBlue = palette::kNavy;
+constexpr std::int64_t kNavy = palette::kDarkBlue;
 constexpr std::int64_t kPurple = 8388736;     // 800080
 constexpr std::int64_t kTipInk = 64;          // 000040
-constexpr std::int64_t kRuleGrey = 8421504;   // 808080
+constexpr std::int64_t kRuleGrey = palette::kGrey;
 
 const char* const kMethod =
     "ESTIMATE ANSWER: It is not always easy to find the exact answer of a problem at once. Then you can estimate "
@@ -163,7 +164,7 @@ const Composed& composed(const EstimationVariant& v) {
 
 } // namespace
 
-const facility::Design& pieceDesign(const EstimationVariant& v) { return composed(v).design; }
+const facility::Design& facilityDesignOf(const EstimationVariant& v) { return composed(v).design; }
 
 EstimationScreen::EstimationScreen(const EstimationVariant& v)
     : facility::FacilityScreen(composed(v).design, composed(v).rows, composed(v).art), m_v(v) {}

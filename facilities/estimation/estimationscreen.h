@@ -75,7 +75,7 @@ const EstimationVariant& variant(Op op);
 
 // The facility screen's design of a variant (heading, frame buttons, level
 // buttons with shpdot and their cards, tools and print panel), made once.
-const facility::Design& pieceDesign(const EstimationVariant& v);
+const facility::Design& facilityDesignOf(const EstimationVariant& v);
 
 class EstimationScreen : public facility::FacilityScreen {
 public:

@@ -82,7 +82,7 @@ const EstimationVariant kAddition{
     .printCloseHeight = 375,
     .myProblem = myProblem({5880, 4800, 3050, 1830}, 1200, 490, "+", 840, 960, "lblasolve", {0, 1440, 3015, 375}),
     .maxLengths = {{2, 2}, {3, 3}, {4, 4}},
-    .solveCue = "\\wave\\fac3s1.wav",
+    .solveCue = facility::kKeyCue,
     .solveLocks = false,
     .myProblemPicture = "/images/myprobadd.gif",
     .accent = 0,
@@ -123,7 +123,7 @@ const EstimationVariant kSubtraction{
     .printCloseHeight = 495,
     .myProblem = myProblem({5880, 4800, 3050, 1860}, 1320, 490, "-", 1080, 960, "lblbsolve", {0, 1440, 3015, 375}),
     .maxLengths = {{2, 2}, {3, 3}, {4, 4}},
-    .solveCue = "\\wave\\icheck.wav",
+    .solveCue = facility::kStarCue,
     .solveLocks = false,
     .myProblemPicture = "/images/myprobsub.gif",
     .accent = 1,
@@ -160,7 +160,7 @@ const EstimationVariant kMultiplication{
     .printCloseHeight = 375,
     .myProblem = myProblem({5880, 4680, 3050, 1860}, 1200, 480, "x", 840, 970, "lblsolve", {0, 1365, 2895, 420}),
     .maxLengths = {{2, 2}, {3, 2}, {3, 3}},
-    .solveCue = "\\wave\\fac3s1.wav",
+    .solveCue = facility::kKeyCue,
     .solveLocks = true,
     .myProblemPicture = "/images/myprobmul.gif",
     .accent = 2,
@@ -199,15 +199,15 @@ const EstimationVariant kDivision{
     .myProblem = myProblem({6120, 4560, 3050, 1850}, 1200, 450, "-------------", 960, 735, "lblsolve",
                            {0, 1410, 3015, 420}),
     .maxLengths = {{3, 2}, {4, 2}},
-    .solveCue = "\\wave\\fac3s1.wav",
+    .solveCue = facility::kKeyCue,
     .solveLocks = true,
     .myProblemPicture = "/images/myprobdiv.gif",
     .accent = 3,
 };
 
 template <const EstimationVariant& v>
-const facility::Design& pieceDesignOf() {
-    return pieceDesign(v);
+const facility::Design& facilityDesignOf() {
+    return facilityDesignOf(v);
 }
 
 class aestnumsform : public EstimationScreen {
@@ -239,9 +239,9 @@ const EstimationVariant& variant(Op op) {
     return kAddition;
 }
 
-SB_REGISTER_FACILITY("aestnumsform", aestnumsform, pieceDesignOf<kAddition>)
-SB_REGISTER_FACILITY("bestnumsform", bestnumsform, pieceDesignOf<kSubtraction>)
-SB_REGISTER_FACILITY("cestnumsform", cestnumsform, pieceDesignOf<kMultiplication>)
-SB_REGISTER_FACILITY("destnumsform", destnumsform, pieceDesignOf<kDivision>)
+SB_REGISTER_FACILITY("aestnumsform", aestnumsform, facilityDesignOf<kAddition>)
+SB_REGISTER_FACILITY("bestnumsform", bestnumsform, facilityDesignOf<kSubtraction>)
+SB_REGISTER_FACILITY("cestnumsform", cestnumsform, facilityDesignOf<kMultiplication>)
+SB_REGISTER_FACILITY("destnumsform", destnumsform, facilityDesignOf<kDivision>)
 
 } // namespace sb::estimation

@@ -151,7 +151,7 @@ void BarGraphScreen::bind() {
     for (int q : {1, 7, 8, 9, 10, 11}) {
         on(kAnswerNames[q], Ev::GotFocus, [this, q](EvArgs&) { fillList(q); });
         onClick(kAnswerNames[q], [this, q] {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(facility::kKeyCue);
             if (!starWriting(q)) testQuestion(q);
         });
     }

@@ -5,6 +5,7 @@
 #include "facilities/fractions/fractionsheets.h"
 #include "facilities/fractions/screenparts.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/pictures.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -19,7 +20,7 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kLightGrey = 12632256, kDarkGrey = 4210752;
+constexpr std::int64_t kLightGrey = palette::kLightGrey, kDarkGrey = palette::kDarkGrey;
 constexpr int kPlaces = 21;
 constexpr int kColumnStep = 1950, kRowStep = 2420;
 // While the tip view shows the fractions, what they show is not marked.
@@ -112,7 +113,7 @@ protected:
             on(box, Ev::MouseMove, [this](EvArgs& a) { highlight(a.index); });
         }
         onClick("ians", [this](int k) {
-            PlayCue("\\wave\\fac2s2.wav");
+            PlayCue(facility::kMarkCue);
             markPlace(k);
         });
         on("Form", Ev::MouseMove, [this](EvArgs&) { clearHighlight(); });

@@ -4,6 +4,7 @@
 #include "facilities/fractions/fractionsheets.h"
 #include "facilities/fractions/screenparts.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kLightGrey = 12632256, kMidGrey = 8421504, kDarkGrey = 4210752;
+constexpr std::int64_t kLightGrey = palette::kLightGrey, kMidGrey = palette::kGrey, kDarkGrey = palette::kDarkGrey;
 constexpr const char* kBlank = "/fraction/i8.jpg";
 
 struct Strip {
@@ -182,7 +183,7 @@ public:
 
 private:
     void block_Click(int k, int b) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         if (b < 1 || b > kStrips[k].denominator) return;
         int& state = states[std::size_t(k)][std::size_t(b)];
         if (state == 1) {

@@ -4,6 +4,7 @@
 #include "facilities/fractions/statistics.h"
 #include "facilities/fractions/statsheet.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "shell/facility.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kNavy = 0x800000, kDarkRed = 0x000080, kGreen = 0x008000, kBand = 0xE8F4FF;
+constexpr std::int64_t kNavy = palette::kNavy, kDarkRed = 0x000080, kGreen = palette::kGreen, kBand = 0xE8F4FF;
 const char* const kAnswerBoxes[] = {"txtbig",   "txtsmall", "txthighest", "txtsmallest", "txtrenresult", "txtsnum",
                                     "txttnum",  "txtmean1", "txtmean2",   "txtmean3",    "txttseries",   "txtmiddle1",
                                     "txtmiddle2", "txtmedian", "tmid1",  "tmid2",       "trange",       "txtnum"};
@@ -203,8 +204,8 @@ protected:
         for (const char* b : kAnswerBoxes) {
             const QString n = b;
             if (n == "txtsmallest" || n == "txtnum") {
-                on(b, Ev::KeyPress, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
-                on(b, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+                on(b, Ev::KeyPress, [](EvArgs&) { PlayCue(facility::kKeyCue); });
+                on(b, Ev::MouseDown, [](EvArgs&) { PlayCue(facility::kKeyCue); });
             } else {
                 attachDigitBox(this, b, DigitBox::DigitsAndPoint);
             }
@@ -212,7 +213,7 @@ protected:
         // Own-series numbers are whole numbers: digits only.
         attachDigitBox(this, "tr");
         onClick("imgproblem", [this] {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(facility::kKeyCue);
             Ctl p = ctl("picrmmm");
             p.setVisible(true);
             p.bringToFront();
@@ -222,7 +223,7 @@ protected:
             ctl("tr", 0).setFocus();
         });
         onClick("lblque", [this] {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(facility::kKeyCue);
             QStringList boxes;
             for (int k = 0; k < 9; ++k) boxes << ctl("tr", k).text();
             const std::vector<int> typed = ownSeries(boxes);
@@ -236,7 +237,7 @@ protected:
             generatenum();
         });
         onClick("lblcl", [this] {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(facility::kKeyCue);
             ctl("picrmmm").setVisible(false);
         });
         const QPixmap starImage = glyphPicture(art::Glyph::Star);
@@ -244,7 +245,7 @@ protected:
         for (int k = 1; k <= 12; ++k) ctl(name(QString("iauto%1").arg(k))).setPixmap(starImage, "star");
         for (int k = 1; k <= 11; ++k)
             onClick(name(QString("iauto%1").arg(k)), [this, k] {
-                PlayCue("\\wave\\icheck.wav");
+                PlayCue(facility::kStarCue);
                 star(k);
             });
         onClick("iauto12", [this] { ctl("txtnum").setText(modeListing(seriesvalues)); });

@@ -142,7 +142,7 @@ protected:
         for (int q : {1, 9, 10}) {
             on(kAnswerNames[q], Ev::GotFocus, [this, q](EvArgs&) { fillList(q); });
             onClick(kAnswerNames[q], [this, q] {
-                PlayCue("\\wave\\fac3s1.wav");
+                PlayCue(facility::kKeyCue);
                 testQuestion(q);
             });
         }

@@ -1,7 +1,8 @@
 #pragma once
-// What the screens of this folder share beyond the facility piece: the tip
+// What the screens of this folder share beyond the facility screen: the tip
 // and test views of the fraction and shape screens, and glyphs as pictures
 // of their own.
+#include "platform/palette.h"
 #include "shell/facility.h"
 
 #include <QPainter>
@@ -16,7 +17,7 @@ namespace sb::fractions {
 // top), so each view is a level group of its own, with its marker: group 0
 // the tip view, group 1 the test view.
 inline constexpr int kTipView = 1, kTestView = 2;
-inline constexpr std::int64_t kViewMarkerGrey = 4210752;
+inline constexpr std::int64_t kViewMarkerGrey = palette::kDarkGrey;
 
 inline int viewOfGroup(int group) { return group + 1; }
 

@@ -102,7 +102,7 @@ protected:
         onClick("ishape", [this](int k) { ishape_Click(k); });
         ctl("lblclose1").setPixmap(glyphPicture(art::Glyph::Close), "close");
         onClick("lblclose1", [this] {
-            PlayCue("\\wave\\icheck.wav");
+            PlayCue(facility::kStarCue);
             ctl("picinfo").setVisible(false);
         });
         on("idshape", Ev::MouseDown, [](EvArgs& a) { M().dragindex = a.index; });
@@ -198,7 +198,7 @@ private:
         offerOtherView(*this, view);
     }
     void ishape_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         Ctl panel = ctl("picinfo");
         panel.setVisible(true);
         panel.bringToFront();
@@ -223,7 +223,7 @@ private:
     void iishape_DragDrop(EvArgs& a) {
         if (!a.source || a.source.kind() != Kind::Image || a.source.name().compare("idshape", Qt::CaseInsensitive) != 0)
             return;
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int k = a.index;
         Ctl blank = ctl("iishape", k);
         blank.copyPictureFrom(a.source);

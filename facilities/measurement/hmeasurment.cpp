@@ -3,6 +3,7 @@
 // pictures on which the child writes the units.
 #include "facilities/measurement/measurecatalogue.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/report.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -30,7 +31,7 @@ constexpr int kPickRows[4][8] = {{1, 2, 3, 4, 5, 6, 7, 8},
                                  {24, 25, 26, 27, 28, 29, 30, 32}};
 constexpr int kPickTop[4] = {8400, 8880, 9360, 9840};
 constexpr int kPickLeft[8] = {380, 2110, 3860, 5600, 7330, 9070, 10820, 12560};
-constexpr std::int64_t kDarkGrey = 0x404040;
+using palette::kDarkGrey;
 
 std::vector<ControlSpec> controls() {
     std::vector<ControlSpec> c;
@@ -180,13 +181,13 @@ private:
     }
 
     void chooseThing(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         walk_.thing = k;
         showmeasure(false);
     }
 
     void step(int by) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int k = walk_.thing + by;
         if (k < 1 || k > kThingCount) return;
         walk_.thing = k;
@@ -253,7 +254,7 @@ private:
     }
 
     void lbltest_Click() {
-        PlayCue("\\wave\\refresh.wav");
+        PlayCue(facility::kRefreshCue);
         walk_.thing = 1;
         hideSlots();
         for (int k = 1; k <= kUnitCount; ++k) ctl("ipick", k).setVisible(true);
@@ -272,7 +273,7 @@ private:
     }
 
     void lblrestart_Click() {
-        PlayCue("\\wave\\refresh.wav");
+        PlayCue(facility::kRefreshCue);
         walk_.testing = 0;
         for (int k = kUnitCount; k >= 1; --k) ctl("ipick", k).setVisible(false);
         walk_.thing = 1;
@@ -286,7 +287,7 @@ private:
     }
 
     void ipick_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         walk_.picks += 1;
         if (walk_.picks > pickLimit(walk_.testedThing)) {
             walk_.picks = 0;

@@ -98,7 +98,7 @@ private:
             ctl("txtfrom").setText("1");
             chooseTextSoon(ctl("txtfrom"));
         });
-        on("txtfrom", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+        on("txtfrom", Ev::MouseDown, [](EvArgs&) { PlayCue(facility::kKeyCue); });
         on("txtfrom", Ev::KeyPress, [this](EvArgs& a) { txtfrom_KeyPress(a); });
         acceptFor(QString());
         on("txtfrom", Ev::Change, [this](EvArgs&) {
@@ -106,12 +106,12 @@ private:
             getconvert();
         });
         onClick("lblgo", [this] {
-            PlayCue("\\wave\\que.wav");
+            PlayCue(facility::kAnswerCue);
             getconvert();
         });
     }
 
-    // The marker stands at the first group, as the piece chose it.
+    // The marker stands at the first group, as the facility screen chose it.
     void start() override {
         ctl("lblfrom").setVisible(false);
         ctl("lblconvert").setVisible(true);
@@ -150,7 +150,7 @@ private:
     }
 
     void ListView1_Click() {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         ctl("ListView2").clear();
         ctl("txtfrom").setText("1");
         ctl("lblfrom").setVisible(true);
@@ -173,7 +173,7 @@ private:
         Ctl box = ctl("txtfrom");
         if (!converterKeyAllowed(ctl("lblconvert").caption(), box.text(), box.selStart(), box.selLength(), a.keyAscii))
             a.keyAscii = 0;
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
     }
     // What the box takes however the text arrives (typed, pasted, dropped).
     void acceptFor(const QString& key) {

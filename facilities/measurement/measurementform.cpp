@@ -152,9 +152,9 @@ private:
                 if (const TableRow* r = tableRow(n);
                     r && !tableKeyAllowed(*r, box.text(), box.selStart(), box.selLength(), a.keyAscii))
                     a.keyAscii = 0;
-                if (sounds) PlayCue("\\wave\\fac3s1.wav");
+                if (sounds) PlayCue(facility::kKeyCue);
             });
-            if (sounds) on(boxName(n), Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+            if (sounds) on(boxName(n), Ev::MouseDown, [](EvArgs&) { PlayCue(facility::kKeyCue); });
         }
     }
 

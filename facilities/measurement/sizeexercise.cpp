@@ -115,8 +115,8 @@ void SizeExerciseScreen::bind() {
             if (!*p.box) continue;
             if (decimalBox && QString(p.box) == decimalBox->answerBox) {
                 // Every key, so that a decimal point can be typed.
-                on(p.box, Ev::KeyPress, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
-                on(p.box, Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+                on(p.box, Ev::KeyPress, [](EvArgs&) { PlayCue(facility::kKeyCue); });
+                on(p.box, Ev::MouseDown, [](EvArgs&) { PlayCue(facility::kKeyCue); });
             } else {
                 attachDigitBox(this, p.box);
             }

@@ -1,6 +1,7 @@
 #include "facilities/measurement/wexerciseform.h"
 
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/moduleviews.h"
@@ -35,7 +36,7 @@ const WeightItem kItems[16] = {
     {"i7", "If the weight of the watermelon is ", "2", " Kgs and you buy it ", "Kgs", "/weight/16.jpg"},
 };
 // clang-format on
-constexpr std::int64_t kSilver = 12632256, kDarkGrey = 4210752;
+constexpr std::int64_t kSilver = palette::kLightGrey, kDarkGrey = palette::kDarkGrey;
 constexpr int kPanTop = 3840, kColumnTop = 5400, kColumnHeight = 3780, kStep = 120;
 // The pan sinks at most until the column is 60 twips high, and never rises above its rest.
 constexpr int kMostSteps = (kColumnHeight - 60) / kStep;
@@ -187,7 +188,7 @@ void wexerciseform::showQuestion(int itemno, int buytimes) {
 void wexerciseform::selectItem() {
     const WeightItem* it = weightItem(m_itemno);
     if (!it) return;
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     kItemChosen.raise();
     for (int k = 1; k <= 16; ++k)
         if (QString(it->picture) == QString("i%1").arg(k)) ctl(frameName(k)).setBorderColor(kDarkGrey);
@@ -217,7 +218,7 @@ void wexerciseform::lblminus_Click() { press(-1); }
 void wexerciseform::press(int direction) {
     const WeightItem* it = weightItem(m_itemno);
     if (!it) return;
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     ModuleState& m = M();
     // An empty pan weighs nothing: there is nothing to take off it.
     if (direction < 0 && m.stepcount <= 0) return;

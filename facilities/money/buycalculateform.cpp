@@ -4,6 +4,7 @@
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "shell/facility.h"
@@ -20,11 +21,11 @@ namespace {
 using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kNavy = 0x800000;
+using palette::kNavy;
 constexpr std::int64_t kDarkRed = 128;
-constexpr std::int64_t kWhite = 16777215;
-constexpr std::int64_t kLightGrey = 12632256;
-constexpr std::int64_t kDarkGrey = 4210752;
+using palette::kWhite;
+using palette::kLightGrey;
+using palette::kDarkGrey;
 constexpr int kRows = 10;
 constexpr int kColumnLefts[4] = {555, 2790, 5025, 7245};
 constexpr int kRowTops[4] = {3705, 5355, 7020, 8685};
@@ -54,7 +55,7 @@ ControlSpec text(const char* name, int left, int top, int width, const char* cap
 std::vector<ControlSpec> composeControls() {
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label12", .left = 120, .top = 1900, .width = 14415, .height = 285,
-                 .caption = "You have $100 to buy Grocery.  Click on the things to buy, then calculate how many "
+                 .caption = "You have $100 to buy groceries. Click on the things to buy, then calculate how many "
                             "dollars you have spent and how many you have left.",
                  .font = {"Calibri", 11.25, true}, .fore = kGreen, .align = AlignCenter});
     c.push_back({.kind = Kind::Combo, .name = "cmbtype", .left = 390, .top = 2570, .width = 1270, .height = 315,
@@ -64,7 +65,7 @@ std::vector<ControlSpec> composeControls() {
     c.push_back(text("Label7", 390, 3120, 6600, "Calculate how many dollars you have spent?"));
     c.push_back(text("Label8", 7410, 3120, 6900, "Calculate how many dollars the vendor gave you back?"));
     c.push_back(text("Label1", 9720, 3620, 1455, "FOOD", AlignCenter));
-    c.push_back(text("Label2", 11175, 3620, 945, "PRICE   X"));
+    c.push_back(text("Label2", 11175, 3620, 945, "PRICE  X"));
     c.push_back(text("Label3", 12120, 3620, 480, "QTY."));
     c.push_back(text("Label4", 12615, 3620, 1100, "= AMOUNT"));
     for (int k = 1; k <= kShopThings; ++k) {
@@ -220,7 +221,7 @@ protected:
     }
 
     void ithing_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         if (!ctl("itip", 10).visible()) {
             ctl("itip", 10).setVisible(true);
             ctl("itip", 11).setVisible(true);
@@ -270,7 +271,7 @@ protected:
 
     // A row's tip writes its amount, which is then marked as any amount is.
     void itip_Click(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const auto write = [&](const QString& amount) {
             answerByStar(k, [&] { ctl("iamt", k).setText(amount); }, [&] { iamt_Change(k); });
         };
@@ -340,7 +341,7 @@ private:
     }
 
     void cmbtype_Click() {
-        PlayCue("\\wave\\rbutton.wav");
+        PlayCue(facility::kLevelCue);
         resetPanel();
         forgetStarAnswers();
         if (mode() != PriceMode::Other) applyList(mode());

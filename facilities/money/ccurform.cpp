@@ -5,6 +5,7 @@
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -19,10 +20,10 @@ namespace {
 using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kLightGreen = 8454016;
-constexpr std::int64_t kWhite = 16777215;
+using palette::kLightGreen;
+using palette::kWhite;
 constexpr std::int64_t kDarkRed = 128;
-constexpr std::int64_t kNavy = 0x800000;
+using palette::kNavy;
 
 // The three blocks of the table: rows, and the lefts of caption, quantity, amount.
 struct TableBlock {
@@ -152,13 +153,13 @@ protected:
     void bind() override {
         for (int k = 0; k < 3; ++k)
             onClick(kCoinOptions[k], [this] {
-                PlayCue("\\wave\\rbutton.wav");
+                PlayCue(facility::kLevelCue);
                 newPictures();
             });
         on("icurrency", Ev::Click, [this](EvArgs& a) { icurrency_Click(a.index); });
         for (const char* name : {"iqty", "itcent", "itdollar1", "itdollar2", "itdollar3", "itcent1", "txttcent"})
             attachDigitBox(this, name);
-        on("iamt", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+        on("iamt", Ev::MouseDown, [](EvArgs&) { PlayCue(facility::kKeyCue); });
         on("iqty", Ev::LostFocus, [this](EvArgs& a) {
             ctl("iqty", a.index).setBackColor(kWhite);
             ctl("iamt", a.index).setBackColor(kWhite);
@@ -236,7 +237,7 @@ protected:
     }
 
     void icurrency_Click(int k) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         Ctl p = ctl("icurrency", k);
         const int n = pictureNumber(p);
         if (k < 1 || n < 1) return;

@@ -5,6 +5,7 @@
 #include "facilities/money/moneylogic.h"
 #include "facilities/money/moneysheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
@@ -17,9 +18,9 @@ namespace {
 using namespace facility;
 
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kLightGrey = 12632256;
-constexpr std::int64_t kGrey = 8421504;
-constexpr std::int64_t kWhite = 16777215;
+using palette::kLightGrey;
+using palette::kGrey;
+using palette::kWhite;
 constexpr int kBoxes = 60;
 constexpr int kStripLefts[kStripPieces] = {480, 1710, 2940, 4185, 5400, 6660, 7905, 9150, 10395, 11655, 12915};
 const LevelRow kLevels{{"opt2", "opt3", "opt4"}, {5040, 6720, 8520}, 2500, {4830, 6600, 8400}, 2610, PanelStep::Reset};
@@ -174,7 +175,7 @@ protected:
     void iget_Click(int i) {
         if (i < 1 || i > kStripPieces) return;
         ModuleState& m = M();
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         collected_ = collected_ + stripWorth(i);
         m.coinworth = stripWorth(i).toDouble();
         m.coinsum = collected_.toDouble();

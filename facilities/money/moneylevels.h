@@ -2,6 +2,7 @@
 // The EASY, MEDIUM and HARD buttons of the money screens: round navy markers
 // and cards from the marker to the button's end, the choice in optflag1..3.
 #include "shell/facility.h"
+#include "shell/levelwords.h"
 
 #include <array>
 
@@ -22,7 +23,7 @@ inline facility::Levels moneyLevels(const LevelRow& r) {
                                         ShapeKind::Circle),
                   .flags = {1, 3},
                   .panel = r.panel,
-                  .card = {.look = CardLook::Money, .captions = {"EASY", "MEDIUM", "HARD"}}};
+                  .card = {.look = CardLook::Money, .captions = {std::begin(kLevelWords), std::end(kLevelWords)}}};
     for (std::size_t k = 0; k < 3; ++k) {
         levels.buttons.push_back(levelButton(r.names[k], {r.lefts[k], r.top, 1455, 375}, levels.card.captions[k]));
         levels.markerAt.push_back({r.markerLefts[k], r.markerTop});

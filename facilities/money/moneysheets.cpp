@@ -1,6 +1,7 @@
 #include "facilities/money/moneysheets.h"
 
 #include "platform/recordset.h"
+#include "shell/levelwords.h"
 
 #include <QFontMetricsF>
 
@@ -44,7 +45,6 @@ RecordSet oneRecord(int fields, const std::function<QString(int)>& value) {
 
 } // namespace
 
-QString levelWord(int level) { return level == 3 ? "HARD" : level == 2 ? "MEDIUM" : "EASY"; }
 
 // ---------------------------------------------------------------------------
 

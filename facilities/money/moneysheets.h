@@ -3,6 +3,7 @@
 // amounts above their coin slots) and BuyReport (a shopping bill on $500).
 #include "facilities/money/moneylogic.h"
 #include "platform/report.h"
+#include "shell/levelwords.h"
 
 #include <array>
 
@@ -12,7 +13,6 @@ ReportDesign countSheetLayout();   // DataReport32
 ReportDesign collectSheetLayout(); // DataReport68
 ReportDesign buySheetLayout();     // BuyReport
 
-QString levelWord(int level); // "EASY", "MEDIUM", "HARD"
 
 // The counting sheet: the screen's pictures in order; the solution adds the
 // total in figures and words.

@@ -4,6 +4,7 @@
 #include "facilities/muldiv/longdiv.h"
 #include "facilities/muldiv/muldivscreen.h"
 #include "facilities/muldiv/myproblem.h"
+#include "platform/palette.h"
 #include "shell/modulestate.h"
 
 namespace sb::muldiv {
@@ -15,10 +16,10 @@ using worked::Place;
 
 const char* const kDivInstruction = "Click the Refresh Button to see different division problems. Click the "
                                     "My Problem Button to solve your own division problem.";
-constexpr std::int64_t kWhite = 0xFFFFFF;
+using palette::kWhite;
 constexpr std::int64_t kDarkRed = 192;         // C0 in the red byte
 constexpr std::int64_t kGreen = 32768;         // 008000
-constexpr std::int64_t kQuotient = 0x404040;
+constexpr std::int64_t kQuotient = palette::kDarkGrey;
 constexpr std::int64_t kHighlight = 0x8000000D;
 constexpr int kRemainderWidth = 375; // room for a remainder of two digits
 
@@ -601,8 +602,8 @@ public:
 
 } // namespace
 
-SB_REGISTER_FACILITY("divisionfrm", divisionfrm, worked::pieceDesignOf<easyDesign>)
-SB_REGISTER_FACILITY("mdivisionfrm", mdivisionfrm, worked::pieceDesignOf<mediumDesign>)
-SB_REGISTER_FACILITY("hdivisionfrm", hdivisionfrm, worked::pieceDesignOf<hardDesign>)
+SB_REGISTER_FACILITY("divisionfrm", divisionfrm, worked::facilityDesignOf<easyDesign>)
+SB_REGISTER_FACILITY("mdivisionfrm", mdivisionfrm, worked::facilityDesignOf<mediumDesign>)
+SB_REGISTER_FACILITY("hdivisionfrm", hdivisionfrm, worked::facilityDesignOf<hardDesign>)
 
 } // namespace sb::muldiv

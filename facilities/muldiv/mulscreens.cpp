@@ -4,6 +4,7 @@
 #include "facilities/muldiv/longmul.h"
 #include "facilities/muldiv/muldivscreen.h"
 #include "facilities/muldiv/myproblem.h"
+#include "platform/palette.h"
 #include "shell/modulestate.h"
 
 namespace sb::muldiv {
@@ -15,10 +16,10 @@ using worked::Place;
 
 const char* const kMulInstruction = "Click the Refresh Button to see different multiplication problems. Click the "
                                     "My Problem Button to solve your own multiplication problem.";
-constexpr std::int64_t kDarkBlue = 4194304; // 400000
-constexpr std::int64_t kYellow = 8454143;   // 80FFFF
-constexpr std::int64_t kGreenCell = 8454016; // 80FF80
-constexpr std::int64_t kWhite = 0xFFFFFF;
+using palette::kDarkBlue;
+constexpr std::int64_t kYellow = palette::kLightYellow;
+constexpr std::int64_t kGreenCell = palette::kLightGreen;
+using palette::kWhite;
 
 ControlSpec panelBox(const char* name, int left, int top, int width, int height) {
     ControlSpec s = box(name, left, top, width, height);
@@ -479,8 +480,8 @@ protected:
 
 } // namespace
 
-SB_REGISTER_FACILITY("multiplyfrm", multiplyfrm, worked::pieceDesignOf<easyDesign>)
-SB_REGISTER_FACILITY("mmultiplyfrm", mmultiplyfrm, worked::pieceDesignOf<mediumDesign>)
-SB_REGISTER_FACILITY("hmultiplyfrm", hmultiplyfrm, worked::pieceDesignOf<hardDesign>)
+SB_REGISTER_FACILITY("multiplyfrm", multiplyfrm, worked::facilityDesignOf<easyDesign>)
+SB_REGISTER_FACILITY("mmultiplyfrm", mmultiplyfrm, worked::facilityDesignOf<mediumDesign>)
+SB_REGISTER_FACILITY("hmultiplyfrm", hmultiplyfrm, worked::facilityDesignOf<hardDesign>)
 
 } // namespace sb::muldiv

@@ -2,6 +2,7 @@
 
 #include "facilities/multiadd/multiaddsheets.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "shell/modulestate.h"
 #include "shell/screenservices.h"
@@ -13,10 +14,10 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kWhite = 16777215;
+using palette::kWhite;
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kCarryInk = 8388608; // 800000
-constexpr std::int64_t kResultInk = 4210752; // 404040
+constexpr std::int64_t kCarryInk = palette::kNavy;
+constexpr std::int64_t kResultInk = palette::kDarkGrey;
 constexpr std::int64_t kLightRed = 12632319, kLightCyan = 16777152, kLightGreen = 12648384,
                        kLightOrange = 12640511, kLightPink = 16761087;
 
@@ -375,7 +376,7 @@ void EasyMixCal::task(int p) {
 }
 
 void EasyMixCal::digitClicked(int p, int column, int row) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     const ProblemDesign& d = problems()[std::size_t(p)];
     const std::int64_t colour = d.colours[std::size_t(column)];
     int sum = 0;
@@ -447,7 +448,7 @@ void EasyMixCal::openMyProblem() {
 }
 
 void EasyMixCal::solvePanel(int p) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     const ProblemDesign& d = problems()[std::size_t(p)];
     for (int b = 1; b <= 5 * d.digits; ++b)
         if (ctl(panelBox(d, b)).text().isEmpty()) {
@@ -472,7 +473,7 @@ void EasyMixCal::solvePanel(int p) {
 }
 
 void EasyMixCal::hideMyProblem(int p) {
-    PlayCue("\\wave\\fac3s1.wav");
+    PlayCue(facility::kKeyCue);
     worked::hideRule(this);
     ctl(problems()[std::size_t(p)].panel).setVisible(false);
 }
@@ -521,7 +522,7 @@ SheetAddends EasyMixCal::keptNumbers() const {
 }
 
 void EasyMixCal::printSolved() {
-    PlayCue("\\wave\\print.wav");
+    PlayCue(facility::kPrintCue);
     const int digits = digitCountOf(ctl("cmbtype").text());
     if (digits == 0) return;
     printSolvedSheet(readList(ctl("ListView1")), digits, decimalMode());

@@ -2,6 +2,7 @@
 
 #include "platform/cues.h"
 #include "platform/recordset.h"
+#include "shell/levelwords.h"
 #include "shell/screenservices.h"
 
 namespace sb::multiadd {
@@ -128,13 +129,12 @@ const Design& screenDesign() {
     static const Design d = [] {
         constexpr int accent = 5;
         const char* names[3] = {"opteasy", "optmedium", "opthard"};
-        const char* captions[3] = {"EASY", "MEDIUM", "HARD"};
         Levels levels{.marker = markerShape("Shape1", {4770, 2670, 120, 120}, 4210752),
                       .card = {.look = CardLook::Numbers, .size = 13}};
         for (int k = 0; k < 3; ++k) {
-            levels.buttons.push_back(levelButton(names[k], {4920 + 1800 * k, 2520, 1335, 375}, captions[k]));
+            levels.buttons.push_back(levelButton(names[k], {4920 + 1800 * k, 2520, 1335, 375}, kLevelWords[k]));
             levels.markerAt.push_back({4770 + 1790 * k, 2670});
-            levels.card.captions.push_back(captions[k]);
+            levels.card.captions.push_back(kLevelWords[k]);
         }
         return Design{
             .name = "frmmcalc",
@@ -376,7 +376,7 @@ void FrmMCalc::check(int q) {
 }
 
 void FrmMCalc::star(int q) {
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     const BracketQuestion& w = m_questions[std::size_t(q - 1)];
     const QuestionControls& qc = questionControls(q);
     answerByStar(q, [&] {

@@ -1,12 +1,13 @@
 #include "facilities/multiadd/multiaddsheets.h"
 
+#include "platform/palette.h"
 #include "platform/recordset.h"
 
 namespace sb::multiadd {
 
 namespace {
 
-constexpr VbColor kFrameGrey = 0xC0C0C0;
+constexpr VbColor kFrameGrey = palette::kLightGrey;
 const char* const kPlainTitle = "ADDITION OF MULTIPLE NUMBERS";
 
 QString field(int k) { return QString("Field%1").arg(k); }

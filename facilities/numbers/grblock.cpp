@@ -4,6 +4,7 @@
 #include "facilities/numbers/numbersheets.h"
 #include "facilities/numbers/numberslogic.h"
 #include "facilities/numbers/numberwords.h"
+#include "platform/palette.h"
 #include "shell/facility.h"
 #include "shell/modulestate.h"
 #include "shell/speechvoice.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace artplace;
 using namespace facility;
 
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kWhite = palette::kWhite;
 constexpr int kRangeLefts[10] = {120, 1440, 2760, 4080, 5400, 6720, 8160, 9480, 10920, 12240};
 constexpr int kRangeWidths[10] = {1215, 1215, 1215, 1215, 1335, 1335, 1215, 1335, 1215, 1335};
 constexpr int kMarkerLefts[10] = {360, 1680, 3010, 4330, 5680, 7050, 8400, 9800, 11180, 12540};

@@ -187,11 +187,11 @@ private:
         });
         onClick("lblstop", [this] { lblstop_Click(); });
         onClick("Label3", [this] {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(facility::kKeyCue);
             ctl("txtspeed").setText(fasterSpeed(ctl("txtspeed").text()));
         });
         onClick("lblless", [this] {
-            PlayCue("\\wave\\fac3s1.wav");
+            PlayCue(facility::kKeyCue);
             ctl("txtspeed").setText(slowerSpeed(ctl("txtspeed").text()));
         });
         attachDigitBox(this, "txtspeed");
@@ -230,7 +230,7 @@ private:
     }
 
     void lblstop_Click() {
-        PlayCue("\\wave\\refresh.wav");
+        PlayCue(facility::kRefreshCue);
         if (!gamestarted) return;
         const bool stop = stopstate == 1;
         ctl("Timer3").setEnabled(!stop);
@@ -252,7 +252,7 @@ private:
     }
 
     void lnum_Click(int d) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         std::array<QString, kCloudCount + 1> labels;
         std::array<bool, kCloudCount + 1> shown{};
         for (int k = 1; k <= kCloudCount; ++k) {

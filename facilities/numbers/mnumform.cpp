@@ -128,7 +128,7 @@ private:
 
     void bind() override {
         attachDigitFilter(this, "tmnum");
-        on("tmnum", Ev::MouseDown, [](EvArgs&) { PlayCue("\\wave\\fac3s1.wav"); });
+        on("tmnum", Ev::MouseDown, [](EvArgs&) { PlayCue(facility::kKeyCue); });
         onClick("tmnum", [this](int i) { currentbox = i; });
         on("tmnum", Ev::Change, [this](EvArgs& a) {
             changedbox = a.index;
@@ -188,7 +188,7 @@ private:
     }
 
     void Form_KeyUp(int keyCode) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         if (keyCode == 37) {
             currentbox = std::max(1, currentbox - 1);
             ctl("tmnum", currentbox).setFocus();

@@ -1,6 +1,7 @@
 #include "facilities/numbers/numbersheets.h"
 
 #include "facilities/numbers/numberwords.h"
+#include "platform/palette.h"
 #include "platform/random.h"
 #include "platform/recordset.h"
 #include "shell/moduleviews.h"
@@ -10,7 +11,7 @@ namespace sb::numbers {
 namespace {
 
 using C = ReportControlSpec;
-constexpr VbColor kLighterGrey = 0xC0C0C0;
+constexpr VbColor kLighterGrey = palette::kLightGrey;
 
 QString num(int n) { return QString::number(n); }
 QString field(int k) { return "Field" + num(k); }

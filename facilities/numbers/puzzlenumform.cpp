@@ -184,7 +184,7 @@ private:
 
     // Any piece goes to the next free slot: the child sees the order in the picture.
     void placePiece(int k) {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         M().dragindex = k;
         ctl("puz", nextslot).setPicture(ctl("gpuz", k).tag());
         // After Show Picture only slot 1 keeps its number label; the handle of
@@ -218,7 +218,7 @@ private:
     void lbpno_DragDrop(const EvArgs& a) {
         Ctl slotNumber = ctl("lbpno", a.index);
         if (!slotNumber.visible() || a.source.kind() != Kind::Label || a.source.name() != "lbno") return;
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         const int k = a.source.index();
         Ctl slot = ctl("puz", a.index);
         slot.setPicture(ctl("gpuz", k).tag());
@@ -228,7 +228,7 @@ private:
     }
 
     void lblclear_Click() {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         ctl("lbpno", 1).setVisible(false);
         for (int k = 2; k <= kPuzzlePieces; ++k) unloadElement("lbpno", k);
     }

@@ -4,6 +4,7 @@
 #include "facilities/numbers/numberslogic.h"
 #include "facilities/numbers/numberwords.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "shell/facility.h"
 #include "shell/screenservices.h"
 #include "shell/speechvoice.h"
@@ -16,9 +17,9 @@ namespace {
 
 using namespace facility;
 
-constexpr std::int64_t kPlainBack = 16777215, kPlainText = 8421504;
-constexpr std::int64_t kPassedBack = 8454143, kPassedText = 12582912;
-constexpr std::int64_t kChosenBack = 8454143, kChosenText = 192;
+constexpr std::int64_t kPlainBack = palette::kWhite, kPlainText = palette::kGrey;
+constexpr std::int64_t kPassedBack = palette::kLightYellow, kPassedText = 12582912;
+constexpr std::int64_t kChosenBack = palette::kLightYellow, kChosenText = 192;
 constexpr int kLineLimit = 12; // a key writes only while the line is not longer
 
 constexpr int kRangeLefts[10] = {600, 1680, 2880, 4080, 5280, 6600, 7800, 9240, 10560, 11880};
@@ -223,7 +224,7 @@ private:
     }
 
     void inum_Click(int k) {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         ctl("lblnum").setCaption({});
         showMark(ctl("iresult"), Mark::Empty);
         if (currenttile) setTileColours(currenttile, kPlainBack, kPlainText);
@@ -235,7 +236,7 @@ private:
     void writeCharacter(const QString& ch) {
         Ctl line = ctl("lblnum");
         if (line.caption().size() > kLineLimit) return;
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         if (walkcount == 1) line.setCaption({});
         walkcount = 0;
         line.setCaption(line.caption() + ch);
@@ -243,14 +244,14 @@ private:
     }
 
     void lblaero_Click() {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         Ctl line = ctl("lblnum");
         line.setCaption(line.caption().chopped(line.caption().isEmpty() ? 0 : 1));
         checknum();
     }
 
     void lblclear_Click() {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         walkcount = 0;
         ctl("lblnum").setCaption({});
         ctl("isound").setVisible(false);

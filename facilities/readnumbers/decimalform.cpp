@@ -5,6 +5,7 @@
 #include "facilities/readnumbers/readsheets.h"
 #include "facilities/readnumbers/readspeech.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "shell/facility.h"
 #include "shell/speechvoice.h"
 
@@ -27,7 +28,7 @@ constexpr ControlSpec kParts{.kind = Kind::Label, .name = "lblparts", .left = 64
                              .height = 435, .tip = "MAKE PARTS"};
 constexpr int kTensMarker = 5520, kHundredsMarker = 7490, kMarkerTop = 2680;
 constexpr ControlFont kBig{"Verdana", 18, true};
-constexpr std::int64_t kGreen = 0x008000;
+using palette::kGreen;
 
 const std::vector<ControlSpec>& controls() {
     static const std::vector<ControlSpec> c = [] {
@@ -161,7 +162,7 @@ private:
     }
 
     void lblparts_Click() {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         ctl("lblnum1").setCaption(QString::number(number.wholepart));
         ctl("lblnum2").setCaption(QString::number(number.decimalpart));
         ctl("lresult").setCaption(decimalReading(number));

@@ -219,7 +219,7 @@ private:
     }
 
     void lblparts_Click() {
-        PlayCue("\\wave\\icheck.wav");
+        PlayCue(facility::kStarCue);
         ctl("lblsound").setVisible(true);
         for (int k = 0; k < kPlaces; ++k) {
             ctl("fnum", k).clearPicture();

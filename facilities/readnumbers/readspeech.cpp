@@ -1,13 +1,14 @@
 #include "facilities/readnumbers/readspeech.h"
 
 #include "platform/cues.h"
+#include "shell/facility.h"
 #include "shell/speechvoice.h"
 
 namespace sb::readnumbers {
 
 void attachSpeaking(Screen* s) {
     s->onClick("lblsound", [s] {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         s->ctl("Timer3").setEnabled(true);
     });
     s->on("Timer3", Ev::Timer, [s](EvArgs&) {

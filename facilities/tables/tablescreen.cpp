@@ -2,6 +2,7 @@
 
 #include "facilities/tables/tablesheet.h"
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/programfolder.h"
 #include "shell/modulestate.h"
 #include "shell/moduleviews.h"
@@ -23,9 +24,9 @@ const char* const kMarks[5] = {"iq1", "iq2", "iq3", "iq4", "iq5"};
 const char* const kFrames[5] = {"shpbox1", "shpbox2", "shpbox3", "shpbox4", "shpbox5"};
 
 constexpr int kRowStep = 520;
-constexpr std::int64_t kRight = 8454016, kWrong = 8421631;
+constexpr std::int64_t kRight = palette::kLightGreen, kWrong = 8421631;
 constexpr std::int64_t kButtonFace = 0x8000000F;
-constexpr std::int64_t kNavy = 0x800000, kWindowText = 0x80000008;
+constexpr std::int64_t kNavy = palette::kNavy, kWindowText = 0x80000008;
 constexpr std::int64_t kOrange = 0x0080FF;
 
 // Hot spots of the tool strip; their art lies under them.
@@ -166,11 +167,11 @@ void TableScreen::bind() {
     if (v_.clearsHighlightOnScreen) on("Form", Ev::MouseMove, [this](EvArgs&) { clearHighlight(); });
     for (int c = 1; c <= 5; ++c) on(kAnswers[c - 1], Ev::DragDrop, [this, c](EvArgs& a) { answer_DragDrop(c, a); });
     onClick("lbl100", [this] {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         loadTiles(0);
     });
     onClick("lbl200", [this] {
-        PlayCue("\\wave\\fac3s1.wav");
+        PlayCue(facility::kKeyCue);
         loadTiles(100);
     });
 }
@@ -305,7 +306,7 @@ void TableScreen::clearHighlight() {
 
 void TableScreen::answer_DragDrop(int column, const EvArgs& a) {
     if (a.source.kind() != Kind::Image || a.source.name() != "ig") return;
-    PlayCue("\\wave\\icheck.wav");
+    PlayCue(facility::kStarCue);
     Ctl answer = ctl(kAnswers[column - 1], a.index);
     answer.copyPictureFrom(a.source);
     const int tile = tileNumber(M().dragtag);

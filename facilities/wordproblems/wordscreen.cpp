@@ -1,6 +1,7 @@
 #include "facilities/wordproblems/wordscreen.h"
 
 #include "platform/cues.h"
+#include "platform/palette.h"
 #include "platform/recordset.h"
 #include "shell/workedpanels.h"
 
@@ -11,8 +12,8 @@ namespace sb::wordproblems {
 
 namespace {
 constexpr std::int64_t kGreen = 32768;
-constexpr std::int64_t kGrey = 8421504;
-constexpr std::int64_t kQuestionInk = 0x800000; // dark blue
+using palette::kGrey;
+constexpr std::int64_t kQuestionInk = palette::kNavy; // dark blue
 
 const char* const kInstruction = "Read the questions. Use the equation to solve the problem. Click the Star Button "
                                  "to get the solution. Print the exercise and test yourself.";

@@ -152,7 +152,7 @@ void WPriceForm::fillRow(int r) {
 }
 
 void WPriceForm::markClicked(int r) {
-    PlayCue("\\wave\\fac2s2.wav");
+    PlayCue(facility::kMarkCue);
     const WordRow& row = design().rows[std::size_t(r)];
     const bool answered = !text(row.answer).isEmpty();
     for (const char* b : row.boxes)

@@ -84,7 +84,7 @@ facility::Design composeDesign(const WorkedScreenDesign& d) {
 
 } // namespace
 
-const facility::Design& pieceDesign(const WorkedScreenDesign& d) {
+const facility::Design& facilityDesignOf(const WorkedScreenDesign& d) {
     static std::map<std::string, std::unique_ptr<facility::Design>> kept;
     auto& k = kept[d.name];
     if (!k) k = std::make_unique<facility::Design>(composeDesign(d));
@@ -112,7 +112,7 @@ WorkedSolutionScreen::WorkedSolutionScreen(const WorkedScreenDesign& design, std
     : WorkedSolutionScreen(design, tablesOf(design, stepPanels, art)) {}
 
 WorkedSolutionScreen::WorkedSolutionScreen(const WorkedScreenDesign& design, const Tables& tables)
-    : facility::FacilityScreen(pieceDesign(design), tables.rows, tables.art), m_design(design) {}
+    : facility::FacilityScreen(facilityDesignOf(design), tables.rows, tables.art), m_design(design) {}
 
 Ctl WorkedSolutionScreen::ctlByKey(const QString& key) const {
     static const QRegularExpression element(R"(^(\w+)\((\d+)\)$)");

@@ -63,11 +63,11 @@ struct WorkedScreenDesign {
 // over the width it shows, the strip hugging its two tools), frame buttons,
 // the new-problem and print tools and the print panel with NEW, SAME,
 // EXERCISE and ANSWER SHEET. Made once for each screen name.
-const facility::Design& pieceDesign(const WorkedScreenDesign& d);
+const facility::Design& facilityDesignOf(const WorkedScreenDesign& d);
 // The same as a design source for SB_REGISTER_FACILITY.
 template <WorkedScreenDesign (*describe)()>
-const facility::Design& pieceDesignOf() {
-    return pieceDesign(describe());
+const facility::Design& facilityDesignOf() {
+    return facilityDesignOf(describe());
 }
 
 class WorkedSolutionScreen : public facility::FacilityScreen {

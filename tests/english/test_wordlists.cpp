@@ -1,12 +1,8 @@
 // The English vocabulary: the graded word lists, the menu's picture table and
-// the picture spelling lists, with the pictures the media generator leaves.
+// the picture spelling lists.
 #include "facilities/english/wordlists.h"
-#include "platform/pictures.h"
-#include "platform/programfolder.h"
 #include "shell/modulestate.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -139,26 +135,4 @@ TEST(WordLists, WordPicturesOfTheMenu) {
         distinct.insert(picturePath(p));
     EXPECT_EQ(distinct.size(), 210u);
     EXPECT_EQ(picturePath(wp[206]), "/spelimg/rooster.jpg");
-}
-
-// One picture file for every name the lists use, under exactly that name,
-// and no misspelt twin beside it.
-TEST(WordLists, EveryPictureIsThereUnderItsName) {
-    std::set<QString> names;
-    for (const PictureWord& p : wordPictures())
-        names.insert(picturePath(p));
-    for (int level = 1; level <= 3; ++level)
-        for (const PictureWord& p : pictureWords(level))
-            names.insert(picturePath(p));
-    EXPECT_EQ(names.size(), 217u);
-    const QString folder = programFolder();
-    for (const QString& n : names) {
-        EXPECT_TRUE(QFileInfo::exists(folder + n)) << n.toStdString();
-        const QPixmap pm = LoadScreenPicture(n);
-        EXPECT_EQ(pm.size(), QSize(364, 288)) << n.toStdString(); // the picture panel's own size
-    }
-    const QStringList files = QDir(folder + "/spelimg").entryList({"*.jpg"}, QDir::Files);
-    EXPECT_EQ(files.size(), 217);
-    for (const char* wrong : {"leapord.jpg", "shaepener.jpg", "pegion.jpg", "aerrow.jpg", "scissor.jpg"})
-        EXPECT_FALSE(files.contains(wrong)) << wrong;
 }

@@ -9,7 +9,9 @@
 #include "platform/report.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -153,4 +155,26 @@ TEST(WordPictures, APictureSheetNeverShowsOnePictureTwice) {
         }
         ASSERT_EQ(shown.size(), 6u) << "seed " << seed;
     }
+}
+
+// One picture file for every name the lists use, under exactly that name,
+// and no misspelt twin beside it.
+TEST(WordPictures, EveryPictureIsThereUnderItsName) {
+    std::set<QString> names;
+    for (const english::PictureWord& p : english::wordPictures())
+        names.insert(english::picturePath(p));
+    for (int level = 1; level <= 3; ++level)
+        for (const english::PictureWord& p : english::pictureWords(level))
+            names.insert(english::picturePath(p));
+    EXPECT_EQ(names.size(), 217u);
+    const QString folder = programFolder();
+    for (const QString& n : names) {
+        EXPECT_TRUE(QFileInfo::exists(folder + n)) << n.toStdString();
+        const QPixmap pm = LoadScreenPicture(n);
+        EXPECT_EQ(pm.size(), QSize(364, 288)) << n.toStdString(); // the picture panel's own size
+    }
+    const QStringList files = QDir(folder + "/spelimg").entryList({"*.jpg"}, QDir::Files);
+    EXPECT_EQ(files.size(), 217);
+    for (const char* wrong : {"leapord.jpg", "shaepener.jpg", "pegion.jpg", "aerrow.jpg", "scissor.jpg"})
+        EXPECT_FALSE(files.contains(wrong)) << wrong;
 }

@@ -5,8 +5,6 @@
 // the screen.
 #include "platform/frame.h"
 #include "platform/preview.h"
-#include "platform/recordset.h"
-#include "platform/report.h"
 #include "platform/screen.h"
 #include "tests/support/harness.h"
 
@@ -35,23 +33,6 @@ void settleFor(int ms) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// A one-page sheet in a preview of its own.
-PrintPreview* openSheet() {
-    ReportDesign d{.name = "DataReport1", .caption = "ADDITION EXERCISE", .section1 = 600};
-    d.addPageHeader(HeaderFamily::A, {.title = "ADDITION EXERCISE"});
-    d.add("Section1", {{.kind = ControlKind::TextBox, .name = "Text1", .width = 840, .height = 240,
-                        .dataField = "Field1"}});
-    RecordSet rs;
-    rs.appendField("Field1");
-    rs.open();
-    rs.addNew();
-    rs.setField("Field1", "47");
-    rs.update();
-    Report r(d);
-    r.setDataSource(rs);
-    return r.show();
 }
 
 // What the window manager sends when the child closes a window from the
@@ -115,7 +96,7 @@ TEST_F(OnTheDesktop, ExportAsksBeforeItReplacesAnyFile) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(teachers);
         }
-        PrintPreview* preview = openSheet();
+        PrintPreview* preview = sbt::openOnePageSheet();
         ASSERT_NE(preview, nullptr);
         // The child types the name and presses Save; a question is answered.
         QString asked;
@@ -155,7 +136,7 @@ TEST_F(OnTheDesktop, ExportAsksBeforeItReplacesAnyFile) {
 
 TEST_F(OnTheDesktop, ClosingTheFrameFromTheDesktopEndsTheProgramWithItsPreviewsOpen) {
     frame().showScreen("mainform");
-    ASSERT_NE(openSheet(), nullptr);
+    ASSERT_NE(sbt::openOnePageSheet(), nullptr);
     settleFor(300);
     closeFromTheDesktop(&frame());
     QElapsedTimer t;
@@ -229,7 +210,7 @@ TEST_F(OnTheDesktop, APreviewLiesWholeOnTheScreenAndClearOfTheFrameButtons) {
     f.placeFixed(250, 125, 14880, 11000);
     f.showScreen("mainform");
     settleFor(300);
-    PrintPreview* p = openSheet();
+    PrintPreview* p = sbt::openOnePageSheet();
     ASSERT_NE(p, nullptr);
     settleFor(1500); // the window manager frames it, the preview takes its real frame into account
     const QRect free = p->screen()->availableGeometry(), whole = p->frameGeometry();

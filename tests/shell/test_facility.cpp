@@ -55,7 +55,7 @@ const std::vector<ControlSpec>& ownRows() {
     return rows;
 }
 
-// A screen on the piece that writes down what the piece asks of it.
+// A facility screen that writes down what its design asks of it.
 class Probe : public FacilityScreen {
 public:
     explicit Probe(const Design& d) : FacilityScreen(d, ownRows()) {}
@@ -105,7 +105,7 @@ private:
     QString solutionState() const { return ctl("lblsolution").enabled() ? " solution on" : " solution off"; }
 };
 
-class FacilityPiece : public sbt::ScreenTest {
+class FacilityScreenTest : public sbt::ScreenTest {
 protected:
     QPointer<Probe> p;
     void openProbe(const Design& d) {
@@ -211,7 +211,7 @@ TEST(FacilityTables, CardsKeepTheirCaptionsClearOfTheMarker) {
 
 // ------------------------------------------------------------- load
 
-TEST_F(FacilityPiece, LoadChoosesTheFirstLevelsResetsThePanelAndLowersTheLock) {
+TEST_F(FacilityScreenTest, LoadChoosesTheFirstLevelsResetsThePanelAndLowersTheLock) {
     M().optflag[2] = 1; // left by another screen
     M().optflag[3] = 1;
     M().value[1] = 1;
@@ -230,7 +230,7 @@ TEST_F(FacilityPiece, LoadChoosesTheFirstLevelsResetsThePanelAndLowersTheLock) {
 
 // ------------------------------------------------------------- levels
 
-TEST_F(FacilityPiece, ALevelPlaysItsCueMovesTheMarkerSetsItsFlagAndStepsThePanelBeforeWhatFollows) {
+TEST_F(FacilityScreenTest, ALevelPlaysItsCueMovesTheMarkerSetsItsFlagAndStepsThePanelBeforeWhatFollows) {
     openProbe(numbersPanelProbe());
     for (bool kept : {true, false}) {
         p->kept = kept;
@@ -255,7 +255,7 @@ TEST_F(FacilityPiece, ALevelPlaysItsCueMovesTheMarkerSetsItsFlagAndStepsThePanel
     }
 }
 
-TEST_F(FacilityPiece, EachPanelStepChangesOnlyItsOwnParts) {
+TEST_F(FacilityScreenTest, EachPanelStepChangesOnlyItsOwnParts) {
     struct Case {
         PanelStep step;
         bool visible, sameEnabled, newChosen, solutionEnabled;
@@ -282,7 +282,7 @@ TEST_F(FacilityPiece, EachPanelStepChangesOnlyItsOwnParts) {
     }
 }
 
-TEST_F(FacilityPiece, AGroupWithoutFlagsKeepsItsChoiceMovesOnlyTheMarkersLeftAndPlaysEachLevelsCue) {
+TEST_F(FacilityScreenTest, AGroupWithoutFlagsKeepsItsChoiceMovesOnlyTheMarkersLeftAndPlaysEachLevelsCue) {
     openProbe(numbersPanelProbe());
     const std::array<std::int16_t, 11> flags = M().optflag;
     const int top = c("Shape1").top();
@@ -307,7 +307,7 @@ TEST_F(FacilityPiece, AGroupWithoutFlagsKeepsItsChoiceMovesOnlyTheMarkersLeftAnd
 
 // ------------------------------------------------------------- tools
 
-TEST_F(FacilityPiece, RefreshLowersAndAStarRaisesTheLockBeforeTheScreenActs) {
+TEST_F(FacilityScreenTest, RefreshLowersAndAStarRaisesTheLockBeforeTheScreenActs) {
     openProbe(numbersPanelProbe());
     clickAll({"lbltip", "lblrefresh", "lblhint"});
     EXPECT_EQ(CueLog::names(), QStringList({kStarCue, kRefreshCue}));
@@ -317,7 +317,7 @@ TEST_F(FacilityPiece, RefreshLowersAndAStarRaisesTheLockBeforeTheScreenActs) {
 
 // A star's answer is its question's alone, quiet only while it is written and
 // remembered until new problems: the refresh tool or a level.
-TEST_F(FacilityPiece, AStarAnswersItsQuestionUntilNewProblems) {
+TEST_F(FacilityScreenTest, AStarAnswersItsQuestionUntilNewProblems) {
     openProbe(numbersPanelProbe());
     EXPECT_FALSE(p->starWriting());
     const auto star = [&] {
@@ -340,7 +340,7 @@ TEST_F(FacilityPiece, AStarAnswersItsQuestionUntilNewProblems) {
 
 // ------------------------------------------------------------- print panel
 
-TEST_F(FacilityPiece, ExerciseDrawsOnNewOrWhenNothingIsKeptAndSameReprints) {
+TEST_F(FacilityScreenTest, ExerciseDrawsOnNewOrWhenNothingIsKeptAndSameReprints) {
     openProbe(numbersPanelProbe());
     clickAll({"lblprint"});
     EXPECT_EQ(CueLog::names(), QStringList{kPrintCue});
@@ -373,7 +373,7 @@ TEST_F(FacilityPiece, ExerciseDrawsOnNewOrWhenNothingIsKeptAndSameReprints) {
     EXPECT_TRUE(c("lblsolution").enabled());
 }
 
-TEST_F(FacilityPiece, APrintThatIsNotReadyDoesNothingNotEvenItsCue) {
+TEST_F(FacilityScreenTest, APrintThatIsNotReadyDoesNothingNotEvenItsCue) {
     openProbe(numbersPanelProbe());
     clickAll({"lblprint", "lblexercise"});
     p->ready = false;
@@ -388,7 +388,7 @@ TEST_F(FacilityPiece, APrintThatIsNotReadyDoesNothingNotEvenItsCue) {
     EXPECT_TRUE(c("picpoption").visible());
 }
 
-TEST_F(FacilityPiece, TheDesignRulesSameSolutionAndTheCloseCue) {
+TEST_F(FacilityScreenTest, TheDesignRulesSameSolutionAndTheCloseCue) {
     struct Case {
         const char* name;
         PrintPanel panel;
@@ -425,7 +425,7 @@ TEST_F(FacilityPiece, TheDesignRulesSameSolutionAndTheCloseCue) {
     }
 }
 
-TEST_F(FacilityPiece, OnScreenPanelsHaveNoSameAndPrintWhatIsShown) {
+TEST_F(FacilityScreenTest, OnScreenPanelsHaveNoSameAndPrintWhatIsShown) {
     for (PanelLook look : {PanelLook::OptionOnScreen, PanelLook::OnScreen}) {
         static const Design optionOnScreen = probeDesign("probeonscreen1", {.look = PanelLook::OptionOnScreen});
         static const Design onScreen = probeDesign("probeonscreen2", {.look = PanelLook::OnScreen, .band = "Shape2"});
@@ -440,7 +440,7 @@ TEST_F(FacilityPiece, OnScreenPanelsHaveNoSameAndPrintWhatIsShown) {
     }
 }
 
-TEST_F(FacilityPiece, EntriesPrintAtOnceAndTheCloseEntryHides) {
+TEST_F(FacilityScreenTest, EntriesPrintAtOnceAndTheCloseEntryHides) {
     struct Case {
         const char* name;
         bool keepOpen;
@@ -482,7 +482,7 @@ TEST_F(FacilityPiece, EntriesPrintAtOnceAndTheCloseEntryHides) {
     }
 }
 
-TEST_F(FacilityPiece, ADirectPrintShowsItsSheetAtOnce) {
+TEST_F(FacilityScreenTest, ADirectPrintShowsItsSheetAtOnce) {
     static const Design d = probeDesign("probedirect", {.look = PanelLook::Bare, .direct = true});
     openProbe(d);
     c("picpoption").setVisible(true);
@@ -495,9 +495,9 @@ TEST_F(FacilityPiece, ADirectPrintShowsItsSheetAtOnce) {
 
 // ------------------------------------------------------------- the screens built on it
 
-// Every screen built on the piece opens with the controls of its parts, and
+// Every facility screen opens with the controls of its parts, and
 // each level button moves its marker, sets its level and is heard.
-TEST_F(FacilityPiece, EveryDesignedScreenAnswersItsLevelButtonsAndPanel) {
+TEST_F(FacilityScreenTest, EveryDesignedScreenAnswersItsLevelButtonsAndPanel) {
     const QStringList names = designedScreens();
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {

@@ -3,6 +3,8 @@
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
+#include "platform/recordset.h"
+#include "platform/report.h"
 #include "platform/twips.h"
 #include "shell/modulestate.h"
 
@@ -284,6 +286,27 @@ bool pickFromList(const sb::Ctl& list, const QString& entry, Pick how) {
     }
     settle();
     return true;
+}
+
+} // namespace sbt
+
+namespace sbt {
+
+sb::PrintPreview* openOnePageSheet() {
+    using namespace sb;
+    ReportDesign d{.name = "DataReport1", .caption = "ADDITION EXERCISE", .section1 = 600};
+    d.addPageHeader(HeaderFamily::A, {.title = "ADDITION EXERCISE"});
+    d.add("Section1", {{.kind = ControlKind::TextBox, .name = "Text1", .width = 840, .height = 240,
+                        .dataField = "Field1"}});
+    RecordSet rs;
+    rs.appendField("Field1");
+    rs.open();
+    rs.addNew();
+    rs.setField("Field1", "47");
+    rs.update();
+    Report r(d);
+    r.setDataSource(rs);
+    return r.show();
 }
 
 } // namespace sbt

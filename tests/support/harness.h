@@ -7,6 +7,10 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace sb {
+class PrintPreview;
+}
+
 namespace sbt {
 
 // Every screen test starts with a fresh frame, fresh shared module state,
@@ -85,6 +89,8 @@ void settle();
 bool captionFits(const sb::Ctl& c, int spare = 0);
 // Saves a picture of a screen or any widget, for looking at the work.
 bool screenshot(QWidget* w, const QString& path);
+// A one-page sheet ("47" under an ADDITION EXERCISE header) in a preview of its own.
+sb::PrintPreview* openOnePageSheet();
 
 } // namespace sbt
 

@@ -1,0 +1,127 @@
+// The help texts of the abacus screens. Each row names its place in the help
+// table: level * 100 + its place within the level.
+#include "shell/helprows.h"
+
+namespace sb::help {
+
+namespace {
+
+constexpr Row kRows[] = {
+    {201, "COLLECT/COUNT ABACUS BALLS", "COLLECT/COUNT ABACUS BALLS",
+     "This facility is very useful for the student for learning to collect and count the balls on the abacus.",
+     {"In this facility you will see an abacus of ten rods with ten balls on each rod.",
+      "Click the Collect Button to collect the balls.",
+      "You will see a number in the box at the left of each rod.",
+      "Click on the balls to collect as many balls on the left side as the number; the balls after a clicked ball go back.",
+      "You will see at once whether you have collected the right number of balls.",
+      "Click the Count Button to count the balls.",
+      "The balls of each rod will be put on both sides of the abacus.",
+      "Count the balls on the left side and type the number in the box at the left of the rod.",
+      "Count the balls on the right side and type the number in the box at the right of the rod.",
+      "You will see at once whether your answers are right or wrong.",
+      "Click the Star Button to see the solution.",
+      "Click the Refresh Button to get a new exercise.",
+      "To print the first exercise - Click the Print Button, then click See The Numbers And Select The Circles.",
+      "To print the second exercise - Click the Print Button, then click See The Numbers And Make The Circles."}},
+
+    {205, "ADDITION BY USING ABACUS", "ADDITION BY USING ABACUS",
+     "This facility is very useful for the student for learning to add two small numbers by using the abacus.",
+     {"In this facility you will see an abacus of ten rods, each rod has an addition problem at its left.",
+      "Click the first number of the problem, then that many balls go to the left side of the rod.",
+      "Click the second number, then that many more balls go next to them.",
+      "You can also click on the balls one by one to move them to the left side.",
+      "Count the balls on the left side and type the answer in the box of the rod.",
+      "You will see at once whether your answer is right or wrong.",
+      "Click the Star Button to see all the answers on the abacus.",
+      "Click the Refresh Button to get new addition problems.",
+      "Click the Print Button, you will see a list of the exercises you can print.",
+      "Click Select Circles, Add Them And Give Answer to print the circles exercise.",
+      "Click any of Add 0 In Numbers to Add 9 In Numbers to print the sums that add that number."}},
+
+    {206, "ADD THINGS", "ADD THINGS",
+     "This facility is very useful for the student for learning to add the things and find the total.",
+     {"In this facility you will see two groups of the same things, choose Easy, Medium or Hard to get fewer or more things.",
+      "Click on the things while counting them, a frame is drawn around each thing you click.",
+      "Type the total of both groups in the answer box, you will see at once whether it is right or wrong.",
+      "Click the Star Button to see the right answer.",
+      "Click the Refresh Button to get new things.",
+      "To print the exercise - Click the Print Button, then click the Exercise Button.",
+      kPrintSolution}},
+
+    {207, "ADD AND FIND TOTAL EASTER EGGS", "ADD AND FIND TOTAL EASTER EGGS",
+     "This facility is very useful for the student for learning to add the numbers by putting the Easter eggs.",
+     {"In this facility you will see six numbers and six rows of Easter eggs.",
+      "Click on the egg in the left section to add the eggs as per the number given in the question.",
+      "Click on the egg itself to remove it.",
+      "Count the total eggs of all the rows.",
+      "Type the total in the answer box, you will see at once whether it is right or wrong.",
+      "Click the Star Button to put the right eggs in every row and see the total.",
+      "Click the Refresh Button to get six new numbers.",
+      "To print the exercise - Click the Print Button, then click the Exercise Button.",
+      kPrintSolution}},
+
+    {208, "SUBTRACTION BY USING ABACUS", "SUBTRACTION BY USING ABACUS",
+     "This facility is very useful for the student for learning to subtract the small numbers by using the abacus.",
+     {"In this facility you will see an abacus of ten rods, each rod has a subtraction problem at its left.",
+      "The first number of the problem shows how many balls are on the left side of the rod.",
+      "Click on the balls from the left side section as many times as the second number of the problem.",
+      "Each ball you click goes to the right side.",
+      "Count the balls that are left on the left side.",
+      "Type the answer in the box of the rod.",
+      "You will see at once whether your answer is right or wrong.",
+      "Click the Star Button to see all the answers.",
+      "Click the Refresh Button to get new subtraction problems.",
+      "Click the Print Button to print an exercise of ten new subtraction problems."}},
+
+    {209, "SUBTRACT THINGS", "SUBTRACT THINGS",
+     "This facility is very useful for the student for learning to subtract the things and find what is left.",
+     {"In this facility you will see two subtraction problems with the pictures of the things.",
+      "Choose the Easy, Medium or Hard level to get fewer or more things.",
+      "Read the problem, it shows the total things and the things to take away.",
+      "Click on the things from right to left to cross them out, one click for each thing you take away.",
+      "Count the things that are not crossed out and type the answer in the box.",
+      "You will see at once whether your answer is right or wrong.",
+      "Click the Star beside a problem to see its answer.",
+      "Click the Refresh Button to get new problems.",
+      "To print the exercise - Click the Print Button, then click the Exercise Button.",
+      kPrintSolution}},
+
+    {210, "SUBTRACT THINGS FIND WHAT LEFT", "SUBTRACT THINGS FIND WHAT LEFT",
+     "This facility is very useful for the student for learning to subtract the things bought in a shop and find what is left.",
+     {"In this facility you will see a shop with six kinds of things such as clocks, bulbs, locks and pencils.",
+      "The table shows how many things the shop has and how many things are bought.",
+      "Click on the bought things to mark them, then count the things that are left.",
+      "Type the number of things left of each kind in its box.",
+      "Then type the total of all things, the total bought and the total left in the boxes below the table.",
+      "You will see at once whether your answers are right or wrong.",
+      "Click the Star beside a box to see its answer.",
+      "Click the Refresh Button to get a new shop."}},
+
+    {501, "MULTIPLICATION - HOW IT WORKS", "MULTIPLICATION - HOW IT WORKS",
+     "This facility is very useful for the student for learning how the multiplication works by putting the things in the baskets.",
+     {"In this facility you will get a problem: Jane picks some baskets and puts the same number of things in each basket.",
+      "Read the problem and type the number of baskets in the first box, if it is right you will see the baskets.",
+      "Type the number of things in each basket in the second box, then you will see the things in the baskets.",
+      "Count all the things and type the total in the third box.",
+      "You will see at once whether your answers are right or wrong.",
+      "Click the Star Button to see all the answers.",
+      "Click the Refresh Button to get a new problem.",
+      "Click the Print Button to print an exercise of three problems."}},
+
+    {507, "DIVISION - HOW IT WORKS", "DIVISION - HOW IT WORKS",
+     "This facility is very useful for the student for learning how the division works by making groups of the things.",
+     {"In this facility you will get a problem: there are some things and you have to divide them into groups.",
+      "Read the problem and type the total number of things in the first box, then you will see them as pictures.",
+      "Type the number of things in each group in the second box.",
+      "The things will be put into groups of different colours.",
+      "Count the groups by their colours and type the number of groups in the third box.",
+      "You will see at once whether your answers are right or wrong.",
+      "Click the Star Button to see all the answers, or the Refresh Button to get a new problem.",
+      "Click the Print Button to print a division practice exercise."}},
+};
+
+} // namespace
+
+std::span<const Row> abacusHelp() { return kRows; }
+
+} // namespace sb::help
