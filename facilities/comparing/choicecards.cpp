@@ -127,12 +127,10 @@ void CardScreen::deal() {
             ctl("n1", k).setCaption(QString::number(oddEven.value(k)));
         } else {
             Random::reseedFromClock();
-            const double a = lv == 3 ? 6001 : lv == 2 ? 601 : 61;
-            const double b = lv == 3 ? 1000 : lv == 2 ? 100 : 10;
             const bool same = roundDraw(programDraws(), 10, 1) == 9;
-            const int left = roundDraw(programDraws(), a, b);
+            const int left = drawCompareNumber(programDraws(), lv);
             ctl("n1", k).setCaption(QString::number(left));
-            ctl("n2", k).setCaption(QString::number(same ? left : roundDraw(programDraws(), a, b)));
+            ctl("n2", k).setCaption(QString::number(same ? left : drawCompareNumber(programDraws(), lv)));
         }
         ctl("imgans", k).clearPicture();
         for (int b = 0; b < v_.buttons; ++b) ctl(kSigns[b], k).setPicture(v_.pictures[b].normal);

@@ -20,11 +20,38 @@ std::optional<int> wholeNumber(const QString& text) {
     return text.toInt();
 }
 
+// ------------------------------------------------------------ level tables
+
+namespace {
+const NumberLevel& ofLevel(const NumberLevel (&levels)[3], int level) {
+    return levels[level == 2 || level == 3 ? level - 1 : 0];
+}
+} // namespace
+
+const NumberLevel& oddEvenLevel(int level) {
+    static constexpr NumberLevel kLevels[3] = {{71, 10}, {701, 100}, {7001, 1000}};
+    return ofLevel(kLevels, level);
+}
+
+const NumberLevel& compareLevel(int level) {
+    static constexpr NumberLevel kLevels[3] = {{61, 10}, {601, 100}, {6001, 1000}};
+    return ofLevel(kLevels, level);
+}
+
+const NumberLevel& roundLevel(int level) {
+    static constexpr NumberLevel kLevels[3] = {{88, 10}, {898, 100}, {8998, 1000}};
+    return ofLevel(kLevels, level);
+}
+
+int drawInLevel(Draws& draws, const NumberLevel& l) { return roundDraw(draws, l.spread, l.low); }
+
 // ------------------------------------------------------------ odd and even, compare
 
 bool isOdd(int n) { return n % 2 != 0; }
 int oddEvenAnswer(int n) { return isOdd(n) ? 1 : 2; }
 int compareAnswer(int a, int b) { return a > b ? 1 : a == b ? 2 : 3; }
+
+int drawCompareNumber(Draws& draws, int level) { return drawInLevel(draws, compareLevel(level)); }
 
 // ------------------------------------------------------------ arranging
 
@@ -161,24 +188,16 @@ QString roundingExplanation(int n, int chosen, int other, int step) {
 QString roundSheetTitle(int step) { return "FIND THE NEAREST " + placeWord(step).toUpper() + " AND ROUND NUMBERS"; }
 
 QList<int> drawOddEven(Draws& draws, int level, int count) {
-    const double spread = level == 3 ? 7001 : level == 2 ? 701 : 71;
-    const double low = level == 3 ? 1000 : level == 2 ? 100 : 10;
+    const NumberLevel& l = oddEvenLevel(level);
     DistinctDraws<int> fresh;
     QList<int> out;
-    for (int k = 0; k < count; ++k) out.append(fresh.next([&] { return roundDraw(draws, spread, low); }));
+    for (int k = 0; k < count; ++k) out.append(fresh.next([&] { return drawInLevel(draws, l); }));
     return out;
 }
 
 int roundNumber(Draws& draws, int level) {
-    if (level == 3) {
-        draws.reseedFromClock();
-        return roundDraw(draws, 8998, 1000);
-    }
-    if (level == 2) {
-        draws.reseedFromClock();
-        return roundDraw(draws, 898, 100);
-    }
-    return roundDraw(draws, 88, 10);
+    if (level == 2 || level == 3) draws.reseedFromClock();
+    return drawInLevel(draws, roundLevel(level));
 }
 
 int stepOfTarget(int target) { return target == 3 ? 1000 : target == 2 ? 100 : 10; }

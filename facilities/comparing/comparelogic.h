@@ -21,6 +21,18 @@ int roundDraw(Draws& draws, double a, double b);
 // A number the child's screen shows, read back; nullopt when it is no whole number.
 std::optional<int> wholeNumber(const QString& text);
 
+// One level of a family: its numbers run from `low` to `low + spread`, drawn
+// with roundDraw(spread, low). The screen and its sheet both read it.
+struct NumberLevel {
+    double spread;
+    int low;
+    int high() const { return low + int(spread); }
+};
+const NumberLevel& oddEvenLevel(int level); // 10..81, 100..801, 1000..8001
+const NumberLevel& compareLevel(int level); // 10..71, 100..701, 1000..7001
+const NumberLevel& roundLevel(int level);   // 10..98, 100..998, 1000..9998
+int drawInLevel(Draws& draws, const NumberLevel& l);
+
 // ------------------------------------------------------------ odd and even, compare
 bool isOdd(int n);
 // The button that answers a card: odd/even 1 ODD, 2 EVEN; compare 1 ">", 2 "=", 3 "<".
@@ -29,6 +41,8 @@ int oddEvenAnswer(int n);
 // 1000..8001), no number twice.
 QList<int> drawOddEven(Draws& draws, int level, int count);
 int compareAnswer(int a, int b);
+// One number of a card or sheet pair to compare.
+int drawCompareNumber(Draws& draws, int level);
 
 // ------------------------------------------------------------ arranging
 // A random permutation of 1..100 drawn from a collection, as the sets are dealt.

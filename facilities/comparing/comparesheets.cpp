@@ -197,9 +197,7 @@ ChoiceSheet newChoiceSheet(Draws& draws, ChoiceKind kind, int level) {
     if (kind == ChoiceKind::OddEven) {
         s.numbers = drawOddEven(draws, level, 20);
     } else {
-        const int lo = level == 3 ? 1000 : level == 2 ? 100 : 10;
-        const int hi = level == 3 ? 9000 : level == 2 ? 900 : 90;
-        for (int k = 0; k < 40; ++k) s.numbers.append(roundDraw(draws, hi - lo + 1, lo));
+        for (int k = 0; k < 40; ++k) s.numbers.append(drawCompareNumber(draws, level));
     }
     return s;
 }
@@ -349,10 +347,8 @@ Report seriesSheet(const SeriesSheet& s, bool solution) {
 
 RoundSheet newRoundSheet(Draws& draws, int level, int step) {
     RoundSheet s{level, step, {}};
-    const int lower = level == 3 ? 1000 : level == 2 ? 100 : 10;
-    const int upper = level == 3 ? 7999 : level == 2 ? 799 : 79;
     DistinctDraws<int> fresh;
-    for (int k = 0; k < 15; ++k) s.numbers.append(fresh.next([&] { return draws.below(upper - lower + 1) + lower; }));
+    for (int k = 0; k < 15; ++k) s.numbers.append(fresh.next([&] { return drawInLevel(draws, roundLevel(level)); }));
     return s;
 }
 

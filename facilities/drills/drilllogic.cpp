@@ -97,21 +97,36 @@ const std::vector<std::pair<int, int>>& divisionFacts(Level level) {
     return level == 3 ? kHardFacts : level == 2 ? kMediumFacts : kEasyFacts;
 }
 
+const DrillLevel& drillLevel(DrillOp op, Level level) {
+    static constexpr DrillLevel kAdd[3] = {{{1, 5}, {1, 5}}, {{1, 10}, {1, 10}}, {{1, 15}, {1, 15}}};
+    static constexpr DrillLevel kSub[3] = {{{1, 5}, {1, 5}}, {{1, 10}, {1, 10}}, {{1, 20}, {1, 20}}};
+    static constexpr DrillLevel kMul[3] = {{{1, 10}, {1, 5}}, {{1, 10}, {1, 10}}, {{11, 20}, {1, 10}}};
+    const DrillLevel(&levels)[3] = op == DrillOp::Add ? kAdd : op == DrillOp::Sub ? kSub : kMul;
+    return levels[level == 2 || level == 3 ? level - 1 : 0];
+}
+
+namespace {
+// The first of a fresh permutation over the range.
+int shuffled(const Shuffle& shuffle, const DrillRange& r) { return shuffle(r.high - r.low + 1)[1] + r.low - 1; }
+int uniform(Draws& draws, const DrillRange& r) { return uniform(draws, r.low, r.high); }
+} // namespace
+
 std::pair<int, int> raceProblem(Draws& draws, const Shuffle& shuffle, DrillOp op, Level level) {
+    const DrillLevel& l = drillLevel(op, level);
     switch (op) {
     case DrillOp::Add: {
-        const auto order = shuffle(level == 3 ? 15 : level == 2 ? 10 : 5);
+        const auto order = shuffle(l.first.high);
         return {order[1], order[2]};
     }
     case DrillOp::Sub: {
-        const auto order = shuffle(level == 3 ? 20 : level == 2 ? 10 : 5);
+        const auto order = shuffle(l.first.high);
         const int a = order[1], b = order[2];
         return a >= b ? std::pair{a, b} : std::pair{b, a};
     }
     case DrillOp::Mul: {
-        const int first = shuffle(10)[1] + (level == 3 ? 10 : 0);
+        const int first = shuffled(shuffle, l.first);
         // The second operand comes from a permutation of its own.
-        return {first, shuffle(level == 1 ? 5 : 10)[1]};
+        return {first, shuffled(shuffle, l.second)};
     }
     case DrillOp::Div: {
         draws.reseedFromClock();
@@ -122,14 +137,6 @@ std::pair<int, int> raceProblem(Draws& draws, const Shuffle& shuffle, DrillOp op
     return {0, 0};
 }
 
-int sheetUpper(DrillOp op, Level level) {
-    switch (level) {
-    case 3: return op == DrillOp::Add ? 15 : 20;
-    case 2: return 10;
-    default: return 5;
-    }
-}
-
 ProblemSet freshProblems(DrillOp op) {
     if (op != DrillOp::Sub) return ProblemSet();
     return ProblemSet([](const std::pair<int, int>& p) { return p.first == p.second ? std::pair{0, 0} : p; });
@@ -138,20 +145,17 @@ ProblemSet freshProblems(DrillOp op) {
 SheetItem sheetItem(Draws& draws, DrillOp op, Level level, ProblemSet& given) {
     draws.reseedFromClock();
     SheetItem item{};
-    const int n = sheetUpper(op, level);
+    const DrillLevel& l = drillLevel(op, level);
     auto draw = [&]() -> std::pair<int, int> {
         switch (op) {
-        case DrillOp::Add: {
-            const int a = uniform(draws, 1, n);
-            return {a, uniform(draws, 1, n)};
+        case DrillOp::Add:
+        case DrillOp::Mul: {
+            const int a = uniform(draws, l.first);
+            return {a, uniform(draws, l.second)};
         }
         case DrillOp::Sub: {
-            const int a = uniform(draws, 1, n), b = uniform(draws, 1, n);
+            const int a = uniform(draws, l.first), b = uniform(draws, l.first);
             return {std::max(a, b), std::min(a, b)};
-        }
-        case DrillOp::Mul: {
-            const int a = uniform(draws, 1, n);
-            return {a, uniform(draws, 1, 10)};
         }
         case DrillOp::Div: {
             const int d = level == 3 ? uniform(draws, 6, 10) : level == 2 ? uniform(draws, 4, 6) : uniform(draws, 1, 3);

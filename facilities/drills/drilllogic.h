@@ -59,8 +59,17 @@ ProblemSet freshProblems(DrillOp op);
 using SheetItem = std::array<std::pair<int, int>, 3>;
 SheetItem sheetItem(Draws& draws, DrillOp op, Level level, ProblemSet& given);
 
-// The upper bound N of a sheet's first number (addition, subtraction, multiplication).
-int sheetUpper(DrillOp op, Level level);
+// The numbers a level asks for in addition, subtraction and multiplication:
+// the first and the second number run over their ranges, the same on the
+// race screen and its sheets. Subtraction draws both from `first` and puts
+// the larger first.
+struct DrillRange {
+    int low, high;
+};
+struct DrillLevel {
+    DrillRange first, second;
+};
+const DrillLevel& drillLevel(DrillOp op, Level level);
 
 // "SOLVE ADDITION PROBLEMS : EASY" and its neighbours.
 QString sheetTitle(DrillOp op, Level level);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace sb;
 using namespace sb::comparing;
 
@@ -178,4 +180,49 @@ TEST(CompareSheets, BalanceSolutionsShowTheOtherHalfOfEachProblem) {
     EXPECT_EQ(text(two, "a2"), "62");
     EXPECT_EQ(text(two, "ls2"), "2 + 20 + 20 + 20");
     EXPECT_TRUE(shown(two, "lsolution"));
+}
+
+// A level's sheet asks for numbers its screen shows at that level: every
+// number lies in the level's range, and both fill it to near its ends.
+namespace {
+void expectSpans(const std::set<int>& seen, const NumberLevel& l) {
+    const int slack = int(l.spread) / 20;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GE(*seen.begin(), l.low);
+    EXPECT_LE(*seen.rbegin(), l.high());
+    EXPECT_LE(*seen.begin(), l.low + slack);
+    EXPECT_GE(*seen.rbegin(), l.high() - slack);
+}
+} // namespace
+
+TEST(ComparingSheets, CompareSheetAndScreenAgreeOnEachLevelsRange) {
+    Draws draws(8);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const NumberLevel& l = compareLevel(level);
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 300; ++i) {
+            screen.insert(drawCompareNumber(draws, level));
+            const ChoiceSheet s = newChoiceSheet(draws, ChoiceKind::Compare, level);
+            sheet.insert(s.numbers.begin(), s.numbers.end());
+        }
+        expectSpans(screen, l);
+        expectSpans(sheet, l);
+    }
+}
+
+TEST(RoundingSheets, RoundSheetAndScreenAgreeOnEachLevelsRange) {
+    Draws draws(8);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const NumberLevel& l = roundLevel(level);
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 2000; ++i) screen.insert(roundNumber(draws, level));
+        for (int i = 0; i < 300; ++i) {
+            const RoundSheet s = newRoundSheet(draws, level, 10);
+            sheet.insert(s.numbers.begin(), s.numbers.end());
+        }
+        expectSpans(screen, l);
+        expectSpans(sheet, l);
+    }
 }

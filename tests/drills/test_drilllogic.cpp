@@ -186,3 +186,37 @@ TEST(DrillLogic, ArrivalTicks) {
     EXPECT_EQ(slowerSpeed("5"), "0");
     EXPECT_EQ(slowerSpeed("0"), "0");
 }
+
+// A level's sheet asks for the sums and products its race asks: each number
+// of both lies in the level's range, and both reach its ends.
+TEST(DrillLogic, SheetAndRaceAgreeOnEachLevelsRanges) {
+    sbt::OwnDraws g(21);
+    for (DrillOp op : {DrillOp::Add, DrillOp::Sub, DrillOp::Mul})
+        for (Level level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(testing::Message() << int(op) << " level " << level);
+            const DrillLevel& l = drillLevel(op, level);
+            // Subtraction puts the larger first; both come from the first range.
+            const DrillRange second = op == DrillOp::Sub ? l.first : l.second;
+            std::set<int> race[2], sheet[2];
+            for (int i = 0; i < 300; ++i) {
+                const auto [a, b] = raceProblem(g.draws, g.shuffle, op, level);
+                race[0].insert(a);
+                race[1].insert(b);
+                ProblemSet given = freshProblems(op);
+                for (auto [c, d] : sheetItem(g.draws, op, level, given)) {
+                    sheet[0].insert(c);
+                    sheet[1].insert(d);
+                }
+            }
+            for (const auto* seen : {race, sheet}) {
+                const DrillRange ranges[2] = {l.first, second};
+                for (int k = 0; k < 2; ++k) {
+                    // The race's subtraction never repeats a number, so its
+                    // first misses the lowest and its second the highest.
+                    const bool distinctSub = op == DrillOp::Sub && seen == race;
+                    EXPECT_EQ(*seen[k].begin(), ranges[k].low + (distinctSub && k == 0));
+                    EXPECT_EQ(*seen[k].rbegin(), ranges[k].high - (distinctSub && k == 1));
+                }
+            }
+        }
+}
