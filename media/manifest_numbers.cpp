@@ -519,20 +519,13 @@ QImage tilePrintPanel() {
     p.setPen(Qt::white);
     p.drawText(head, Qt::AlignCenter, "PRINT NUMBER EXERCISES");
 
-    struct Entry {
-        const char* text;
-        bool tricky;
-    } entries[10] = {{"LEARN TO WRITE NUMBERS - ", false},    {"LEARN TO WRITE NUMBERS - ", true},
-                     {"NUMBER WITH PRONUNCIATION - ", false}, {"NUMBER WITH PRONUNCIATION - ", true},
-                     {"WRITE 1 TO 50 NUMBERS - ", false},     {"WRITE 1 TO 50 NUMBERS - ", true},
-                     {"WRITE 51 TO 100 NUMBERS - ", false},   {"WRITE 51 TO 100 NUMBERS - ", true},
-                     {"WRITE 1 TO 100 NUMBERS - ", false},    {"WRITE 1 TO 100 NUMBERS - ", true}};
     QFont f = art::titleFont(12);
-    for (int e = 0; e < 10; ++e) {
-        const QRectF b(px(kTileEntryLeft), kTileEntryTops[e] / 15.0 + 1, px(kTileEntryWidth), px(kTileEntryHeight) - 3);
+    for (int e = 0; e < int(std::size(kTilePrintEntries)); ++e) {
+        const TilePrintEntry& entry = kTilePrintEntries[e];
+        const QRectF b(px(kTileEntryLeft), entry.top / 15.0 + 1, px(kTileEntryWidth), px(kTileEntryHeight) - 3);
         pill(p, b, QColor(e / 2 % 2 ? 0xEAF4FF : 0xFFF4E0));
-        const QString first = entries[e].text;
-        const QString last = entries[e].tricky ? "TRICKY" : "REGULAR";
+        const QString first = entry.caption;
+        const QString last = entry.tricky ? "TRICKY" : "REGULAR";
         const QFontMetricsF fm(f);
         const qreal w = fm.horizontalAdvance(first) + fm.horizontalAdvance(last);
         qreal x = b.center().x() - w / 2;
@@ -540,7 +533,7 @@ QImage tilePrintPanel() {
         p.setPen(art::ink());
         p.drawText(QRectF(x, b.top(), w, b.height()), Qt::AlignVCenter | Qt::AlignLeft, first);
         x += fm.horizontalAdvance(first);
-        p.setPen(entries[e].tricky ? QColor(0xD8322C) : QColor(0x1E8E3E));
+        p.setPen(entry.tricky ? QColor(0xD8322C) : QColor(0x1E8E3E));
         p.drawText(QRectF(x, b.top(), w, b.height()), Qt::AlignVCenter | Qt::AlignLeft, last);
     }
     const QRectF close(px(kTileCloseLeft), px(kTileCloseTop) + 1, px(kTileCloseWidth), px(kTileEntryHeight) - 3);

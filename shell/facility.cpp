@@ -362,7 +362,8 @@ void FacilityScreen::bindPanel() {
             } else if (e.kind == PanelEntry::Print) {
                 onClick(e.name, [this, i] {
                     play(d_.print.exerciseCue);
-                    std::optional<Report> r = entrySheet(int(i));
+                    const PanelEntry& entry = d_.print.entries[i];
+                    std::optional<Report> r = entry.sheet ? entry.sheet(level()) : entrySheet(int(i));
                     if (!r) return;
                     if (d_.print.entriesKeepOpen) {
                         r->refresh();

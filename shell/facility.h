@@ -53,7 +53,8 @@
 //                       (SOLUTION enabled)
 //   SOLUTION            printReady(true), cue, solutionSheet() shown, the panel
 //                       hidden (SOLUTION disabled again when so designed)
-//   panel entry k       cue, entrySheet(k) shown, the panel hidden or kept open
+//   panel entry k       cue, its sheet (or entrySheet(k)) shown, the panel hidden
+//                       or kept open
 // The facility screen makes no random draws, so a screen's draws keep their
 // order; it addresses only the controls its parts made. The hooks' names are
 // the facility screen's own: a screen's member of the same name and signature
@@ -217,6 +218,8 @@ struct PanelEntry {
     Box at{};              // inside the panel
     const char* tip = "";
     Kind kind = Print;
+    // What a Print entry prints at the chosen level; without one, entrySheet(k).
+    std::function<Report(int level)> sheet{};
 };
 struct PrintPanel {
     PanelLook look = PanelLook::None;

@@ -539,99 +539,87 @@ Working workHardDivision(const QString& dividend, const QString& divisor) {
     return w;
 }
 
+namespace {
+
+// A column of a solution row (counted from 1) and where its text comes from.
+struct RowCell {
+    enum Kind { Text, Fixed, Struck, Bar, Shown } kind;
+    int column;
+    QString a, b{};
+};
+RowCell textAt(int column, const char* name) { return {RowCell::Text, column, name}; }
+RowCell fixedAt(int column, const QString& s) { return {RowCell::Fixed, column, s}; }
+RowCell struckAt(int column, const char* label, const char* digit) { return {RowCell::Struck, column, label, digit}; }
+RowCell barAt(int column, const char* digit) { return {RowCell::Bar, column, digit}; }
+RowCell shownAt(int column, const char* name) { return {RowCell::Shown, column, name}; }
+
+void fill(SolutionRow& r, const CellSource& c, std::initializer_list<RowCell> cells) {
+    for (const RowCell& k : cells) {
+        QString& s = r[k.column - 1];
+        switch (k.kind) {
+        case RowCell::Text: s = c.text(k.a); break;
+        case RowCell::Fixed: s = k.a; break;
+        case RowCell::Struck: s = ifStruck(c, k.a, k.b); break;
+        case RowCell::Bar: s = bar(c, k.a); break;
+        case RowCell::Shown: s = shownText(c, k.a); break;
+        }
+    }
+}
+
+QString line(int length, char ch) { return QString(length, QChar(ch)); }
+
+} // namespace
+
 SolutionRow easyDivisionRow(const CellSource& c) {
     SolutionRow r(26);
-    r[0] = c.text("ediv");
-    r[1] = c.text("lblen1");
-    r[20] = "-";
+    fill(r, c, {textAt(1, "ediv"), textAt(2, "lblen1"), fixedAt(21, "-")});
     if (!c.shown("Frame2")) {
-        r[2] = c.text("enum1");
         r[3] = quotientLine(c, {"etop1"}, "Frame14");
-        r[4] = ifStruck(c, "emin1", "etn1");
-        r[5] = ifStruck(c, "emin2", "etn2");
-        r[6] = c.text("etn1");
-        r[7] = c.text("etn2");
-        r[8] = c.text("edn1");
-        r[9] = c.text("edn2");
-        r[10] = "______";
-        r[11] = c.text("ern1");
-        r[12] = c.text("ern2");
-        r[22] = bar(c, "etn1");
-        r[23] = bar(c, "etn2");
+        fill(r, c,
+             {textAt(3, "enum1"), struckAt(5, "emin1", "etn1"), struckAt(6, "emin2", "etn2"), textAt(7, "etn1"),
+              textAt(8, "etn2"), textAt(9, "edn1"), textAt(10, "edn2"), fixedAt(11, line(6, '_')), textAt(12, "ern1"),
+              textAt(13, "ern2"), barAt(23, "etn1"), barAt(24, "etn2")});
     } else {
-        r[2] = c.text("enum2");
         r[3] = quotientLine(c, {"etop2", "etop3"}, "Frame2");
-        r[6] = c.text("etn3");
-        r[7] = c.text("etn4");
-        r[8] = c.text("edn3");
-        r[9] = kShortBar;
-        r[10] = "_____";
-        r[11] = ifStruck(c, "emin3", "ern3");
-        r[12] = ifStruck(c, "emin4", "ern4");
-        r[13] = c.text("ern3");
-        r[14] = c.text("ern4");
-        r[15] = c.text("errn1");
-        r[16] = c.text("errn2");
-        r[17] = "_____";
-        r[18] = c.text("erm1");
-        r[19] = c.text("erm2");
-        r[21] = "-";
-        r[24] = bar(c, "ern3");
-        r[25] = bar(c, "ern4");
+        fill(r, c,
+             {textAt(3, "enum2"), textAt(7, "etn3"), textAt(8, "etn4"), textAt(9, "edn3"), fixedAt(10, kShortBar),
+              fixedAt(11, line(5, '_')), struckAt(12, "emin3", "ern3"), struckAt(13, "emin4", "ern4"),
+              textAt(14, "ern3"), textAt(15, "ern4"), textAt(16, "errn1"), textAt(17, "errn2"),
+              fixedAt(18, line(5, '_')), textAt(19, "erm1"), textAt(20, "erm2"), fixedAt(22, "-"), barAt(25, "ern3"),
+              barAt(26, "ern4")});
     }
     return r;
 }
 
 SolutionRow mediumDivisionRow(const CellSource& c) {
     SolutionRow r(45);
-    auto set = [&r](int num, const QString& s) { r[num - 1] = s; };
-    set(1, c.text("mdiv"));
-    set(2, c.text("lblmn1"));
-    set(13, "_____");
-    set(20, "_____");
-    set(33, "-");
-    set(34, "-");
+    auto set = [&r](int column, const QString& s) { r[column - 1] = s; };
+    fill(r, c,
+         {textAt(1, "mdiv"), textAt(2, "lblmn1"), fixedAt(13, line(5, '_')), fixedAt(20, line(5, '_')),
+          fixedAt(33, "-"), fixedAt(34, "-")});
     if (c.shown("Frame4")) {
-        set(3, c.text("mnum3"));
         set(4, quotientLine(c, {"mtop4", "mtop5", "mtop6"}, "Frame4"));
-        set(5, ifStruck(c, "mmin7", "mtn7"));
-        set(6, ifStruck(c, "mmin8", "mtn8"));
-        set(7, c.text("mtn7"));
-        set(8, c.text("mtn8"));
-        set(9, c.text("mtn9"));
-        set(10, c.text("mdn5"));
         set(11, c.shown("mdn4") ? c.text("mdn4") : kShortBar);
-        set(12, kLongBar);
-        set(14, ifStruck(c, "mmin9", "mrn7"));
-        set(15, ifStruck(c, "mmin10", "mrn8"));
-        set(16, c.text("mrn7"));
-        set(17, c.text("mrn8"));
-        set(18, c.text("mrrn4"));
-        set(19, c.text("mrrn5"));
-        set(21, ifStruck(c, "mmin11", "mrrrn5"));
-        set(22, ifStruck(c, "mmin12", "mrrrn6"));
-        for (int i = 0; i < 3; ++i) {
-            set(23 + i, c.text(n("mrrrn", 4 + i)));
-            set(26 + i, c.text(n("mrrrrn", 1 + i)));
-            set(30 + i, c.text(n("mrrrrrn", 1 + i)));
-        }
-        set(29, "_____");
-        set(35, "-");
-        set(36, bar(c, "mtn7"));
-        set(37, bar(c, "mtn8"));
-        set(38, bar(c, "mrn7"));
-        set(39, bar(c, "mrn8"));
-        set(40, bar(c, "mrrrn5"));
-        set(41, bar(c, "mrrrn6"));
+        fill(r, c,
+             {textAt(3, "mnum3"),          struckAt(5, "mmin7", "mtn7"),    struckAt(6, "mmin8", "mtn8"),
+              textAt(7, "mtn7"),           textAt(8, "mtn8"),               textAt(9, "mtn9"),
+              textAt(10, "mdn5"),          fixedAt(12, kLongBar),           struckAt(14, "mmin9", "mrn7"),
+              struckAt(15, "mmin10", "mrn8"), textAt(16, "mrn7"),           textAt(17, "mrn8"),
+              textAt(18, "mrrn4"),         textAt(19, "mrrn5"),             struckAt(21, "mmin11", "mrrrn5"),
+              struckAt(22, "mmin12", "mrrrn6"), textAt(23, "mrrrn4"),       textAt(24, "mrrrn5"),
+              textAt(25, "mrrrn6"),        textAt(26, "mrrrrn1"),           textAt(27, "mrrrrn2"),
+              textAt(28, "mrrrrn3"),       fixedAt(29, line(5, '_')),       textAt(30, "mrrrrrn1"),
+              textAt(31, "mrrrrrn2"),      textAt(32, "mrrrrrn3"),          fixedAt(35, "-"),
+              barAt(36, "mtn7"),           barAt(37, "mtn8"),               barAt(38, "mrn7"),
+              barAt(39, "mrn8"),           barAt(40, "mrrrn5"),             barAt(41, "mrrrn6")});
     } else {
-        set(3, c.text("mnum2"));
         set(4, quotientLine(c, {"mtop2", "mtop3"}, "Frame3"));
-        set(5, ifStruck(c, "mmin3", "mtn4"));
-        set(6, ifStruck(c, "mmin4", "mtn5"));
-        set(7, c.text("mtn4"));
-        set(8, c.text("mtn5"));
-        set(9, c.text("mtn6"));
-        set(10, c.text("mdn3"));
+        fill(r, c,
+             {textAt(3, "mnum2"), struckAt(5, "mmin3", "mtn4"), struckAt(6, "mmin4", "mtn5"), textAt(7, "mtn4"),
+              textAt(8, "mtn5"), textAt(9, "mtn6"), textAt(10, "mdn3"), struckAt(14, "mmin5", "mrn4"),
+              textAt(16, "mrn4"), textAt(17, "mrn5"), textAt(18, "mrrn1"), textAt(19, "mrrn2"), textAt(23, "mrrrn1"),
+              textAt(24, "mrrrn2"), textAt(25, "mrrrn3"), barAt(36, "mtn4"), barAt(37, "mtn5"), barAt(38, "mrn4"),
+              barAt(39, "mrn5"), shownAt(44, "mrn6"), shownAt(45, "mrrn3")});
         // The bring-down arrows become bars in the row.
         const bool md3 = c.shown("md3"), md4 = c.shown("md4"), md5 = c.shown("md5");
         if (md3 && md5) {
@@ -644,152 +632,76 @@ SolutionRow mediumDivisionRow(const CellSource& c) {
             set(11, c.text("mdn4"));
             set(12, md5 ? kLongBar : kShortBar);
         }
-        set(14, ifStruck(c, "mmin5", "mrn4"));
         set(15, c.struck("mrn6") ? c.text("mmin5") : ifStruck(c, "mmin6", "mrn5"));
-        set(16, c.text("mrn4"));
-        set(17, c.text("mrn5"));
-        set(18, c.text("mrrn1"));
-        set(19, c.text("mrrn2"));
-        for (int i = 0; i < 3; ++i) set(23 + i, c.text(n("mrrrn", 1 + i)));
-        set(36, bar(c, "mtn4"));
-        set(37, bar(c, "mtn5"));
-        set(38, bar(c, "mrn4"));
-        set(39, bar(c, "mrn5"));
         if (c.struck("mrn6")) {
             set(42, c.text("mmin6"));
             set(43, "_");
         }
-        set(44, shownText(c, "mrn6"));
-        set(45, shownText(c, "mrrn3"));
     }
     return r;
 }
 
 SolutionRow hardDivisionRow(const CellSource& c) {
     SolutionRow r(74);
-    auto set = [&r](int num, const QString& s) { r[num - 1] = s; };
-    auto text = [&c, &set](int num, const QString& name) { set(num, c.text(name)); };
     const int steps = c.shown("Frame6") ? 4 : c.shown("Frame4") ? 3 : 2;
-    text(1, "mdiv");
-    text(2, "lblmn1");
-    set(53, "-");
-    set(54, "-");
+    fill(r, c, {textAt(1, "mdiv"), textAt(2, "lblmn1"), fixedAt(53, "-"), fixedAt(54, "-")});
     if (steps == 2) {
-        text(3, "mnum3");
-        set(4, quotientLine(c, {"mtop2", "mtop3"}, "Frame3"));
-        set(5, ifStruck(c, "mmin3", "mtn4"));
-        set(6, ifStruck(c, "mmin4", "mtn5"));
-        text(7, "mtn4");
-        text(8, "mtn5");
-        text(9, "mtn6");
-        text(10, "mtnn6");
-        text(11, "mdn3");
-        text(12, "mdn4");
-        set(14, kShortBar);
-        set(15, QString(7, QChar('_')));
-        set(16, ifStruck(c, "mmin5c", "mrn4"));
-        set(17, ifStruck(c, "mmin6", "mrn5"));
-        set(18, ifStruck(c, "mmin6a", "mrn6"));
-        for (int i = 0; i < 3; ++i) {
-            text(19 + i, n("mrn", 4 + i));
-            text(22 + i, n("mrrn", 1 + i));
-            text(29 + i, n("mrrrn", 1 + i));
-            set(59 + i, bar(c, n("mrn", 4 + i)));
-        }
-        set(25, QString(9, QChar('_')));
-        text(32, "mrrrn3a");
-        set(57, bar(c, "mtn4"));
-        set(58, bar(c, "mtn5"));
-        text(67, "mdn4a");
-        set(68, ifStruck(c, "mmin6b", "mdn4b"));
-        set(69, bar(c, "mdn4b"));
-        text(70, "mdn4b");
-        text(71, "mrrn3a");
-        // A first step over three digits may borrow into the third one too.
-        set(73, ifStruck(c, "mmin4a", "mtn6"));
-        set(74, bar(c, "mtn6"));
+        r[3] = quotientLine(c, {"mtop2", "mtop3"}, "Frame3");
+        // 73 and 74: a first step over three digits may borrow into the third one too.
+        fill(r, c,
+             {textAt(3, "mnum3"),           struckAt(5, "mmin3", "mtn4"),  struckAt(6, "mmin4", "mtn5"),
+              textAt(7, "mtn4"),            textAt(8, "mtn5"),             textAt(9, "mtn6"),
+              textAt(10, "mtnn6"),          textAt(11, "mdn3"),            textAt(12, "mdn4"),
+              fixedAt(14, kShortBar),       fixedAt(15, line(7, '_')),     struckAt(16, "mmin5c", "mrn4"),
+              struckAt(17, "mmin6", "mrn5"), struckAt(18, "mmin6a", "mrn6"), textAt(19, "mrn4"),
+              textAt(20, "mrn5"),           textAt(21, "mrn6"),            textAt(22, "mrrn1"),
+              textAt(23, "mrrn2"),          textAt(24, "mrrn3"),           fixedAt(25, line(9, '_')),
+              textAt(29, "mrrrn1"),         textAt(30, "mrrrn2"),          textAt(31, "mrrrn3"),
+              textAt(32, "mrrrn3a"),        barAt(57, "mtn4"),             barAt(58, "mtn5"),
+              barAt(59, "mrn4"),            barAt(60, "mrn5"),             barAt(61, "mrn6"),
+              textAt(67, "mdn4a"),          struckAt(68, "mmin6b", "mdn4b"), barAt(69, "mdn4b"),
+              textAt(70, "mdn4b"),          textAt(71, "mrrn3a"),          struckAt(73, "mmin4a", "mtn6"),
+              barAt(74, "mtn6")});
     } else if (steps == 3) {
-        text(3, "mnum2");
-        set(4, quotientLine(c, {"mtop4", "mtop5", "mtop6"}, "Frame4"));
-        set(5, ifStruck(c, "mmin7", "mtn7"));
-        set(6, ifStruck(c, "mmin8", "mtn8"));
-        text(7, "mtn7");
-        text(8, "mtn8");
-        text(9, "mtn9");
-        text(10, "mtnn9");
-        text(11, "mdn5");
-        text(12, "mdn6");
-        set(13, kShortBar);
-        set(14, QString(8, QChar('|')));
-        set(15, "_____");
-        set(16, ifStruck(c, "mmin5d", "mrn7"));
-        set(17, ifStruck(c, "mmin9", "mrn8"));
-        set(18, ifStruck(c, "mmin10", "mrn9"));
-        for (int i = 0; i < 3; ++i) {
-            text(19 + i, n("mrn", 7 + i));
-            text(22 + i, n("mrrn", 4 + i));
-            set(59 + i, bar(c, n("mrn", 7 + i)));
-            set(62 + i, bar(c, n("mrrrn", 5 + i)));
-        }
-        set(25, "_____");
-        set(26, ifStruck(c, "mmin11a", "mrrrn5"));
-        set(27, ifStruck(c, "mmin11", "mrrrn6"));
-        set(28, ifStruck(c, "mmin12", "mrrrn7"));
-        for (int i = 0; i < 4; ++i) {
-            text(29 + i, n("mrrrn", 4 + i));
-            text(33 + i, n("mrrrrn", 1 + i));
-            text(40 + i, n("mrrrrrn", 1 + i));
-        }
-        set(37, QString(8, QChar('_')));
-        set(55, "-");
-        set(57, bar(c, "mtn7"));
-        set(58, bar(c, "mtn8"));
+        r[3] = quotientLine(c, {"mtop4", "mtop5", "mtop6"}, "Frame4");
+        fill(r, c,
+             {textAt(3, "mnum2"),            struckAt(5, "mmin7", "mtn7"),     struckAt(6, "mmin8", "mtn8"),
+              textAt(7, "mtn7"),             textAt(8, "mtn8"),                textAt(9, "mtn9"),
+              textAt(10, "mtnn9"),           textAt(11, "mdn5"),               textAt(12, "mdn6"),
+              fixedAt(13, kShortBar),        fixedAt(14, line(8, '|')),        fixedAt(15, line(5, '_')),
+              struckAt(16, "mmin5d", "mrn7"), struckAt(17, "mmin9", "mrn8"),   struckAt(18, "mmin10", "mrn9"),
+              textAt(19, "mrn7"),            textAt(20, "mrn8"),               textAt(21, "mrn9"),
+              textAt(22, "mrrn4"),           textAt(23, "mrrn5"),              textAt(24, "mrrn6"),
+              fixedAt(25, line(5, '_')),     struckAt(26, "mmin11a", "mrrrn5"), struckAt(27, "mmin11", "mrrrn6"),
+              struckAt(28, "mmin12", "mrrrn7"), textAt(29, "mrrrn4"),          textAt(30, "mrrrn5"),
+              textAt(31, "mrrrn6"),          textAt(32, "mrrrn7"),             textAt(33, "mrrrrn1"),
+              textAt(34, "mrrrrn2"),         textAt(35, "mrrrrn3"),            textAt(36, "mrrrrn4"),
+              fixedAt(37, line(8, '_')),     textAt(40, "mrrrrrn1"),           textAt(41, "mrrrrrn2"),
+              textAt(42, "mrrrrrn3"),        textAt(43, "mrrrrrn4"),           fixedAt(55, "-"),
+              barAt(57, "mtn7"),             barAt(58, "mtn8"),                barAt(59, "mrn7"),
+              barAt(60, "mrn8"),             barAt(61, "mrn9"),                barAt(62, "mrrrn5"),
+              barAt(63, "mrrrn6"),           barAt(64, "mrrrn7")});
     } else {
-        text(3, "mnum4");
-        set(4, quotientLine(c, {"mtop7", "mtop8", "mtop9", "mtop10"}, "Frame6"));
-        set(5, ifStruck(c, "mmin13", "mtn10"));
-        set(6, ifStruck(c, "mmin14", "mtn11"));
-        text(7, "mtn10");
-        text(8, "mtn11");
-        text(9, "mtn12");
-        text(10, "mtnn12");
-        text(11, "mdn7");
-        set(12, kShortBar);
-        set(13, kLongBar);
-        set(14, QString(17, QChar('|')));
-        set(15, "_____");
-        set(16, ifStruck(c, "mmin15", "mrn10"));
-        set(17, ifStruck(c, "mmin16", "mrn12"));
-        text(19, "mrn10");
-        text(20, "mrn12");
-        text(22, "mrrn8");
-        text(23, "mrrn9");
-        set(25, "_____");
-        set(26, ifStruck(c, "mmin17", "mrrrn9"));
-        set(27, ifStruck(c, "mmin18", "mrrrn10"));
-        for (int i = 0; i < 3; ++i) {
-            text(29 + i, n("mrrrn", 8 + i));
-            text(33 + i, n("mrrrrn", 5 + i));
-        }
-        set(37, "_____");
-        set(38, ifStruck(c, "mmin19", "mrrrrrn7"));
-        set(39, ifStruck(c, "mmin20", "mrrrrrn8"));
-        for (int i = 0; i < 4; ++i) {
-            text(40 + i, n("mrrrrrn", 5 + i));
-            text(44 + i, n("btm", 1 + i));
-            text(49 + i, n("last", 1 + i));
-        }
-        set(48, QString(9, QChar('_')));
-        set(55, "-");
-        set(56, "-");
-        set(57, bar(c, "mtn10"));
-        set(58, bar(c, "mtn11"));
-        set(59, bar(c, "mrn10"));
-        set(60, bar(c, "mrn12"));
-        set(62, bar(c, "mrrrn9"));
-        set(63, bar(c, "mrrrn10"));
-        set(65, bar(c, "mrrrrrn7"));
-        set(66, bar(c, "mrrrrrn8"));
+        r[3] = quotientLine(c, {"mtop7", "mtop8", "mtop9", "mtop10"}, "Frame6");
+        fill(r, c,
+             {textAt(3, "mnum4"),             struckAt(5, "mmin13", "mtn10"),    struckAt(6, "mmin14", "mtn11"),
+              textAt(7, "mtn10"),             textAt(8, "mtn11"),                textAt(9, "mtn12"),
+              textAt(10, "mtnn12"),           textAt(11, "mdn7"),                fixedAt(12, kShortBar),
+              fixedAt(13, kLongBar),          fixedAt(14, line(17, '|')),        fixedAt(15, line(5, '_')),
+              struckAt(16, "mmin15", "mrn10"), struckAt(17, "mmin16", "mrn12"),  textAt(19, "mrn10"),
+              textAt(20, "mrn12"),            textAt(22, "mrrn8"),               textAt(23, "mrrn9"),
+              fixedAt(25, line(5, '_')),      struckAt(26, "mmin17", "mrrrn9"),  struckAt(27, "mmin18", "mrrrn10"),
+              textAt(29, "mrrrn8"),           textAt(30, "mrrrn9"),              textAt(31, "mrrrn10"),
+              textAt(33, "mrrrrn5"),          textAt(34, "mrrrrn6"),             textAt(35, "mrrrrn7"),
+              fixedAt(37, line(5, '_')),      struckAt(38, "mmin19", "mrrrrrn7"), struckAt(39, "mmin20", "mrrrrrn8"),
+              textAt(40, "mrrrrrn5"),         textAt(41, "mrrrrrn6"),            textAt(42, "mrrrrrn7"),
+              textAt(43, "mrrrrrn8"),         textAt(44, "btm1"),                textAt(45, "btm2"),
+              textAt(46, "btm3"),             textAt(47, "btm4"),                fixedAt(48, line(9, '_')),
+              textAt(49, "last1"),            textAt(50, "last2"),               textAt(51, "last3"),
+              textAt(52, "last4"),            fixedAt(55, "-"),                  fixedAt(56, "-"),
+              barAt(57, "mtn10"),             barAt(58, "mtn11"),                barAt(59, "mrn10"),
+              barAt(60, "mrn12"),             barAt(62, "mrrrn9"),               barAt(63, "mrrrn10"),
+              barAt(65, "mrrrrrn7"),          barAt(66, "mrrrrrn8")});
     }
     return r;
 }

@@ -31,12 +31,21 @@ constexpr double kTileFont = 26.25, kWideTileFont = 18;
 constexpr int kTileTop = 9360, kWideTileDrop = 105;
 const char* const kRangeCaptions[10] = {"1 - 10",  "11 - 20", "21 - 30", "31 - 40", "41 - 50",
                                         "51 - 60", "61 - 70", "71 - 80", "81 - 90", "91 - 100"};
-const char* const kPrintEntries[10] = {"lbldn1", "lbldn2", "lblnp1", "lblnp2", "lblw1",
-                                       "lblw2",  "lblw3",  "lblw4",  "lblr",   "lblt"};
 const char* const kSquares[10] = {"/numbers/square1.png", "/numbers/square2.png", "/numbers/square3.png",
                                   "/numbers/square4.png", "/numbers/square5.png", "/numbers/square6.png",
                                   "/numbers/square7.png", "/numbers/square8.png", "/numbers/square9.png",
                                   "/numbers/square10.png"};
+
+Report tileSheet(TileSheet sheet, int level, bool tricky) {
+    switch (sheet) {
+    case TileSheet::DottedNumerals: return dottedNumeralsSheet(level, tricky);
+    case TileSheet::NumberNames: return numberNamesSheet(level, tricky);
+    case TileSheet::Write1To50: return copyAndWriteSheet(0, tricky);
+    case TileSheet::Write51To100: return copyAndWriteSheet(50, tricky);
+    case TileSheet::Write1To100: break;
+    }
+    return writeNumbersSheet(tricky);
+}
 
 ControlSpec rangeButton(int k) {
     static const char* names[10] = {"op1", "op2", "op3", "op4", "op5", "op6", "op7", "op8", "op9", "op10"};
@@ -102,9 +111,10 @@ const Design& screenDesign() {
         PrintPanel panel{.look = PanelLook::Entries, .left = 4560, .top = 2160, .closeCue = kPrintCue,
                          .picture = "/numbers/tileprint.png", .width = kTilePanelWidth,
                          .height = kTilePanelHeight, .entriesKeepOpen = true};
-        for (int e = 0; e < 10; ++e)
-            panel.entries.push_back(
-                {kPrintEntries[e], {kTileEntryLeft, kTileEntryTops[e], kTileEntryWidth, kTileEntryHeight}});
+        for (const TilePrintEntry& e : kTilePrintEntries)
+            panel.entries.push_back({.name = e.name,
+                                     .at = {kTileEntryLeft, e.top, kTileEntryWidth, kTileEntryHeight},
+                                     .sheet = [e](int level) { return tileSheet(e.sheet, level, e.tricky); }});
         panel.entries.push_back(
             {"lblnclose", {kTileCloseLeft, kTileCloseTop, kTileCloseWidth, kTileEntryHeight}, "", PanelEntry::Close});
         return Design{
@@ -150,22 +160,6 @@ protected:
         firsttileflag = 1;
         numproc();
         specnum();
-    }
-
-    std::optional<Report> entrySheet(int e) override {
-        switch (e) {
-        case 0: return dottedNumeralsSheet(level(), false);
-        case 1: return dottedNumeralsSheet(level(), true);
-        case 2: return numberNamesSheet(level(), false);
-        case 3: return numberNamesSheet(level(), true);
-        case 4: return copyAndWriteSheet(0, false);
-        case 5: return copyAndWriteSheet(0, true);
-        case 6: return copyAndWriteSheet(50, false);
-        case 7: return copyAndWriteSheet(50, true);
-        case 8: return writeNumbersSheet(false);
-        case 9: return writeNumbersSheet(true);
-        default: return std::nullopt;
-        }
     }
 
 private:
