@@ -13,48 +13,7 @@ namespace {
 
 Decimal dec(const char* text) { return Decimal::fromText(QString::fromLatin1(text)).value_or(Decimal()); }
 
-// The leading figures of a text as a number; no figure reads as 0.
-int leadingNumber(const QString& text) {
-    int n = 0, used = 0;
-    for (QChar c : text) {
-        if (!c.isDigit() || c.unicode() > 127 || used == 6) break;
-        n = n * 10 + (c.unicode() - '0');
-        ++used;
-    }
-    return n;
-}
-
-const char* const kDigits[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
-const char* const kTeens[] = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
-                              "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
-const char* const kTens[] = {"", "", "Twenty ", "Thirty ", "Forty ", "Fifty ", "Sixty ", "Seventy ", "Eighty ", "Ninety "};
-const char* const kPlaces[] = {"", "", " Thousand ", " Million ", " Billion ", " Trillion "};
-
 } // namespace
-
-QString GetDigit(const QString& text) {
-    const int n = leadingNumber(text);
-    return n >= 1 && n <= 9 ? kDigits[n] : "";
-}
-
-QString GetTens(const QString& text) {
-    if (leadingNumber(text.left(1)) == 1) {
-        const int n = leadingNumber(text);
-        return n >= 10 && n <= 19 ? kTeens[n - 10] : "";
-    }
-    const int t = leadingNumber(text.left(1));
-    return QString(t >= 2 && t <= 9 ? kTens[t] : "") + GetDigit(text.right(1));
-}
-
-QString GetHundreds(const QString& text) {
-    if (leadingNumber(text) == 0) return {};
-    const QString d = ("000" + text).right(3);
-    QString result;
-    if (d[0] != '0') result = GetDigit(d.mid(0, 1)) + " Hundred ";
-    if (d[1] != '0') result += GetTens(d.mid(1, 2));
-    else result += GetDigit(d.mid(2, 1));
-    return result;
-}
 
 QString SpellNumber(double amount) {
     QString text = rt::CStr(amount).trimmed();
@@ -64,14 +23,8 @@ QString SpellNumber(double amount) {
         cents = GetTens((text.mid(p) + "00").left(2));
         text = text.left(p - 1).trimmed();
     }
-    QString dollars;
-    for (int group = 1; !text.isEmpty(); ++group) {
-        const QString w = GetHundreds(text.right(3));
-        if (!w.isEmpty()) dollars = w + (group < 6 ? kPlaces[group] : "") + dollars;
-        text = text.size() > 3 ? text.left(text.size() - 3) : QString();
-    }
-    // The pieces carry their own blanks; the words stand one blank apart.
-    dollars = dollars.simplified();
+    // The words stand one blank apart, even around a stray sign.
+    QString dollars = numbers::wordsByThousands(text).simplified();
     cents = cents.simplified();
     const QString centWords = cents == "One" ? "One Cent" : cents + " Cents";
     // An amount under a dollar is read in cents alone.

@@ -3,6 +3,7 @@
 // words, the denominations of the count and collect screens, the coin lists
 // of the collect sheets, the price lists and the checks of the shopping
 // screen. Money is kept in exact decimals wherever it is compared.
+#include "facilities/numbers/numberwords.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -17,9 +18,9 @@ using rt::Decimal;
 
 // ---------------------------------------------------------------------------
 // Amounts in words: "Two Dollars and Forty Five Cents", "Fifty Five Cents", one blank between words.
-QString GetDigit(const QString& text);
-QString GetTens(const QString& text);
-QString GetHundreds(const QString& text);
+using numbers::GetDigit;
+using numbers::GetHundreds;
+using numbers::GetTens;
 QString SpellNumber(double amount);
 // The solution sheet's total: "12.35 - Twelve Dollars and Thirty Five Cents".
 QString amountInFiguresAndWords(double amount);

@@ -1,9 +1,11 @@
 #pragma once
-// The English names of 1 to 100 as the number screens and their sheets
-// write them. Every screen builds its names from the same unit, teen and
-// tens words; they differ only in letter case, in what stands between the
-// tens and the unit word.
+// The English names of numbers as every screen and sheet writes them: 1 to
+// 100 in the styles of the number screens, and whole numbers of any length
+// in title case for the reading and money screens. All are built from the
+// same unit, teen and tens words.
 #include <QString>
+
+#include <cstdint>
 
 namespace sb::numbers {
 
@@ -36,5 +38,22 @@ QString copyRowText(int n, bool tricky);
 
 // "1 To 10" .. "91 To 100" for the ranges of ten (k = 1 to 10).
 QString rangeText(int k);
+
+// The number the leading digits of a text make (blanks before them skipped),
+// read as far as 18 digits; 0 when the text does not begin with a digit.
+std::int64_t leadingValue(const QString& text);
+
+// The group readers of digit text: one digit, two digits, up to three digits,
+// in title case with one blank between words and none at the ends. A text is
+// read as far as its leading digits go: "7" gives "Seven", "05" "Five",
+// "15" "Fifteen", "905" "Nine Hundred Five", "000" nothing.
+QString GetDigit(const QString& digit);
+QString GetTens(const QString& pair);
+QString GetHundreds(const QString& group);
+
+// Digit text by groups of three with Thousand, Million, Billion, Trillion,
+// blanks skipped: "40705" gives "Forty Thousand Seven Hundred Five"; nothing
+// for no digit or only zeros.
+QString wordsByThousands(const QString& digits);
 
 } // namespace sb::numbers

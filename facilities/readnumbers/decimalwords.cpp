@@ -4,52 +4,18 @@
 #include "platform/runtime.h"
 #include "shell/modulestate.h"
 
+#include <QStringList>
+
 namespace sb::readnumbers {
 
 namespace {
 
 constexpr numbers::NameStyle kWords{numbers::Letters::Title, numbers::Joint::Space};
 
-int digitOf(const QString& s) { return s.size() == 1 && s[0].isDigit() ? s[0].digitValue() : 0; }
 int pairValue(const QString& s) { return s.size() == 2 && s[0].isDigit() && s[1].isDigit() ? s.toInt() : 0; }
 
-// Module2's working variables, overwritten by every call.
-struct IndianReader {
-    QString wordpair, worddigit, digitword, pairwords;
-    bool teenflag = false;
-
-    // Unit, teen and tens words carry their trailing blank here.
-    void UnitWord() {
-        const int d = digitOf(worddigit);
-        digitword = d ? numbers::numberName(d, kWords) + ' ' : QString();
-    }
-    void TeenWord() { digitword = numbers::numberName(10 + digitOf(worddigit), kWords) + ' '; }
-    void TensWord() {
-        digitword.clear();
-        if (digitOf(worddigit) == 1) {
-            worddigit = wordpair.right(1);
-            TeenWord();
-            teenflag = true;
-            return;
-        }
-        teenflag = false;
-        const int d = digitOf(worddigit);
-        if (d >= 2) digitword = numbers::numberName(10 * d, kWords) + ' ';
-    }
-    void TwoDigitWords() {
-        worddigit.clear();
-        pairwords.clear();
-        if (pairValue(wordpair) == 0) return;
-        worddigit = wordpair.left(1);
-        TensWord();
-        pairwords = digitword;
-        if (!teenflag) {
-            worddigit = wordpair.right(1);
-            UnitWord();
-            pairwords += digitword;
-        }
-    }
-};
+// Only a pair of figures is read: "5." or ".5" has no words.
+QString pairWords(const QString& pair) { return pairValue(pair) ? numbers::GetTens(pair) : QString(); }
 
 double uniform(Draws& draws) {
     draws.reseedFromClock();
@@ -67,7 +33,6 @@ int drawDecimals(Draws& draws) {
 } // namespace
 
 QString indianWords(const QString& numberText) {
-    IndianReader m;
     QString input = numberText;
     if (input == ".") input = "0.00";
     if (input.isEmpty() || input.size() < 3) return {};
@@ -79,29 +44,23 @@ QString indianWords(const QString& numberText) {
     if (whole.size() > 9) return {}; // beyond the crores: nothing to read
     const QString nine = whole.rightJustified(9, '0');
 
-    m.wordpair = input.right(2);
-    m.TwoDigitWords();
-    const QString paise = m.pairwords;
+    const QString paise = pairWords(input.right(2));
 
-    QString text;
-    const char* const kGroups[3] = {"Crore ", "Lakh ", "Thousand "};
+    QStringList text;
+    const char* const kGroups[3] = {"Crore", "Lakh", "Thousand"};
     for (int g = 0; g < 3; ++g) {
-        m.wordpair = nine.mid(2 * g, 2);
-        m.TwoDigitWords();
-        if (!m.pairwords.isEmpty()) text += m.pairwords + kGroups[g];
+        const QString pair = pairWords(nine.mid(2 * g, 2));
+        if (!pair.isEmpty()) text << pair << kGroups[g];
     }
-    m.worddigit = nine.mid(6, 1);
-    m.UnitWord();
-    if (!m.digitword.isEmpty()) text += m.digitword + "Hundred ";
-    m.wordpair = nine.mid(7, 2);
-    if (paise.isEmpty() && pairValue(m.wordpair) > 0 && !text.isEmpty()) text += "And ";
-    m.TwoDigitWords();
-    text += m.pairwords;
+    const QString hundreds = numbers::GetDigit(nine.mid(6, 1));
+    if (!hundreds.isEmpty()) text << hundreds << "Hundred";
+    const QString last = pairWords(nine.mid(7, 2));
+    if (paise.isEmpty() && !last.isEmpty() && !text.isEmpty()) text << "And";
+    if (!last.isEmpty()) text << last;
 
-    // The words carry their blanks at the ends; the reading has one between words.
-    if (!text.isEmpty() && !paise.isEmpty()) return (text + " AND Paise " + paise).simplified();
-    if (!text.isEmpty()) return text.simplified();
-    if (!paise.isEmpty()) return ("Paise: " + paise).simplified();
+    if (!text.isEmpty() && !paise.isEmpty()) return text.join(' ') + " AND Paise " + paise;
+    if (!text.isEmpty()) return text.join(' ');
+    if (!paise.isEmpty()) return "Paise: " + paise;
     return {};
 }
 

@@ -3,8 +3,6 @@
 #include "facilities/numbers/numberwords.h"
 #include "platform/runtime.h"
 
-#include <QStringList>
-
 namespace sb::readnumbers {
 
 namespace {
@@ -12,24 +10,6 @@ namespace {
 constexpr numbers::NameStyle kWords{numbers::Letters::Title, numbers::Joint::Space};
 
 QString word(int n) { return numbers::numberName(n, kWords); }
-
-// The words that are there, one blank between them.
-QString joinWords(const QStringList& words) {
-    QStringList kept;
-    for (const QString& w : words)
-        if (!w.isEmpty()) kept << w;
-    return kept.join(' ');
-}
-
-// The number its leading digits make (blanks before them skipped); 0 when
-// the text does not begin with a digit. Read as far as 18 digits.
-std::int64_t leadingValue(const QString& text) {
-    std::int64_t v = 0;
-    int i = 0, read = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    for (; i < text.size() && text[i].isDigit() && read < 18; ++i, ++read) v = v * 10 + text[i].digitValue();
-    return v;
-}
 
 std::int64_t power10(int n) {
     std::int64_t p = 1;
@@ -104,39 +84,9 @@ QString partsReading(const PlaceColumns& c) {
     return r.trimmed();
 }
 
-QString GetDigit(const QString& digit) {
-    const std::int64_t v = leadingValue(digit);
-    return v >= 1 && v <= 9 ? word(int(v)) : QString();
-}
-
-QString GetTens(const QString& pair) {
-    if (leadingValue(pair.left(1)) == 1) {
-        const std::int64_t v = leadingValue(pair);
-        return v >= 10 && v <= 19 ? word(int(v)) : QString();
-    }
-    const std::int64_t t = leadingValue(pair.left(1));
-    return joinWords({t >= 2 && t <= 9 ? word(int(10 * t)) : QString(), GetDigit(pair.right(1))});
-}
-
-QString GetHundreds(const QString& group) {
-    if (leadingValue(group) == 0) return {};
-    const QString s = ("000" + group).right(3);
-    const QString hundreds = s[0] != '0' ? GetDigit(s.left(1)) + " Hundred" : QString();
-    return joinWords({hundreds, s[1] != '0' ? GetTens(s.right(2)) : GetDigit(s.right(1))});
-}
-
 QString SpellNumber(const QString& digits) {
-    static const char* const kGroups[6] = {"", "", " Thousand", " Million", " Billion", " Trillion"};
-    QString text = digits;
-    text.remove(' ');
-    QString words;
-    for (int count = 1; !text.isEmpty(); ++count) {
-        const QString part = GetHundreds(text.right(3));
-        // Beyond the trillions (more than 15 digits) a group has no word of its own.
-        if (!part.isEmpty()) words = joinWords({part + (count <= 5 ? kGroups[count] : ""), words});
-        text = text.size() > 3 ? text.left(text.size() - 3) : QString();
-    }
-    if (words.isEmpty() && !digits.trimmed().isEmpty() && leadingValue(digits) == 0) words = "Zero";
+    const QString words = numbers::wordsByThousands(digits);
+    if (words.isEmpty() && !digits.trimmed().isEmpty() && numbers::leadingValue(digits) == 0) return "Zero";
     return words;
 }
 

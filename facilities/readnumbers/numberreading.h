@@ -3,6 +3,7 @@
 // number, the place word of each digit, the MAKE PARTS reading and the
 // number in words by groups of three. Numbers travel as their digit text, so
 // that no 12-digit number ever meets a 32-bit variable.
+#include "facilities/numbers/numberwords.h"
 #include "platform/random.h"
 
 #include <QString>
@@ -40,11 +41,10 @@ PlaceColumns placeColumns(const QString& digits);
 // "Eleven Thousand".
 QString partsReading(const PlaceColumns& columns);
 
-// The group readers: one digit, two digits, up to three digits; words with
-// one blank between them and none at the ends ("Nine Hundred", "Twenty").
-QString GetDigit(const QString& digit);
-QString GetTens(const QString& pair);
-QString GetHundreds(const QString& group);
+// The group readers of the number words ("Nine Hundred", "Twenty").
+using numbers::GetDigit;
+using numbers::GetHundreds;
+using numbers::GetTens;
 
 // The number (up to 15 digits, as digit text) in words by groups of three
 // with Thousand, Million, Billion, Trillion (the screen leaves them in

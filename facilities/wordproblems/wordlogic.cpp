@@ -219,20 +219,20 @@ QString discountSentence(const DiscountQuestions& q, int row) {
     const int a = q.first[std::size_t(row)], b = q.second[std::size_t(row)];
     switch (row) {
     case 0:
-        return QString("The price for the soccer-ball is $%1. The storekeeper is giving %2% discount then find the "
-                       "discount in dollars?")
+        return QString("The price of the soccer ball is $%1. The storekeeper is giving a %2% discount. Find the "
+                       "discount in dollars.")
             .arg(a).arg(b);
     case 1:
-        return QString("The price for one t-shirt is $%1. The store is giving %2% discount then find the t-shirt's "
-                       "sale price?")
+        return QString("The price of one T-shirt is $%1. The store is giving a %2% discount. Find the T-shirt's "
+                       "sale price.")
             .arg(a).arg(b);
     case 2:
-        return QString("The sports shoe's price is $%1. The shop is selling the pair of shoes in $%2 then what "
-                       "percentage of discount the customer is getting ?")
+        return QString("The price of a pair of sports shoes is $%1. The shop is selling the pair for $%2. What "
+                       "percentage discount is the customer getting?")
             .arg(a).arg(b);
     default:
-        return QString("The shopkeeper is selling a video game in $%1. He is giving %2% discount then find the real "
-                       "price of the video game?")
+        return QString("A shopkeeper is selling a video game for $%1 after a %2% discount. Find the price of the "
+                       "video game before the discount.")
             .arg(a).arg(b);
     }
 }
