@@ -216,9 +216,9 @@ void DiscountForm::setQuestions(const DiscountQuestions& q) {
     m_q = q;
     for (int r = 0; r < 4; ++r) ctl(kQuestion[r]).setCaption(discountSentence(m_q, r));
     auto money = [](int v) { return QString::number(v); };
-    ctl("lblq2s1").setCaption("The soccer-ball price : $ " + money(m_q.first[0]));
+    ctl("lblq2s1").setCaption("The soccer ball's price : $ " + money(m_q.first[0]));
     ctl("lblq2s2").setCaption(QString("The discount : %1 %").arg(m_q.second[0]));
-    ctl("lblq1s1").setCaption("The t-shirt price : $ " + money(m_q.first[1]));
+    ctl("lblq1s1").setCaption("The T-shirt's price : $ " + money(m_q.first[1]));
     ctl("lblq1s2").setCaption(QString("The discount : %1 %").arg(m_q.second[1]));
     ctl("lblq3s1").setCaption("The shoe's price : $ " + money(m_q.first[2]));
     ctl("lblq3s2").setCaption("The sale price : $ " + money(m_q.second[2]));

@@ -5,6 +5,7 @@
 // caption, list entry and drawn text on it is read.
 #include "facilities/abacus/abacuslogic.h"
 #include "facilities/counting/countinglogic.h"
+#include "facilities/estimatemeasure/estimatebank.h"
 #include "platform/random.h"
 #include "shell/helptexts.h"
 #include "tests/support/harness.h"
@@ -57,6 +58,10 @@ const Mended kScreens[] = {
     {"cdpractiseform", "start it again from the first date", "comes the first date of the next month"},
     {"weekform", "Remember sequence", "Remember the order of the months"},
     {"calandarform", "Learn about calendar", "Learn about the calendar"},
+    {"discountform", "soccer-ball", "The soccer ball's price : $ "},
+    {"discountform", "giving %", "Find the discount in dollars."},
+    {"discountform", "selling the pair of shoes in", "The shop is selling the pair for $"},
+    {"buycalculateform", "buy Grocery", "You have $100 to buy groceries."},
 };
 
 // Phrases of the help table: the wrong one in no entry, the right one in some.
@@ -109,6 +114,14 @@ TEST(ReadTextsLogic, MendedPhrasesOfDrawnProblemsStayMended) {
     EXPECT_FALSE(all.contains("Flamingoes"));
     EXPECT_TRUE(all.contains("Total Roosters :"));
     EXPECT_EQ(all.count("Total Flamingos :"), 2);
+
+    QStringList estimates;
+    for (int n = 1; n <= estimatemeasure::kQuestionCount; ++n) estimates << estimatemeasure::questionText(n);
+    const QString asked = estimates.join('\n');
+    EXPECT_FALSE(asked.contains("ground of the Soccer game"));
+    EXPECT_FALSE(asked.contains("Cricket Bat"));
+    EXPECT_TRUE(asked.contains("Estimate the length of a soccer field."));
+    EXPECT_TRUE(asked.contains("Estimate the weight of the watermelon."));
 }
 
 TEST(ReadTextsLogic, MendedPhrasesOfTheHelpStayMended) {

@@ -161,7 +161,7 @@ Truth discountTruth(Screen* s) {
                              n(100 - gd),    n(gs * 100),   n(100 - gd),        fixed2(real)};
     for (int k = 0; k < key.size(); ++k) t.sheet << std::pair{"ld" + n(k + 1), key[k]};
     t.sheet << std::pair{"Text1", question(s, 2)} << std::pair{"Text2", question(s, 1)};
-    t.shown << std::pair{"lblq2s1", "The soccer-ball price : $ " + n(bp)} << std::pair{"lblq1s1", "The t-shirt price : $ " + n(tp)}
+    t.shown << std::pair{"lblq2s1", "The soccer ball's price : $ " + n(bp)} << std::pair{"lblq1s1", "The T-shirt's price : $ " + n(tp)}
             << std::pair{"lblq3s2", "The sale price : $ " + n(ss)} << std::pair{"lblq4s1", "The sale price : $ " + n(gs)}
             << std::pair{"lblq4s2", "The discount : " + n(gd) + " %"};
     return t;
