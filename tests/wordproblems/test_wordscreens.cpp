@@ -137,7 +137,7 @@ TEST_F(WordScreens, DiscountRowsAreMarkedExactlyAndTheRealPriceComesBeforeTheDis
     EXPECT_EQ(t("txtq3s8"), "32.79");
     EXPECT_EQ(t("txtq3s9"), "67.21");
     c("txtq2s11").setText("");
-    EXPECT_EQ(t("txtq2s11"), ""); // after a star nothing is marked or filled
+    EXPECT_EQ(t("txtq2s11"), ""); // an emptied box is never refilled
     sbt::click(c("lblprint"));
     sbt::click(c("lblexercise"));
     Report* r = printed("lblsolution");
