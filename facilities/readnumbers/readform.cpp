@@ -19,7 +19,7 @@ namespace {
 
 using namespace facility;
 
-constexpr int kRanges = 10; // opt2 (3 digits) to opt11 (12 digits)
+constexpr int kRanges = kLengths; // opt2 (3 digits) to opt11 (12 digits)
 struct RangeOption {
     const char* name;
     const char* caption;
@@ -138,7 +138,7 @@ const std::vector<ArtItem>& artwork() {
 // The columns of the kept sheet: "Id", "Num1", "ln1".."ln12", "lt1".."lt12", "lnumtext".
 constexpr int kNumCol = 1, kDigitCol = 2, kWordCol = 14;
 
-// The range options are the levels, each of its own length (3 to 12 digits);
+// The range options are the levels, each of its own length (digitsOfLevel);
 // a choice clears the boxes and resets the panel. EXERCISE always prints four
 // new numbers (no SAME), SOLUTION answers them without a cue of its own.
 const Design& screenDesign() {
@@ -173,13 +173,13 @@ protected:
         // The voice of the screen opened before is kept; the first speaking screen makes one.
         if (!M().speechvoice) newspeechvoice();
         ctl("opt2").setValue(1);
-        ctl("num").setCaption(drawBigNumber(programDraws(), 3, rt::Time().second()));
+        ctl("num").setCaption(drawBigNumber(programDraws(), digitsOfLevel(1), rt::Time().second()));
         ctl("lblsound").setVisible(false);
     }
 
     void levelChosen(int, int k) override {
         clearall();
-        ctl("num").setCaption(drawBigNumber(programDraws(), k + 2, rt::Time().second()));
+        ctl("num").setCaption(drawBigNumber(programDraws(), digitsOfLevel(k), rt::Time().second()));
     }
     void refreshClicked() override {
         ctl("lblsound").setVisible(false);
@@ -202,8 +202,8 @@ private:
     // The length of the range option chosen now.
     int chosenLength() const {
         for (int i = 0; i < kRanges; ++i)
-            if (ctl(kRangeOptions[i].name).value()) return i + 3;
-        return 3;
+            if (ctl(kRangeOptions[i].name).value()) return digitsOfLevel(i + 1);
+        return digitsOfLevel(1);
     }
 
     void clearall() {
