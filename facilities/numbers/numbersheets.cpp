@@ -101,7 +101,8 @@ Report dottedNumeralsSheet(int range, bool tricky) {
         const int n = (tricky ? order[std::size_t(k)] : k) + b;
         r.control("Section1", "i" + num(k)).setPicture("/dotnum/" + num(n) + ".jpg");
     }
-    r.setTitle("LEARN TO WRITE NUMBERS - " + runText(kTens, range, " To ") + (tricky ? " TRICKY LIST" : " REGULAR LIST"));
+    r.setTitle("LEARN TO WRITE NUMBERS - " + runText(kTens, range, " To ") +
+               (tricky ? " TRICKY LIST" : " REGULAR LIST"));
     return r;
 }
 

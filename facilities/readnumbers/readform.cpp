@@ -22,21 +22,20 @@ using namespace facility;
 constexpr int kRanges = kLengths; // opt2 (3 digits) to opt11 (12 digits)
 struct RangeOption {
     const char* name;
-    const char* caption;
     int left, top;
 };
 constexpr RangeOption kRangeOptions[kRanges] = {
-    {"opt2", "100 TO 999", 480, 2620},
-    {"opt3", "1000 TO 9999", 480, 3080},
-    {"opt4", "10000 TO 99999", 480, 3520},
-    {"opt5", "100000 TO 999999", 480, 3980},
-    {"opt6", "1000000 TO 9999999", 4950, 2620},
-    {"opt7", "10000000 TO 99999999", 4950, 3080},
-    {"opt8", "100000000 TO 999999999", 4950, 3520},
-    {"opt9", "1000000000 TO 9999999999", 4950, 3980},
-    {"opt10", "10000000000 TO 99999999999", 10080, 2620},
-    {"opt11", "100000000000 TO 999999999999", 10080, 3080},
+    {"opt2", 480, 2620},  {"opt3", 480, 3080},  {"opt4", 480, 3520},  {"opt5", 480, 3980},    {"opt6", 4950, 2620},
+    {"opt7", 4950, 3080}, {"opt8", 4950, 3520}, {"opt9", 4950, 3980}, {"opt10", 10080, 2620}, {"opt11", 10080, 3080},
 };
+// Each option's caption names its numbers: "100 TO 999".
+const std::vector<QByteArray>& rangeCaptions() {
+    return keptOnce([] {
+        std::vector<QByteArray> captions;
+        for (int k = 1; k <= kRanges; ++k) captions.push_back(lengthRangeText(digitsOfLevel(k)).toLatin1());
+        return captions;
+    });
+}
 
 // Place k (0 the ones) of the row of boxes: box, caption and word.
 struct PlaceBox {
@@ -144,10 +143,13 @@ constexpr int kNumCol = 1, kDigitCol = 2, kWordCol = 14;
 const Design& screenDesign() {
     return keptOnce([] {
         Levels ranges{.panel = PanelStep::Reset};
-        for (const RangeOption& o : kRangeOptions)
+        for (int i = 0; i < kRanges; ++i) {
+            const RangeOption& o = kRangeOptions[i];
             ranges.buttons.push_back({.kind = Kind::Option, .name = o.name, .left = o.left, .top = o.top,
-                                      .width = 3975, .height = 325, .caption = o.caption,
+                                      .width = 3975, .height = 325,
+                                      .caption = rangeCaptions()[std::size_t(i)].constData(),
                                       .font = {"Verdana", 8.25, true}, .fore = 0x5A2F26, .back = 0xFFFFFF});
+        }
         return Design{
             .name = "readform",
             .heading = {.look = kNumbersLook.withStrip({45, 2280, 14565, 2100}), .title = "READ BIG NUMBER",

@@ -102,8 +102,10 @@ TEST(MulDivExerciseList, SheetAndScreenAgreeOnEachLevelsRanges) {
         {Topic::Mul2x2, drawMediumMultiplication},
         {Topic::Mul3x3, drawHardMultiplication},
         {Topic::Div2, [](sb::Draws& d, const sb::Shuffle&) { return drawEasyDivision(d); }},
-        {Topic::Div3, [](sb::Draws& d, const sb::Shuffle&) { return Operands{drawMediumDividend(d), drawMediumDivisor(d)}; }},
-        {Topic::Div4, [](sb::Draws& d, const sb::Shuffle&) { return Operands{drawHardDividend(d), drawHardDivisor(d)}; }},
+        {Topic::Div3,
+         [](sb::Draws& d, const sb::Shuffle&) { return Operands{drawMediumDividend(d), drawMediumDivisor(d)}; }},
+        {Topic::Div4,
+         [](sb::Draws& d, const sb::Shuffle&) { return Operands{drawHardDividend(d), drawHardDivisor(d)}; }},
     };
     for (const auto& [topic, draw] : screens) {
         const TopicFacts& f = facts(topic);

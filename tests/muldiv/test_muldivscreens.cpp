@@ -545,7 +545,8 @@ TEST_F(MulDivScreens, BringDownArrowsReachTheirDigits) {
 TEST(MulDivHelp, TitlesAndHelpNameTheDigitsOfTheirRanges) {
     auto digits = [](const sb::muldiv::Range& r) { return int(QString::number(r.highest).size()); };
     static const QRegularExpression kDigits("(\\d)(?:X(\\d))?-DIGIT", QRegularExpression::CaseInsensitiveOption);
-    for (sb::muldiv::Topic t : {sb::muldiv::Topic::Mul2x1, sb::muldiv::Topic::Mul2x2, sb::muldiv::Topic::Mul3x3, sb::muldiv::Topic::Div2, sb::muldiv::Topic::Div3, sb::muldiv::Topic::Div4}) {
+    using sb::muldiv::Topic;
+    for (Topic t : {Topic::Mul2x1, Topic::Mul2x2, Topic::Mul3x3, Topic::Div2, Topic::Div3, Topic::Div4}) {
         const sb::muldiv::TopicFacts& f = sb::muldiv::facts(t);
         SCOPED_TRACE(f.screen);
         EXPECT_EQ(QString::number(f.first.lowest).size(), digits(f.first));
@@ -562,7 +563,8 @@ TEST(MulDivHelp, TitlesAndHelpNameTheDigitsOfTheirRanges) {
         for (const QString& text : texts)
             for (const auto& m : kDigits.globalMatch(text)) {
                 EXPECT_EQ(m.captured(1).toInt(), digits(f.first)) << text.toStdString();
-                if (!sb::muldiv::isDivision(t)) EXPECT_EQ(m.captured(2).toInt(), digits(f.second)) << text.toStdString();
+                if (!sb::muldiv::isDivision(t))
+                    EXPECT_EQ(m.captured(2).toInt(), digits(f.second)) << text.toStdString();
                 ++named;
             }
         EXPECT_GE(named, 5);
