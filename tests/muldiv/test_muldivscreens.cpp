@@ -563,8 +563,9 @@ TEST(MulDivHelp, TitlesAndHelpNameTheDigitsOfTheirRanges) {
         for (const QString& text : texts)
             for (const auto& m : kDigits.globalMatch(text)) {
                 EXPECT_EQ(m.captured(1).toInt(), digits(f.first)) << text.toStdString();
-                if (!sb::muldiv::isDivision(t))
+                if (!sb::muldiv::isDivision(t)) {
                     EXPECT_EQ(m.captured(2).toInt(), digits(f.second)) << text.toStdString();
+                }
                 ++named;
             }
         EXPECT_GE(named, 5);
