@@ -28,8 +28,9 @@ Report circleSheet(bool tenCircles);
 Report eggSheet(bool drawNew);
 Report eggSolution();
 
-// The things sheets' eight numbers in sheetval1..8, drawn from lower..upper.
-void drawThingsSheet(int upper, int lower);
+// The things sheets' eight numbers (subtractionSheetNumbers,
+// additionSheetNumbers) kept in sheetval1..8 for SAME and SOLUTION.
+void keepThingsSheet(const std::array<int, 9>& numbers);
 std::array<int, 9> thingsSheetNumbers();
 Report thingsSubtractionSheet(bool solution);
 Report thingsAdditionSheet(bool solution);

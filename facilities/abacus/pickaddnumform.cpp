@@ -166,7 +166,7 @@ private:
         eggcount.fill(0);
         for (int k = 1; k <= kEggRows; ++k) {
             Random::reseedFromClock();
-            ctl("lblp", k).setCaption(QString::number(Random::below(10) + 1));
+            ctl("lblp", k).setCaption(QString::number(Random::below(kEggSlots) + 1));
         }
         showMark(ctl("ians"), Mark::Empty);
         ctl("txtans").setText({});

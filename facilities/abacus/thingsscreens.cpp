@@ -192,7 +192,7 @@ protected:
     void levelChosen(int, int) override { newProblems(); }
 
     std::optional<Report> exerciseSheet(bool drawNew) override {
-        if (drawNew) drawThingsSheet(level() == 3 ? 20 : level() == 2 ? 15 : 10, 2);
+        if (drawNew) keepThingsSheet(subtractionSheetNumbers(programDraws(), level()));
         return thingsSubtractionSheet(false);
     }
     std::optional<Report> solutionSheet() override { return thingsSubtractionSheet(true); }
@@ -293,7 +293,7 @@ protected:
     }
 
     std::optional<Report> exerciseSheet(bool drawNew) override {
-        if (drawNew) drawThingsSheet(10, 2);
+        if (drawNew) keepThingsSheet(additionSheetNumbers(programDraws(), level()));
         return thingsAdditionSheet(false);
     }
     std::optional<Report> solutionSheet() override { return thingsAdditionSheet(true); }

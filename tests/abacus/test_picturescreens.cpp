@@ -272,10 +272,13 @@ TEST_F(PictureScreens, SubtractThingsCrossesMarksAndLevels) {
     sbt::click(s->ctl("lblprint"));
     ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
     EXPECT_EQ(PreviewLog::lastReport()->name(), "DataReport40");
+    // A hard sheet's stories are hard problems: 16 to 20 things, two or more taken away.
     std::array<int, 9> kept{};
-    for (int k = 1; k <= 8; ++k) {
-        kept[std::size_t(k)] = M().sheetval[std::size_t(k)];
-        EXPECT_TRUE(kept[std::size_t(k)] >= 2 && kept[std::size_t(k)] <= 20);
+    for (int k = 1; k <= 8; ++k) kept[std::size_t(k)] = M().sheetval[std::size_t(k)];
+    for (int p = 1; p <= 4; ++p) {
+        const int total = kept[std::size_t(2 * p - 1)], taken = kept[std::size_t(2 * p)];
+        EXPECT_TRUE(total >= 16 && total <= 20) << total;
+        EXPECT_TRUE(taken >= 2 && taken <= total) << taken;
     }
     sbt::click(s->ctl("opt5"));
     sbt::click(s->ctl("lblprint"));
@@ -307,6 +310,8 @@ TEST_F(PictureScreens, AddThingsFramesCountsAndResetsThePanelOnALevelChange) {
     sbt::click(s->ctl("lblprint"));
     ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
     EXPECT_EQ(PreviewLog::lastReport()->name(), "DataReport39");
+    // An easy sheet adds easy groups: two to five things each.
+    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(M().sheetval[std::size_t(k)] >= 2 && M().sheetval[std::size_t(k)] <= 5);
     EXPECT_TRUE(s->ctl("lblsolution").enabled());
     ASSERT_TRUE(sbt::click(s->ctl("opt30")));
     EXPECT_FALSE(s->ctl("lblsolution").enabled());
