@@ -240,6 +240,17 @@ Report circleSheet(bool ten) {
     return r;
 }
 
+Report panelSheet(const PanelEntry& e) {
+    switch (e.sheet) {
+    case EntrySheet::SelectCircles: return collectCountSheet(false);
+    case EntrySheet::MakeCircles: return collectCountSheet(true);
+    case EntrySheet::AddCircles: return circleSheet(Random::below(2) + 1 == 2); // five or ten circles
+    case EntrySheet::AddNumber: return addNSheet(e.number);
+    case EntrySheet::Close: break; // entryPanel gives the close entry no sheet
+    }
+    return Report(ReportDesign{});
+}
+
 // ---------------------------------------------------------------- DataReport38
 
 ReportDesign eggLayout() {

@@ -2,6 +2,7 @@
 // The sheets of the abacus and picture screens: each layout as data and the
 // routine that fills a fresh copy of it. The kept sheet numbers live in the
 // module state's sheetval block.
+#include "facilities/abacus/abacusart.h"
 #include "platform/report.h"
 
 #include <array>
@@ -34,6 +35,9 @@ void keepThingsSheet(const std::array<int, 9>& numbers);
 std::array<int, 9> thingsSheetNumbers();
 Report thingsSubtractionSheet(bool solution);
 Report thingsAdditionSheet(bool solution);
+
+// The sheet of a print-panel entry (not the close entry).
+Report panelSheet(const PanelEntry& entry);
 
 Report basketSheet(const QStringList& problems);
 Report divisionSheet();

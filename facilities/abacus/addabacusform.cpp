@@ -104,12 +104,6 @@ protected:
         }
     }
 
-    // lblselcircles: five or ten circles to select; lblan1..10: add 0..9.
-    std::optional<Report> entrySheet(int entry) override {
-        if (entry == 0) return circleSheet(Random::below(2) + 1 == 2);
-        return addNSheet(entry - 1);
-    }
-
 private:
     int first(int k) const { return std::clamp(boxNumber(box("lbl", k).caption()).value_or(0), 0, 5); }
     int second(int k) const { return std::clamp(boxNumber(box("lbr", k).caption()).value_or(0), 0, 5); }

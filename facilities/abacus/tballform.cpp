@@ -123,9 +123,6 @@ protected:
         }
     }
 
-    // lbldn1: the numbers to select circles for; lbldn2: to draw them.
-    std::optional<Report> entrySheet(int entry) override { return collectCountSheet(entry == 1); }
-
 private:
     bool countMode() const { return ballMode(level()) == BallMode::Count; }
 
