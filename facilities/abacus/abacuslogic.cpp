@@ -1,5 +1,7 @@
 #include "facilities/abacus/abacuslogic.h"
 
+#include "platform/kept.h"
+
 #include <algorithm>
 
 namespace sb::abacus {
@@ -194,7 +196,7 @@ int groupOf(int i, int size) { return size > 0 ? (i - 1) / size + 1 : 0; }
 
 Pair elephantPair(int d) {
     // Draws 2 to 36; the pair of 8 groups that did not divide counts 16.
-    static const std::vector<Pair> table = [] {
+    const std::vector<Pair>& table = keptOnce([] {
         std::vector<Pair> t;
         auto add = [&](int groups, std::initializer_list<int> counts) {
             for (int c : counts) t.push_back({c, groups});
@@ -209,12 +211,12 @@ Pair elephantPair(int d) {
         add(9, {18});
         add(10, {20});
         return t;
-    }();
+    });
     return table[std::size_t(std::clamp(d, 2, 36) - 2)];
 }
 
 Pair bearPair(int d) {
-    static const std::vector<Pair> table = [] {
+    const std::vector<Pair>& table = keptOnce([] {
         std::vector<Pair> t;
         auto add = [&](int groups, std::initializer_list<int> counts) {
             for (int c : counts) t.push_back({c, groups});
@@ -229,7 +231,7 @@ Pair bearPair(int d) {
         add(9, {36, 45, 54});
         add(10, {30, 40, 50, 60});
         return t;
-    }();
+    });
     return table[std::size_t(std::clamp(d, 2, 51) - 2)];
 }
 

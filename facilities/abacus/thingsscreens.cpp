@@ -106,11 +106,12 @@ const std::vector<ArtItem>& subtractArt() {
 
 // A star beside each group's answer (iauto).
 const Design& subtractDesign() {
-    static const Design d = thingsDesign(kSubtract,
-                                         {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW PROBLEMS"),
-                                          printTool("lblprint", {13920, 2400, 375, 615})},
-                                         PanelStep::None, kPrintCue);
-    return d;
+    return keptOnce([] {
+        return thingsDesign(kSubtract,
+                            {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW PROBLEMS"),
+                             printTool("lblprint", {13920, 2400, 375, 615})},
+                            PanelStep::None, kPrintCue);
+    });
 }
 
 // ---------------------------------------------------------------- addition screen
@@ -157,12 +158,13 @@ const std::vector<ArtItem>& addArt() {
 
 // Its solution prints without a cue.
 const Design& addDesign() {
-    static const Design d = thingsDesign(kAdd,
-                                         {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW PROBLEM"),
-                                          printTool("lblprint", {13440, 2400, 375, 615}),
-                                          starTool("lbltip", {13920, 2400, 375, 615}, "ANSWER")},
-                                         PanelStep::Reset, "");
-    return d;
+    return keptOnce([] {
+        return thingsDesign(kAdd,
+                            {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW PROBLEM"),
+                             printTool("lblprint", {13440, 2400, 375, 615}),
+                             starTool("lbltip", {13920, 2400, 375, 615}, "ANSWER")},
+                            PanelStep::Reset, "");
+    });
 }
 
 } // namespace
