@@ -128,10 +128,13 @@ bool inOrder(const QStringList& captions, const QList<int>& ordered) {
 
 // ------------------------------------------------------------ series
 
-int seriesStep(Draws& draws, int level) {
-    const int k = level == 3 ? 15 : level == 2 ? 8 : 3;
-    return draws.below(k) + 1;
+const SeriesLevel& seriesLevel(int level) {
+    static constexpr SeriesLevel kLevels[3] = {{3}, {8}, {15}};
+    return ofLevel(kLevels, level);
 }
+
+int seriesStep(Draws& draws, int level) { return draws.below(seriesLevel(level).mostStep) + 1; }
+int seriesFirst(Draws& draws) { return draws.below(kSeriesFirst) + 1; }
 
 QList<int> seriesTerms(int first, int step) {
     QList<int> t;
@@ -169,7 +172,7 @@ SeriesSheet newSeriesSheet(Draws& draws, int level) {
     s.level = level;
     for (auto& row : s.terms) {
         const int step = seriesStep(draws, level);
-        const int first = draws.below(10) + 1;
+        const int first = seriesFirst(draws);
         for (int c = 0; c < 8; ++c) row[std::size_t(c)] = first + c * step;
     }
     return s;

@@ -72,7 +72,15 @@ QList<int> orderedCopy(QList<int> numbers, bool ascending);
 bool inOrder(const QStringList& captions, const QList<int>& ordered);
 
 // ------------------------------------------------------------ series
-int seriesStep(Draws& draws, int level); // 1..3, 1..8, 1..15
+// The levels of the series screen and its sheet: a series starts at
+// 1..kSeriesFirst and steps by 1..mostStep (3, 8, 15).
+struct SeriesLevel {
+    int mostStep;
+};
+inline constexpr int kSeriesFirst = 10;
+const SeriesLevel& seriesLevel(int level);
+int seriesStep(Draws& draws, int level);
+int seriesFirst(Draws& draws);
 QList<int> seriesTerms(int first, int step); // eight terms
 // Right only when the eight boxes hold the series the screen set, term by
 // term and written plainly: another run of the same step is not that series.

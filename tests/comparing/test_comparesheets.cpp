@@ -211,6 +211,22 @@ TEST(ComparingSheets, CompareSheetAndScreenAgreeOnEachLevelsRange) {
     }
 }
 
+TEST(ComparingSheets, OddEvenSheetAndScreenAgreeOnEachLevelsRange) {
+    Draws draws(8);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 300; ++i) {
+            const QList<int> cards = drawOddEven(draws, level, 21);
+            screen.insert(cards.begin(), cards.end());
+            const ChoiceSheet s = newChoiceSheet(draws, ChoiceKind::OddEven, level);
+            sheet.insert(s.numbers.begin(), s.numbers.end());
+        }
+        expectSpans(screen, oddEvenLevel(level));
+        expectSpans(sheet, oddEvenLevel(level));
+    }
+}
+
 TEST(RoundingSheets, RoundSheetAndScreenAgreeOnEachLevelsRange) {
     Draws draws(8);
     for (int level = 1; level <= 3; ++level) {
