@@ -147,7 +147,9 @@ TEST_F(CompareScreens, SeriesSheetAndScreenAgreeOnEachLevelsRange) {
             }
             sbt::click(s->ctl("lblrefresh"));
             sbt::click(s->ctl("lblprint"));
-            if (i > 0) ASSERT_TRUE(sbt::click(s->ctl("optnew")));
+            if (i > 0) {
+                ASSERT_TRUE(sbt::click(s->ctl("optnew")));
+            }
             ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
             Report* r = PreviewLog::lastReport();
             ASSERT_NE(r, nullptr);
