@@ -67,9 +67,11 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const facility::Design& screenDesign() {
-    // A dead spot beside the close button, beneath it where they overlap.
-    static const facility::PanelEntry dead{"lblnclose", {2160, 7200, 1095, 495}, "", facility::PanelEntry::Inert};
-    return keptOnce([] { return abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead)); });
+    return keptOnce([] {
+        // A dead spot beside the close button, beneath it where they overlap.
+        const facility::PanelEntry dead{"lblnclose", {2160, 7200, 1095, 495}, "", facility::PanelEntry::Inert};
+        return abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead));
+    });
 }
 
 } // namespace
