@@ -171,9 +171,12 @@ EstimationScreen::EstimationScreen(const EstimationVariant& v)
 void EstimationScreen::bind() {
     onClick("imgproblem", [this] {
         worked::openMyProblemPanel(this, m_v.myProblem);
-        const std::size_t level = std::size_t(std::clamp<int>(M().digitmode, 1, int(m_v.maxLengths.size())));
-        ctl("txttnum1").setMaxLength(m_v.maxLengths[level - 1][0]);
-        ctl("txtbnum1").setMaxLength(m_v.maxLengths[level - 1][1]);
+        // The boxes take as many digits as the level's numbers have; the
+        // dividend is typed on top.
+        const EstimationLevel& l = estimationLevel(m_v.op, M().digitmode);
+        const bool division = m_v.op == Op::Div;
+        ctl("txttnum1").setMaxLength((division ? l.second : l.first).digits);
+        ctl("txtbnum1").setMaxLength((division ? l.first : l.second).digits);
     });
     attachDigitBox(this, "txttnum1");
     attachDigitBox(this, "txtbnum1");

@@ -38,7 +38,7 @@ struct LevelButton {
     const char* name;    // twodigit, threedigit, fourdigit
     int left;
     int width;
-    const char* caption; // drawn on the card under the hot spot
+    const char* caption; // drawn on the card under the hot spot: the level's words
     int markerLeft;      // shpdot when this level is chosen
 };
 
@@ -64,7 +64,6 @@ struct EstimationVariant {
     int printPanelTop;
     int printCloseHeight;
     worked::MyProblemDesign myProblem;
-    std::vector<std::array<int, 2>> maxLengths; // upper / lower box for each level
     const char* solveCue;
     bool solveLocks;                 // value1 := 1 before the checks
     const char* myProblemPicture;
