@@ -109,6 +109,8 @@ constexpr ProblemType kDivTypes[4] = {
     {{100, 998, 0, 1, 2}, {10000, 108899, 0, 2, 3}, false, true},
 };
 
+constexpr ProblemType kDivOpening = {{1, 9, 0, 1, 0}, {10, 108, 0, 1, 1}, false, true, true};
+
 QString captionOf(int n, const OperandDraw& o) {
     return o.after == 0 ? QString::number(n) : caption(n, o.before, o.after);
 }
@@ -124,8 +126,11 @@ const ProblemType& problemType(Calc calc, int type) {
     return types[std::clamp(type, 1, 4) - 1];
 }
 
-std::pair<QString, QString> drawProblem(Draws& draws, Calc calc, int type) {
-    const ProblemType& t = problemType(calc, type);
+const ProblemType& openingType(Calc calc, int type) {
+    return calc == Calc::Div && type == 1 ? kDivOpening : problemType(calc, type);
+}
+
+std::pair<QString, QString> drawProblem(Draws& draws, Calc calc, const ProblemType& t) {
     int a = 0, b = 0;
     if (t.pair) {
         std::tie(a, b) = drawPair(draws, t.first.hi);

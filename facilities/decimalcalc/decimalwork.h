@@ -57,9 +57,15 @@ struct ProblemType {
 enum class Calc { Add, Sub, Mul, Div };
 // Types 1 to 4 of a calculator; any other type reads as the nearest one.
 const ProblemType& problemType(Calc calc, int type);
+// The draw of a type's card when the screen opens: the division screen's
+// first card opens on dividends from 10 to 108, every other card as it draws.
+const ProblemType& openingType(Calc calc, int type);
 // The two captions of a new problem of the type; a subtraction puts the
 // larger number on top (the first drawn when both are equal).
-std::pair<QString, QString> drawProblem(Draws& draws, Calc calc, int type);
+std::pair<QString, QString> drawProblem(Draws& draws, Calc calc, const ProblemType& type);
+inline std::pair<QString, QString> drawProblem(Draws& draws, Calc calc, int type) {
+    return drawProblem(draws, calc, problemType(calc, type));
+}
 // The decimal places an answer of the type is written with: a sum has those
 // of its longer number, a product those of both numbers together.
 int answerPlaces(Calc calc, int type);

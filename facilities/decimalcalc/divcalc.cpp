@@ -321,17 +321,14 @@ void DivCalc::setCaptions(int k, const QString& divisor, const QString& dividend
 }
 
 void DivCalc::loadCard(int k) {
-    Draws& draws = programDraws();
-    if (k == 1) {
-        setShown(workedDisplay(1), false);
-        draws.reseedFromClock();
-        setCaptions(1, QString::number(drawIn(draws, 1, 9)), caption(drawIn(draws, 10, 108), 1, 1));
-    } else if (k == 4) {
+    if (k == 4) {
         // The screen always opens on the same card-4 division.
         setShown(workedDisplay(4), false);
         setCaptions(4, caption(316, 1, 2), caption(62110, 2, 3));
     } else {
-        drawCard(k);
+        setShown(workedDisplay(k), false);
+        const auto [divisor, dividend] = drawProblem(programDraws(), Calc::Div, openingType(Calc::Div, k));
+        setCaptions(k, divisor, dividend);
     }
     setCaption(QString("lblresult%1").arg(k), "");
 }
