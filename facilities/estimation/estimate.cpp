@@ -229,6 +229,14 @@ const EstimationLevel& estimationLevel(Op op, int level) {
     return levels[std::size_t(std::clamp(level, 1, int(levels.size())) - 1)];
 }
 
+QString levelChoiceLine(Op op) {
+    QStringList words;
+    for (const EstimationLevel& l : estimationLevels(op)) words << l.words;
+    const QString last = words.takeLast();
+    return "Click on " + (words.isEmpty() ? last : words.join(", ") + " or " + last) + " option to get different " +
+           operationWord(op) + " problems with the explanations";
+}
+
 std::vector<int> levelPlaces(Op op, const EstimationLevel& level, std::int64_t divisor) {
     std::vector<int> places;
     for (int k = 0, place = 10; k < level.roundings; ++k, place *= 10) {

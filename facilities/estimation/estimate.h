@@ -84,6 +84,9 @@ struct EstimationLevel {
 std::span<const EstimationLevel> estimationLevels(Op op);
 // Level 1 up to the last; a level beyond them reads as the nearest one.
 const EstimationLevel& estimationLevel(Op op, int level);
+// "Click on 2-Digit, 3-Digit or 4-Digit option to get different addition
+// problems with the explanations": the screen's line that names its levels.
+QString levelChoiceLine(Op op);
 // The places a drawn problem of the level is rounded to, from the tens on: the
 // level's roundings, but no hundreds for a divisor under 50 (it rounds to 0).
 std::vector<int> levelPlaces(Op op, const EstimationLevel& level, std::int64_t divisor = 0);

@@ -81,7 +81,8 @@ std::vector<ControlSpec> composeControls(const EstimationVariant& v) {
     using facility::slot;
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label11", .left = 120, .top = 1920, .width = 14175, .height = 255,
-                 .caption = v.instruction, .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
+                 .caption = worked::persistentName(levelChoiceLine(v.op)), .font = {"Tahoma", 9, true},
+                 .fore = kGreen, .align = AlignCenter});
     c.push_back({.kind = Kind::Label, .name = "Label1", .left = 360, .top = 3260, .width = 13900, .height = 1200,
                  .caption = kMethod, .font = {"Arial", 9, true}});
     c.push_back(slot(Part::Levels));

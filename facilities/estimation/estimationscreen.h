@@ -46,7 +46,6 @@ struct EstimationVariant {
     const char* name;
     Op op;
     const char* helpTitle;
-    const char* instruction;   // Label11
     const char* first;         // the problem label the explanation reads first (division: the divisor)
     const char* second;
     const char* upperTarget;   // where the My Problem upper box goes

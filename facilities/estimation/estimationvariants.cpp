@@ -60,8 +60,6 @@ const EstimationVariant kAddition{
     .name = "aestnumsform",
     .op = Op::Add,
     .helpTitle = "ESTIMATE ANSWERS - ADDITION",
-    .instruction = "Click on 2-Digit, 3-Digit or 4-Digit option to get different addition problems with the "
-                   "explanations",
     .first = "lbladd1",
     .second = "lbladd2",
     .upperTarget = "lbladd1",
@@ -99,8 +97,6 @@ const EstimationVariant kSubtraction{
     .name = "bestnumsform",
     .op = Op::Sub,
     .helpTitle = "ESTIMATE ANSWERS - SUBTRACTION",
-    .instruction = "Click on 2-Digit, 3-Digit or 4-Digit option to get different subtraction problems with the "
-                   "explanations",
     .first = "lblsub1",
     .second = "lblsub2",
     .upperTarget = "lblsub1",
@@ -139,8 +135,6 @@ const EstimationVariant kMultiplication{
     .name = "cestnumsform",
     .op = Op::Mul,
     .helpTitle = "ESTIMATE ANSWERS - MULTIPLICATION",
-    .instruction = "Click on 2x2-Digit, 3x2-Digit or 3x3-Digit option to get different multiplication problems "
-                   "with the explanations",
     .first = "lblmul1",
     .second = "lblmul2",
     .upperTarget = "lblmul1",
@@ -175,8 +169,6 @@ const EstimationVariant kDivision{
     .name = "destnumsform",
     .op = Op::Div,
     .helpTitle = "ESTIMATE ANSWERS - DIVISION",
-    .instruction = "Click on 3-Digit / 2-Digit or 4-Digit / 2-Digit option to get different division problems "
-                   "with the explanations",
     .first = "lbldiv1",
     .second = "lbldiv2",
     .upperTarget = "lbldiv2",

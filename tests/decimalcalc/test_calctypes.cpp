@@ -73,7 +73,9 @@ TEST_F(CalcTypes, SheetAndCardAgreeOnEachTypesNumbers) {
             ASSERT_TRUE(sbt::pickFromList(c("cmbtype2"), QString("Type : %1").arg(k), sbt::Pick::ByMouse));
             for (int print = 0; print < 10; ++print) {
                 ASSERT_TRUE(sbt::click(c("lbldrefresh")));
-                if (!calc.division) ASSERT_TRUE(sbt::click(c("lblexam")));
+                if (!calc.division) {
+                    ASSERT_TRUE(sbt::click(c("lblexam")));
+                }
                 const Report* r = PreviewLog::lastReport();
                 ASSERT_NE(r, nullptr);
                 EXPECT_TRUE(r->pageTexts(0).join("|").contains(QString("TYPE : %1").arg(k)));

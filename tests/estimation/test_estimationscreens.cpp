@@ -328,7 +328,9 @@ TEST_F(EstimationScreens, SheetAndScreenAgreeOnEachLevel) {
                 screenPanels.insert(panelsShown());
 
                 ASSERT_TRUE(sbt::click(c("lblprint1")));
-                if (!division) ASSERT_TRUE(sbt::click(c("lblexam")));
+                if (!division) {
+                    ASSERT_TRUE(sbt::click(c("lblexam")));
+                }
                 EXPECT_EQ(QString::number(M().intval[1]).size(), named[0]) << M().intval[1];
                 EXPECT_EQ(QString::number(M().intval[2]).size(), named[1]) << M().intval[2];
                 const SheetRead sheet = readSheet();
@@ -374,11 +376,12 @@ TEST_F(EstimationScreens, InstructionAndHelpNameTheLevels) {
         for (const EstimationLevel& l : estimationLevels(v.op))
             upper << QString::number(v.op == Op::Div ? l.second.digits : l.first.digits);
         const QString digits = upper.size() == 2 ? upper.join(" or ") : upper[0] + ", " + upper[1] + " or " + upper[2];
-        if (v.op == Op::Div)
+        if (v.op == Op::Div) {
             EXPECT_TRUE(help.contains("a number of " + digits + " digits to divide by a " +
                                       QString::number(estimationLevel(Op::Div, 1).first.digits) + "-digit number"));
-        else if (v.op != Op::Mul)
+        } else if (v.op != Op::Mul) {
             EXPECT_TRUE(help.contains("numbers of " + digits + " digits")) << help.toStdString();
+        }
         s->unload();
         sbt::settle();
     }
