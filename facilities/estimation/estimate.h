@@ -64,7 +64,7 @@ QString ruleText(Entry e); // "" for Ok
 enum class Spread {
     Shuffled,    // two-digit pair: two entries of a shuffle of 1 to 99, each under 10 raised by 10
     Even,        // every number of its digits equally likely (100-999, 1000-9999)
-    Raised,      // from 2 on (20-99, 200-999, 2000-9999), the top tenth twice as likely
+    Raised,      // 20-99, 200-999 or 2000-9999, the top tenth twice as likely
     NinetyTwice, // two-digit: 20 to 99, 90 twice as likely
 };
 struct Operand {
