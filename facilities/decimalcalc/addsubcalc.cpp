@@ -284,59 +284,18 @@ QStringList AddSubCalc::workedDisplay(int k) const {
 
 void AddSubCalc::drawCard(int k) {
     setShown(workedDisplay(k), false);
-    static const int sizes[4] = {99, 999, 9999, 99999};
-    auto [p, q] = drawPair(programDraws(), sizes[k - 1]);
-    const QString top = QString::number(p), bottom = QString::number(q);
-    auto set = [&](const char* a, const QString& t) { setCaption(a, t); };
-    switch (k) {
-    case 1: {
-        if (p <= 9) p += 10;
-        if (q <= 9) q += 10;
-        if (m_sub && q > p) std::swap(p, q);
-        set("lblat11", caption(p, 1, 1));
-        set("lblat12", caption(q, 1, 1));
-        break;
+    const auto [top, bottom] = drawProblem(programDraws(), m_sub ? Calc::Sub : Calc::Add, k);
+    setCaption(QString("lblat%1%2").arg(k).arg(1), top);
+    setCaption(QString("lblat%1%2").arg(k).arg(2), bottom);
+    // Cards 2 and 4 show the problem again with zeros written to fill the places.
+    if (k == 2) {
+        setCaption("lblatc21", top);
+        setCaption("lblatc22", "0" + bottom.left(1) + "." + bottom.right(1) + "0");
+    } else if (k == 4) {
+        auto filled = [](const QString& n) { return n.size() - n.indexOf('.') == 2 ? n + "0" : n; };
+        setCaption("lblatc41", m_sub ? filled(top) : top);
+        setCaption("lblatc42", m_sub ? filled(bottom) : bottom + "0");
     }
-    case 2: {
-        if (p <= 99) p += 100;
-        if (q <= 9) q += 10;
-        const QString t = caption(p, 2, 2), b = caption(q, 1, 1);
-        set("lblat21", t);
-        set("lblat22", b);
-        set("lblatc21", t);
-        set("lblatc22", "0" + b.left(1) + "." + b.right(1) + "0");
-        break;
-    }
-    case 3: {
-        if (p <= 999) p += 1000;
-        if (q <= 999) q += 1000;
-        if (m_sub && q > p) std::swap(p, q);
-        set("lblat31", caption(p, 2, 2));
-        set("lblat32", caption(q, 2, 2));
-        break;
-    }
-    default: {
-        if (p <= 9999) p += 10000;
-        if (q <= 999) q += 1000;
-        if (!m_sub) {
-            const QString t = caption(p, 2, 3), b = caption(q, 2, 2);
-            set("lblat41", t);
-            set("lblat42", b);
-            set("lblatc41", t);
-            set("lblatc42", b + "0");
-            break;
-        }
-        const QString P = caption(p, 3, 2), Q = caption(q, 3, 1);
-        if (digitsOf(P).toInt() >= (digitsOf(Q) + "0").toInt()) {
-            set("lblat41", P), set("lblat42", Q), set("lblatc41", P), set("lblatc42", Q + "0");
-        } else {
-            set("lblat41", Q), set("lblat42", P), set("lblatc41", Q + "0"), set("lblatc42", P);
-        }
-        break;
-    }
-    }
-    (void)top;
-    (void)bottom;
 }
 
 void AddSubCalc::solveCard(int k) {
@@ -452,20 +411,11 @@ void AddSubCalc::solvePanel(int k) {
 }
 
 QStringList AddSubCalc::drawExerciseRow(int type) {
-    Draws& draws = programDraws();
+    // The sheet asks the problems its card shows.
     QStringList row;
     for (int j = 0; j < 4; ++j) {
-        int a = 0, b = 0;
-        switch (type) {
-        case 1: a = drawIn(draws, 10, 99), b = drawIn(draws, 10, 99); break;
-        case 2: a = drawIn(draws, 1000, 9999), b = drawIn(draws, 10, 99); break;
-        case 3: a = drawIn(draws, 1000, 9999), b = drawIn(draws, 1000, 9999); break;
-        default: a = drawIn(draws, 10000, 99999), b = drawIn(draws, 1000, 9999); break;
-        }
-        if (m_sub && b > a) std::swap(a, b);
-        const int before[4][2] = {{1, 1}, {2, 1}, {2, 2}, {m_sub ? 3 : 2, 2}};
-        const int after[4][2] = {{1, 1}, {2, 1}, {2, 2}, {m_sub ? 2 : 3, 2}};
-        row << caption(a, before[type - 1][0], after[type - 1][0]) << caption(b, before[type - 1][1], after[type - 1][1]);
+        const auto [top, bottom] = drawProblem(programDraws(), m_sub ? Calc::Sub : Calc::Add, type);
+        row << top << bottom;
     }
     return row;
 }
@@ -480,7 +430,7 @@ Report AddSubCalc::exerciseOf(const QList<QStringList>& rows, int type) {
 
 Report AddSubCalc::answersOf(const QList<QStringList>& rows, int type) {
     QStringList questions, answers;
-    const int places[4] = {1, 2, 2, 3};
+    const int places = answerPlaces(Calc::Add, type);
     for (const QStringList& row : rows)
         for (int j = 0; j < 4; ++j) {
             const QString a = row.value(2 * j), b = row.value(2 * j + 1);
@@ -490,7 +440,7 @@ Report AddSubCalc::answersOf(const QList<QStringList>& rows, int type) {
                 answers << QString();
                 continue;
             }
-            answers << (m_sub ? (*x - *y).toString() : (*x + *y).toString(places[std::clamp(type, 1, 4) - 1]));
+            answers << (m_sub ? (*x - *y).toString() : (*x + *y).toString(places));
         }
     const QString title =
         type != 0 ? typeSheetTitle(m_sub ? "SUBTRACTION" : "ADDITION", type, true) : QString();

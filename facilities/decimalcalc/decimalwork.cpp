@@ -1,7 +1,10 @@
 #include "facilities/decimalcalc/decimalwork.h"
 
+#include "platform/runtime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace sb::decimalcalc {
 
@@ -75,6 +78,83 @@ QString digitsOf(const QString& caption) {
     for (QChar c : caption)
         if (c.isDigit()) d += c;
     return d;
+}
+
+namespace {
+
+// The cards' draws, type 1 to 4 of each calculator.
+constexpr ProblemType kAddTypes[4] = {
+    {{1, 99, 10, 1, 1}, {1, 99, 10, 1, 1}, true},
+    {{1, 999, 100, 2, 2}, {1, 999, 10, 1, 1}, true},
+    {{1, 9999, 1000, 2, 2}, {1, 9999, 1000, 2, 2}, true},
+    {{1, 99999, 10000, 2, 3}, {1, 99999, 1000, 2, 2}, true},
+};
+constexpr ProblemType kSubTypes[4] = {
+    kAddTypes[0],
+    kAddTypes[1],
+    kAddTypes[2],
+    // ddd.dd - ddd.d, or the other way round when the one-place number is the larger
+    {{1, 99999, 10000, 3, 2}, {1, 99999, 1000, 3, 1}, true},
+};
+constexpr ProblemType kMulTypes[4] = {
+    {{1, 99, 0, 1, 1}, {1, 9, 0, 1, 0}, false, true},
+    {{1, 99, 0, 1, 1}, {1, 99, 0, 1, 1}, true},
+    {{100, 1098, 0, 1, 2}, {10, 108, 0, 1, 1}},
+    {{100, 1098, 0, 1, 2}, {100, 1098, 0, 1, 2}},
+};
+constexpr ProblemType kDivTypes[4] = {
+    {{1, 9, 0, 1, 0}, {1, 99, 0, 1, 1}, false, true, true},
+    {{10, 98, 0, 1, 1}, {100, 1098, 0, 1, 2}, false, true},
+    {{10, 98, 0, 1, 1}, {1000, 10889, 0, 2, 2}},
+    {{100, 998, 0, 1, 2}, {10000, 108899, 0, 2, 3}, false, true},
+};
+
+constexpr ProblemType kDivOpening = {{1, 9, 0, 1, 0}, {10, 108, 0, 1, 1}, false, true, true};
+
+QString captionOf(int n, const OperandDraw& o) {
+    return o.after == 0 ? QString::number(n) : caption(n, o.before, o.after);
+}
+int lifted(int n, const OperandDraw& o) { return n < o.lift ? n + o.lift : n; }
+
+} // namespace
+
+const ProblemType& problemType(Calc calc, int type) {
+    const ProblemType* types = calc == Calc::Add   ? kAddTypes
+                               : calc == Calc::Sub ? kSubTypes
+                               : calc == Calc::Mul ? kMulTypes
+                                                   : kDivTypes;
+    return types[std::clamp(type, 1, 4) - 1];
+}
+
+const ProblemType& openingType(Calc calc, int type) {
+    return calc == Calc::Div && type == 1 ? kDivOpening : problemType(calc, type);
+}
+
+std::pair<QString, QString> drawProblem(Draws& draws, Calc calc, const ProblemType& t) {
+    int a = 0, b = 0;
+    if (t.pair) {
+        std::tie(a, b) = drawPair(draws, t.first.hi);
+    } else {
+        if (t.reseed) draws.reseedFromClock();
+        if (t.secondFirst) {
+            b = drawIn(draws, t.second.lo, t.second.hi);
+            a = drawIn(draws, t.first.lo, t.first.hi);
+        } else {
+            a = drawIn(draws, t.first.lo, t.first.hi);
+            b = drawIn(draws, t.second.lo, t.second.hi);
+        }
+    }
+    QString top = captionOf(lifted(a, t.first), t.first), bottom = captionOf(lifted(b, t.second), t.second);
+    if (calc == Calc::Sub) {
+        const auto x = rt::Decimal::fromText(top), y = rt::Decimal::fromText(bottom);
+        if (x && y && *x < *y) std::swap(top, bottom);
+    }
+    return {top, bottom};
+}
+
+int answerPlaces(Calc calc, int type) {
+    const ProblemType& t = problemType(calc, type);
+    return calc == Calc::Mul ? t.first.after + t.second.after : std::max(t.first.after, t.second.after);
 }
 
 } // namespace sb::decimalcalc

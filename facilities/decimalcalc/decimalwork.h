@@ -39,6 +39,37 @@ QString caption(int n, int before, int after);
 // Digits of a caption without its point.
 QString digitsOf(const QString& caption);
 
+// ------------------------------------------------------------- problem types
+
+// One number of a problem type: the whole number drawn and the caption cut from it.
+struct OperandDraw {
+    int lo, hi;        // drawn from lo to hi, every one equally likely
+    int lift;          // a number under it is raised by it; 0 for none
+    int before, after; // the caption (see caption()); after 0: the whole number as drawn
+};
+// A problem type of a calculator: what its card draws and its sheets print.
+struct ProblemType {
+    OperandDraw first, second;  // top and bottom; division: divisor and dividend
+    bool pair = false;          // two different numbers from 1 to first.hi, then raised
+    bool reseed = false;        // the generator is reseeded from the clock first
+    bool secondFirst = false;   // the second number is drawn before the first
+};
+enum class Calc { Add, Sub, Mul, Div };
+// Types 1 to 4 of a calculator; any other type reads as the nearest one.
+const ProblemType& problemType(Calc calc, int type);
+// The draw of a type's card when the screen opens: the division screen's
+// first card opens on dividends from 10 to 108, every other card as it draws.
+const ProblemType& openingType(Calc calc, int type);
+// The two captions of a new problem of the type; a subtraction puts the
+// larger number on top (the first drawn when both are equal).
+std::pair<QString, QString> drawProblem(Draws& draws, Calc calc, const ProblemType& type);
+inline std::pair<QString, QString> drawProblem(Draws& draws, Calc calc, int type) {
+    return drawProblem(draws, calc, problemType(calc, type));
+}
+// The decimal places an answer of the type is written with: a sum has those
+// of its longer number, a product those of both numbers together.
+int answerPlaces(Calc calc, int type);
+
 } // namespace sb::decimalcalc
 
 namespace sb::decimalcalc {

@@ -321,49 +321,22 @@ void DivCalc::setCaptions(int k, const QString& divisor, const QString& dividend
 }
 
 void DivCalc::loadCard(int k) {
-    Draws& draws = programDraws();
-    if (k == 1) {
-        setShown(workedDisplay(1), false);
-        draws.reseedFromClock();
-        setCaptions(1, QString::number(drawIn(draws, 1, 9)), caption(drawIn(draws, 10, 108), 1, 1));
-    } else if (k == 4) {
+    if (k == 4) {
         // The screen always opens on the same card-4 division.
         setShown(workedDisplay(4), false);
         setCaptions(4, caption(316, 1, 2), caption(62110, 2, 3));
     } else {
-        drawCard(k);
+        setShown(workedDisplay(k), false);
+        const auto [divisor, dividend] = drawProblem(programDraws(), Calc::Div, openingType(Calc::Div, k));
+        setCaptions(k, divisor, dividend);
     }
     setCaption(QString("lblresult%1").arg(k), "");
 }
 
 void DivCalc::drawCard(int k) {
-    Draws& draws = programDraws();
     setShown(workedDisplay(k), false);
-    switch (k) {
-    case 1: {
-        draws.reseedFromClock();
-        const int dividend = drawIn(draws, 1, 99);
-        setCaptions(1, QString::number(drawIn(draws, 1, 9)), caption(dividend, 1, 1));
-        break;
-    }
-    case 2: {
-        draws.reseedFromClock();
-        const int divisor = drawIn(draws, 10, 98);
-        setCaptions(2, caption(divisor, 1, 1), caption(drawIn(draws, 100, 1098), 1, 2));
-        break;
-    }
-    case 3: {
-        const int divisor = drawIn(draws, 10, 98);
-        setCaptions(3, caption(divisor, 1, 1), caption(drawIn(draws, 1000, 10889), 2, 2));
-        break;
-    }
-    default: {
-        draws.reseedFromClock();
-        const int divisor = drawIn(draws, 100, 998);
-        setCaptions(4, caption(divisor, 1, 2), caption(drawIn(draws, 10000, 108899), 2, 3));
-        break;
-    }
-    }
+    const auto [divisor, dividend] = drawProblem(programDraws(), Calc::Div, k);
+    setCaptions(k, divisor, dividend);
 }
 
 void DivCalc::solveCard(int k) {
@@ -477,15 +450,11 @@ void DivCalc::solvePanel(int k) {
 }
 
 QStringList DivCalc::drawExerciseRow(int type) {
-    Draws& draws = programDraws();
+    // The sheet asks the problems its card shows.
     QStringList row;
     for (int j = 0; j < 4; ++j) {
-        switch (type) {
-        case 1: row << QString::number(drawIn(draws, 1, 9)) << caption(drawIn(draws, 10, 99), 1, 1); break;
-        case 2: row << caption(drawIn(draws, 10, 99), 1, 1) << caption(drawIn(draws, 100, 999), 1, 2); break;
-        case 3: row << caption(drawIn(draws, 10, 99), 1, 1) << caption(drawIn(draws, 1000, 9999), 2, 2); break;
-        default: row << caption(drawIn(draws, 100, 999), 1, 2) << caption(drawIn(draws, 10000, 99999), 2, 3); break;
-        }
+        const auto [divisor, dividend] = drawProblem(programDraws(), Calc::Div, type);
+        row << divisor << dividend;
     }
     return row;
 }

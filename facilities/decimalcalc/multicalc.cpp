@@ -315,30 +315,8 @@ QStringList MultiCalc::workedDisplay(int k) {
 }
 
 void MultiCalc::drawCard(int k) {
-    Draws& draws = programDraws();
     setShown(workedDisplay(k), false);
-    QString top, bottom;
-    switch (k) {
-    case 1:
-        draws.reseedFromClock();
-        top = caption(drawIn(draws, 1, 99), 1, 1);
-        bottom = QString::number(drawIn(draws, 1, 9));
-        break;
-    case 2: {
-        const auto [p, q] = drawPair(draws, 99);
-        top = caption(p, 1, 1);
-        bottom = caption(q, 1, 1);
-        break;
-    }
-    case 3:
-        top = caption(drawIn(draws, 100, 1098), 1, 2);
-        bottom = caption(drawIn(draws, 10, 108), 1, 1);
-        break;
-    default:
-        top = caption(drawIn(draws, 100, 1098), 1, 2);
-        bottom = caption(drawIn(draws, 100, 1098), 1, 2);
-        break;
-    }
+    const auto [top, bottom] = drawProblem(programDraws(), Calc::Mul, k);
     setCaption(QString("lblat%1%2").arg(k).arg(1), top);
     setCaption(QString("lblat%1%2").arg(k).arg(2), bottom);
 }
@@ -387,15 +365,11 @@ void MultiCalc::solvePanel(int k) {
 }
 
 QStringList MultiCalc::drawExerciseRow(int type) {
-    Draws& draws = programDraws();
+    // The sheet asks the problems its card shows.
     QStringList row;
     for (int j = 0; j < 4; ++j) {
-        switch (type) {
-        case 1: row << caption(drawIn(draws, 10, 99), 1, 1) << QString::number(drawIn(draws, 1, 9)); break;
-        case 2: row << caption(drawIn(draws, 10, 99), 1, 1) << caption(drawIn(draws, 10, 99), 1, 1); break;
-        case 3: row << caption(drawIn(draws, 100, 999), 2, 2) << caption(drawIn(draws, 10, 99), 1, 1); break;
-        default: row << caption(drawIn(draws, 100, 999), 1, 2) << caption(drawIn(draws, 100, 999), 1, 2); break;
-        }
+        const auto [top, bottom] = drawProblem(programDraws(), Calc::Mul, type);
+        row << top << bottom;
     }
     return row;
 }
@@ -410,13 +384,13 @@ Report MultiCalc::exerciseOf(const QList<QStringList>& rows, int type) {
 
 Report MultiCalc::answersOf(const QList<QStringList>& rows, int type) {
     QStringList questions, answers;
-    const int places[4] = {1, 2, 3, 4};
+    const int places = answerPlaces(Calc::Mul, type);
     for (const QStringList& row : rows)
         for (int j = 0; j < 4; ++j) {
             const QString a = row.value(2 * j), b = row.value(2 * j + 1);
             questions << a + " X " + b;
             const auto x = Decimal::fromText(a), y = Decimal::fromText(b);
-            answers << (x && y ? (*x * *y).toString(places[std::clamp(type, 1, 4) - 1]) : QString());
+            answers << (x && y ? (*x * *y).toString(places) : QString());
         }
     const QString title = type != 0 ? typeSheetTitle("MULTIPLICATION", type, true) : QString();
     return answerLines(questions, answers, title, rows.value(0).value(0));

@@ -93,15 +93,28 @@ const std::vector<std::pair<int, int>> kHardFacts = {
     {90, 9}, {90, 10}, {100, 10}};
 } // namespace
 
-const std::vector<std::pair<int, int>>& divisionFacts(Level level) {
-    return level == 3 ? kHardFacts : level == 2 ? kMediumFacts : kEasyFacts;
+const std::vector<std::pair<int, int>>& divisionFacts(Level level) { return *drillLevel(DrillOp::Div, level).facts; }
+
+namespace {
+DrillLevel factsLevel(const std::vector<std::pair<int, int>>& facts) {
+    DrillLevel l{{facts[0].first, facts[0].first}, {facts[0].second, facts[0].second}, &facts};
+    for (auto [a, d] : facts) {
+        l.first = {std::min(l.first.low, a), std::max(l.first.high, a)};
+        l.second = {std::min(l.second.low, d), std::max(l.second.high, d)};
+    }
+    return l;
 }
+} // namespace
 
 const DrillLevel& drillLevel(DrillOp op, Level level) {
     static constexpr DrillLevel kAdd[3] = {{{1, 5}, {1, 5}}, {{1, 10}, {1, 10}}, {{1, 15}, {1, 15}}};
     static constexpr DrillLevel kSub[3] = {{{1, 5}, {1, 5}}, {{1, 10}, {1, 10}}, {{1, 20}, {1, 20}}};
     static constexpr DrillLevel kMul[3] = {{{1, 10}, {1, 5}}, {{1, 10}, {1, 10}}, {{11, 20}, {1, 10}}};
-    const DrillLevel(&levels)[3] = op == DrillOp::Add ? kAdd : op == DrillOp::Sub ? kSub : kMul;
+    static const DrillLevel kDiv[3] = {factsLevel(kEasyFacts), factsLevel(kMediumFacts), factsLevel(kHardFacts)};
+    const DrillLevel(&levels)[3] = op == DrillOp::Add   ? kAdd
+                                   : op == DrillOp::Sub ? kSub
+                                   : op == DrillOp::Mul ? kMul
+                                                        : kDiv;
     return levels[level == 2 || level == 3 ? level - 1 : 0];
 }
 
@@ -109,6 +122,10 @@ namespace {
 // The first of a fresh permutation over the range.
 int shuffled(const Shuffle& shuffle, const DrillRange& r) { return shuffle(r.high - r.low + 1)[1] + r.low - 1; }
 int uniform(Draws& draws, const DrillRange& r) { return uniform(draws, r.low, r.high); }
+// Every fact of the level equally likely, the same one possibly twice in a row.
+std::pair<int, int> anyFact(Draws& draws, const DrillLevel& l) {
+    return (*l.facts)[std::size_t(draws.below(int(l.facts->size())))];
+}
 } // namespace
 
 std::pair<int, int> raceProblem(Draws& draws, const Shuffle& shuffle, DrillOp op, Level level) {
@@ -130,8 +147,7 @@ std::pair<int, int> raceProblem(Draws& draws, const Shuffle& shuffle, DrillOp op
     }
     case DrillOp::Div: {
         draws.reseedFromClock();
-        const auto& facts = divisionFacts(level);
-        return facts[std::size_t(draws.below(int(facts.size())))];
+        return anyFact(draws, l);
     }
     }
     return {0, 0};
@@ -157,11 +173,7 @@ SheetItem sheetItem(Draws& draws, DrillOp op, Level level, ProblemSet& given) {
             const int a = uniform(draws, l.first), b = uniform(draws, l.first);
             return {std::max(a, b), std::min(a, b)};
         }
-        case DrillOp::Div: {
-            const int d = level == 3 ? uniform(draws, 6, 10) : level == 2 ? uniform(draws, 4, 6) : uniform(draws, 1, 3);
-            const int quotient = uniform(draws, 1, 9) + 1; // never 1
-            return {d * quotient, d};
-        }
+        case DrillOp::Div: return anyFact(draws, l);
         }
         return {0, 0};
     };

@@ -45,7 +45,7 @@ QString rightAnswer(DrillOp op, const QString& loggedProblem);
 std::pair<int, int> raceProblem(Draws& draws, const Shuffle& shuffle, DrillOp op, Level level);
 
 // The division facts (dividend, divisor) of a level, in their fixed order:
-// 29 easy, 55 medium, 93 hard.
+// 29 easy, 55 medium, 93 hard. The race and the sheets both ask them.
 const std::vector<std::pair<int, int>>& divisionFacts(Level level);
 
 // The problems a sheet or a round has given: none twice while the level
@@ -59,15 +59,17 @@ ProblemSet freshProblems(DrillOp op);
 using SheetItem = std::array<std::pair<int, int>, 3>;
 SheetItem sheetItem(Draws& draws, DrillOp op, Level level, ProblemSet& given);
 
-// The numbers a level asks for in addition, subtraction and multiplication:
-// the first and the second number run over their ranges, the same on the
-// race screen and its sheets. Subtraction draws both from `first` and puts
-// the larger first.
+// The numbers a level asks for, the same on the race screen and its sheets.
+// Addition, subtraction and multiplication run the first and the second
+// number over their ranges (subtraction draws both from `first` and puts the
+// larger first). Division asks the level's facts; its ranges are where those
+// dividends and divisors lie.
 struct DrillRange {
     int low, high;
 };
 struct DrillLevel {
     DrillRange first, second;
+    const std::vector<std::pair<int, int>>* facts = nullptr; // division only
 };
 const DrillLevel& drillLevel(DrillOp op, Level level);
 

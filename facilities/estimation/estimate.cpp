@@ -2,6 +2,7 @@
 
 #include "platform/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sb::estimation {
@@ -112,30 +113,33 @@ Explanation explanationFor(Op op, const Problem& p, bool own) {
         for (int k = 0, place = 10; k < count; ++k, place *= 10) places.push_back(place);
         return places;
     };
-    switch (op) {
-    case Op::Add:
-    case Op::Sub: {
-        if (n1 < 2 || n1 > 4) return {};
-        const int shown = n1 - 1;
-        const QString kind = op == Op::Add ? "addition" : "subtraction";
-        const QString digits = QString::number(n1) + "-digit";
-        return {tip(kind, digits, shown), upTo(shown)};
-    }
-    case Op::Mul: {
-        if (n1 == 2) return {tip("multiplication", own ? "2-digit" : "2X2-digit", 1), upTo(1)};
-        if (n1 == 3 && n2 == 2) return {tip("multiplication", own ? "3-digit" : "3X2-digit", 1), upTo(1)};
-        if (n1 == 3 && n2 == 3) return {tip("multiplication", own ? "3-digit" : "3X3-digit", 2), upTo(2)};
+    const QString kind = operationWord(op);
+    if (!own) {
+        // A drawn problem is its level's: the level's words and roundings.
+        for (const EstimationLevel& l : estimationLevels(op))
+            if (l.first.digits == n1 && l.second.digits == n2) {
+                const std::vector<int> places = levelPlaces(op, l, valueOf(p.first));
+                // "2x2-Digit" on the button is "2X2-digit" in the tip.
+                const QString words = QString(l.words).replace("Digit", "digit").replace('x', 'X');
+                return {tip(kind, words, int(places.size())), places};
+            }
         return {};
     }
-    case Op::Div: {
-        // first is the divisor, second the dividend.
+    // The child's own problem is rounded by the length of what was typed.
+    switch (op) {
+    case Op::Add:
+    case Op::Sub:
+        if (n1 < 2 || n1 > 4) return {};
+        return {tip(kind, QString::number(n1) + "-digit", n1 - 1), upTo(n1 - 1)};
+    case Op::Mul:
+        if (n1 == 2 || (n1 == 3 && n2 == 2)) return {tip(kind, QString::number(n1) + "-digit", 1), upTo(1)};
+        if (n1 == 3 && n2 == 3) return {tip(kind, "3-digit", 2), upTo(2)};
+        return {};
+    case Op::Div:
+        // first is the divisor, second the dividend. The tip names the
+        // dividend's own length: 999 / 49 is no 2-digit problem.
         if (n2 != 3 && n2 != 4) return {};
-        // The tip names the dividend's own length: 999 / 49 is no 2-digit problem.
-        if (own) return {tip("division", QString::number(n2) + "-digit", 1), upTo(1)};
-        // A divisor under 50 has 0 as its nearest hundred: no hundreds panel.
-        const int shown = valueOf(p.first) >= 50 ? 2 : 1;
-        return {tip("division", QString::number(n2) + "-digit / 2-digit", shown), upTo(shown)};
-    }
+        return {tip(kind, QString::number(n2) + "-digit", 1), upTo(1)};
     }
     return {};
 }
@@ -165,14 +169,6 @@ namespace {
 
 int draw(Draws& draws, int n) { return int(std::floor(n * draws.next())); }
 
-// An operand of `digits` digits drawn with the raise: 20-99, 200-999 or
-// 2000-9999, the top tenth of the range twice as likely.
-int raisedOperand(Draws& draws, int digits) {
-    const int low = digits == 2 ? 10 : digits == 3 ? 100 : 1000;
-    const int r = draw(draws, 9 * low) + low;
-    return r >= 9 * low ? r : r + low;
-}
-
 // digits2add: the first two entries of a shuffle of 1 to 99, each under 10 raised by 10.
 std::pair<int, int> twoDigitPair(const Shuffle& shuffle) {
     const auto order = shuffle(99);
@@ -183,43 +179,84 @@ std::pair<int, int> twoDigitPair(const Shuffle& shuffle) {
     return {a, b};
 }
 
-std::pair<int, int> addPair(Draws& draws, const Shuffle& shuffle, int level) {
-    if (level <= 1) return twoDigitPair(shuffle);
-    draws.reseedFromClock();
-    const int low = level == 2 ? 100 : 1000;
-    const int a = draw(draws, 9 * low) + low;
-    const int b = draw(draws, 9 * low) + low;
-    return {a, b};
+int operand(Draws& draws, const Operand& o) {
+    const int low = o.digits == 2 ? 10 : o.digits == 3 ? 100 : 1000;
+    switch (o.spread) {
+    case Spread::Shuffled: // drawn as a pair
+    case Spread::Even: return draw(draws, 9 * low) + low;
+    case Spread::Raised: {
+        const int r = draw(draws, 9 * low) + low;
+        return r >= 9 * low ? r : r + low;
+    }
+    case Spread::NinetyTwice: {
+        const int r = draw(draws, 81) + 10;
+        return r == 90 ? r : r + 10;
+    }
+    }
+    return low;
 }
+
+// The levels of each screen, in the order of their buttons.
+constexpr EstimationLevel kAddLevels[] = {
+    {"2-Digit", {2, Spread::Shuffled}, {2, Spread::Shuffled}, 1},
+    {"3-Digit", {3, Spread::Even}, {3, Spread::Even}, 2},
+    {"4-Digit", {4, Spread::Even}, {4, Spread::Even}, 3},
+};
+constexpr EstimationLevel kMulLevels[] = {
+    {"2x2-Digit", {2, Spread::Raised}, {2, Spread::Raised}, 1},
+    {"3x2-Digit", {3, Spread::Raised}, {2, Spread::Raised}, 1},
+    {"3x3-Digit", {3, Spread::Raised}, {3, Spread::Raised}, 2},
+};
+constexpr EstimationLevel kDivLevels[] = {
+    {"3-Digit / 2-Digit", {2, Spread::NinetyTwice}, {3, Spread::Raised}, 2},
+    {"4-Digit / 2-Digit", {2, Spread::Raised}, {4, Spread::Raised}, 2},
+};
 
 } // namespace
 
-Problem generate(Draws& draws, const Shuffle& shuffle, Op op, int level) {
-    int a = 0, b = 0;
+std::span<const EstimationLevel> estimationLevels(Op op) {
     switch (op) {
-    case Op::Add: std::tie(a, b) = addPair(draws, shuffle, level); break;
-    case Op::Sub:
-        std::tie(a, b) = addPair(draws, shuffle, level);
-        if (b > a) std::swap(a, b);
-        break;
-    case Op::Mul:
-        draws.reseedFromClock();
-        a = raisedOperand(draws, level <= 1 ? 2 : 3);
-        b = raisedOperand(draws, level >= 3 ? 3 : 2);
-        break;
-    case Op::Div: {
-        draws.reseedFromClock();
-        if (level <= 1) {
-            const int r = draw(draws, 81) + 10;
-            a = r == 90 ? r : r + 10;
-            b = raisedOperand(draws, 3);
-        } else {
-            a = raisedOperand(draws, 2);
-            b = raisedOperand(draws, 4);
-        }
-        break;
+    case Op::Add:
+    case Op::Sub: return kAddLevels; // the larger number goes on top
+    case Op::Mul: return kMulLevels;
+    case Op::Div: return kDivLevels;
     }
+    return kAddLevels;
+}
+
+const EstimationLevel& estimationLevel(Op op, int level) {
+    const auto levels = estimationLevels(op);
+    return levels[std::size_t(std::clamp(level, 1, int(levels.size())) - 1)];
+}
+
+QString levelChoiceLine(Op op) {
+    QStringList words;
+    for (const EstimationLevel& l : estimationLevels(op)) words << l.words;
+    const QString last = words.takeLast();
+    return "Click on " + (words.isEmpty() ? last : words.join(", ") + " or " + last) + " option to get different " +
+           operationWord(op) + " problems with the explanations";
+}
+
+std::vector<int> levelPlaces(Op op, const EstimationLevel& level, std::int64_t divisor) {
+    std::vector<int> places;
+    for (int k = 0, place = 10; k < level.roundings; ++k, place *= 10) {
+        if (op == Op::Div && place > 10 && nearest(divisor, place) == 0) break;
+        places.push_back(place);
     }
+    return places;
+}
+
+Problem generate(Draws& draws, const Shuffle& shuffle, Op op, int level) {
+    const EstimationLevel& l = estimationLevel(op, level);
+    int a = 0, b = 0;
+    if (l.first.spread == Spread::Shuffled) {
+        std::tie(a, b) = twoDigitPair(shuffle);
+    } else {
+        draws.reseedFromClock();
+        a = operand(draws, l.first);
+        b = operand(draws, l.second);
+    }
+    if (op == Op::Sub && b > a) std::swap(a, b);
     return {num(a), num(b)};
 }
 
@@ -243,20 +280,6 @@ QStringList solutionBlock(Op op, std::int64_t a, std::int64_t b, int place) {
         "The answer is " + num(apply(op, a, b)),
         "The estimated answer of the problem is " + num(estimate),
     };
-}
-
-std::vector<int> solutionPlaces(Op op, std::int64_t a, std::int64_t b) {
-    const int n1 = int(num(a).size()), n2 = int(num(b).size());
-    if (op == Op::Mul) {
-        if ((n1 == 2 || n1 == 3) && n2 == 2) return {10};
-        if (n1 == 3 && n2 == 3) return {10, 100};
-        return {};
-    }
-    if (op == Op::Div || a < 0) return {};
-    if (n1 == 2) return {10};
-    if (n1 == 3) return {10, 100};
-    if (n1 == 4) return {10, 100, 1000};
-    return {};
 }
 
 } // namespace sb::estimation

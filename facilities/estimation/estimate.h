@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace sb::estimation {
@@ -57,6 +58,39 @@ enum class Entry { Ok, Blank, TopSmaller, DivisorRoundsToZero };
 Entry checkEntry(Op op, const QString& upper, const QString& lower);
 QString ruleText(Entry e); // "" for Ok
 
+// ------------------------------------------------------------- levels
+
+// How an operand of a level is drawn.
+enum class Spread {
+    Shuffled,    // two-digit pair: two entries of a shuffle of 1 to 99, each under 10 raised by 10
+    Even,        // every number of its digits equally likely (100-999, 1000-9999)
+    Raised,      // 20-99, 200-999 or 2000-9999, the top tenth twice as likely
+    NinetyTwice, // two-digit: 20 to 99, 90 twice as likely
+};
+struct Operand {
+    int digits;
+    Spread spread;
+};
+
+// One level of an estimation screen, read by the screen (its level button,
+// its problems and their panels, the My Problem boxes), by its sheets (title,
+// blocks, problems) and checked against its help.
+struct EstimationLevel {
+    const char* words;     // "2-Digit", "3x2-Digit", "3-Digit / 2-Digit": the button and the sheet title
+    Operand first, second; // upper, lower; division: divisor, dividend
+    int roundings;         // the nearest ten (1), and hundred (2), and thousand (3)
+};
+// Addition, subtraction and multiplication have three levels, division two.
+std::span<const EstimationLevel> estimationLevels(Op op);
+// Level 1 up to the last; a level beyond them reads as the nearest one.
+const EstimationLevel& estimationLevel(Op op, int level);
+// "Click on 2-Digit, 3-Digit or 4-Digit option to get different addition
+// problems with the explanations": the screen's line that names its levels.
+QString levelChoiceLine(Op op);
+// The places a drawn problem of the level is rounded to, from the tens on: the
+// level's roundings, but no hundreds for a divisor under 50 (it rounds to 0).
+std::vector<int> levelPlaces(Op op, const EstimationLevel& level, std::int64_t divisor = 0);
+
 // A new problem of the level (1 to 3; division 1 to 2), with the screen's
 // generators: digits2add.., digits1mul.., digits2div...
 Problem generate(Draws& draws, const Shuffle& shuffle, Op op, int level);
@@ -64,7 +98,5 @@ Problem generate(Draws& draws, const Shuffle& shuffle, Op op, int level);
 // One worked block of the solution sheet for whole numbers a and b (a op b),
 // rows 1 to 10.
 QStringList solutionBlock(Op op, std::int64_t a, std::int64_t b, int place);
-// The blocks a kept problem gets on the solution sheet, by its digit counts.
-std::vector<int> solutionPlaces(Op op, std::int64_t a, std::int64_t b);
 
 } // namespace sb::estimation

@@ -81,7 +81,8 @@ std::vector<ControlSpec> composeControls(const EstimationVariant& v) {
     using facility::slot;
     std::vector<ControlSpec> c;
     c.push_back({.kind = Kind::Label, .name = "Label11", .left = 120, .top = 1920, .width = 14175, .height = 255,
-                 .caption = v.instruction, .font = {"Tahoma", 9, true}, .fore = kGreen, .align = AlignCenter});
+                 .caption = worked::persistentName(levelChoiceLine(v.op)), .font = {"Tahoma", 9, true},
+                 .fore = kGreen, .align = AlignCenter});
     c.push_back({.kind = Kind::Label, .name = "Label1", .left = 360, .top = 3260, .width = 13900, .height = 1200,
                  .caption = kMethod, .font = {"Arial", 9, true}});
     c.push_back(slot(Part::Levels));
@@ -171,9 +172,12 @@ EstimationScreen::EstimationScreen(const EstimationVariant& v)
 void EstimationScreen::bind() {
     onClick("imgproblem", [this] {
         worked::openMyProblemPanel(this, m_v.myProblem);
-        const std::size_t level = std::size_t(std::clamp<int>(M().digitmode, 1, int(m_v.maxLengths.size())));
-        ctl("txttnum1").setMaxLength(m_v.maxLengths[level - 1][0]);
-        ctl("txtbnum1").setMaxLength(m_v.maxLengths[level - 1][1]);
+        // The boxes take as many digits as the level's numbers have; the
+        // dividend is typed on top.
+        const EstimationLevel& l = estimationLevel(m_v.op, M().digitmode);
+        const bool division = m_v.op == Op::Div;
+        ctl("txttnum1").setMaxLength((division ? l.second : l.first).digits);
+        ctl("txtbnum1").setMaxLength((division ? l.first : l.second).digits);
     });
     attachDigitBox(this, "txttnum1");
     attachDigitBox(this, "txtbnum1");

@@ -38,7 +38,7 @@ struct LevelButton {
     const char* name;    // twodigit, threedigit, fourdigit
     int left;
     int width;
-    const char* caption; // drawn on the card under the hot spot
+    const char* caption; // drawn on the card under the hot spot: the level's words
     int markerLeft;      // shpdot when this level is chosen
 };
 
@@ -46,7 +46,6 @@ struct EstimationVariant {
     const char* name;
     Op op;
     const char* helpTitle;
-    const char* instruction;   // Label11
     const char* first;         // the problem label the explanation reads first (division: the divisor)
     const char* second;
     const char* upperTarget;   // where the My Problem upper box goes
@@ -64,7 +63,6 @@ struct EstimationVariant {
     int printPanelTop;
     int printCloseHeight;
     worked::MyProblemDesign myProblem;
-    std::vector<std::array<int, 2>> maxLengths; // upper / lower box for each level
     const char* solveCue;
     bool solveLocks;                 // value1 := 1 before the checks
     const char* myProblemPicture;

@@ -2,8 +2,8 @@
 
 #include "platform/recordset.h"
 
-#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace sb::estimation {
 
@@ -131,8 +131,10 @@ void showBlock(Report& r, int k, bool on) {
     for (const char* n : {b.title, b.label, b.shape}) r.control("Section1", n).setVisible(on);
 }
 
-bool hundredsShown(Op op, int level) { return op == Op::Mul ? level >= 3 : level >= 2; }
-bool thousandsShown(Op op, int level) { return op != Op::Mul && level >= 3; }
+// The hundreds and thousands blocks of the places shown; the tens always show.
+void showBlocks(Report& r, const std::vector<int>& places) {
+    for (int k = 1; k < 3; ++k) showBlock(r, k, int(places.size()) > k);
+}
 
 // The exercise sheet of a op b: question, title and the level's blocks.
 Report filledSheet(Op op, int level, std::int64_t a, std::int64_t b) {
@@ -140,8 +142,7 @@ Report filledSheet(Op op, int level, std::int64_t a, std::int64_t b) {
     r.setDataSource(oneRecord(a, b));
     r.control("Section1", "F1").setDataField("Field1");
     r.control("Section1", "F2").setDataField("Field2");
-    showBlock(r, 1, hundredsShown(op, level));
-    showBlock(r, 2, thousandsShown(op, level));
+    showBlocks(r, levelPlaces(op, estimationLevel(op, level)));
     r.control("Section1", "lblq1").setCaption(opName(op));
     r.control("Section1", "lblsign").setCaption(opSign(op));
     r.setTitle(sheetTitle(op, level));
@@ -151,12 +152,7 @@ Report filledSheet(Op op, int level, std::int64_t a, std::int64_t b) {
 } // namespace
 
 QString sheetTitle(Op op, int level) {
-    if (op == Op::Div) return QString("ESTIMATE ANSWERS FOR %1-DIGIT / 2-DIGIT DIVISION").arg(level <= 1 ? 3 : 4);
-    if (op == Op::Mul) {
-        static const char* const sizes[] = {"2X2", "3X2", "3X3"};
-        return QString("ESTIMATE ANSWERS FOR %1-DIGIT MULTIPLICATION").arg(sizes[std::clamp(level, 1, 3) - 1]);
-    }
-    return QString("ESTIMATE ANSWERS FOR %1-DIGIT %2").arg(std::clamp(level, 1, 3) + 1).arg(opName(op));
+    return QString("ESTIMATE ANSWERS FOR %1 %2").arg(QString(estimationLevel(op, level).words).toUpper(), opName(op));
 }
 
 ReportDesign exerciseSheetDesign() {
@@ -194,7 +190,8 @@ Report exerciseSheet(Op op, int level, std::int64_t a, std::int64_t b) { return 
 
 Report solutionSheet(Op op, int level, std::int64_t a, std::int64_t b) {
     Report r = filledSheet(op, level, a, b);
-    for (int place : solutionPlaces(op, a, b)) {
+    // The kept problem was drawn for this level: its blocks are the level's.
+    for (int place : levelPlaces(op, estimationLevel(op, level))) {
         const int k = place == 10 ? 0 : place == 100 ? 1 : 2;
         const Block& blk = kBlocks[std::size_t(k)];
         for (int row = 1; row <= 10; ++row) r.control("Section1", worked(place, row)).setVisible(true);
@@ -215,8 +212,7 @@ Report divisionSheet(int level, std::int64_t divisor, std::int64_t dividend) {
     r.control("Section1", "F1").setDataField("Field2");
     r.control("Section1", "F2").setDataField("Field1");
     // The printed divisor decides: under 50 its nearest hundred is 0.
-    showBlock(r, 1, divisor >= 50);
-    showBlock(r, 2, false);
+    showBlocks(r, levelPlaces(Op::Div, estimationLevel(Op::Div, level), divisor));
     r.control("Section1", "lblq1").setCaption("DIVISION");
     r.setTitle(sheetTitle(Op::Div, level));
     return r;

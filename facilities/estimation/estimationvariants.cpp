@@ -44,23 +44,29 @@ worked::MyProblemDesign myProblem(worked::Place panel, int boxLeft, int upperTop
     return m;
 }
 
-std::vector<LevelButton> threeLevels(const char* l1, const char* l2, const char* l3) {
-    return {{"twodigit", 3960, 2040, l1, 4020}, {"threedigit", 6360, 2040, l2, 6430}, {"fourdigit", 8760, 2040, l3, 8835}};
+// The buttons of an operation's levels, captioned with the level's words.
+std::vector<LevelButton> levelButtons(Op op, std::vector<LevelButton> places) {
+    const auto levels = estimationLevels(op);
+    for (std::size_t k = 0; k < places.size() && k < levels.size(); ++k) places[k].caption = levels[k].words;
+    return places;
+}
+std::vector<LevelButton> threeLevels(Op op) {
+    return levelButtons(op, {{"twodigit", 3960, 2040, "", 4020},
+                             {"threedigit", 6360, 2040, "", 6430},
+                             {"fourdigit", 8760, 2040, "", 8835}});
 }
 
 const EstimationVariant kAddition{
     .name = "aestnumsform",
     .op = Op::Add,
     .helpTitle = "ESTIMATE ANSWERS - ADDITION",
-    .instruction = "Click on 2-Digit, 3-Digit or 4-Digit option to get different addition problems with the "
-                   "explanations",
     .first = "lbladd1",
     .second = "lbladd2",
     .upperTarget = "lbladd1",
     .lowerTarget = "lbladd2",
     .problem = {number("lbladd1", 7080, 5040), number("lbladd2", 7080, 5400), sign("Label10", "+", 6990, 5400),
                 rule("Line1", 6960, 5730, 7995, 5730)},
-    .levels = threeLevels("2-Digit", "3-Digit", "4-Digit"),
+    .levels = threeLevels(Op::Add),
     .markerTop = 2655,
     .tipName = "lbltip1",
     .tipLeft = 360,
@@ -81,7 +87,6 @@ const EstimationVariant kAddition{
     .printPanelTop = 4200,
     .printCloseHeight = 375,
     .myProblem = myProblem({5880, 4800, 3050, 1830}, 1200, 490, "+", 840, 960, "lblasolve", {0, 1440, 3015, 375}),
-    .maxLengths = {{2, 2}, {3, 3}, {4, 4}},
     .solveCue = facility::kKeyCue,
     .solveLocks = false,
     .myProblemPicture = "/images/myprobadd.gif",
@@ -92,15 +97,13 @@ const EstimationVariant kSubtraction{
     .name = "bestnumsform",
     .op = Op::Sub,
     .helpTitle = "ESTIMATE ANSWERS - SUBTRACTION",
-    .instruction = "Click on 2-Digit, 3-Digit or 4-Digit option to get different subtraction problems with the "
-                   "explanations",
     .first = "lblsub1",
     .second = "lblsub2",
     .upperTarget = "lblsub1",
     .lowerTarget = "lblsub2",
     .problem = {number("lblsub1", 7080, 5040), number("lblsub2", 7080, 5400), sign("Label10", "-", 6990, 5400),
                 rule("Line1", 6960, 5730, 7995, 5730)},
-    .levels = threeLevels("2-Digit", "3-Digit", "4-Digit"),
+    .levels = threeLevels(Op::Sub),
     .markerTop = 2650,
     .tipName = "lbltip2",
     .tipLeft = 360,
@@ -122,7 +125,6 @@ const EstimationVariant kSubtraction{
     .printPanelTop = 4200,
     .printCloseHeight = 495,
     .myProblem = myProblem({5880, 4800, 3050, 1860}, 1320, 490, "-", 1080, 960, "lblbsolve", {0, 1440, 3015, 375}),
-    .maxLengths = {{2, 2}, {3, 3}, {4, 4}},
     .solveCue = facility::kStarCue,
     .solveLocks = false,
     .myProblemPicture = "/images/myprobsub.gif",
@@ -133,14 +135,12 @@ const EstimationVariant kMultiplication{
     .name = "cestnumsform",
     .op = Op::Mul,
     .helpTitle = "ESTIMATE ANSWERS - MULTIPLICATION",
-    .instruction = "Click on 2x2-Digit, 3x2-Digit or 3x3-Digit option to get different multiplication problems "
-                   "with the explanations",
     .first = "lblmul1",
     .second = "lblmul2",
     .upperTarget = "lblmul1",
     .lowerTarget = "lblmul2",
     .problem = {number("lblmul1", 7200, 5160), number("lblmul2", 7200, 5520), sign("Label15", "X", 7110, 5520)},
-    .levels = threeLevels("2x2-Digit", "3x2-Digit", "3x3-Digit"),
+    .levels = threeLevels(Op::Mul),
     .markerTop = 2655,
     .tipName = "lbltip3",
     .tipLeft = 480,
@@ -159,7 +159,6 @@ const EstimationVariant kMultiplication{
     .printPanelTop = 4080,
     .printCloseHeight = 375,
     .myProblem = myProblem({5880, 4680, 3050, 1860}, 1200, 480, "x", 840, 970, "lblsolve", {0, 1365, 2895, 420}),
-    .maxLengths = {{2, 2}, {3, 2}, {3, 3}},
     .solveCue = facility::kKeyCue,
     .solveLocks = true,
     .myProblemPicture = "/images/myprobmul.gif",
@@ -170,15 +169,13 @@ const EstimationVariant kDivision{
     .name = "destnumsform",
     .op = Op::Div,
     .helpTitle = "ESTIMATE ANSWERS - DIVISION",
-    .instruction = "Click on 3-Digit / 2-Digit or 4-Digit / 2-Digit option to get different division problems "
-                   "with the explanations",
     .first = "lbldiv1",
     .second = "lbldiv2",
     .upperTarget = "lbldiv2",
     .lowerTarget = "lbldiv1",
     .problem = {number("lbldiv1", 6480, 5160), number("lbldiv2", 7440, 5160), rule("Line48", 7440, 5100, 7440, 5460),
                 rule("Line49", 7440, 5100, 8355, 5100)},
-    .levels = {{"threedigit", 4920, 2400, "3-Digit / 2-Digit", 4905}, {"fourdigit", 7680, 2400, "4-Digit / 2-Digit", 7620}},
+    .levels = levelButtons(Op::Div, {{"threedigit", 4920, 2400, "", 4905}, {"fourdigit", 7680, 2400, "", 7620}}),
     .markerTop = 2655,
     .tipName = "lbltip4",
     .tipLeft = 360,
@@ -198,7 +195,6 @@ const EstimationVariant kDivision{
     .printCloseHeight = 0,
     .myProblem = myProblem({6120, 4560, 3050, 1850}, 1200, 450, "-------------", 960, 735, "lblsolve",
                            {0, 1410, 3015, 420}),
-    .maxLengths = {{3, 2}, {4, 2}},
     .solveCue = facility::kKeyCue,
     .solveLocks = true,
     .myProblemPicture = "/images/myprobdiv.gif",

@@ -1,7 +1,9 @@
 // The column working of the decimal calculators, as plain functions.
 #include "facilities/decimalcalc/decimalwork.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace sb;
 using namespace sb::decimalcalc;
@@ -129,4 +131,56 @@ TEST(DecimalWork, DrawsKeepToTheirRangeAndReachBothEnds) {
         EXPECT_GE(std::min(p, q), 1);
         EXPECT_LE(std::max(p, q), 99);
     }
+}
+
+// Every drawn problem has the pattern its type names on the card (d a digit),
+// and its answer is written with the places a teacher counts: a sum those
+// of its longer number, a product those of both numbers together.
+TEST(DecimalWork, DrawnProblemsHaveTheirTypesPatterns) {
+    struct Case {
+        Calc calc;
+        int type;
+        const char* first;
+        const char* second;
+        int answerPlaces;
+    } cases[] = {
+        {Calc::Add, 1, "d.d", "d.d", 1},        {Calc::Add, 2, "dd.dd", "d.d", 2},
+        {Calc::Add, 3, "dd.dd", "dd.dd", 2},    {Calc::Add, 4, "dd.ddd", "dd.dd", 3},
+        {Calc::Sub, 1, "d.d", "d.d", 1},        {Calc::Sub, 2, "dd.dd", "d.d", 2},
+        {Calc::Sub, 3, "dd.dd", "dd.dd", 2},
+        {Calc::Mul, 1, "d.d", "d", 1},          {Calc::Mul, 2, "d.d", "d.d", 2},
+        {Calc::Mul, 3, "d.dd", "d.d", 3},       {Calc::Mul, 4, "d.dd", "d.dd", 4},
+        {Calc::Div, 1, "d", "d.d", -1},         {Calc::Div, 2, "d.d", "d.dd", -1},
+        {Calc::Div, 3, "d.d", "dd.dd", -1},     {Calc::Div, 4, "d.dd", "dd.ddd", -1},
+    };
+    auto pattern = [](const QString& n) {
+        QString p = n;
+        for (QChar& ch : p)
+            if (ch.isDigit()) ch = QLatin1Char('d');
+        return p;
+    };
+    Draws draws(8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.calc) << " type " << c.type);
+        for (int i = 0; i < 300; ++i) {
+            const auto [a, b] = drawProblem(draws, c.calc, c.type);
+            ASSERT_EQ(pattern(a), c.first) << a.toStdString();
+            ASSERT_EQ(pattern(b), c.second) << b.toStdString();
+            EXPECT_NE(a.front(), QLatin1Char('0'));
+            EXPECT_NE(b.front(), QLatin1Char('0'));
+        }
+        if (c.answerPlaces >= 0) {
+            EXPECT_EQ(answerPlaces(c.calc, c.type), c.answerPlaces);
+        }
+    }
+    // Subtraction type 4 writes one number with two places and one with one,
+    // the larger on top, either way round.
+    std::set<QString> tops;
+    for (int i = 0; i < 300; ++i) {
+        const auto [a, b] = drawProblem(draws, Calc::Sub, 4);
+        tops.insert(pattern(a));
+        EXPECT_EQ(QSet<QString>({pattern(a), pattern(b)}), QSet<QString>({"ddd.dd", "ddd.d"}));
+        EXPECT_GE(a.toDouble(), b.toDouble());
+    }
+    EXPECT_EQ(tops.size(), 2u);
 }

@@ -131,15 +131,20 @@ TEST(DrillLogic, SheetDrawsByLevel) {
         for (auto [a, b] : sheetItem(DrillOp::Add, 1)) EXPECT_TRUE(a >= 1 && a <= 5 && b >= 1 && b <= 5);
         for (auto [a, b] : sheetItem(DrillOp::Sub, 3)) EXPECT_TRUE(a >= b && b >= 1 && a <= 20);
         for (auto [a, b] : sheetItem(DrillOp::Mul, 3)) EXPECT_TRUE(a >= 1 && a <= 20 && b >= 1 && b <= 10);
-        const std::pair<int, int> divisors[] = {{1, 3}, {4, 6}, {6, 10}};
-        for (Level l = 1; l <= 3; ++l)
-            for (auto [a, d] : sheetItem(DrillOp::Div, l)) {
-                EXPECT_GE(d, divisors[l - 1].first);
-                EXPECT_LE(d, divisors[l - 1].second);
-                EXPECT_EQ(a % d, 0);
-                EXPECT_GE(a / d, 2);
-                EXPECT_LE(a / d, 10);
+    }
+    // A division sheet asks its level's facts, each once while fresh ones are
+    // left: an easy sheet of thirty holds all 29 and one of them again.
+    for (Level l = 1; l <= 3; ++l) {
+        SCOPED_TRACE(l);
+        const auto& facts = divisionFacts(l);
+        ProblemSet given = freshProblems(DrillOp::Div);
+        std::set<std::pair<int, int>> sheet;
+        for (int row = 0; row < 10; ++row)
+            for (auto p : drills::sheetItem(draws, DrillOp::Div, l, given)) {
+                EXPECT_NE(std::find(facts.begin(), facts.end(), p), facts.end()) << p.first << "/" << p.second;
+                sheet.insert(p);
             }
+        EXPECT_EQ(sheet.size(), std::min<size_t>(30, facts.size()));
     }
 }
 
@@ -187,26 +192,39 @@ TEST(DrillLogic, ArrivalTicks) {
     EXPECT_EQ(slowerSpeed("0"), "0");
 }
 
-// A level's sheet asks for the sums and products its race asks: each number
+// A level's sheet asks for the sums, products and quotients its race asks: each number
 // of both lies in the level's range, and both reach its ends.
 TEST(DrillLogic, SheetAndRaceAgreeOnEachLevelsRanges) {
     sbt::OwnDraws g(21);
-    for (DrillOp op : {DrillOp::Add, DrillOp::Sub, DrillOp::Mul})
+    for (DrillOp op : {DrillOp::Add, DrillOp::Sub, DrillOp::Mul, DrillOp::Div})
         for (Level level = 1; level <= 3; ++level) {
             SCOPED_TRACE(testing::Message() << int(op) << " level " << level);
             const DrillLevel& l = drillLevel(op, level);
             // Subtraction puts the larger first; both come from the first range.
             const DrillRange second = op == DrillOp::Sub ? l.first : l.second;
             std::set<int> race[2], sheet[2];
-            for (int i = 0; i < 300; ++i) {
+            std::set<std::pair<int, int>> raceFacts, sheetFacts;
+            // The race asks one problem per round where a sheet item asks three.
+            const int rounds = op == DrillOp::Div ? 3 : 1;
+            for (int i = 0; i < 300 * rounds; ++i) {
                 const auto [a, b] = raceProblem(g.draws, g.shuffle, op, level);
                 race[0].insert(a);
                 race[1].insert(b);
+                raceFacts.insert({a, b});
+                if (i % rounds) continue;
                 ProblemSet given = freshProblems(op);
                 for (auto [c, d] : sheetItem(g.draws, op, level, given)) {
                     sheet[0].insert(c);
                     sheet[1].insert(d);
+                    sheetFacts.insert({c, d});
                 }
+            }
+            if (op == DrillOp::Div) {
+                // Both ask exactly the level's facts, quotient 1 included.
+                const std::set<std::pair<int, int>> facts(divisionFacts(level).begin(), divisionFacts(level).end());
+                EXPECT_EQ(raceFacts, facts);
+                EXPECT_EQ(sheetFacts, facts);
+                EXPECT_TRUE(facts.count({1, 1}));
             }
             for (const auto* seen : {race, sheet}) {
                 const DrillRange ranges[2] = {l.first, second};

@@ -385,7 +385,9 @@ TEST_F(DrillScreens, DivisionPrintsItsOwnFactsAndAnswers) {
     EXPECT_EQ(sheetText("label6"), "SOLVE DIVISION PROBLEMS : MEDIUM");
     const QString a = lv.lvSubItem(1, 1), d = lv.lvSubItem(1, 2);
     EXPECT_EQ(sheetText("F1"), a + QStringLiteral("   \u00F7   ") + d);
-    EXPECT_TRUE(d.toInt() >= 4 && d.toInt() <= 6);
+    // The sheet asks the medium race's facts.
+    const auto& facts = divisionFacts(2);
+    EXPECT_NE(std::find(facts.begin(), facts.end(), std::pair{a.toInt(), d.toInt()}), facts.end());
     sbt::click(s->ctl("lblprint"));
     sbt::click(s->ctl("lblsolution"));
     EXPECT_EQ(sheetText("la1"), QString::number(a.toInt() / d.toInt()));
@@ -393,7 +395,6 @@ TEST_F(DrillScreens, DivisionPrintsItsOwnFactsAndAnswers) {
     start();
     for (int i = 0; i < 40; ++i) {
         const std::pair<int, int> p{s->ctl("lbln1").caption().toInt(), s->ctl("lbln2").caption().toInt()};
-        const auto& facts = divisionFacts(2);
         EXPECT_NE(std::find(facts.begin(), facts.end(), p), facts.end());
         s->ctl("picbus").setLeft(4600);
         sbt::tick(timer(), 2);

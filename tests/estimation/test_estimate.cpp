@@ -3,6 +3,7 @@
 #include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace sb::estimation;
 
@@ -239,12 +240,27 @@ TEST(EstimateSolutionBlock, FortyFivePlusSeventyEight) {
     EXPECT_EQ(solutionBlock(Op::Add, 4567, 2345, 1000)[3], "2345 to the nearest thousand");
 }
 
-TEST(EstimateSolutionBlock, BlocksFollowTheDigitCounts) {
-    EXPECT_EQ(solutionPlaces(Op::Add, 45, 78), (std::vector<int>{10}));
-    EXPECT_EQ(solutionPlaces(Op::Sub, 456, 78), (std::vector<int>{10, 100}));
-    EXPECT_EQ(solutionPlaces(Op::Add, 4567, 2345), (std::vector<int>{10, 100, 1000}));
-    EXPECT_EQ(solutionPlaces(Op::Mul, 456, 78), (std::vector<int>{10}));
-    EXPECT_EQ(solutionPlaces(Op::Mul, 999, 999), (std::vector<int>{10, 100}));
-    EXPECT_TRUE(solutionPlaces(Op::Mul, 45, 789).empty());
-    EXPECT_TRUE(solutionPlaces(Op::Sub, 7, 3).empty());
+// A number is rounded up to the place of its first digit (2-digit: the ten;
+// 3-digit: ten or hundred), both numbers of a problem alike; a division
+// rounds to the hundred only when its divisor does not round to 0 there.
+TEST(EstimateLevels, RoundingsFollowTheSmallerNumbersDigits) {
+    for (Op op : {Op::Add, Op::Sub, Op::Mul})
+        for (const EstimationLevel& l : estimationLevels(op)) {
+            SCOPED_TRACE(l.words);
+            std::vector<int> expected;
+            const int smaller = std::min(l.first.digits, l.second.digits);
+            for (int k = 1, place = 10; k < smaller; ++k, place *= 10) expected.push_back(place);
+            EXPECT_EQ(levelPlaces(op, l), expected);
+        }
+    EXPECT_EQ(estimationLevels(Op::Add).size(), 3u);
+    EXPECT_EQ(estimationLevels(Op::Mul).size(), 3u);
+    ASSERT_EQ(estimationLevels(Op::Div).size(), 2u);
+    for (const EstimationLevel& l : estimationLevels(Op::Div)) {
+        EXPECT_EQ(levelPlaces(Op::Div, l, 49), (std::vector<int>{10}));
+        EXPECT_EQ(levelPlaces(Op::Div, l, 50), (std::vector<int>{10, 100}));
+        EXPECT_EQ(levelPlaces(Op::Div, l, 99), (std::vector<int>{10, 100}));
+    }
+    // A level beyond the last reads as the last.
+    EXPECT_STREQ(estimationLevel(Op::Div, 3).words, "4-Digit / 2-Digit");
+    EXPECT_STREQ(estimationLevel(Op::Add, 0).words, "2-Digit");
 }

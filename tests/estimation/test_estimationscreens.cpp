@@ -4,10 +4,14 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
+#include "shell/helprows.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <set>
 
 using namespace sb;
 using namespace sb::estimation;
@@ -52,8 +56,40 @@ protected:
         sbt::type(c("txtbnum1"), lower);
         sbt::click(c(s->design().myProblem.solveName));
     }
+    // The number of explanation panels shown, from the tens on.
+    int panelsShown() const {
+        int shown = 0;
+        for (const PanelNames& n : s->design().panels) shown += c(n.finalLine).visible();
+        return shown;
+    }
     EstimationScreen* s = nullptr;
 };
+
+// The numbers a text names, in order: "3x2-Digit" gives 3 and 2.
+std::vector<int> numbersIn(const QString& text) {
+    static const QRegularExpression digits("\\d+");
+    std::vector<int> out;
+    for (auto it = digits.globalMatch(text); it.hasNext();) out.push_back(it.next().captured().toInt());
+    return out;
+}
+
+// The sheet's title and how many rounding blocks it heads, from the tens on.
+struct SheetRead {
+    QString title;
+    int blocks = 0;
+    int worked = 0; // blocks written out
+};
+SheetRead readSheet() {
+    SheetRead r;
+    const Report* report = PreviewLog::lastReport();
+    if (!report) return r;
+    for (const QString& t : report->pageTexts(0)) {
+        if (t.startsWith("ESTIMATE ANSWERS FOR ")) r.title = t;
+        if (t.startsWith("ROUND TO THE NEAREST ")) ++r.blocks;
+        if (t.startsWith("Round both numbers to the nearest ")) ++r.worked;
+    }
+    return r;
+}
 
 } // namespace
 
@@ -267,4 +303,86 @@ TEST_F(EstimationScreens, DivisionPrintsANewSheetAtOnce) {
         EXPECT_EQ(r->pageTexts(0).contains("ROUND TO THE NEAREST HUNDRED AND ESTIMATE THE ANSWER"), divisor >= 50) << divisor;
     }
     closeAllPreviews();
+}
+
+// What a level's button names is what its screen draws and its sheets print:
+// numbers of those digits, rounded to the same places, under a title naming
+// the same digits.
+TEST_F(EstimationScreens, SheetAndScreenAgreeOnEachLevel) {
+    for (const ScreenCase& e : kScreens) {
+        openScreen(e.name);
+        const bool division = s->design().op == Op::Div;
+        for (const LevelButton& b : s->design().levels) {
+            SCOPED_TRACE(testing::Message() << e.name << " " << b.caption);
+            ASSERT_TRUE(sbt::click(c(b.name)));
+            // The button names the upper number first (division: the dividend).
+            std::vector<int> named = numbersIn(b.caption);
+            if (named.size() == 1) named.push_back(named[0]);
+            ASSERT_EQ(named.size(), 2u);
+            if (division) std::swap(named[0], named[1]);
+            std::set<int> screenPanels, sheetBlocks;
+            for (int k = 0; k < 15; ++k) {
+                sbt::click(c("lblrefresh"));
+                EXPECT_EQ(cap(e.first).size(), named[0]) << cap(e.first).toStdString();
+                EXPECT_EQ(cap(e.second).size(), named[1]) << cap(e.second).toStdString();
+                screenPanels.insert(panelsShown());
+
+                ASSERT_TRUE(sbt::click(c("lblprint1")));
+                if (!division) {
+                    ASSERT_TRUE(sbt::click(c("lblexam")));
+                }
+                EXPECT_EQ(QString::number(M().intval[1]).size(), named[0]) << M().intval[1];
+                EXPECT_EQ(QString::number(M().intval[2]).size(), named[1]) << M().intval[2];
+                const SheetRead sheet = readSheet();
+                EXPECT_EQ(numbersIn(sheet.title), numbersIn(b.caption)) << sheet.title.toStdString();
+                sheetBlocks.insert(sheet.blocks);
+                if (!division && k < 3) {
+                    sbt::click(c("lblprint1"));
+                    ASSERT_TRUE(sbt::click(c("lblsolution")));
+                    EXPECT_EQ(readSheet().worked, sheet.blocks);
+                }
+                closeAllPreviews();
+            }
+            EXPECT_EQ(screenPanels, sheetBlocks);
+        }
+        s->unload();
+        sbt::settle();
+    }
+}
+
+// The instruction line and the help name the levels' digits and roundings.
+TEST_F(EstimationScreens, InstructionAndHelpNameTheLevels) {
+    for (const ScreenCase& e : kScreens) {
+        openScreen(e.name);
+        const EstimationVariant& v = s->design();
+        SCOPED_TRACE(e.name);
+        QStringList words;
+        for (const LevelButton& b : v.levels) words << b.caption;
+        const QString choice = words.size() == 2 ? words.join(" or ") : words[0] + ", " + words[1] + " or " + words[2];
+        EXPECT_TRUE(cap("Label11").startsWith("Click on " + choice + " option")) << cap("Label11").toStdString();
+
+        // The places the levels round to at most, as the help writes them.
+        int most = 0;
+        for (const EstimationLevel& l : estimationLevels(v.op)) most = std::max(most, l.roundings);
+        const QString places[] = {"10", "10 and 100", "10, 100 and 1000"};
+        QString help;
+        for (const help::Row& row : help::estimationHelp())
+            if (QString(row.title) == v.helpTitle)
+                for (const char* step : row.steps)
+                    if (step) help += QString(step) + "\n";
+        EXPECT_TRUE(help.contains("rounded to the nearest " + places[most - 1] + ",")) << help.toStdString();
+        // Where the help counts the digits, they are the levels' own.
+        QStringList upper;
+        for (const EstimationLevel& l : estimationLevels(v.op))
+            upper << QString::number(v.op == Op::Div ? l.second.digits : l.first.digits);
+        const QString digits = upper.size() == 2 ? upper.join(" or ") : upper[0] + ", " + upper[1] + " or " + upper[2];
+        if (v.op == Op::Div) {
+            EXPECT_TRUE(help.contains("a number of " + digits + " digits to divide by a " +
+                                      QString::number(estimationLevel(Op::Div, 1).first.digits) + "-digit number"));
+        } else if (v.op != Op::Mul) {
+            EXPECT_TRUE(help.contains("numbers of " + digits + " digits")) << help.toStdString();
+        }
+        s->unload();
+        sbt::settle();
+    }
 }
