@@ -193,7 +193,9 @@ TEST_F(MoneyTruth, CollectMarksTheSumToTheCentAndTheSumLineAddsUp) {
     ASSERT_NE(s, nullptr);
     const long long worth[12] = {0, 1, 5, 10, 25, 100, 200, 500, 1000, 2000, 5000, 10000};
     const QString cent(QChar(0xA2));
+    int levelNo = 0;
     for (const char* level : {"opt2", "opt3", "opt4"}) {
+        ++levelNo;
         ASSERT_TRUE(sbt::click(c(level)));
         for (int draw = 0; draw < 6; ++draw) {
             ASSERT_TRUE(sbt::click(c("lblrefresh")));
@@ -201,6 +203,7 @@ TEST_F(MoneyTruth, CollectMarksTheSumToTheCentAndTheSumLineAddsUp) {
             ASSERT_TRUE(caption.startsWith("$ "));
             const long long target = cents(caption.mid(2));
             ASSERT_GT(target, 0) << caption.toStdString();
+            EXPECT_LE(target, 100LL * money::moneyLevel(levelNo).collectTop) << caption.toStdString();
             long long sum = 0;
             // Pieces that still fit, a large one mostly, until the amount is made; then one more.
             while (sum <= target) {
@@ -232,6 +235,8 @@ TEST_F(MoneyTruth, CollectMarksTheSumToTheCentAndTheSumLineAddsUp) {
                                             : (unit.startsWith("C") ? "CENTS" : "DOLLARS"));
             }
             EXPECT_EQ(cents(item(QString("a%1").arg(p)).mid(2)), filled) << p;
+            // No more than the screen asks at this level.
+            EXPECT_LE(filled, 100LL * money::moneyLevel(levelNo).collectTop) << p;
         }
         closeAllPreviews();
     }
