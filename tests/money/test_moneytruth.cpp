@@ -107,8 +107,9 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
     Random::seed(41);
     s = sbt::open("ccurform");
     ASSERT_NE(s, nullptr);
-    int rounds = 0;
-    for (const char* level : {"optnum1", "optnum2", "optnum3"})
+    int rounds = 0, levelNo = 0;
+    for (const char* level : {"optnum1", "optnum2", "optnum3"}) {
+        ++levelNo;
         for (const char* count : {"opcoin1", "opcoin2", "opcoin3"}) {
             ASSERT_TRUE(sbt::click(c(level)));
             ASSERT_TRUE(sbt::click(c(count)));
@@ -117,7 +118,8 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 long long total = 0, qty[10] = {}, amt[10] = {};
                 for (int k = 1; c("icurrency", k).exists(); ++k) {
                     const int n = c("icurrency", k).tag().mid(10).section('.', 0, 0).toInt();
-                    ASSERT_TRUE(n >= 1 && n <= 10);
+                    // Only the level's denominations: the three coins on EASY, up to $10 on MEDIUM.
+                    ASSERT_TRUE(n >= 1 && n <= money::moneyLevel(levelNo).denominations) << n;
                     total += kPieces[n].worth;
                     ++qty[kPieces[n].row];
                     amt[kPieces[n].row] += kPieces[n].perPicture;
@@ -177,6 +179,7 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 }
             }
         }
+    }
 }
 
 TEST(MoneyWordsTruth, AmountsInWordsForAnyTotal) {
