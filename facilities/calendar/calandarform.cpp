@@ -225,7 +225,7 @@ void calandarform::starToolClicked(int) {
     });
 }
 
-void calandarform::generatecalendar() { showMonth(int(Random::below(10)) + 1, -1); }
+void calandarform::generatecalendar() { showMonth(int(Random::below(kMonthSheets)) + 1, -1); }
 
 void calandarform::lblrefresh_Click(int k, int day) {
     if (k < 1) generatecalendar();
@@ -239,7 +239,7 @@ void calandarform::lblrefresh_Click(int k, int day) {
 void calandarform::showMonth(int k, int day) {
     for (int i = 1; i <= 7; ++i) ctl("lnum", i).setCaption("");
     Random::reseedFromClock();
-    m_sheet = monthSheet(std::clamp(k, 1, 10));
+    m_sheet = monthSheet(std::clamp(k, 1, kMonthSheets));
     ctl("lblmyear").setCaption(sheetTitle(m_sheet));
     for (int i = 1; i <= 42; ++i) {
         Ctl pic = ctl("ib", i);
