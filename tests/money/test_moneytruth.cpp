@@ -8,6 +8,7 @@
 #include "platform/report.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
+#include "tests/support/hundredths.h"
 
 #include <QRegularExpression>
 
@@ -28,7 +29,7 @@ long long cents(QString t) {
     if (!m.hasMatch()) return -1;
     return m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, '0').toLongLong();
 }
-QString fixed2(long long c) { return QString("%1.%2").arg(c / 100).arg(c % 100, 2, 10, QChar('0')); }
+using sbt::fixed2;
 QString grouped2(long long c) {
     QString whole = QString::number(c / 100);
     for (int k = int(whole.size()) - 3; k > 0; k -= 3) whole.insert(k, ',');
@@ -85,11 +86,6 @@ protected:
         ASSERT_TRUE(sbt::click(c("lblprint")));
         ASSERT_TRUE(sbt::click(c(button)));
     }
-    // Empties a box and types a text into it key by key.
-    void retype(const Ctl& box, const QString& text) {
-        Ctl(box).setText("");
-        sbt::type(box, text);
-    }
 };
 
 } // namespace
@@ -140,8 +136,8 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 if (total % 10 == 0 && total % 100) answers.push_back({d, QString::number(total % 100 / 10), false});
                 if (total >= 100) answers.push_back({"0", QString::number(total), false});
                 for (const auto& [dollars, cts, right] : answers) {
-                    retype(c("itdollar3"), dollars);
-                    retype(c("itcent1"), cts);
+                    sbt::retype(c("itdollar3"), dollars);
+                    sbt::retype(c("itcent1"), cts);
                     // The cents box takes two figures: a third typed is not taken, and
                     // the mark judges the two the box holds.
                     const QString held = c("itcent1").text();
@@ -264,8 +260,7 @@ TEST_F(MoneyTruth, ShoppingMarksEveryAmountToTheCentOnBothLists) {
         const bool easy = list == 0;
         // Typed key by key, the box shows just what was typed.
         const auto enter = [&](const Ctl& box, const QString& typed) {
-            Ctl(box).setText("");
-            sbt::type(box, typed);
+            sbt::retype(box, typed);
             ASSERT_EQ(box.text(), typed);
         };
         // Every way a teacher accepts an amount: 4, 4.0, 4.00; 4.5, 4.50.
