@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/report.h"
 #include "shell/modulestate.h"
+#include "tests/readnumbers/spoken.h"
 #include "tests/support/harness.h"
 #include "tests/support/hundredths.h"
 
@@ -36,40 +37,11 @@ QString grouped2(long long c) {
     return whole + QString(".%1").arg(c % 100, 2, 10, QChar('0'));
 }
 
-// English number words, built here without the screen's routine.
-QString words(long long n) {
-    static const char* const small[20] = {"",        "One",     "Two",       "Three",    "Four",
-                                          "Five",    "Six",     "Seven",     "Eight",    "Nine",
-                                          "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
-                                          "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
-    static const char* const tens[10] = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty",
-                                         "Ninety"};
-    QStringList w;
-    const auto under1000 = [&](long long k) {
-        if (k >= 100) w << small[k / 100] << "Hundred";
-        k %= 100;
-        if (k >= 20) {
-            w << tens[k / 10];
-            if (k % 10) w << small[k % 10];
-        } else if (k) {
-            w << small[k];
-        }
-    };
-    if (n >= 1000000) {
-        under1000(n / 1000000);
-        w << "Million";
-    }
-    if (n % 1000000 >= 1000) {
-        under1000(n % 1000000 / 1000);
-        w << "Thousand";
-    }
-    under1000(n % 1000);
-    return w.join(' ');
-}
-QString spoken(long long c) {
+// An amount in words, the numbers as a teacher reads them (not by the screen's routine).
+QString amountWords(long long c) {
     const long long d = c / 100, k = c % 100;
-    const QString dollars = d == 0 ? "No Dollars" : d == 1 ? "One Dollar" : words(d) + " Dollars";
-    const QString cent = k == 0 ? "No Cents" : k == 1 ? "One Cent" : words(k) + " Cents";
+    const QString dollars = d == 0 ? "No Dollars" : d == 1 ? "One Dollar" : spoken::big(d) + " Dollars";
+    const QString cent = k == 0 ? "No Cents" : k == 1 ? "One Cent" : spoken::big(k) + " Cents";
     if (d == 0 && k > 0) return cent;  // under a dollar, in cents alone
     return dollars + " and " + cent;
 }
@@ -170,7 +142,7 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 if (rounds % 3 == 0) {
                     print("lblexercise");
                     print("lblsolution");
-                    EXPECT_EQ(item("lblamt"), fixed2(total) + " - " + spoken(total));
+                    EXPECT_EQ(item("lblamt"), fixed2(total) + " - " + amountWords(total));
                     closeAllPreviews();
                 }
             }
@@ -183,7 +155,7 @@ TEST(MoneyWordsTruth, AmountsInWordsForAnyTotal) {
     QList<long long> amounts = {0, 1, 5, 100, 101, 2005, 100000, 100050, 120000, 1177, 99999, 1000000, 100000000};
     for (int k = 0; k < 400; ++k) amounts << Random::below(200000);
     for (long long a : amounts)
-        EXPECT_EQ(money::amountInFiguresAndWords(double(a) / 100), fixed2(a) + " - " + spoken(a)) << a;
+        EXPECT_EQ(money::amountInFiguresAndWords(double(a) / 100), fixed2(a) + " - " + amountWords(a)) << a;
 }
 
 TEST_F(MoneyTruth, CollectMarksTheSumToTheCentAndTheSumLineAddsUp) {
