@@ -361,13 +361,13 @@ void FacilityScreen::bindPanel() {
                 onClick(e.name, [this, i] {
                     play(d_.print.exerciseCue);
                     const PanelEntry& entry = d_.print.entries[i];
-                    std::optional<Report> r = entry.sheet ? entry.sheet(level()) : entrySheet(int(i));
-                    if (!r) return;
+                    if (!entry.sheet) return;
+                    Report r = entry.sheet(level());
                     if (d_.print.entriesKeepOpen) {
-                        r->refresh();
-                        r->show();
+                        r.refresh();
+                        r.show();
                     } else {
-                        showSheet(std::move(*r));
+                        showSheet(std::move(r));
                     }
                 });
             }

@@ -53,7 +53,7 @@
 //                       (SOLUTION enabled)
 //   SOLUTION            printReady(true), cue, solutionSheet() shown, the panel
 //                       hidden (SOLUTION disabled again when so designed)
-//   panel entry k       cue, its sheet (or entrySheet(k)) shown, the panel hidden
+//   panel entry k       cue, its sheet at the chosen level shown, the panel hidden
 //                       or kept open
 // The facility screen makes no random draws, so a screen's draws keep their
 // order; it addresses only the controls its parts made. The hooks' names are
@@ -219,7 +219,7 @@ struct PanelEntry {
     Box at{};              // inside the panel
     const char* tip = "";
     Kind kind = Print;
-    // What a Print entry prints at the chosen level; without one, entrySheet(k).
+    // What a Print entry prints at the chosen level (every Print entry has one).
     std::function<Report(int level)> sheet{};
 };
 struct PrintPanel {
@@ -385,7 +385,6 @@ protected:
     // The sheets; nothing (nullopt): nothing is shown and the panel stays.
     virtual std::optional<Report> exerciseSheet(bool /*drawNew*/) { return std::nullopt; }
     virtual std::optional<Report> solutionSheet() { return std::nullopt; }
-    virtual std::optional<Report> entrySheet(int /*entry: index in print.entries*/) { return std::nullopt; }
     virtual std::optional<Report> directSheet() { return std::nullopt; }
     // After an exercise sheet is shown: SOLUTION enabled, unless a screen rules otherwise.
     virtual void exercisePrinted(bool drawNew);

@@ -1,5 +1,7 @@
 #include "facilities/abacus/abacuslogic.h"
 
+#include "platform/kept.h"
+
 #include <algorithm>
 
 namespace sb::abacus {
@@ -40,9 +42,9 @@ std::vector<std::pair<int, int>> takeAway(TakeAwayRod& rod, int index) {
 }
 
 QStringList subtractionRows(Draws& draws, const Shuffle& shuffle) {
-    const auto p = shuffle(10);
+    const auto p = shuffle(kRods); // the minuends of the screen's rods
     QStringList rows;
-    for (int r = 1; r <= 10; ++r) {
+    for (int r = 1; r <= kRods; ++r) {
         const int m = p[std::size_t(r)];
         rows << num(m) + " - " + num(draw(draws, m, 1));
     }
@@ -194,7 +196,7 @@ int groupOf(int i, int size) { return size > 0 ? (i - 1) / size + 1 : 0; }
 
 Pair elephantPair(int d) {
     // Draws 2 to 36; the pair of 8 groups that did not divide counts 16.
-    static const std::vector<Pair> table = [] {
+    const std::vector<Pair>& table = keptOnce([] {
         std::vector<Pair> t;
         auto add = [&](int groups, std::initializer_list<int> counts) {
             for (int c : counts) t.push_back({c, groups});
@@ -209,12 +211,12 @@ Pair elephantPair(int d) {
         add(9, {18});
         add(10, {20});
         return t;
-    }();
+    });
     return table[std::size_t(std::clamp(d, 2, 36) - 2)];
 }
 
 Pair bearPair(int d) {
-    static const std::vector<Pair> table = [] {
+    const std::vector<Pair>& table = keptOnce([] {
         std::vector<Pair> t;
         auto add = [&](int groups, std::initializer_list<int> counts) {
             for (int c : counts) t.push_back({c, groups});
@@ -229,7 +231,7 @@ Pair bearPair(int d) {
         add(9, {36, 45, 54});
         add(10, {30, 40, 50, 60});
         return t;
-    }();
+    });
     return table[std::size_t(std::clamp(d, 2, 51) - 2)];
 }
 
@@ -244,15 +246,41 @@ QString groupQuestion(Pair p, const QString& animals) {
 QString elephantQuestion(Pair p) { return groupQuestion(p, "elephants"); }
 QString bearQuestion(Pair p) { return groupQuestion(p, "bears"); }
 
+namespace {
+int levelIndex(int level) { return level == 2 || level == 3 ? level - 1 : 0; }
+
+int drawIn(Draws& draws, CountRange r) { return draw(draws, r.width(), r.fewest); }
+
+// A sheet's number, seeded from the clock as its sheet always was.
+int sheetNumber(Draws& draws, CountRange r) {
+    draws.reseedFromClock();
+    return int(draws.next() * r.width()) + r.fewest;
+}
+} // namespace
+
+const CountRange& takeAwayLevel(int level) {
+    static constexpr CountRange kLevels[3] = {{1, 10}, {10, 15}, {16, 20}};
+    return kLevels[levelIndex(level)];
+}
+
 TakeAwayProblem drawTakeAway(Draws& draws, int level) {
-    int m = 10, b = 1, r = 10;
-    if (level == 2) m = 6, b = 10, r = 15;
-    if (level == 3) m = 5, b = 16, r = 20;
+    const CountRange& l = takeAwayLevel(level);
     TakeAwayProblem p;
-    p.total = draw(draws, m, b);
-    do p.taken = draw(draws, r, 1);
+    p.total = drawIn(draws, l);
+    do p.taken = draw(draws, l.most, 1);
     while (p.taken > p.total);
     return p;
+}
+
+std::array<int, 9> subtractionSheetNumbers(Draws& draws, int level) {
+    const CountRange& l = takeAwayLevel(level);
+    std::array<int, 9> v{};
+    for (int p = 0; p < 4; ++p) {
+        const int total = sheetNumber(draws, {std::max(l.fewest, kSheetFewest), l.most});
+        v[std::size_t(2 * p + 1)] = total;
+        v[std::size_t(2 * p + 2)] = sheetNumber(draws, {kSheetFewest, total});
+    }
+    return v;
 }
 
 QString takeAwayCaption(const TakeAwayProblem& p) { return num(p.total) + " - " + num(p.taken) + " = "; }
@@ -288,17 +316,28 @@ const std::array<CakeKind, 17> kCakeKinds = {{{"", ""},
                                               {"Total Cupcakes : ", "cupcake"},
                                               {"Total Cones : ", "cone"}}};
 
+const AddLevel& addLevel(int level) {
+    static constexpr AddLevel kLevels[3] = {{{1, 5}, {1, 5}}, {{6, 10}, {6, 10}}, {{8, 11}, {5, 11}}};
+    return kLevels[levelIndex(level)];
+}
+
 std::pair<int, int> drawAddCounts(Draws& draws, int level) {
-    if (level == 2) {
-        const int a = draw(draws, 5, 6);
-        return {a, draw(draws, 5, 6)};
+    const AddLevel& l = addLevel(level);
+    const int a = drawIn(draws, l.first);
+    return {a, drawIn(draws, l.second)};
+}
+
+std::array<int, 9> additionSheetNumbers(Draws& draws, int level) {
+    const AddLevel& l = addLevel(level);
+    auto onSheet = [](CountRange r) {
+        return CountRange{std::max(r.fewest, kSheetFewest), std::min(r.most, kAddSheetMost)};
+    };
+    std::array<int, 9> v{};
+    for (int p = 0; p < 4; ++p) {
+        v[std::size_t(2 * p + 1)] = sheetNumber(draws, onSheet(l.first));
+        v[std::size_t(2 * p + 2)] = sheetNumber(draws, onSheet(l.second));
     }
-    if (level == 3) {
-        const int a = draw(draws, 4, 8);
-        return {a, draw(draws, 7, 5)};
-    }
-    const int a = draw(draws, 5, 1);
-    return {a, draw(draws, 5, 1)};
+    return v;
 }
 
 std::array<Story, 4> subtractionStories(const std::array<int, 9>& v, bool solution) {

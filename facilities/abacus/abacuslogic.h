@@ -45,6 +45,10 @@ struct TakeAwayRod {
 // its right go over, the rightmost first. Returns (ball, new Left) in order.
 std::vector<std::pair<int, int>> takeAway(TakeAwayRod& rod, int index);
 
+// The two levels of the collect/count screen.
+enum class BallMode { Collect = 1, Count = 2 };
+inline BallMode ballMode(int level) { return level == int(BallMode::Count) ? BallMode::Count : BallMode::Collect; }
+
 // ---------------------------------------------------------------- sheets of the abacus screens
 
 // Ten rows "m - s" with m a permutation of 1 to 10 and 1 <= s <= m.
@@ -56,6 +60,7 @@ QStringList circleRows(const Shuffle& shuffle, bool tenCircles);
 
 // ---------------------------------------------------------------- eggs
 
+// Six rows, each asking for 1 to kEggSlots eggs on the screen and its sheet.
 constexpr int kEggRows = 6, kEggSlots = 10;
 
 // ---------------------------------------------------------------- shop
@@ -129,10 +134,19 @@ QString bearQuestion(Pair p);
 
 // ---------------------------------------------------------------- things
 
+// How many things a level shows: fewest..most.
+struct CountRange {
+    int fewest, most;
+    int width() const { return most - fewest + 1; }
+};
+
+// The levels of the subtract-things screen, one table for its problems and
+// its sheet: the total lies in the level's range (easy 1..10, medium 10..15,
+// hard 16..20) and the number taken away in 1..total.
+const CountRange& takeAwayLevel(int level); // levels other than 2 and 3 read as 1
 struct TakeAwayProblem {
     int total = 0, taken = 0;
 };
-// level 1 easy, 2 medium, 3 hard
 TakeAwayProblem drawTakeAway(Draws& draws, int level);
 QString takeAwayCaption(const TakeAwayProblem& p);
 // The numbers read back from a caption "n - t = ".
@@ -145,7 +159,25 @@ struct CakeKind {
     const char* folder;
 };
 extern const std::array<CakeKind, 17> kCakeKinds; // 1..16
+// The levels of the add-things screen, one table for its problems and its
+// sheet: the two groups' ranges (easy 1..5 and 1..5, medium 6..10 and 6..10,
+// hard 8..11 and 5..11).
+struct AddLevel {
+    CountRange first, second;
+};
+const AddLevel& addLevel(int level); // levels other than 2 and 3 read as 1
 std::pair<int, int> drawAddCounts(Draws& draws, int level);
+
+// The things sheets' eight numbers (elements 1..8, two for each of the four
+// stories) at a level, drawn as its screen draws its problems, the draws
+// seeded from the clock before each. A story speaks of its things in the
+// plural, so none has fewer than kSheetFewest; an addition's row holds
+// kAddSheetMost pictures.
+constexpr int kSheetFewest = 2, kAddSheetMost = 10;
+// Each pair a total and the number taken away, as the screen's problems.
+std::array<int, 9> subtractionSheetNumbers(Draws& draws, int level);
+// Each pair the first and the second group, as the screen's problem.
+std::array<int, 9> additionSheetNumbers(Draws& draws, int level);
 
 // The subtraction sheet's four stories from its eight numbers.
 struct Story {

@@ -1,6 +1,7 @@
 #include "facilities/abacus/abacusscreen.h"
 
 #include "facilities/abacus/abacusart.h"
+#include "facilities/abacus/abacussheets.h"
 #include "platform/cues.h"
 #include "shell/screenservices.h"
 
@@ -56,6 +57,7 @@ facility::PrintPanel entryPanel(const EntryPanel& panel, int left, int top, cons
         if (e.close && dead) p.entries.push_back(*dead);
         p.entries.push_back({e.name, {e.left, e.top, e.width, e.height}, e.caption,
                              e.close ? facility::PanelEntry::Close : facility::PanelEntry::Print});
+        if (!e.close) p.entries.back().sheet = [entry = &e](int) { return panelSheet(*entry); };
     }
     return p;
 }

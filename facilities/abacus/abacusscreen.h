@@ -30,8 +30,8 @@ facility::Design abacusDesign(const AbacusVariant& v, facility::PrintPanel print
 // and the frame buttons.
 void addAbacusRows(std::vector<ControlSpec>& rows, const AbacusVariant& v);
 // A print panel whose entries print at once, at (left, top): its picture and
-// a spot over each entry; `dead` a spot of its own over the picture, laid in
-// just before the close entry.
+// a spot over each entry that prints the entry's sheet; `dead` a spot of its
+// own over the picture, laid in just before the close entry.
 facility::PrintPanel entryPanel(const EntryPanel& panel, int left, int top, const facility::PanelEntry* dead = nullptr);
 // The frame and wires the balls lie on.
 ArtItem abacusFrame();

@@ -122,9 +122,9 @@ Report collectCountSheet(bool makeCircles) {
     static const ReportDesign d88 = collectCountLayout(false), d89 = collectCountLayout(true);
     Report r(makeCircles ? d89 : d88);
     RecordSet rs = oneRecord(10);
-    ShufflePermutation(10);
-    for (int k = 1; k <= 10; ++k) rs.setField(field(k), num(M().shuffledlist[std::size_t(k)]));
-    bindAll(r, rs, "np", 10, 1);
+    ShufflePermutation(kRods); // a number for each rod, as on the screen
+    for (int k = 1; k <= kRods; ++k) rs.setField(field(k), num(M().shuffledlist[std::size_t(k)]));
+    bindAll(r, rs, "np", kRods, 1);
     return r;
 }
 
@@ -240,6 +240,17 @@ Report circleSheet(bool ten) {
     return r;
 }
 
+Report panelSheet(const PanelEntry& e) {
+    switch (e.sheet) {
+    case EntrySheet::SelectCircles: return collectCountSheet(false);
+    case EntrySheet::MakeCircles: return collectCountSheet(true);
+    case EntrySheet::AddCircles: return circleSheet(Random::below(2) + 1 == 2); // five or ten circles
+    case EntrySheet::AddNumber: return addNSheet(e.number);
+    case EntrySheet::Close: break; // entryPanel gives the close entry no sheet
+    }
+    return Report(ReportDesign{});
+}
+
 // ---------------------------------------------------------------- DataReport38
 
 ReportDesign eggLayout() {
@@ -287,7 +298,8 @@ Report eggPrint() {
 
 Report eggSheet(bool drawNew) {
     if (drawNew)
-        for (int k = 1; k <= 6; ++k) M().sheetval[std::size_t(k)] = Random::below(10) + 1 + 10 * (k - 1);
+        for (int k = 1; k <= kEggRows; ++k)
+            M().sheetval[std::size_t(k)] = Random::below(kEggSlots) + 1 + kEggSlots * (k - 1);
     return eggPrint();
 }
 
@@ -295,18 +307,15 @@ Report eggSolution() {
     Report r = eggPrint();
     r.applySolutionMode();
     int total = 0;
-    for (int k = 1; k <= 6; ++k) total += M().sheetval[std::size_t(k)];
-    r.control("Section1", "lblans").setCaption("TOTAL EASTER EGGS : " + num(total - 150));
+    for (int k = 1; k <= kEggRows; ++k) total += M().sheetval[std::size_t(k)] - kEggSlots * (k - 1);
+    r.control("Section1", "lblans").setCaption("TOTAL EASTER EGGS : " + num(total));
     return r;
 }
 
 // ---------------------------------------------------------------- DataReport39, 40
 
-void drawThingsSheet(int upper, int lower) {
-    for (int k = 1; k <= 8; ++k) {
-        Random::reseedFromClock();
-        M().sheetval[std::size_t(k)] = int(Random::next() * (upper - lower + 1)) + lower;
-    }
+void keepThingsSheet(const std::array<int, 9>& numbers) {
+    for (int k = 1; k <= 8; ++k) M().sheetval[std::size_t(k)] = numbers[std::size_t(k)];
 }
 
 std::array<int, 9> thingsSheetNumbers() {

@@ -2,6 +2,7 @@
 // The sheets of the abacus and picture screens: each layout as data and the
 // routine that fills a fresh copy of it. The kept sheet numbers live in the
 // module state's sheetval block.
+#include "facilities/abacus/abacusart.h"
 #include "platform/report.h"
 
 #include <array>
@@ -28,11 +29,15 @@ Report circleSheet(bool tenCircles);
 Report eggSheet(bool drawNew);
 Report eggSolution();
 
-// The things sheets' eight numbers in sheetval1..8, drawn from lower..upper.
-void drawThingsSheet(int upper, int lower);
+// The things sheets' eight numbers (subtractionSheetNumbers,
+// additionSheetNumbers) kept in sheetval1..8 for SAME and SOLUTION.
+void keepThingsSheet(const std::array<int, 9>& numbers);
 std::array<int, 9> thingsSheetNumbers();
 Report thingsSubtractionSheet(bool solution);
 Report thingsAdditionSheet(bool solution);
+
+// The sheet of a print-panel entry (not the close entry).
+Report panelSheet(const PanelEntry& entry);
 
 Report basketSheet(const QStringList& problems);
 Report divisionSheet();

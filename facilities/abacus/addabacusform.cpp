@@ -67,9 +67,11 @@ const std::vector<ArtItem>& artwork() {
 }
 
 const facility::Design& screenDesign() {
-    // A dead spot beside the close button, beneath it where they overlap.
-    static const facility::PanelEntry dead{"lblnclose", {2160, 7200, 1095, 495}, "", facility::PanelEntry::Inert};
-    return keptOnce([] { return abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead)); });
+    return keptOnce([] {
+        // A dead spot beside the close button, beneath it where they overlap.
+        const facility::PanelEntry dead{"lblnclose", {2160, 7200, 1095, 495}, "", facility::PanelEntry::Inert};
+        return abacusDesign(kVariant, entryPanel(kAdditionPanel, 4560, 1800, &dead));
+    });
 }
 
 } // namespace
@@ -102,12 +104,6 @@ protected:
             answerByStar(k, [&] { box("tright", k).setText(QString::number(first(k) + second(k))); },
                          [&] { markRod(k); });
         }
-    }
-
-    // lblselcircles: five or ten circles to select; lblan1..10: add 0..9.
-    std::optional<Report> entrySheet(int entry) override {
-        if (entry == 0) return circleSheet(Random::below(2) + 1 == 2);
-        return addNSheet(entry - 1);
     }
 
 private:

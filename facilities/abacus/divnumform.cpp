@@ -68,17 +68,18 @@ const std::vector<ArtItem>& artwork() {
 // problem solved, so it raises its flag itself.
 const facility::Design& screenDesign() {
     using namespace facility;
-    static const Design d{
-        .name = "divnumform",
-        .heading = {.look = kAbacusLook.withStrip({45, 2280, 14565, 740}), .title = "DIVISION PROBLEM SOLVING",
-                    .accent = 8, .leftPicture = "\xF0\x9F\x8D\xA9", .rightPicture = "\xF0\x9F\x90\xA5"},
-        .frame = {.helpTitle = "DIVISION - HOW IT WORKS"},
-        .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW QUESTION"),
-                  printTool("lblprint", {13320, 2400, 495, 615}),
-                  starTool("lbltip", {13920, 2400, 495, 615}, "ANSWERS")},
-        .print = {.look = PanelLook::Bare, .direct = true},
-    };
-    return d;
+    return keptOnce([] {
+        return Design{
+            .name = "divnumform",
+            .heading = {.look = kAbacusLook.withStrip({45, 2280, 14565, 740}), .title = "DIVISION PROBLEM SOLVING",
+                        .accent = 8, .leftPicture = "\xF0\x9F\x8D\xA9", .rightPicture = "\xF0\x9F\x90\xA5"},
+            .frame = {.helpTitle = "DIVISION - HOW IT WORKS"},
+            .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW QUESTION"),
+                      printTool("lblprint", {13320, 2400, 495, 615}),
+                      starTool("lbltip", {13920, 2400, 495, 615}, "ANSWERS")},
+            .print = {.look = PanelLook::Bare, .direct = true},
+        };
+    });
 }
 
 } // namespace

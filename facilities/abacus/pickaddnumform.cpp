@@ -81,17 +81,18 @@ const std::vector<ArtItem>& artwork() {
 // The star raises value40: the eggs stand as it shows them.
 const facility::Design& screenDesign() {
     using namespace facility;
-    static const Design d{
-        .name = "pickaddnumform",
-        .heading = {.look = kAbacusLook, .title = "ADD AND FIND TOTAL EASTER EGGS", .accent = 5,
-                    .leftPicture = "\xF0\x9F\x90\xA3", .rightPicture = "\xF0\x9F\xA5\x9A"},
-        .frame = {.helpTitle = "ADD AND FIND TOTAL EASTER EGGS"},
-        .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW NUMBERS"),
-                  printTool("lblprint", {13320, 2400, 495, 615}),
-                  starTool("lbltip", {13920, 2400, 375, 615}, "ANSWERS")},
-        .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
-    };
-    return d;
+    return keptOnce([] {
+        return Design{
+            .name = "pickaddnumform",
+            .heading = {.look = kAbacusLook, .title = "ADD AND FIND TOTAL EASTER EGGS", .accent = 5,
+                        .leftPicture = "\xF0\x9F\x90\xA3", .rightPicture = "\xF0\x9F\xA5\x9A"},
+            .frame = {.helpTitle = "ADD AND FIND TOTAL EASTER EGGS"},
+            .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW NUMBERS"),
+                      printTool("lblprint", {13320, 2400, 495, 615}),
+                      starTool("lbltip", {13920, 2400, 375, 615}, "ANSWERS")},
+            .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
+        };
+    });
 }
 
 } // namespace
@@ -166,7 +167,7 @@ private:
         eggcount.fill(0);
         for (int k = 1; k <= kEggRows; ++k) {
             Random::reseedFromClock();
-            ctl("lblp", k).setCaption(QString::number(Random::below(10) + 1));
+            ctl("lblp", k).setCaption(QString::number(Random::below(kEggSlots) + 1));
         }
         showMark(ctl("ians"), Mark::Empty);
         ctl("txtans").setText({});

@@ -100,14 +100,15 @@ const std::vector<ArtItem>& artwork() {
 // No tool strip, no print; a star beside every answer (iauto).
 const facility::Design& screenDesign() {
     using namespace facility;
-    static const Design d{
-        .name = "picksubform",
-        .heading = {.look = kAbacusLook.withStrip({}), .title = "SUBTRACT THINGS FIND WHAT LEFT", .accent = 6,
-                    .leftPicture = "\xF0\x9F\x9B\x92", .rightPicture = "\xF0\x9F\x8F\xAA"},
-        .frame = {.helpTitle = "SUBTRACT THINGS FIND WHAT LEFT", .silentMinimize = true},
-        .tools = {refreshTool("lblrefresh", {13800, 2400, 615, 615}, "NEW SHOP")},
-    };
-    return d;
+    return keptOnce([] {
+        return Design{
+            .name = "picksubform",
+            .heading = {.look = kAbacusLook.withStrip({}), .title = "SUBTRACT THINGS FIND WHAT LEFT", .accent = 6,
+                        .leftPicture = "\xF0\x9F\x9B\x92", .rightPicture = "\xF0\x9F\x8F\xAA"},
+            .frame = {.helpTitle = "SUBTRACT THINGS FIND WHAT LEFT", .silentMinimize = true},
+            .tools = {refreshTool("lblrefresh", {13800, 2400, 615, 615}, "NEW SHOP")},
+        };
+    });
 }
 
 } // namespace

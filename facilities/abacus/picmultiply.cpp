@@ -66,17 +66,18 @@ const std::vector<ControlSpec>& controls() {
 // hidden picture).
 const facility::Design& screenDesign() {
     using namespace facility;
-    static const Design d{
-        .name = "picmultiply",
-        .heading = {.look = kAbacusLook.withStrip({45, 2400, 14565, 700}), .title = "MULTIPLICATION PROBLEM SOLVING",
-                    .accent = 7, .leftPicture = "\xF0\x9F\xA7\xBA", .rightPicture = "\xF0\x9F\x8E\xA9"},
-        .frame = {.helpTitle = "MULTIPLICATION - HOW IT WORKS", .silentMinimize = true},
-        .tools = {refreshTool("lblrefresh", {12840, 2520, 495, 495}, "NEW QUESTION"),
-                  printTool("lblprint", {13440, 2520, 375, 495}),
-                  starTool("lbltip", {13920, 2520, 495, 495}, "ANSWERS")},
-        .print = {.look = PanelLook::Bare, .direct = true},
-    };
-    return d;
+    return keptOnce([] {
+        return Design{
+            .name = "picmultiply",
+            .heading = {.look = kAbacusLook.withStrip({45, 2400, 14565, 700}), .title = "MULTIPLICATION PROBLEM SOLVING",
+                        .accent = 7, .leftPicture = "\xF0\x9F\xA7\xBA", .rightPicture = "\xF0\x9F\x8E\xA9"},
+            .frame = {.helpTitle = "MULTIPLICATION - HOW IT WORKS", .silentMinimize = true},
+            .tools = {refreshTool("lblrefresh", {12840, 2520, 495, 495}, "NEW QUESTION"),
+                      printTool("lblprint", {13440, 2520, 375, 495}),
+                      starTool("lbltip", {13920, 2520, 495, 495}, "ANSWERS")},
+            .print = {.look = PanelLook::Bare, .direct = true},
+        };
+    });
 }
 
 } // namespace

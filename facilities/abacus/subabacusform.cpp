@@ -111,7 +111,7 @@ private:
     int subtrahend(int k) const { return boxNumber(box("lbr", k).caption()).value_or(0); }
 
     void newExercise() {
-        ShufflePermutation(10);
+        ShufflePermutation(kRods);
         for (int k = 1; k <= kRods; ++k) rodValue(k) = M().shuffledlist[std::size_t(k)];
         cabacus();
         setval();

@@ -95,7 +95,7 @@ protected:
     }
 
     void levelChosen(int, int mode) override {
-        if (mode == 2) optcount();
+        if (ballMode(mode) == BallMode::Count) optcount();
         else ccollect();
     }
 
@@ -123,14 +123,11 @@ protected:
         }
     }
 
-    // lbldn1: the numbers to select circles for; lbldn2: to draw them.
-    std::optional<Report> entrySheet(int entry) override { return collectCountSheet(entry == 1); }
-
 private:
-    bool countMode() const { return level() == 2; }
+    bool countMode() const { return ballMode(level()) == BallMode::Count; }
 
     void drawRodValues() {
-        ShufflePermutation(10);
+        ShufflePermutation(kRods);
         for (int k = 1; k <= kRods; ++k) rodValue(k) = M().shuffledlist[std::size_t(k)];
     }
 
@@ -143,7 +140,7 @@ private:
             showMark(box("qleft", k), Mark::Empty);
         }
         restAll();
-        ShufflePermutation(10);
+        ShufflePermutation(kRods);
         for (int k = 1; k <= kRods; ++k) box("tleft", k).setText(QString::number(M().shuffledlist[std::size_t(k)]));
         ctl("Text1").setFocus();
     }

@@ -106,11 +106,12 @@ const std::vector<ArtItem>& subtractArt() {
 
 // A star beside each group's answer (iauto).
 const Design& subtractDesign() {
-    static const Design d = thingsDesign(kSubtract,
-                                         {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW PROBLEMS"),
-                                          printTool("lblprint", {13920, 2400, 375, 615})},
-                                         PanelStep::None, kPrintCue);
-    return d;
+    return keptOnce([] {
+        return thingsDesign(kSubtract,
+                            {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "NEW PROBLEMS"),
+                             printTool("lblprint", {13920, 2400, 375, 615})},
+                            PanelStep::None, kPrintCue);
+    });
 }
 
 // ---------------------------------------------------------------- addition screen
@@ -157,12 +158,13 @@ const std::vector<ArtItem>& addArt() {
 
 // Its solution prints without a cue.
 const Design& addDesign() {
-    static const Design d = thingsDesign(kAdd,
-                                         {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW PROBLEM"),
-                                          printTool("lblprint", {13440, 2400, 375, 615}),
-                                          starTool("lbltip", {13920, 2400, 375, 615}, "ANSWER")},
-                                         PanelStep::Reset, "");
-    return d;
+    return keptOnce([] {
+        return thingsDesign(kAdd,
+                            {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW PROBLEM"),
+                             printTool("lblprint", {13440, 2400, 375, 615}),
+                             starTool("lbltip", {13920, 2400, 375, 615}, "ANSWER")},
+                            PanelStep::Reset, "");
+    });
 }
 
 } // namespace
@@ -192,7 +194,7 @@ protected:
     void levelChosen(int, int) override { newProblems(); }
 
     std::optional<Report> exerciseSheet(bool drawNew) override {
-        if (drawNew) drawThingsSheet(level() == 3 ? 20 : level() == 2 ? 15 : 10, 2);
+        if (drawNew) keepThingsSheet(subtractionSheetNumbers(programDraws(), level()));
         return thingsSubtractionSheet(false);
     }
     std::optional<Report> solutionSheet() override { return thingsSubtractionSheet(true); }
@@ -293,7 +295,7 @@ protected:
     }
 
     std::optional<Report> exerciseSheet(bool drawNew) override {
-        if (drawNew) drawThingsSheet(10, 2);
+        if (drawNew) keepThingsSheet(additionSheetNumbers(programDraws(), level()));
         return thingsAdditionSheet(false);
     }
     std::optional<Report> solutionSheet() override { return thingsAdditionSheet(true); }

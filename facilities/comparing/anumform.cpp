@@ -33,7 +33,6 @@ const SetDesign kSets[2] = {
     {"numbacbs", "labnumbs", "shpbackgl", "imgque2", "lblcheck2", {7800, 10200, 12480}, {8040, 10440, 12720}},
 };
 const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
-const char* const kLevelCaptions[3] = {"2-DIGIT", "3-DIGIT", "4-DIGIT"};
 constexpr int kLevelLefts[3] = {4800, 6720, 8640};
 constexpr int kMarkerLefts[3] = {4650, 6590, 8530};
 const char* const kTilePictures[9] = {"/arrange/tile1.jpg", "/arrange/tile2.jpg", "/arrange/tile3.jpg",
@@ -100,7 +99,7 @@ const Design& screenDesign() {
         .tools = {refreshTool("lblrefresh", {12840, 2400, 495, 615}, "NEW NUMBERS"),
                   printTool("lblprint", {13320, 2400, 495, 615})},
         .print = {.look = PanelLook::Numbers, .closeCue = kPrintCue},
-        .levels = {levelRow(kLevelNames, kLevelCaptions, kLevelLefts, 1455,
+        .levels = {levelRow(kLevelNames, kDigitWords, kLevelLefts, 1455,
                             markerShape("Shape1", {kMarkerLefts[0], 2640, 120, 120}), kMarkerLefts,
                             PanelStep::Reset)},
     };

@@ -17,7 +17,6 @@ namespace {
 
 const char* const kSigns[3] = {"sign1", "sign2", "sign3"};
 const char* const kLevelNames[3] = {"opteasy", "optmedium", "opthard"};
-const char* const kLevelCaptions[3] = {"2-DIGIT", "3-DIGIT", "4-DIGIT"};
 constexpr int kCards = 21, kMarkerTop = 2640, kRowStep = 2040, kFirstTop = 3360;
 
 int cardLeft(const CardVariant& v, int k) { return v.cardLefts[k % 7]; }
@@ -72,7 +71,7 @@ Design buildDesign(const CardVariant& v) {
                   printTool("lblprint", {13320, 2400, 495, 615}, "PRINT", v.panelCue),
                   starTool("lbltip", {13920, 2400, 495, 615}, "ANSWERS")},
         .print = {.look = PanelLook::Numbers, .left = v.panelLeft, .top = v.panelTop, .closeCue = v.panelCue},
-        .levels = {levelRow(kLevelNames, kLevelCaptions, v.levelLefts, v.levelWidth,
+        .levels = {levelRow(kLevelNames, kDigitWords, v.levelLefts, v.levelWidth,
                             markerShape(v.marker, {v.markerLefts[0], kMarkerTop, 120, 120}), v.markerLefts,
                             v.levelResetsPrint ? PanelStep::KeepClosedChooseNew : PanelStep::None)},
     };

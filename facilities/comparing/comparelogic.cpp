@@ -23,7 +23,9 @@ std::optional<int> wholeNumber(const QString& text) {
 // ------------------------------------------------------------ level tables
 
 namespace {
-const NumberLevel& ofLevel(const NumberLevel (&levels)[3], int level) {
+// Levels other than 2 and 3 read as 1.
+template <typename T>
+const T& ofLevel(const T (&levels)[3], int level) {
     return levels[level == 2 || level == 3 ? level - 1 : 0];
 }
 } // namespace
@@ -44,6 +46,23 @@ const NumberLevel& roundLevel(int level) {
 }
 
 int drawInLevel(Draws& draws, const NumberLevel& l) { return roundDraw(draws, l.spread, l.low); }
+
+int levelDigits(int level) {
+    static constexpr int kDigits[3] = {2, 3, 4};
+    return ofLevel(kDigits, level);
+}
+QString digitsWord(int level) { return ofLevel(kDigitWords, level); }
+
+const ArrangeLevel& arrangeLevel(int level) {
+    static constexpr ArrangeLevel kLevels[3] = {{0, 0, 0}, {100, 799, 701}, {1000, 7999, 7001}};
+    return ofLevel(kLevels, level);
+}
+
+const BalanceLevel& balanceLevel(int level) {
+    static constexpr BalanceLevel kLevels[3] = {
+        {{10, 30}, {3, 5}, {1, 5}}, {{31, 60}, {3, 10}, {3, 10}}, {{61, 100}, {3, 20}, {3, 20}}};
+    return ofLevel(kLevels, level);
+}
 
 // ------------------------------------------------------------ odd and even, compare
 
@@ -68,28 +87,28 @@ std::array<int, 100> drawList(Draws& draws) {
 }
 
 namespace {
-// The offset each level adds to a drawn 1..100.
-int offset(Draws& draws, int level, double spread100, double spread1000) {
-    if (level == 2) return roundDraw(draws, spread100, 100);
-    if (level == 3) return roundDraw(draws, spread1000, 1000);
-    return 0;
+// The offset a level adds to a drawn 1..100.
+int offset(Draws& draws, const ArrangeLevel& l, bool leftSet) {
+    return l.offsets() ? roundDraw(draws, leftSet ? l.leftSpread : l.rightSpread, l.low) : 0;
 }
 } // namespace
 
 QList<int> dealSet(Draws& draws, int level, bool leftSet) {
+    const ArrangeLevel& l = arrangeLevel(level);
     const std::array<int, 100> d = drawList(draws);
     QList<int> out;
     for (int k = 0; k < 9; ++k) {
-        if (leftSet && level > 1) draws.reseedFromClock();
-        out.append(d[std::size_t(k)] + (leftSet ? offset(draws, level, 799, 7999) : offset(draws, level, 701, 7001)));
+        if (leftSet && l.offsets()) draws.reseedFromClock();
+        out.append(d[std::size_t(k)] + offset(draws, l, leftSet));
     }
     return out;
 }
 
 QList<int> sheetSection(Draws& draws, int level) {
+    const ArrangeLevel& l = arrangeLevel(level);
     const std::array<int, 100> d = drawList(draws);
     QList<int> out;
-    for (int k = 0; k < 9; ++k) out.append(d[std::size_t(k)] + offset(draws, level, 701, 7001));
+    for (int k = 0; k < 9; ++k) out.append(d[std::size_t(k)] + offset(draws, l, false));
     return out;
 }
 
@@ -109,10 +128,13 @@ bool inOrder(const QStringList& captions, const QList<int>& ordered) {
 
 // ------------------------------------------------------------ series
 
-int seriesStep(Draws& draws, int level) {
-    const int k = level == 3 ? 15 : level == 2 ? 8 : 3;
-    return draws.below(k) + 1;
+const SeriesLevel& seriesLevel(int level) {
+    static constexpr SeriesLevel kLevels[3] = {{3}, {8}, {15}};
+    return ofLevel(kLevels, level);
 }
+
+int seriesStep(Draws& draws, int level) { return draws.below(seriesLevel(level).mostStep) + 1; }
+int seriesFirst(Draws& draws) { return draws.below(kSeriesFirst) + 1; }
 
 QList<int> seriesTerms(int first, int step) {
     QList<int> t;
@@ -150,7 +172,7 @@ SeriesSheet newSeriesSheet(Draws& draws, int level) {
     s.level = level;
     for (auto& row : s.terms) {
         const int step = seriesStep(draws, level);
-        const int first = draws.below(10) + 1;
+        const int first = seriesFirst(draws);
         for (int c = 0; c < 8; ++c) row[std::size_t(c)] = first + c * step;
     }
     return s;
@@ -202,12 +224,13 @@ int roundNumber(Draws& draws, int level) {
 
 int stepOfTarget(int target) { return target == 3 ? 1000 : target == 2 ? 100 : 10; }
 
+bool targetOpen(int level, int target) { return target >= 1 && target < levelDigits(level); }
+
 // ------------------------------------------------------------ balance
 
 int drawTarget(Draws& draws, int level) {
-    const int lo = level == 3 ? 61 : level == 2 ? 31 : 10;
-    const int hi = level == 3 ? 100 : level == 2 ? 60 : 30;
-    return randombetween(draws, lo, hi);
+    const Span& t = balanceLevel(level).target;
+    return randombetween(draws, t.low, t.high);
 }
 
 Place tilePlace(int k) { return {12240 + 410 * ((k - 1) % 5), 3480 + 360 * ((k - 1) / 5)}; }
@@ -231,28 +254,20 @@ Fill binFill(int t) {
 }
 
 namespace {
-int firstTerm(Draws& draws, int level) {
-    if (level == 3) return draws.below(18) + 3;
-    if (level == 2) return draws.below(8) + 3;
-    return draws.below(3) + 3;
-}
-int furtherTerm(Draws& draws, int level) {
-    if (level == 3) return draws.below(18) + 3;
-    if (level == 2) return draws.below(8) + 3;
-    return draws.below(5) + 1;
-}
+int termIn(Draws& draws, const Span& s) { return draws.below(s.high - s.low + 1) + s.low; }
 } // namespace
 
 QList<BalanceProblem> newBalanceSheet(Draws& draws, int level) {
+    const BalanceLevel& l = balanceLevel(level);
     QList<BalanceProblem> out;
     for (int k = 1; k <= 15; ++k) {
         const int n = k <= 10 ? draws.below(3) + 3 : draws.below(5) + 3;
         BalanceProblem p;
-        const int first = firstTerm(draws, level);
+        const int first = termIn(draws, l.first);
         p.addition = QString::number(first);
         p.total = first;
         for (int i = 0; i < n; ++i) {
-            const int t = furtherTerm(draws, level);
+            const int t = termIn(draws, l.further);
             p.addition += " + " + QString::number(t);
             p.total += t;
         }

@@ -33,6 +33,12 @@ const NumberLevel& compareLevel(int level); // 10..71, 100..701, 1000..7001
 const NumberLevel& roundLevel(int level);   // 10..98, 100..998, 1000..9998
 int drawInLevel(Draws& draws, const NumberLevel& l);
 
+// The digits of a level's numbers (2, 3, 4) and the word its level buttons,
+// its sheets' titles and its help call the level by.
+inline constexpr const char* kDigitWords[3] = {"2-DIGIT", "3-DIGIT", "4-DIGIT"};
+int levelDigits(int level);
+QString digitsWord(int level);
+
 // ------------------------------------------------------------ odd and even, compare
 bool isOdd(int n);
 // The button that answers a card: odd/even 1 ODD, 2 EVEN; compare 1 ">", 2 "=", 3 "<".
@@ -45,6 +51,15 @@ int compareAnswer(int a, int b);
 int drawCompareNumber(Draws& draws, int level);
 
 // ------------------------------------------------------------ arranging
+// Each of a set's nine numbers is a different 1..100 plus an offset
+// roundDraw(spread, low); the left set spreads wider, a sheet's sections as
+// the right set. A level with no offset deals 1..100 as drawn.
+struct ArrangeLevel {
+    int low;
+    double leftSpread, rightSpread;
+    bool offsets() const { return low > 0; }
+};
+const ArrangeLevel& arrangeLevel(int level); // 1..100; 101..999 | 101..901; 1001..9099 | 1001..8101
 // A random permutation of 1..100 drawn from a collection, as the sets are dealt.
 std::array<int, 100> drawList(Draws& draws);
 // The nine numbers of a screen set; the right set has the narrower spread.
@@ -57,7 +72,15 @@ QList<int> orderedCopy(QList<int> numbers, bool ascending);
 bool inOrder(const QStringList& captions, const QList<int>& ordered);
 
 // ------------------------------------------------------------ series
-int seriesStep(Draws& draws, int level); // 1..3, 1..8, 1..15
+// The levels of the series screen and its sheet: a series starts at
+// 1..kSeriesFirst and steps by 1..mostStep (3, 8, 15).
+struct SeriesLevel {
+    int mostStep;
+};
+inline constexpr int kSeriesFirst = 10;
+const SeriesLevel& seriesLevel(int level);
+int seriesStep(Draws& draws, int level);
+int seriesFirst(Draws& draws);
 QList<int> seriesTerms(int first, int step); // eight terms
 // Right only when the eight boxes hold the series the screen set, term by
 // term and written plainly: another run of the same step is not that series.
@@ -94,9 +117,21 @@ QString roundingExplanation(int n, int chosen, int other, int step);
 QString roundSheetTitle(int step);
 int roundNumber(Draws& draws, int level); // the screen's number of that many digits
 int stepOfTarget(int target); // 1..3 -> 10, 100, 1000
+// A level's numbers round to each place below their first digit: 2 digits to
+// the nearest 10, 4 digits to the nearest 10, 100 or 1000.
+bool targetOpen(int level, int target);
 
 // ------------------------------------------------------------ balance
-int drawTarget(Draws& draws, int level); // 10..30, 31..60, 61..100
+struct Span {
+    int low, high;
+};
+// A level's targets on the screen; its sheets' additions start with a `first`
+// term and go on with `further` terms.
+struct BalanceLevel {
+    Span target, first, further;
+};
+const BalanceLevel& balanceLevel(int level); // targets 10..30, 31..60, 61..100
+int drawTarget(Draws& draws, int level);
 struct Place {
     int left, top;
 };

@@ -11,7 +11,6 @@ using C = ReportControlSpec;
 
 QString num(int n) { return QString::number(n); }
 QString field(int k) { return "Field" + num(k); }
-const char* levelDigits(int level) { return level == 3 ? "4-DIGIT" : level == 2 ? "3-DIGIT" : "2-DIGIT"; }
 
 C frame(const QString& name, int left, int top, int width, int height, VbColor colour = rpt::Grey) {
     return {.kind = ControlKind::Shape, .name = name, .left = left, .top = top, .width = width, .height = height,
@@ -71,7 +70,7 @@ ArrangeSheet newArrangeSheet(Draws& draws, int level) {
     return {level, sheetSection(draws, level), sheetSection(draws, level)};
 }
 
-QString arrangeSheetTitle(int level) { return QString("ARRANGE ") + levelDigits(level) + " NUMBERS"; }
+QString arrangeSheetTitle(int level) { return "ARRANGE " + digitsWord(level) + " NUMBERS"; }
 
 ReportDesign arrangeLayout() {
     ReportDesign d = headed("DataReport23", "ARRANGE NUMBERS", "ARRANGE NUMBERS", HeaderFamily::A, 12500);
@@ -203,8 +202,8 @@ ChoiceSheet newChoiceSheet(Draws& draws, ChoiceKind kind, int level) {
 }
 
 QString choiceSheetTitle(ChoiceKind kind, int level) {
-    if (kind == ChoiceKind::OddEven) return QString(levelDigits(level)) + " ODD/EVEN NUMBERS";
-    return QString("COMPARE ") + levelDigits(level) + " NUMBERS";
+    if (kind == ChoiceKind::OddEven) return digitsWord(level) + " ODD/EVEN NUMBERS";
+    return "COMPARE " + digitsWord(level) + " NUMBERS";
 }
 
 ReportDesign choiceLayout(ChoiceKind kind) {

@@ -19,7 +19,6 @@ namespace {
 using namespace facility;
 
 const char* const kDigitNames[3] = {"optnum1", "optnum2", "optnum3"};
-const char* const kDigitCaptions[3] = {"2-DIGIT", "3-DIGIT", "4-DIGIT"};
 constexpr int kDigitLefts[3] = {4920, 6840, 8760};
 constexpr int kDigitMarkers[3] = {4720, 6660, 8630};
 const char* const kTargetNames[3] = {"optnear1", "optnear2", "optnear3"};
@@ -103,7 +102,7 @@ const Design& screenDesign() {
         .tools = {refreshTool("lblrefresh", {13320, 2475, 495, 495}, "NEW NUMBER"),
                   printTool("lblprint", {13800, 2400, 615, 615})},
         .print = {.look = PanelLook::Numbers, .top = 3720, .closeCue = kPrintCue},
-        .levels = {levelRow(kDigitNames, kDigitCaptions, kDigitLefts, 1455,
+        .levels = {levelRow(kDigitNames, kDigitWords, kDigitLefts, 1455,
                             markerShape("Shape1", {kDigitMarkers[0], 2640, 120, 120}), kDigitMarkers,
                             PanelStep::KeepClosedChooseNew)},
     };
@@ -179,10 +178,7 @@ private:
     }
 
     void enableTargets() {
-        const int lv = level();
-        ctl("optnear1").setEnabled(true);
-        ctl("optnear2").setEnabled(lv >= 2);
-        ctl("optnear3").setEnabled(lv >= 3);
+        for (int t = 1; t <= 3; ++t) ctl(kTargetNames[t - 1]).setEnabled(targetOpen(level(), t));
     }
 
     void rnumproc() {

@@ -154,7 +154,7 @@ private:
         for (int r = 1; r <= 10; ++r) {
             step[std::size_t(r)] = seriesStep(programDraws(), level());
             const QList<int>& terms = terms_[std::size_t(r)] =
-                seriesTerms(Random::below(10) + 1, step[std::size_t(r)]);
+                seriesTerms(seriesFirst(programDraws()), step[std::size_t(r)]);
             for (int k = 1; k <= kTerms; ++k) {
                 Ctl box = loadElement(kBoxArrays[r - 1], k);
                 box.move(120 + 580 * (k - 1), 150);

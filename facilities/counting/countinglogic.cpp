@@ -26,10 +26,16 @@ KindDraw drawKinds(Draws& draws, int n, int k) {
     return d;
 }
 
+QString poolEntries() {
+    QStringList words;
+    for (const ListedPool& p : kListedPools) words << p.word;
+    return words.join('|');
+}
+
 int poolSize(const QString& t) {
-    if (t == "Medium") return 50;
-    if (t == "Hard") return 100;
-    return 20;
+    for (const ListedPool& p : kListedPools)
+        if (t == p.word) return p.pool;
+    return kListedPools[0].pool;
 }
 
 std::vector<int> drawListed(const Shuffle& shuffle, int pool) {
@@ -89,10 +95,16 @@ std::vector<int> drawFifteen(Draws& draws, Dealing m) {
 }
 
 
-std::array<int, 7> drawBalloonCounts(Draws& draws, int maximum) {
+const BalloonLevel& balloonLevel(int level) {
+    static constexpr BalloonLevel kLevels[3] = {{3}, {6}, {10}};
+    return kLevels[level == 2 || level == 3 ? level - 1 : 0];
+}
+
+std::array<int, 7> drawBalloonCounts(Draws& draws, int level) {
     draws.reseedFromClock();
+    const int most = balloonLevel(level).most;
     std::array<int, 7> n{};
-    for (int c = 1; c <= 6; ++c) n[std::size_t(c)] = draws.below(std::max(1, maximum)) + 1;
+    for (int c = 1; c <= 6; ++c) n[std::size_t(c)] = draws.below(most) + 1;
     return n;
 }
 

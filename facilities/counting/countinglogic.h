@@ -27,8 +27,15 @@ KindDraw drawKinds(Draws& draws, int n, int k);
 
 // The grid question kinds of the find-numbers screen.
 enum class FindKind { Listed = 1, Digit = 2, Between = 3 };
-// Pool of the listed numbers: 20, 50 or 100 for "Easy", "Medium", "Hard".
-int poolSize(const QString& poolText);
+// The pools of the listed numbers, one to an entry of the screen's box: the
+// ten listed numbers are drawn from 1..pool.
+struct ListedPool {
+    const char* word;
+    int pool;
+};
+inline constexpr ListedPool kListedPools[3] = {{"Easy", 20}, {"Medium", 50}, {"Hard", 100}};
+QString poolEntries();                 // "Easy|Medium|Hard", the box's entries
+int poolSize(const QString& poolText); // a word not in the table reads as the first
 // The ten listed numbers: the first ten of a shuffle of 1..pool.
 std::vector<int> drawListed(const Shuffle& shuffle, int pool);
 QString listedQuestion(const std::vector<int>& listed);
@@ -68,8 +75,14 @@ struct Dealing {
 std::vector<int> drawFifteen(Draws& draws, Dealing scratch);
 QString joinNumbers(const std::vector<int>& numbers, const QString& separator);
 
-// Balloons: six counts 1..m (index 1..6), each drawn on its own.
-std::array<int, 7> drawBalloonCounts(Draws& draws, int maximum);
+// The levels of the balloon screen and its sheet, in one table: the most
+// balloons of one colour (easy 3, medium 6, hard 10).
+struct BalloonLevel {
+    int most;
+};
+const BalloonLevel& balloonLevel(int level); // levels other than 2 and 3 read as 1
+// Six counts 1..most of the level (index 1..6), each drawn on its own.
+std::array<int, 7> drawBalloonCounts(Draws& draws, int level);
 // Where balloon k (1..10) of a colour stands, from its template's Left.
 int balloonLeft(int templateLeft, int k);
 int balloonTop(int k);

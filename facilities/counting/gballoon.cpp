@@ -20,7 +20,6 @@ using namespace facility;
 
 constexpr int kTemplateLefts[7] = {0, 465, 2790, 5100, 7410, 9750, 12105};
 constexpr int kMarkerLefts[3] = {4920, 6700, 8490};
-constexpr int kMaximum[4] = {0, 3, 6, 10};
 constexpr const char* kBlastCue = "\\wave\\Explosion9.wav";
 const char* const kArrays[7] = {"", "ian1", "ian2", "ian3", "ian4", "ian5", "ian6"};
 const char* const kBalloons[7] = {"", "/balloon/1.jpg", "/balloon/2.jpg", "/balloon/3.jpg",
@@ -101,7 +100,6 @@ public:
 protected:
     void start() override {
         newspeechvoice(); // the shared voice is made anew, though this screen says nothing
-        m_ = 3;
         tballoons();
     }
 
@@ -118,15 +116,9 @@ protected:
         on("txttball", Ev::LostFocus, [this](EvArgs&) { judge(); });
     }
 
-    void levelChosen(int, int k) override {
-        m_ = kMaximum[k];
-        tballoons();
-    }
+    void levelChosen(int, int) override { tballoons(); }
 
-    void refreshClicked() override {
-        m_ = kMaximum[level()];
-        tballoons();
-    }
+    void refreshClicked() override { tballoons(); }
 
     void starToolClicked(int) override { istar_Click(); }
 
@@ -134,14 +126,13 @@ protected:
     bool sheetKept() const override { return sheet_[1] != 0; }
 
     std::optional<Report> exerciseSheet(bool drawNew) override {
-        if (drawNew) sheet_ = drawBalloonCounts(programDraws(), m_);
+        if (drawNew) sheet_ = drawBalloonCounts(programDraws(), level());
         return balloonSheet(sheet_, level(), false);
     }
 
     std::optional<Report> solutionSheet() override { return balloonSheet(sheet_, level(), true); }
 
 private:
-    int m_ = 3;                    // most balloons of one colour
     std::array<int, 7> n_{};       // balloons of each colour on the screen
     std::array<int, 7> sheet_{};   // of each block of the last NEW sheet
 
@@ -158,7 +149,7 @@ private:
         showMark(ctl("iresult"), Mark::Empty);
         for (int c = 1; c <= 6; ++c)
             for (int k = 10; k >= 1; --k) unloadElement(kArrays[c], k);
-        const std::array<int, 7> drawn = drawBalloonCounts(programDraws(), m_);
+        const std::array<int, 7> drawn = drawBalloonCounts(programDraws(), level());
         for (int c = 1; c <= 6; ++c) {
             n_[std::size_t(c)] = drawn[std::size_t(c)];
             for (int k = 1; k <= n_[std::size_t(c)]; ++k) {

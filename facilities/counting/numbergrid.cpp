@@ -83,7 +83,7 @@ const std::vector<ControlSpec>& findControls() {
              .fore = 0x8000, .align = AlignCenter},
             slot(Part::Levels),
             {.kind = Kind::Combo, .name = "cmbtype", .left = 390, .top = 3130, .width = 1275, .height = 315,
-             .font = {"Verdana", 9, true}, .style = 2, .items = "Easy|Medium|Hard"},
+             .font = {"Verdana", 9, true}, .style = 2, .items = keptOnce([] { return poolEntries().toUtf8(); }).constData()},
             {.kind = Kind::Label, .name = "Label2", .left = 5280, .top = 3150, .width = 4215, .height = 375,
              .caption = "FIND NUMBERS", .font = {"Arial", 11.25, true}, .fore = 0x404040, .align = AlignCenter},
             {.kind = Kind::Label, .name = "lblque", .left = 480, .top = 3680, .width = 13815, .height = 495,

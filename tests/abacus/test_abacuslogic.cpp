@@ -197,6 +197,56 @@ TEST(AbacusLogic, TakeAwayProblemsByLevel) {
     }
 }
 
+// A level's subtraction sheet tells stories its screen shows at that level:
+// each story's total lies in the screen's totals and reaches its highest,
+// and it takes away at most the total, never fewer than two things (the
+// stories speak in the plural).
+TEST(AbacusLogic, SubtractSheetAndScreenAgreeOnEachLevelsRange) {
+    sbt::OwnDraws g(9);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 400; ++i) {
+            screen.insert(drawTakeAway(g.draws, level).total);
+            const auto v = subtractionSheetNumbers(g.draws, level);
+            for (const Story& st : subtractionStories(v, true)) {
+                sheet.insert(st.shown);
+                ASSERT_GE(st.shown - st.answer, 2);
+                ASSERT_GE(st.answer, 0);
+            }
+        }
+        EXPECT_EQ(*screen.begin(), takeAwayLevel(level).fewest);
+        EXPECT_EQ(*screen.rbegin(), takeAwayLevel(level).most);
+        EXPECT_EQ(*sheet.begin(), std::max(*screen.begin(), 2));
+        EXPECT_EQ(*sheet.rbegin(), *screen.rbegin());
+    }
+}
+
+// The addition sheet's two groups of a story come from the screen's two
+// groups at its level, as far as a row of ten pictures and the plural allow.
+TEST(AbacusLogic, AddSheetAndScreenAgreeOnEachLevelsRange) {
+    sbt::OwnDraws g(10);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        std::set<int> screen[2], sheet[2];
+        for (int i = 0; i < 400; ++i) {
+            const auto [a, b] = drawAddCounts(g.draws, level);
+            screen[0].insert(a);
+            screen[1].insert(b);
+            const auto v = additionSheetNumbers(g.draws, level);
+            for (int p = 0; p < 4; ++p)
+                for (int k = 0; k < 2; ++k) sheet[k].insert(v[std::size_t(2 * p + 1 + k)]);
+        }
+        const CountRange table[2] = {addLevel(level).first, addLevel(level).second};
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(*screen[k].begin(), table[k].fewest);
+            EXPECT_EQ(*screen[k].rbegin(), table[k].most);
+            EXPECT_EQ(*sheet[k].begin(), std::max(*screen[k].begin(), 2));
+            EXPECT_EQ(*sheet[k].rbegin(), std::min(*screen[k].rbegin(), 10));
+        }
+    }
+}
+
 TEST(AbacusLogic, SubtractionStoriesTakeTheSmallerFromTheLarger) {
     std::array<int, 9> v = {0, 12, 5, 4, 9, 6, 6, 9, 4};
     const auto s = subtractionStories(v, true);

@@ -1,5 +1,6 @@
 // The three abacus screens driven by clicks and keys, and the menu entries
 // of the whole family.
+#include "facilities/abacus/abacusart.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
@@ -250,6 +251,29 @@ TEST_F(AbacusScreens, TheFocusHolderDrawsNothingButKeepsTheFocus) {
     sbt::type(holder, "7");
     EXPECT_TRUE(w->hasFocus());
     EXPECT_EQ(holder.text(), "7");
+}
+
+// Every entry of the two abacus panels prints the sheet its caption names:
+// the caption drawn on the button is the title the sheet prints.
+TEST_F(AbacusScreens, EveryPanelEntryPrintsTheSheetItsCaptionNames) {
+    struct Panel {
+        const char* screen;
+        const abacus::EntryPanel& entries;
+    };
+    for (const Panel& p : {Panel{"tballform", abacus::kCollectPanel}, Panel{"addabacusform", abacus::kAdditionPanel}}) {
+        Screen* s = sbt::open(p.screen);
+        ASSERT_NE(s, nullptr);
+        for (const abacus::PanelEntry& e : p.entries.entries) {
+            if (e.close) continue;
+            SCOPED_TRACE(e.name);
+            PreviewLog::clear();
+            ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+            ASSERT_TRUE(sbt::click(s->ctl(e.name)));
+            ASSERT_EQ(PreviewLog::openPreviews().size(), 1u);
+            EXPECT_TRUE(PreviewLog::openPreviews()[0]->report().pageTexts(0).contains(e.caption));
+            closeAllPreviews();
+        }
+    }
 }
 
 // The print panels' captions stand in the middle of their buttons: the rows

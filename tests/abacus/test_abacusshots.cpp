@@ -1,5 +1,6 @@
 // Pictures of the abacus and picture screens and PDFs of their sheets, for
 // looking at the work (SB_SHOT_DIR=/tmp/shots).
+#include "facilities/abacus/abacuslogic.h"
 #include "facilities/abacus/abacussheets.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
@@ -125,10 +126,10 @@ TEST_F(AbacusShots, Sheets) {
     pdf(abacus::circleSheet(false), "DataReport92");
     pdf(abacus::eggSheet(true), "DataReport38");
     pdf(abacus::eggSolution(), "DataReport38-solution");
-    abacus::drawThingsSheet(20, 2);
+    abacus::keepThingsSheet(abacus::subtractionSheetNumbers(programDraws(), 3));
     pdf(abacus::thingsSubtractionSheet(false), "DataReport40");
     pdf(abacus::thingsSubtractionSheet(true), "DataReport40-solution");
-    abacus::drawThingsSheet(10, 2);
+    abacus::keepThingsSheet(abacus::additionSheetNumbers(programDraws(), 2));
     pdf(abacus::thingsAdditionSheet(false), "DataReport39");
     pdf(abacus::thingsAdditionSheet(true), "DataReport39-solution");
     pdf(abacus::basketSheet({"One box contains 3 juice boxes. How many juice boxes can stay in 2 boxes?",

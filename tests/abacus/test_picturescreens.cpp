@@ -1,4 +1,5 @@
 // The egg, shop, basket, group and things screens driven by clicks and keys.
+#include "facilities/abacus/abacuslogic.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
@@ -25,7 +26,13 @@ protected:
             if (c.index() > 0 && c.visible()) ++n;
         return n;
     }
+    // n among the things a level shows (its table row).
+    static bool within(int n, abacus::CountRange r) { return n >= r.fewest && n <= r.most; }
 };
+
+using abacus::addLevel;
+using abacus::kSheetFewest;
+using abacus::takeAwayLevel;
 
 } // namespace
 
@@ -239,7 +246,7 @@ TEST_F(PictureScreens, SubtractThingsCrossesMarksAndLevels) {
     ASSERT_NE(s, nullptr);
     const QString cap = s->ctl("lbl10up1").caption();
     const int n = cap.section(' ', 0, 0).toInt(), t = cap.section(' ', 2, 2).toInt();
-    EXPECT_TRUE(n >= 1 && n <= 10 && t >= 1 && t <= n);
+    EXPECT_TRUE(within(n, takeAwayLevel(1)) && t >= 1 && t <= n);
     EXPECT_EQ(shown(s, "icake1"), n);
     const int pic1 = M().value[7];
     EXPECT_TRUE(pic1 >= 1 && pic1 <= 12 && M().value[8] >= 13 && M().value[8] <= 24);
@@ -263,7 +270,7 @@ TEST_F(PictureScreens, SubtractThingsCrossesMarksAndLevels) {
     EXPECT_EQ(M().optflag[3], 1);
     EXPECT_EQ(pic(s->ctl("ians", 1)), "/que1.gif");
     const int hard = s->ctl("lbl10up1").caption().section(' ', 0, 0).toInt();
-    EXPECT_TRUE(hard >= 16 && hard <= 20);
+    EXPECT_TRUE(within(hard, takeAwayLevel(3)));
     EXPECT_EQ(s->ctl("icake1", 11).top(), 3080 + 1410);
     sbt::type(s->ctl("txtup101"), "99");
     EXPECT_EQ(pic(s->ctl("ians", 1)), "/false1.gif");
@@ -272,16 +279,19 @@ TEST_F(PictureScreens, SubtractThingsCrossesMarksAndLevels) {
     sbt::click(s->ctl("lblprint"));
     ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
     EXPECT_EQ(PreviewLog::lastReport()->name(), "DataReport40");
+    // A hard sheet's stories are hard problems, two or more things taken away.
     std::array<int, 9> kept{};
-    for (int k = 1; k <= 8; ++k) {
-        kept[std::size_t(k)] = M().sheetval[std::size_t(k)];
-        EXPECT_TRUE(kept[std::size_t(k)] >= 2 && kept[std::size_t(k)] <= 20);
+    for (int k = 1; k <= 8; ++k) kept[std::size_t(k)] = M().sheetval[std::size_t(k)];
+    for (int p = 1; p <= 4; ++p) {
+        const int total = kept[std::size_t(2 * p - 1)], taken = kept[std::size_t(2 * p)];
+        EXPECT_TRUE(within(total, takeAwayLevel(3))) << total;
+        EXPECT_TRUE(taken >= kSheetFewest && taken <= total) << taken;
     }
     sbt::click(s->ctl("opt5"));
     sbt::click(s->ctl("lblprint"));
     ASSERT_TRUE(sbt::click(s->ctl("lblsolution")));
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(M().sheetval[std::size_t(k)], kept[std::size_t(k)]);
-    EXPECT_EQ(s->ctl("lbl10up1").caption().section(' ', 0, 0).toInt() <= 10, true);
+    EXPECT_TRUE(within(s->ctl("lbl10up1").caption().section(' ', 0, 0).toInt(), takeAwayLevel(1)));
 }
 
 TEST_F(PictureScreens, AddThingsFramesCountsAndResetsThePanelOnALevelChange) {
@@ -290,7 +300,7 @@ TEST_F(PictureScreens, AddThingsFramesCountsAndResetsThePanelOnALevelChange) {
     EXPECT_NE(s->ctl("lbl10up1").caption(), "Answer");
     EXPECT_TRUE(s->ctl("lbl10up1").caption().startsWith("Total "));
     const int a = shown(s, "icake1"), b = shown(s, "icake2");
-    EXPECT_TRUE(a >= 1 && a <= 5 && b >= 1 && b <= 5);
+    EXPECT_TRUE(within(a, addLevel(1).first) && within(b, addLevel(1).second));
     EXPECT_TRUE(pic(s->ctl("icake1", 1)).startsWith("/cake/"));
     EXPECT_TRUE(pic(s->ctl("icake2", 1)).endsWith("/t2.gif"));
     sbt::click(s->ctl("icake2", 1));
@@ -307,12 +317,18 @@ TEST_F(PictureScreens, AddThingsFramesCountsAndResetsThePanelOnALevelChange) {
     sbt::click(s->ctl("lblprint"));
     ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
     EXPECT_EQ(PreviewLog::lastReport()->name(), "DataReport39");
+    // An easy sheet adds easy groups, two things or more.
+    for (int p = 0; p < 4; ++p) {
+        const int first = M().sheetval[std::size_t(2 * p + 1)], second = M().sheetval[std::size_t(2 * p + 2)];
+        EXPECT_TRUE(within(first, addLevel(1).first) && first >= kSheetFewest) << first;
+        EXPECT_TRUE(within(second, addLevel(1).second) && second >= kSheetFewest) << second;
+    }
     EXPECT_TRUE(s->ctl("lblsolution").enabled());
     ASSERT_TRUE(sbt::click(s->ctl("opt30")));
     EXPECT_FALSE(s->ctl("lblsolution").enabled());
     EXPECT_FALSE(s->ctl("optsame").enabled());
     EXPECT_FALSE(s->ctl("icake1", 1).boxed());
     const int h1 = shown(s, "icake1"), h2 = shown(s, "icake2");
-    EXPECT_TRUE(h1 >= 8 && h1 <= 11 && h2 >= 5 && h2 <= 11);
+    EXPECT_TRUE(within(h1, addLevel(3).first) && within(h2, addLevel(3).second));
     EXPECT_EQ(s->ctl("icake1", h1).left(), 600 + (h1 - 1) * 1240);
 }

@@ -2,6 +2,7 @@
 // and rounding screens, as tables of cases.
 #include "facilities/comparing/comparelogic.h"
 #include "platform/random.h"
+#include "shell/helprows.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,28 @@ TEST(BalanceLogic, SheetsAddUpAndPlacesFollowTheirRows) {
     EXPECT_EQ(binFill(100).height, 975);
     EXPECT_EQ(balanceSheetTitle(1, 2), "ADD NUMBERS AND FIND TOTAL : MEDIUM");
     EXPECT_EQ(balanceSheetTitle(2, 3), "ADD NUMBERS AND MAKE THE TOTAL EQUAL TO THE GIVEN NUMBER - HARD");
+}
+
+// The level words of the 2-, 3- and 4-digit screens are the digits of the
+// numbers each level deals, and their help names the levels by those words.
+TEST(CardLogic, LevelWordsCountTheDigitsDealtAndTheHelpNamesThem) {
+    Draws draws(12);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(digitsWord(level), QString::number(levelDigits(level)) + "-DIGIT");
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_EQ(QString::number(drawCompareNumber(draws, level)).size(), levelDigits(level));
+            ASSERT_EQ(QString::number(drawOddEven(draws, level, 1).value(0)).size(), levelDigits(level));
+            ASSERT_EQ(QString::number(roundNumber(draws, level)).size(), levelDigits(level));
+        }
+    }
+    const QString choose = QString("CHOOSE THE %1, %2 OR %3 LEVEL").arg(digitsWord(1), digitsWord(2), digitsWord(3));
+    int rows = 0;
+    for (const help::Row& row : help::comparingHelp())
+        for (const char* step : row.steps)
+            if (step && QString(step).startsWith("Choose the 2")) {
+                ++rows;
+                EXPECT_TRUE(QString(step).toUpper().startsWith(choose)) << step;
+            }
+    EXPECT_EQ(rows, 4); // odd/even, compare, arrange, round
 }

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 using namespace sb;
 
 namespace {
@@ -117,6 +119,54 @@ TEST_F(CompareScreens, SeriesRowIsRightOnlyWithTheSeriesItWasSet) {
             retype(s->ctl(box, 2), "0" + truth[1]); // 07 where 7 belongs
             EXPECT_EQ(mark(r), "/false1.gif");
         }
+    }
+}
+
+// A level's sheet sets series its screen sets at that level: the same first
+// terms and the same steps, read off the shown terms of each row.
+TEST_F(CompareScreens, SeriesSheetAndScreenAgreeOnEachLevelsRange) {
+    Random::seed(33);
+    Screen* s = sbt::open("seriesform");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* button;
+        int level;
+    } levels[] = {{"opt5", 1}, {"opt10", 2}, {"opt30", 3}};
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.button);
+        ASSERT_TRUE(sbt::click(s->ctl(l.button)));
+        std::set<int> screenFirsts, screenSteps, sheetFirsts, sheetSteps;
+        for (int i = 0; i < 20; ++i) {
+            for (int r = 1; r <= 10; ++r) {
+                // The first term is always shown, and at least one other.
+                const QStringList b = row(s, r);
+                const int k = int(b.lastIndexOf(QRegularExpression(".+")));
+                ASSERT_GT(k, 0);
+                screenFirsts.insert(b[0].toInt());
+                screenSteps.insert((b[k].toInt() - b[0].toInt()) / k);
+            }
+            sbt::click(s->ctl("lblrefresh"));
+            sbt::click(s->ctl("lblprint"));
+            if (i > 0) {
+                ASSERT_TRUE(sbt::click(s->ctl("optnew")));
+            }
+            ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
+            Report* r = PreviewLog::lastReport();
+            ASSERT_NE(r, nullptr);
+            for (int k = 1; k <= 10; ++k) {
+                const auto term = [&](int t) { return r->items(QString("txtseries%1%2").arg(k).arg(t)).value(0).text.toInt(); };
+                sheetFirsts.insert(term(1));
+                sheetSteps.insert(term(2) - term(1));
+            }
+            closeAllPreviews();
+        }
+        std::set<int> firsts, steps;
+        for (int n = 1; n <= comparing::kSeriesFirst; ++n) firsts.insert(n);
+        for (int n = 1; n <= comparing::seriesLevel(l.level).mostStep; ++n) steps.insert(n);
+        EXPECT_EQ(screenFirsts, firsts);
+        EXPECT_EQ(sheetFirsts, firsts);
+        EXPECT_EQ(screenSteps, steps);
+        EXPECT_EQ(sheetSteps, steps);
     }
 }
 

@@ -211,6 +211,22 @@ TEST(ComparingSheets, CompareSheetAndScreenAgreeOnEachLevelsRange) {
     }
 }
 
+TEST(ComparingSheets, OddEvenSheetAndScreenAgreeOnEachLevelsRange) {
+    Draws draws(8);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 300; ++i) {
+            const QList<int> cards = drawOddEven(draws, level, 21);
+            screen.insert(cards.begin(), cards.end());
+            const ChoiceSheet s = newChoiceSheet(draws, ChoiceKind::OddEven, level);
+            sheet.insert(s.numbers.begin(), s.numbers.end());
+        }
+        expectSpans(screen, oddEvenLevel(level));
+        expectSpans(sheet, oddEvenLevel(level));
+    }
+}
+
 TEST(RoundingSheets, RoundSheetAndScreenAgreeOnEachLevelsRange) {
     Draws draws(8);
     for (int level = 1; level <= 3; ++level) {
@@ -224,5 +240,30 @@ TEST(RoundingSheets, RoundSheetAndScreenAgreeOnEachLevelsRange) {
         }
         expectSpans(screen, l);
         expectSpans(sheet, l);
+    }
+}
+
+// The arranging sheet's sections hold numbers the right set shows at that
+// level: both spread over the same range, to near its ends.
+TEST(ArrangingSheets, ArrangeSheetAndScreenAgreeOnEachLevelsRange) {
+    Draws draws(8);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const ArrangeLevel& l = arrangeLevel(level);
+        const int low = l.low + 1, high = l.low + int(l.rightSpread) + 100, slack = (high - low) / 20;
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 300; ++i) {
+            const QList<int> set = dealSet(draws, level, false);
+            screen.insert(set.begin(), set.end());
+            const ArrangeSheet s = newArrangeSheet(draws, level);
+            sheet.insert(s.first.begin(), s.first.end());
+            sheet.insert(s.second.begin(), s.second.end());
+        }
+        for (const std::set<int>* seen : {&screen, &sheet}) {
+            EXPECT_GE(*seen->begin(), low);
+            EXPECT_LE(*seen->begin(), low + slack);
+            EXPECT_LE(*seen->rbegin(), high);
+            EXPECT_GE(*seen->rbegin(), high - slack);
+        }
     }
 }

@@ -1,6 +1,7 @@
 // The counting screens' arithmetic: marks of typed counts, the grid
 // questions, the draws of steps, animals and balloons, and the captions.
 #include "facilities/counting/countinglogic.h"
+#include "shell/helprows.h"
 #include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,19 @@ TEST(CountingLogic, FifteenListedNumbersAreDifferent) {
     EXPECT_EQ(poolSize("Easy"), 20);
     EXPECT_EQ(poolSize("Medium"), 50);
     EXPECT_EQ(poolSize("Hard"), 100);
+    EXPECT_EQ(poolSize(""), 20);
+    // The box offers the pools by their words, and the help names those words.
+    EXPECT_EQ(poolEntries(), "Easy|Medium|Hard");
+    const QString words = QString("choose %1, %2 or %3 in the box")
+                              .arg(kListedPools[0].word, kListedPools[1].word, kListedPools[2].word);
+    bool named = false;
+    for (const help::Row& row : help::countingHelp())
+        for (const char* step : row.steps)
+            if (step && QString(step).contains(" in the box to get")) {
+                named = true;
+                EXPECT_TRUE(QString(step).contains(words)) << step;
+            }
+    EXPECT_TRUE(named);
 }
 
 TEST(CountingLogic, AnimalSheetsDrawThreeDifferentCounts) {
@@ -183,11 +197,11 @@ TEST(CountingLogic, BalloonsStandTwoARowInFiveRows) {
     EXPECT_EQ(balloonTop(3), 4575);
     EXPECT_EQ(balloonTop(10), 3285 + 4 * 1290);
     Draws draws(8);
-    for (int m : {3, 6, 10}) {
+    for (auto [level, most] : {std::pair{1, 3}, std::pair{2, 6}, std::pair{3, 10}}) {
         std::set<int> seen;
         for (int i = 0; i < 200; ++i)
-            for (int c = 1; c <= 6; ++c) seen.insert(drawBalloonCounts(draws, m)[std::size_t(c)]);
+            for (int c = 1; c <= 6; ++c) seen.insert(drawBalloonCounts(draws, level)[std::size_t(c)]);
         EXPECT_EQ(*seen.begin(), 1);
-        EXPECT_EQ(*seen.rbegin(), m);
+        EXPECT_EQ(*seen.rbegin(), most);
     }
 }

@@ -101,6 +101,44 @@ TEST_F(CountingSheets, MatchSheetsCountTheirOwnPicturesAndSameReprintsThem) {
     }
 }
 
+// A level's sheet shows as many balloons of a block as its screen shows of a
+// colour at that level: both run from one to the level's most, and reach it.
+TEST_F(CountingSheets, BalloonSheetAndScreenAgreeOnEachLevelsRange) {
+    s = sbt::open("gballoon");
+    const struct {
+        const char* button;
+        int level;
+    } levels[] = {{"optnum1", 1}, {"optnum2", 2}, {"optnum3", 3}};
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.button);
+        ASSERT_TRUE(sbt::click(s->ctl(l.button)));
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 25; ++i) {
+            for (int c = 1; c <= 6; ++c) {
+                int n = 0;
+                for (const Ctl& b : s->elements(QString("ian%1").arg(c))) n += b.index() > 0 && b.visible();
+                screen.insert(n);
+            }
+            sbt::click(s->ctl("lblrefresh"));
+            Report* r = print("lblexercise", i == 0 ? nullptr : "optnew");
+            ASSERT_NE(r, nullptr);
+            for (int b = 1; b <= 6; ++b) {
+                int n = 0;
+                for (int k = 1; k <= 10; ++k) n += shown(r, QString("Image%1").arg(10 * (b - 1) + k));
+                sheet.insert(n);
+            }
+            closeAllPreviews();
+        }
+        const std::set<int> range = [&] {
+            std::set<int> all;
+            for (int n = 1; n <= balloonLevel(l.level).most; ++n) all.insert(n);
+            return all;
+        }();
+        EXPECT_EQ(screen, range);
+        EXPECT_EQ(sheet, range);
+    }
+}
+
 TEST_F(CountingSheets, BalloonSheetsShowTheirBlocksAndTheSolutionTotals) {
     s = sbt::open("gballoon");
     Report* r = print("lblexercise");

@@ -88,10 +88,6 @@ protected:
         log << "solution";
         return Report(ReportDesign{.name = "probe-solution"});
     }
-    std::optional<Report> entrySheet(int e) override {
-        log << QString("entry %1").arg(e);
-        return Report(ReportDesign{.name = "probe-entry"});
-    }
     std::optional<Report> directSheet() override {
         log << "direct";
         return Report(ReportDesign{.name = "probe-direct"});
@@ -451,9 +447,13 @@ TEST_F(FacilityScreenTest, EntriesPrintAtOnceAndTheCloseEntryHides) {
         for (const Case& k : cases) {
             PrintPanel panel{.look = PanelLook::Entries, .picture = "/numbers/tileprint.png", .width = 5430,
                              .height = 3000, .entriesKeepOpen = k.keepOpen};
-            panel.entries = {{"lbldn1", {240, 720, 4935, 495}, "FIRST"},
+            // Each entry prints its own sheet, at the level chosen.
+            auto sheet = [](const char* name) {
+                return [name](int level) { return Report(ReportDesign{.name = QString("%1 %2").arg(name).arg(level)}); };
+            };
+            panel.entries = {{"lbldn1", {240, 720, 4935, 495}, "FIRST", PanelEntry::Print, sheet("first")},
                              {"lbldead", {240, 1320, 4935, 495}, "", PanelEntry::Inert},
-                             {"lbldn2", {240, 1920, 4935, 495}, "SECOND"},
+                             {"lbldn2", {240, 1920, 4935, 495}, "SECOND", PanelEntry::Print, sheet("second")},
                              {"lblpclose", {2160, 2400, 1095, 375}, "CLOSE", PanelEntry::Close}};
             v.push_back(probeDesign(k.name, panel));
         }
@@ -467,9 +467,11 @@ TEST_F(FacilityScreenTest, EntriesPrintAtOnceAndTheCloseEntryHides) {
         EXPECT_TRUE(c("lbldn2").enabled()) << "opening enables every entry";
         EXPECT_EQ(c("lbldn1").toolTip(), "FIRST");
         clickAll({"lbldn2"});
-        EXPECT_EQ(p->log, QStringList({"opened 0", "entry 2"}));
-        EXPECT_EQ(PreviewLog::shown(), QStringList{"probe-entry"});
+        EXPECT_EQ(p->log, QStringList({"opened 0"}));
+        EXPECT_EQ(PreviewLog::shown(), QStringList{"second 1"});
         EXPECT_EQ(c("picpoption").visible(), cases[i].keepOpen);
+        clickAll({"lev3", "lblprint", "lbldn1"});
+        EXPECT_EQ(PreviewLog::shown().last(), "first 3");
         clickAll({"lblprint"});
         CueLog::clear();
         clickAll({"lbldead"});
