@@ -6,9 +6,10 @@
 namespace sb::english {
 
 // The three levels of the English screens and worksheets, 1 easy, 2 medium
-// and 3 hard (a number outside them is taken as the nearest), each with its graded word list: the
-// copy and listen screens ask these words and the word worksheets print them.
-// A list's length is the level's N everywhere; nothing else counts it.
+// and 3 hard (a number outside them is taken as the nearest), each with its
+// graded word list: the copy and listen screens ask these words and the word
+// worksheets print them. A list's length is the level's N everywhere;
+// nothing else counts it.
 std::span<const char* const> gradedWords(int level); // place k at [k - 1]
 // The module state's copy of a level's list (EasyWords, MediumWords or
 // HardWords): places 1..N, place 0 unused.
