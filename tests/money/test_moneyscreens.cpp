@@ -4,6 +4,7 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
+#include "shell/helprows.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
@@ -54,6 +55,7 @@ TEST_F(MoneyScreen, CountDrawsSortedPicturesOfTheLevelInRowsOfSix) {
         SCOPED_TRACE(d.level);
         ASSERT_TRUE(sbt::click(c(d.level)));
         ASSERT_TRUE(sbt::click(c(d.count)));
+        EXPECT_EQ(c(d.count).caption(), QString("%1 Coins / Notes").arg(d.pictures));
         for (int round = 0; round < 15; ++round) {
             ASSERT_TRUE(sbt::click(c("lblrefresh")));
             const QList<int> n = shownNumbers(s);
@@ -70,6 +72,22 @@ TEST_F(MoneyScreen, CountDrawsSortedPicturesOfTheLevelInRowsOfSix) {
     EXPECT_EQ(c("icurrency", 8).left(), 2780);
     EXPECT_FALSE(c("icurrency", 13).exists());
     EXPECT_FALSE(c("icurrency", 0).visible());
+}
+
+// The help offers the picture counts the screen's choices draw.
+TEST_F(MoneyScreen, CountHelpNamesTheScreensPictureCounts) {
+    openScreen("ccurform");
+    QStringList counts;
+    for (const char* option : {"opcoin1", "opcoin2", "opcoin3"}) {
+        ASSERT_TRUE(sbt::click(c(option)));
+        counts << QString::number(shownNumbers(s).size());
+    }
+    const QString line = QString("choose %1, %2 or %3 Coins / Notes.").arg(counts[0], counts[1], counts[2]);
+    bool named = false;
+    for (const help::Row& r : help::moneyHelp())
+        if (QString(r.title) == "COUNT MONEY")
+            for (const char* step : r.steps) named = named || (step && QString(step).contains(line));
+    EXPECT_TRUE(named) << line.toStdString();
 }
 
 TEST_F(MoneyScreen, CountClicksFillTheTableOnceAndTheStarCountsAfresh) {
