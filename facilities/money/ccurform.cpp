@@ -289,7 +289,11 @@ protected:
     }
 
     void finalAnswerCheck() {
-        if (ctl("itdollar3").text().isEmpty()) ctl("itdollar3").setText("0");
+        if (ctl("itdollar3").text().isEmpty()) {
+            ctl("itdollar3").setText("0");
+            // The 0 put back stands chosen, so the figures typed next replace it.
+            chooseTextSoon(ctl("itdollar3"), "0");
+        }
         const bool right = finalAnswerRight(ctl("itdollar3").text(), ctl("itcent1").text(), total_);
         showMark(ctl("ians"), right ? Mark::Right : Mark::Wrong);
     }

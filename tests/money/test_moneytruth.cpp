@@ -110,6 +110,8 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 for (const auto& [dollars, cts, right] : answers) {
                     sbt::retype(c("itdollar3"), dollars);
                     sbt::retype(c("itcent1"), cts);
+                    // Emptied with Backspace, the dollars box shows just what is typed after.
+                    EXPECT_EQ(c("itdollar3").text(), dollars);
                     // The cents box takes two figures: a third typed is not taken, and
                     // the mark judges the two the box holds.
                     const QString held = c("itcent1").text();
