@@ -115,8 +115,7 @@ TEST_F(MoneyScreen, CountClicksFillTheTableOnceAndTheStarCountsAfresh) {
     // The star's answer is the right one: retyping a figure of it marks it right.
     const QString cents = c("itcent1").text();
     ASSERT_EQ(cents.size(), 2);
-    c("itcent1").setText("");
-    sbt::type(c("itcent1"), cents);
+    sbt::retype(c("itcent1"), cents);
     EXPECT_EQ(c("ians").picture(), kTrue);
     EXPECT_EQ(QString::number(M().moneytotal, 'f', 2), c("itdollar3").text() + "." + cents);
 }
@@ -431,8 +430,7 @@ TEST_F(ShoppingScreen, AmountsShowAsTypedAndAreMarkedToTheCent) {
     EXPECT_EQ(c("iauto", 10).picture(), kQue);
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(buy(12)); // three donuts at 0.99
     for (const auto& [typed, mark] : {std::pair{"2.97", kTrue}, {"2.970", kTrue}, {"2.9", kFalse}}) {
-        c("iamt", 0).setText("");
-        sbt::type(c("iamt", 0), typed);
+        sbt::retype(c("iamt", 0), typed);
         EXPECT_EQ(c("iamt", 0).text(), typed);
         EXPECT_EQ(c("iauto", 0).picture(), mark) << typed;
     }
@@ -469,8 +467,7 @@ TEST_F(ShoppingScreen, StarsFillPriceTimesQuantityAndEveryRowStillMarks) {
 
 TEST_F(ShoppingScreen, TypingIntoTheListChoiceSwitchesNothing) {
     ASSERT_TRUE(buy(1));
-    c("cmbtype").setText("");
-    sbt::type(c("cmbtype"), "easy");
+    sbt::retype(c("cmbtype"), "easy");
     EXPECT_EQ(c("cmbtype").text(), "easy");
     EXPECT_EQ(row(0), "Apple|2|1");
     EXPECT_EQ(c("ithing1").picture(), "/things/1e.jpg");
