@@ -201,7 +201,9 @@ CalcLayoutSpec layoutSpec(CalcLayout l) {
 
 } // namespace
 
-int stepsOnPaper(CalcLayout layout) { return layoutSpec(layout).circles - 1; }
+int stepsOnPaper(CalcLayout layout) {
+    return layoutSpec(layout).circles - 1;
+}
 
 ReportDesign calcDesign(CalcLayout layout) {
     const CalcLayoutSpec s = layoutSpec(layout);

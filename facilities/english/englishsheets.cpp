@@ -287,7 +287,8 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
         entries = sentences;
     } else if (worksheet >= 1 && worksheet <= 4) {
         const int size = int(gradedWords(level).size());
-        for (int k = 1; k <= size; ++k) entries << gradedWord(level, k);
+        for (int k = 1; k <= size; ++k)
+            entries << gradedWord(level, k);
     } else {
         return std::nullopt;
     }

@@ -148,11 +148,13 @@ QString SentenceLists::at(int levelno, int place) const {
 }
 
 void fillSentenceScreenLists(SentenceLists& lists) {
-    for (const SentenceLevel& l : sentenceLevels()) lists.*l.held = l.texts;
+    for (const SentenceLevel& l : sentenceLevels())
+        lists.*l.held = l.texts;
 }
 
 void fillMenuSentenceLists(SentenceLists& lists) {
-    for (const SentenceLevel& l : sentenceLevels()) lists.*l.held = withLeadingSpace(l.texts);
+    for (const SentenceLevel& l : sentenceLevels())
+        lists.*l.held = withLeadingSpace(l.texts);
 }
 
 const QStringList& autoTextSentences() {

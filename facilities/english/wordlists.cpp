@@ -229,23 +229,31 @@ static_assert(std::size(kEasyWords) + 1 == std::tuple_size_v<decltype(ModuleStat
 static_assert(std::size(kMediumWords) + 1 == std::tuple_size_v<decltype(ModuleState::MediumWords)>);
 static_assert(std::size(kHardWords) + 1 == std::tuple_size_v<decltype(ModuleState::HardWords)>);
 
-std::size_t row(int level) { return std::size_t(std::clamp(level, 1, 3) - 1); }
+std::size_t row(int level) {
+    return std::size_t(std::clamp(level, 1, 3) - 1);
+}
 
 } // namespace
 
-std::span<const char* const> gradedWords(int level) { return kLevels[row(level)].words; }
+std::span<const char* const> gradedWords(int level) {
+    return kLevels[row(level)].words;
+}
 
-std::span<QString> heldWords(int level) { return kLevels[row(level)].held(); }
+std::span<QString> heldWords(int level) {
+    return kLevels[row(level)].held();
+}
 
 QString gradedWord(int level, int place) {
     const std::span<QString> held = heldWords(level);
-    return place >= 1 && std::size_t(place) <= gradedWords(level).size() ? held[std::size_t(place)] : QString();
+    return place >= 1 && std::size_t(place) <= gradedWords(level).size() ? held[std::size_t(place)]
+                                                                         : QString();
 }
 
 void fillWordLists() {
     for (const WordLevel& l : kLevels) {
         const std::span<QString> held = l.held();
-        for (std::size_t k = 0; k < l.words.size(); ++k) held[k + 1] = QString::fromLatin1(l.words[k]);
+        for (std::size_t k = 0; k < l.words.size(); ++k)
+            held[k + 1] = QString::fromLatin1(l.words[k]);
     }
 }
 

@@ -42,8 +42,12 @@ void expectInside(Report& r, const QString& what) {
 }
 
 // The list a sheet of a level draws its words from, in the module state.
-std::span<QString> levelList(int level) { return english::heldWords(level); }
-int levelSize(int level) { return int(english::gradedWords(level).size()); }
+std::span<QString> levelList(int level) {
+    return english::heldWords(level);
+}
+int levelSize(int level) {
+    return int(english::gradedWords(level).size());
+}
 
 } // namespace
 

@@ -395,7 +395,8 @@ TEST_F(Spelling, CopyScreenAndWordSheetsDrawEachLevelFromOneList) {
         SCOPED_TRACE(level);
         ASSERT_TRUE(sbt::click(s->ctl(levels[level - 1])));
         std::set<QString> list, shown, printed;
-        for (const char* w : english::gradedWords(level)) list.insert(w);
+        for (const char* w : english::gradedWords(level))
+            list.insert(w);
         ASSERT_EQ(screen->levelSize(), int(english::gradedWords(level).size()));
         for (int k = 1; k <= screen->levelSize(); ++k) {
             start();
@@ -404,7 +405,8 @@ TEST_F(Spelling, CopyScreenAndWordSheetsDrawEachLevelFromOneList) {
         for (int i = 0; i < 300; ++i) {
             std::optional<Report> r = english::panelWorksheet(3, level, {});
             ASSERT_TRUE(r.has_value());
-            for (int k = 1; k <= 10; ++k) printed.insert(r->items("Text" + QString::number(k)).first().text);
+            for (int k = 1; k <= 10; ++k)
+                printed.insert(r->items("Text" + QString::number(k)).first().text);
         }
         EXPECT_EQ(shown, list);
         EXPECT_EQ(printed, list);
