@@ -205,7 +205,7 @@ void AddSubScreen::solveMyProblem() {
 std::optional<Report> AddSubScreen::exerciseSheet(bool drawNew) {
     // Only a NEW print draws a new list.
     if (drawNew)
-        setExerciseRows(drawExerciseList(programDraws(), upperBound(m_variant.level), lowerBound(m_variant.level)));
+        setExerciseRows(drawExerciseList(programDraws(), m_variant.level));
     return fillExerciseSheet(m_variant.op, m_variant.level, exerciseRecords(m_variant.op, exerciseRows()));
 }
 

@@ -1,5 +1,7 @@
 #include "facilities/addsub/columnwork.h"
 
+#include <algorithm>
+
 
 namespace sb::addsub {
 
@@ -93,8 +95,11 @@ const ColumnNames& columnNames(Op op, Level level) {
     return op == Op::Add ? add[i] : sub[i];
 }
 
-int upperBound(Level level) { return level == Level::E ? 99 : level == Level::M ? 999 : 9999; }
-int lowerBound(Level level) { return level == Level::E ? 10 : level == Level::M ? 100 : 1000; }
+const LevelRange& levelRange(Level level) {
+    static constexpr LevelRange kLevels[3] = {{10, 99}, {100, 999}, {1000, 9999}};
+    return kLevels[std::clamp(digitsOf(level), 2, 4) - 2];
+}
+
 int solutionColumns(Op op, Level level) {
     const int d = digitsOf(level);
     return op == Op::Add ? 4 * d + 1 : 5 * d + 2;
@@ -344,8 +349,9 @@ QStringList solutionRow(Op op, Level level, const LabelReader& read) {
 // ------------------------------------------------------------- drawing
 
 Pair drawPair(const Shuffle& shuffle, Op op, Level level) {
-    const int n = upperBound(level), low = lowerBound(level);
-    const auto order = shuffle(n);
+    const LevelRange& r = levelRange(level);
+    const int low = r.lowest;
+    const auto order = shuffle(r.highest);
     int a = order[1], b = order[2];
     if (a < low) a += low;
     if (b < low) b += low;

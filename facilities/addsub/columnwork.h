@@ -80,14 +80,20 @@ QString subtractionExplanation(Level level);
 QStringList solutionRow(Op op, Level level, const LabelReader& labels);
 int solutionColumns(Op op, Level level); // K
 
-// Problems drawn for the screen: two numbers from a fresh shuffle of 1..N,
-// each lifted by B when below B (B = 10, 100, 1000).
+// The numbers of each level, one table that the screen's problems, its
+// exercise list and its sheet titles read: digitsOf(level) digits each,
+// lowest..highest (10..99, 100..999, 1000..9999).
+struct LevelRange {
+    int lowest, highest;
+};
+const LevelRange& levelRange(Level level);
+
+// Problems drawn for the screen: two numbers from a fresh shuffle of
+// 1..highest, each lifted by lowest when below it.
 struct Pair {
     int top = 0;
     int bottom = 0;
 };
 Pair drawPair(const Shuffle& shuffle, Op op, Level level);
-int upperBound(Level level); // 99, 999, 9999
-int lowerBound(Level level); // 10, 100, 1000
 
 } // namespace sb::addsub

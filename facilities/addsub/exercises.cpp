@@ -4,8 +4,9 @@
 
 namespace sb::addsub {
 
-ListRows drawExerciseList(Draws& draws, int upper, int lower) {
-    auto number = [&] { return int(std::floor(draws.next() * (upper - lower + 1))) + lower; };
+ListRows drawExerciseList(Draws& draws, Level level) {
+    const LevelRange& range = levelRange(level);
+    auto number = [&] { return int(std::floor(draws.next() * (range.highest - range.lowest + 1))) + range.lowest; };
     // A pair is one problem whichever way round it is written: 45 - 23 is 23 and 45 again.
     DistinctDraws<std::pair<int, int>> fresh(
         [](const std::pair<int, int>& p) { return std::pair{std::min(p.first, p.second), std::max(p.first, p.second)}; });

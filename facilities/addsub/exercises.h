@@ -13,9 +13,9 @@ namespace sb::addsub {
 // Rows of "Num1".."Num10" texts, as the hidden exercise list holds them.
 using ListRows = QList<QStringList>;
 
-// A fresh exercise list: 5 rows of 10 numbers, each drawn on its own in
-// lower..upper (the generator is not reseeded).
-ListRows drawExerciseList(Draws& draws, int upper, int lower);
+// A fresh exercise list: 5 rows of 10 numbers, each drawn on its own in the
+// level's range (the generator is not reseeded).
+ListRows drawExerciseList(Draws& draws, Level level);
 
 // The records of the exercise sheet, "Field1".."Field8" each: rows 1 to 4 for
 // addition, every row for subtraction with the larger number of each pair on

@@ -270,8 +270,7 @@ public:
         if (own) {
             seriesvalues = ownvalues;
         } else {
-            seriesvalues.assign(std::size_t(Random::below(4) + 5), 0);
-            for (int& v : seriesvalues) v = Random::below(30) + 1;
+            seriesvalues = drawSeries(programDraws());
         }
         seriescount = int(seriesvalues.size());
         ctl("lblrange").setCaption(joinSeries(seriesvalues, ", "));

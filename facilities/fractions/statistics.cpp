@@ -5,6 +5,13 @@
 
 namespace sb::fractions {
 
+std::vector<int> drawSeries(Draws& draws) {
+    std::vector<int> values(std::size_t(draws.below(kDrawnSeries.longest - kDrawnSeries.shortest + 1) +
+                                        kDrawnSeries.shortest));
+    for (int& v : values) v = draws.below(kDrawnSeries.highest) + 1;
+    return values;
+}
+
 QString joinSeries(const std::vector<int>& values, const QString& separator) {
     QStringList parts;
     for (int v : values) parts << QString::number(v);

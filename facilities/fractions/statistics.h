@@ -1,11 +1,22 @@
 #pragma once
 // Range, mean, median and mode of a series, worked as the statistics screen
 // and its sheets show them; plain functions over numbers and text.
+#include "platform/random.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace sb::fractions {
+
+// The series the screen and its sheet draw, from one table: shortest to
+// longest whole numbers, each 1 to highest.
+struct SeriesRange {
+    int shortest, longest, highest;
+};
+inline constexpr SeriesRange kDrawnSeries{5, 8, 30};
+// The length first, then each number in turn (the caller mixes in the clock).
+std::vector<int> drawSeries(Draws& draws);
 
 QString joinSeries(const std::vector<int>& values, const QString& separator);
 // Ascending, by passes that swap neighbours until a pass swaps nothing.

@@ -100,9 +100,7 @@ ReportDesign statSheetLayout() {
 Report statExercise(StatSheet& sheet, bool drawNew) {
     Random::reseedFromClock();
     if (drawNew) {
-        const int count = Random::below(4) + 5;
-        sheet.values.assign(std::size_t(count), 0);
-        for (int& v : sheet.values) v = Random::below(30) + 1;
+        sheet.values = drawSeries(programDraws());
         M().numlisttext = joinSeries(sheet.values, ", ");
     }
     return freshSheet();

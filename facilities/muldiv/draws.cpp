@@ -1,55 +1,58 @@
 #include "facilities/muldiv/draws.h"
 
+#include "facilities/muldiv/exercises.h"
+
 #include <cmath>
 
 namespace sb::muldiv {
 
 namespace {
-int uniform(Draws& draws, int span, int lowest) { return static_cast<int>(std::floor(draws.next() * span + lowest)); }
+int uniform(Draws& draws, const Range& r) {
+    return static_cast<int>(std::floor(draws.next() * (r.highest - r.lowest + 1) + r.lowest));
+}
+int lifted(int place, const Range& r) { return place < r.lowest ? place + r.lowest : place; }
 } // namespace
 
 Operands drawEasyMultiplication(Draws& draws, const Shuffle& shuffle) {
+    const TopicFacts& f = facts(Topic::Mul2x1);
     draws.reseedFromClock();
-    int top = shuffle(99)[1];
-    if (top < 10) top += 10;
+    const int top = lifted(shuffle(f.first.highest)[1], f.first);
     draws.reseedFromClock();
-    return {QString::number(top), QString::number(shuffle(9)[1])};
+    return {QString::number(top), QString::number(lifted(shuffle(f.second.highest)[1], f.second))};
 }
 
 Operands drawMediumMultiplication(Draws& draws, const Shuffle& shuffle) {
+    const TopicFacts& f = facts(Topic::Mul2x2);
     draws.reseedFromClock();
-    const auto order = shuffle(99);
-    int a = order[1], b = order[2];
-    if (a <= 9) a += 10;
-    if (b <= 9) b += 10;
+    const auto order = shuffle(f.first.highest);
+    const int a = lifted(order[1], f.second), b = lifted(order[2], f.first);
     return {QString::number(b), QString::number(a)}; // entry 2 on top
 }
 
 Operands drawHardMultiplication(Draws& draws, const Shuffle& shuffle) {
+    const TopicFacts& f = facts(Topic::Mul3x3);
     draws.reseedFromClock();
-    const auto order = shuffle(999);
-    int a = order[1], b = order[2];
-    if (a <= 99) a += 100;
-    if (b <= 99) b += 100;
-    return {QString::number(a), QString::number(b)};
+    const auto order = shuffle(f.first.highest);
+    return {QString::number(lifted(order[1], f.first)), QString::number(lifted(order[2], f.second))};
 }
 
 Operands drawEasyDivision(Draws& draws) {
+    const TopicFacts& f = facts(Topic::Div2);
     draws.reseedFromClock();
-    const int dividend = uniform(draws, 90, 10);
-    return {QString::number(dividend), QString::number(uniform(draws, 9, 1))};
+    const int dividend = uniform(draws, f.first);
+    return {QString::number(dividend), QString::number(uniform(draws, f.second))};
 }
 
 QString drawMediumDividend(Draws& draws) {
     draws.reseedFromClock();
-    return QString::number(uniform(draws, 900, 100));
+    return QString::number(uniform(draws, facts(Topic::Div3).first));
 }
-QString drawMediumDivisor(Draws& draws) { return QString::number(uniform(draws, 9, 1)); }
+QString drawMediumDivisor(Draws& draws) { return QString::number(uniform(draws, facts(Topic::Div3).second)); }
 
 QString drawHardDividend(Draws& draws) {
     draws.reseedFromClock();
-    return QString::number(uniform(draws, 9000, 1000));
+    return QString::number(uniform(draws, facts(Topic::Div4).first));
 }
-QString drawHardDivisor(Draws& draws) { return QString::number(uniform(draws, 20, 1)); }
+QString drawHardDivisor(Draws& draws) { return QString::number(uniform(draws, facts(Topic::Div4).second)); }
 
 } // namespace sb::muldiv

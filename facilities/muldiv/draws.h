@@ -1,5 +1,6 @@
 #pragma once
-// The problems the six screens draw for themselves when problemsource is 0.
+// The problems the six screens draw for themselves when problemsource is 0,
+// from the ranges of their rows in facts() (exercises.h).
 #include "platform/random.h"
 
 #include <QString>
@@ -11,16 +12,17 @@ struct Operands {
     QString second; // bottom number, or divisor
 };
 
-// 10 to 99 times 1 to 9, each from a fresh shuffle.
+// A multiplication takes places of a shuffle of 1 to the range's highest; a
+// place below the lowest gets the lowest added. 2 by 1: each number from a
+// fresh shuffle.
 Operands drawEasyMultiplication(Draws& draws, const Shuffle& shuffle);
-// Two numbers 10 to 99 from one shuffle of 1 to 99 (a draw below 10 gets 10 added).
+// 2 by 2 and 3 by 3: both numbers from one shuffle.
 Operands drawMediumMultiplication(Draws& draws, const Shuffle& shuffle);
-// Two numbers 100 to 999 from one shuffle of 1 to 999 (a draw below 100 gets 100 added).
 Operands drawHardMultiplication(Draws& draws, const Shuffle& shuffle);
-// 10 to 99 divided by 1 to 9.
+// A division takes uniform whole numbers of its ranges.
 Operands drawEasyDivision(Draws& draws);
 // The 3- and 4-digit screens draw a dividend on every call and a divisor only
-// for a problem of their own: 100 to 999 by 1 to 9, 1000 to 9999 by 1 to 20.
+// for a problem of their own.
 QString drawMediumDividend(Draws& draws);
 QString drawMediumDivisor(Draws& draws);
 QString drawHardDividend(Draws& draws);

@@ -9,31 +9,28 @@ namespace sb::muldiv {
 const TopicFacts& facts(Topic t) {
     static const TopicFacts table[] = {
         {"multiplyfrm", "2X1-DIGIT MULTIPLICATION EXERCISE", "2X1-DIGIT MULTIPLICATION PROBLEM SOLUTION",
-         "DataReport58", 8, 4, 10, 10, 99},
+         "DataReport58", 8, 4, 10, {10, 99}, {1, 9}},
         {"mmultiplyfrm", "2X2-DIGIT MULTIPLICATION EXERCISE", "2X2-DIGIT MULTIPLICATION PROBLEM SOLUTION",
-         "DataReport59", 23, 4, 10, 10, 99},
+         "DataReport59", 23, 4, 10, {10, 99}, {10, 99}},
         {"hmultiplyfrm", "3X3-DIGIT MULTIPLICATION EXERCISE", "3X3-DIGIT MULTIPLICATION PROBLEM SOLUTION",
-         "DataReport60", 42, 4, 10, 100, 999},
+         "DataReport60", 42, 4, 10, {100, 999}, {100, 999}},
         {"divisionfrm", "2-DIGIT DIVISION EXERCISE", "2-DIGIT DIVISION PROBLEM SOLUTION", "DataReport61", 26, 3, 8,
-         10, 99},
+         {10, 99}, {1, 9}},
         {"mdivisionfrm", "3-DIGIT DIVISION EXERCISE", "3-DIGIT DIVISION PROBLEM SOLUTION", "DataReport62", 45, 3, 10,
-         100, 999},
+         {100, 999}, {1, 9}},
         {"hdivisionfrm", "4-DIGIT DIVISION EXERCISE", "4-DIGIT DIVISION PROBLEM SOLUTION", "DataReport63", 74, 3, 10,
-         1000, 9999},
+         {1000, 9999}, {1, 20}},
     };
     return table[static_cast<int>(t)];
 }
 
 bool isDivision(Topic t) { return t == Topic::Div2 || t == Topic::Div3 || t == Topic::Div4; }
 
-QList<QStringList> drawExerciseList(Draws& draws, Topic t, int upper, int lower) {
+QList<QStringList> drawExerciseList(Draws& draws, Topic t) {
     const TopicFacts& f = facts(t);
-    const bool bothInRange = t == Topic::Mul2x2 || t == Topic::Mul3x3;
-    const int secondTop = t == Topic::Div4 ? 19 : 9;
     auto number = [&](bool first) {
-        const double u = draws.next();
-        return (first || bothInRange) ? static_cast<int>(std::floor(u * (upper - lower + 1))) + lower
-                                      : static_cast<int>(std::floor(u * secondTop)) + 1;
+        const Range& r = first ? f.first : f.second;
+        return static_cast<int>(std::floor(draws.next() * (r.highest - r.lowest + 1))) + r.lowest;
     };
     // No problem twice on a sheet: each pair of a row is drawn until it is new.
     DistinctDraws<std::pair<int, int>> fresh;

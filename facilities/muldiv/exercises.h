@@ -11,6 +11,13 @@ namespace sb::muldiv {
 
 enum class Topic { Mul2x1, Mul2x2, Mul3x3, Div2, Div3, Div4 };
 
+// The numbers a problem of a screen takes, lowest..highest.
+struct Range {
+    int lowest, highest;
+};
+
+// One row per screen: its names and its numbers, which the screen's own
+// problem, its exercise list and its help all read.
 struct TopicFacts {
     const char* screen;         // registered screen name
     const char* exerciseTitle;  // label6 of the exercise and answer sheets
@@ -19,17 +26,17 @@ struct TopicFacts {
     int solutionColumns;        // K: "Num" columns of the solution list
     int rows;                   // exercise list rows
     int columns;                // exercise list "Num" columns
-    int lower, upper;           // range of the first number of each pair
+    Range first;                // top number, or dividend
+    Range second;               // bottom number, or divisor
 };
 
 const TopicFacts& facts(Topic t);
 bool isDivision(Topic t);
 
-// One fresh exercise list: rows of decimal texts, "Num1" onward. The first
-// number of a pair comes from [lower, upper]; the second from the same range
-// on the 2-by-2 and 3-by-3 screens, else 1 to 9 (1 to 19 for 4-digit
-// division). Draws are row by row, column by column.
-QList<QStringList> drawExerciseList(Draws& draws, Topic t, int upper, int lower);
+// One fresh exercise list: rows of decimal texts, "Num1" onward, each pair
+// from the topic's first and second range. Draws are row by row, column by
+// column.
+QList<QStringList> drawExerciseList(Draws& draws, Topic t);
 
 struct AnswerLine {
     QString question;

@@ -99,10 +99,9 @@ bool MulDivScreen::refuse(EntryCheck check) {
 }
 
 std::optional<Report> MulDivScreen::exerciseSheet(bool drawNew) {
-    const TopicFacts& f = facts(m_topic);
     // initsublist: the 4-digit division screen seeds on every call, SAME too.
     if (m_topic == Topic::Div4) Random::reseedFromClock();
-    if (drawNew) setExerciseRows(drawExerciseList(programDraws(), m_topic, f.upper, f.lower));
+    if (drawNew) setExerciseRows(drawExerciseList(programDraws(), m_topic));
     return fillExerciseSheet(m_topic, exerciseRows());
 }
 

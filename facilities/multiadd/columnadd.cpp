@@ -80,9 +80,14 @@ QString digitsOf(const QString& label) {
     return d;
 }
 
+const AddendRange& addendRange(int digits) {
+    static constexpr AddendRange kRanges[3] = {{10, 90}, {100, 900}, {1000, 9000}};
+    return kRanges[digits == 3 || digits == 4 ? digits - 2 : 0];
+}
+
 int drawAddend(Draws& draws, int digits) {
-    const int low = digits == 2 ? 10 : digits == 3 ? 100 : 1000;
-    return int(std::floor((8 * low + 1) * draws.next())) + low;
+    const AddendRange& r = addendRange(digits);
+    return int(std::floor((r.highest - r.lowest + 1) * draws.next())) + r.lowest;
 }
 
 Addends drawProblem(Draws& draws, int digits) {

@@ -43,7 +43,13 @@ QString withPoint(const QString& digits, int pointAfter);
 // A label's text back to its digits (the point dropped).
 QString digitsOf(const QString& label);
 
-// A drawn addend of `digits` places: 10-90, 100-900 or 1000-9000.
+// The addends of each digit count, one table for the screen's problems and
+// its sheets: 10-90, 100-900 or 1000-9000 (counts other than 3 and 4 read as 2).
+struct AddendRange {
+    int lowest, highest;
+};
+const AddendRange& addendRange(int digits);
+// A drawn addend of `digits` places, uniform in its range.
 int drawAddend(Draws& draws, int digits);
 // The five numbers of one problem on screen, as digit strings; the clock is
 // mixed in first, as before every problem.

@@ -225,10 +225,10 @@ const std::array<ProblemDesign, 3>& problems() {
     return p;
 }
 
+// The digit count a combo's caption names, from the problems' own words.
 int digitCountOf(const QString& text) {
-    if (text == "2-DIGIT") return 2;
-    if (text == "3-DIGIT") return 3;
-    if (text == "4-DIGIT") return 4;
+    for (const ProblemDesign& d : problems())
+        if (text == d.panelText) return d.digits;
     return 0;
 }
 

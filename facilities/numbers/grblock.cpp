@@ -29,8 +29,6 @@ constexpr int kMarkerSize = 120;
 // it is drawn as wide as two digits are, and as low on its square.
 constexpr double kTileFont = 26.25, kWideTileFont = 18;
 constexpr int kTileTop = 9360, kWideTileDrop = 105;
-const char* const kRangeCaptions[10] = {"1 - 10",  "11 - 20", "21 - 30", "31 - 40", "41 - 50",
-                                        "51 - 60", "61 - 70", "71 - 80", "81 - 90", "91 - 100"};
 const char* const kSquares[10] = {"/numbers/square1.png", "/numbers/square2.png", "/numbers/square3.png",
                                   "/numbers/square4.png", "/numbers/square5.png", "/numbers/square6.png",
                                   "/numbers/square7.png", "/numbers/square8.png", "/numbers/square9.png",
@@ -103,7 +101,7 @@ const Design& screenDesign() {
         for (int k = 1; k <= 10; ++k) {
             ranges.buttons.push_back(rangeButton(k));
             ranges.markerAt.push_back({kMarkerLefts[k - 1], 2590});
-            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+            ranges.card.captions.push_back(rangeCaptions(kTens, " - ")[std::size_t(k - 1)].constData());
         }
         // Every entry prints at once and leaves the panel open.
         PrintPanel panel{.look = PanelLook::Entries, .left = 4560, .top = 2160, .closeCue = kPrintCue,
@@ -164,7 +162,7 @@ private:
     int firsttileflag = 1;
     int tilecount = 0;
 
-    int base() const { return 10 * (level() - 1); }
+    int base() const { return levelRun(kTens, level()).first - 1; }
 
     void bind() override {
         onClick("lblsound", [this](int i) { lblsound_Click(i); });

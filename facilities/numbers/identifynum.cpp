@@ -21,8 +21,6 @@ constexpr int kRangeLefts[10] = {480, 1560, 2640, 3720, 4800, 5880, 6960, 8040, 
 constexpr int kMarkerLefts[10] = {360, 1380, 2480, 3580, 4680, 5760, 6820, 7870, 8920, 9990};
 const char* const kRangeNames[10] = {"optnum1", "optnum2", "optnum3", "optnum4", "optnum5",
                                      "optnum6", "optnum7", "optnum8", "optnum9", "optnum10"};
-const char* const kRangeCaptions[10] = {"1-10",  "11-20", "21-30", "31-40", "41-50",
-                                        "51-60", "61-70", "71-80", "81-90", "91-100"};
 constexpr int kWordLefts[10] = {480, 1800, 3120, 4560, 5880, 7320, 8640, 10320, 11640, 13080};
 constexpr int kWordWidths[10] = {1215, 1215, 1335, 1215, 1335, 1215, 1455, 1215, 1335, 1215};
 const char* const kWordNames[10] = {"lnum1", "lnum2", "lnum3", "lnum4", "lnum5",
@@ -118,7 +116,7 @@ const Design& screenDesign() {
         for (int k = 1; k <= 10; ++k) {
             ranges.buttons.push_back(rangeButton(k));
             ranges.markerAt.push_back({kMarkerLefts[k - 1], 2640});
-            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+            ranges.card.captions.push_back(rangeCaptions(kTens, "-")[std::size_t(k - 1)].constData());
         }
         return Design{
             .name = "identifynum",
@@ -155,7 +153,7 @@ protected:
 
     // A range shows its ten names in the word bar; the names of 21 and on take two lines.
     void levelChosen(int, int k) override {
-        const int base = 10 * (k - 1);
+        const int base = levelRun(kTens, k).first - 1;
         for (int d = 1; d <= 10; ++d) {
             Ctl b = ctl(kWordNames[d - 1]);
             b.setCaption(numberName(d == 10 ? base + 10 : base + d, kCloudName));
@@ -197,8 +195,8 @@ private:
 
     // A fresh shuffle of the range's ten numbers; one more number shown.
     void numassign() {
-        const int base = 10 * (level() - 1);
-        ShufflePermutation(10);
+        const int base = levelRun(kTens, level()).first - 1;
+        ShufflePermutation(kTens.count);
         for (int i = 1; i <= 10; ++i) {
             M().orderedlist[std::size_t(i)] = base + i;
             M().shuffledlist[std::size_t(i)] += base;
@@ -257,7 +255,7 @@ private:
             shown[k] = ctl(kClouds[k]).visible();
         }
         // The button names a number of the range chosen now.
-        const int k = cloudFor(10 * (level() - 1) + d, labels, shown);
+        const int k = cloudFor(levelRun(kTens, level()).first - 1 + d, labels, shown);
         if (!k) return;
         ctl(kClouds[k]).setTop(kCloudStartTop);
         ++truecount;

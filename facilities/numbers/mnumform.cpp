@@ -19,7 +19,6 @@ constexpr int kRanges = 5;
 constexpr int kRangeLefts[kRanges] = {4320, 5640, 6960, 8180, 9480};
 constexpr int kMarkerLefts[kRanges] = {4170, 5480, 6780, 8090, 9390};
 const char* const kRangeNames[kRanges] = {"op1", "op2", "op3", "op4", "op5"};
-const char* const kRangeCaptions[kRanges] = {"1-20", "21-40", "41-60", "61-80", "81-100"};
 constexpr int kMarkLefts[10] = {1020, 2370, 3720, 5040, 6390, 7770, 9165, 10515, 11835, 13200};
 constexpr int kFrameLefts[10] = {670, 2020, 3400, 4750, 6110, 7450, 8800, 10160, 11510, 12850};
 const char* const kFrames[21] = {"",      "shp1",  "shp2",  "shp3",  "shp4",  "shp5",  "shp6",
@@ -81,7 +80,7 @@ const Design& screenDesign() {
         for (int k = 1; k <= kRanges; ++k) {
             ranges.buttons.push_back(rangeButton(k));
             ranges.markerAt.push_back({kMarkerLefts[k - 1], 2650});
-            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+            ranges.card.captions.push_back(rangeCaptions(kTwenties, "-")[std::size_t(k - 1)].constData());
         }
         return Design{
             .name = "mnumform",
@@ -145,7 +144,7 @@ private:
     void missingnum() {
         for (int i = boxcount; i >= 1; --i) unloadElement("tmnum", i);
         boxcount = 0;
-        const int base = 20 * (range() - 1);
+        const int base = levelRun(kTwenties, range()).first - 1;
         for (int i = 1; i <= 20; ++i) {
             showMark(ctl("img1", i), Mark::Right);
             Ctl box = loadElement("tmnum", i);
@@ -169,17 +168,17 @@ private:
     void opval() {
         if (starWriting(changedbox)) return;
         for (int k = 1; k <= 19; ++k) ctl("tmnum", k).setMaxLength(2);
-        if (range() == 5) ctl("tmnum", 20).setMaxLength(3);
+        if (levelRun(kTwenties, range()).last >= 100) ctl("tmnum", 20).setMaxLength(3);
         markBox(changedbox);
     }
     void markBox(int k) {
-        const int expected = 20 * (range() - 1) + k;
+        const int expected = levelRun(kTwenties, range()).first - 1 + k;
         showMark(ctl("img1", k), checkMissing(ctl("tmnum", k).text(), expected));
     }
 
     // Every box shows its number, marked right.
     void lblstar_Click() {
-        const int base = 20 * (range() - 1);
+        const int base = levelRun(kTwenties, range()).first - 1;
         for (int k = 1; k <= 20; ++k)
             answerByStar(k, [&] { ctl("tmnum", k).setText(QString::number(base + k)); }, [&] { markBox(k); });
     }

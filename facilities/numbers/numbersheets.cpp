@@ -1,5 +1,6 @@
 #include "facilities/numbers/numbersheets.h"
 
+#include "facilities/numbers/numberslogic.h"
 #include "facilities/numbers/numberwords.h"
 #include "platform/palette.h"
 #include "platform/random.h"
@@ -94,13 +95,14 @@ Report dottedNumeralsSheet(int range, bool tricky) {
     M().shuffledlist.assign(11, 0);
     Report r(dottedNumeralsLayout());
     r.setDataSource(rs);
-    const int b = 10 * (range - 1);
+    const int b = levelRun(kTens, range).first - 1;
     const std::vector<int> order = tricky ? shuffled(10) : std::vector<int>{};
     for (int k = 1; k <= 10; ++k) {
         const int n = (tricky ? order[std::size_t(k)] : k) + b;
         r.control("Section1", "i" + num(k)).setPicture("/dotnum/" + num(n) + ".jpg");
     }
-    r.setTitle("LEARN TO WRITE NUMBERS - " + rangeText(range) + (tricky ? " TRICKY LIST" : " REGULAR LIST"));
+    r.setTitle("LEARN TO WRITE NUMBERS - " + runText(kTens, range, " To ") +
+               (tricky ? " TRICKY LIST" : " REGULAR LIST"));
     return r;
 }
 
@@ -140,7 +142,7 @@ Report numberNamesSheet(int range, bool tricky) {
     RecordSet rs = oneRecord(10);
     M().orderedlist.assign(11, 0);
     for (int k = 1; k <= 10; ++k) M().orderedlist[std::size_t(k)] = k;
-    const int b = 10 * (range - 1);
+    const int b = levelRun(kTens, range).first - 1;
     if (tricky) {
         const std::vector<int> order = shuffled(10);
         for (int k = 1; k <= 10; ++k) rs.setField(field(k), numnamelist[std::size_t(order[std::size_t(k)] + b)]);
@@ -287,12 +289,12 @@ ReportDesign linkNumbersLayout() {
 }
 
 namespace {
-QString linkTitle(int range) { return QString("LINK NUMBERS - %1 TO %2").arg(10 * range - 9).arg(10 * range); }
+QString linkTitle(int range) { return "LINK NUMBERS - " + runText(kTens, range, " TO "); }
 } // namespace
 
 Report linkNumbersExercise(int range, bool drawNew) {
     RecordSet rs = oneRecord(20);
-    const int base = 10 * (range - 1);
+    const int base = levelRun(kTens, range).first - 1;
     if (drawNew) {
         const std::vector<int> picks = shuffled(10);
         for (int k = 1; k <= 10; ++k) M().sheetval[std::size_t(k)] = picks[std::size_t(k)];
@@ -313,7 +315,7 @@ Report linkNumbersExercise(int range, bool drawNew) {
 
 Report linkNumbersSolution(int range) {
     RecordSet rs = oneRecord(20);
-    const int base = 10 * (range - 1);
+    const int base = levelRun(kTens, range).first - 1;
     for (int k = 1; k <= 10; ++k) {
         const int m = M().sheetval[std::size_t(k)] + base;
         rs.setField(field(k), num(m));
@@ -371,7 +373,7 @@ namespace {
 QString listSpan(int from) { return QString("%1-%2").arg(from).arg(from + 9); }
 
 Report missingSheet(int range, bool solution) {
-    const int b = 20 * (range - 1);
+    const int b = levelRun(kTwenties, range).first - 1;
     RecordSet rs = oneRecord(20);
     for (int k = 1; k <= 20; ++k) rs.setField(field(k), num(b + k));
     if (!solution)
@@ -448,13 +450,13 @@ ReportDesign spellNumbersLayout() {
 }
 
 namespace {
-QString spellTitle(int range) { return "WRITE NUMBERS IN WORDS - " + rangeText(range); }
+QString spellTitle(int range) { return "WRITE NUMBERS IN WORDS - " + runText(kTens, range, " To "); }
 } // namespace
 
 Report spellNumbersExercise(int range, bool drawNew) {
     const std::vector<int> p = shuffled(10);
     RecordSet rs = oneRecord(10);
-    const int base = 10 * (range - 1);
+    const int base = levelRun(kTens, range).first - 1;
     if (drawNew)
         for (int k = 1; k <= 10; ++k) M().sheetval[std::size_t(k)] = p[std::size_t(k)] + base;
     for (int k = 1; k <= 10; ++k) rs.setField(field(k), num(M().sheetval[std::size_t(k)]));
@@ -532,11 +534,11 @@ Report arrangeSheet(int range, bool solution) {
     for (int k = 1; k <= 12; ++k) rs.setField(field(k), num(M().sheetval[std::size_t(k)]));
     Report r(arrangeNumbersLayout());
     bind(r, rs, "Text", 12);
-    const QString rangetitle = QString("%1 To %2").arg(10 * (range - 1) + 1).arg(10 * (range - 1) + 12);
+    const QString rangetitle = puzzleRangeText(range);
     if (solution) {
         for (int k = 1; k <= 12; ++k) {
             ReportCtl an = r.control("Section1", "an" + num(k));
-            an.setCaption(num(10 * (range - 1) + k));
+            an.setCaption(num(puzzleNumber(k, range)));
             an.setVisible(true);
         }
         r.applySolutionMode();
@@ -551,7 +553,7 @@ Report arrangeSheet(int range, bool solution) {
 Report arrangeNumbersExercise(int range, bool drawNew) {
     const std::vector<int> p = shuffled(12);
     if (drawNew)
-        for (int k = 1; k <= 12; ++k) M().sheetval[std::size_t(k)] = p[std::size_t(k)] + 10 * (range - 1);
+        for (int k = 1; k <= 12; ++k) M().sheetval[std::size_t(k)] = puzzleNumber(p[std::size_t(k)], range);
     return arrangeSheet(range, false);
 }
 

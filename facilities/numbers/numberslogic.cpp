@@ -1,7 +1,10 @@
 #include "facilities/numbers/numberslogic.h"
 
 #include "facilities/numbers/numberwords.h"
+#include "platform/kept.h"
 #include "platform/random.h"
+
+#include <algorithm>
 
 namespace sb::numbers {
 
@@ -75,9 +78,25 @@ QPoint puzzleNumberPlace(int k) {
     return {380 + 1730 * c, tops[r % 3]};
 }
 
-QString puzzleRangeText(int range) {
-    return QString("%1 To %2").arg(puzzleNumber(1, range)).arg(puzzleNumber(kPuzzlePieces, range));
+NumberRun levelRun(const NumberLevels& l, int level) {
+    const int first = l.step * (std::clamp(level, 1, l.levels) - 1) + 1;
+    return {first, first + l.count - 1};
 }
+
+QString runText(const NumberLevels& l, int level, const char* joint) {
+    const NumberRun r = levelRun(l, level);
+    return QString::number(r.first) + joint + QString::number(r.last);
+}
+
+const std::vector<QByteArray>& rangeCaptions(const NumberLevels& l, const char* joint) {
+    return keptOnce<std::vector<QByteArray>>(std::pair{&l, QByteArray(joint)}, [&] {
+        std::vector<QByteArray> captions;
+        for (int k = 1; k <= l.levels; ++k) captions.push_back(runText(l, k, joint).toLatin1());
+        return captions;
+    });
+}
+
+QString puzzleRangeText(int range) { return runText(kPuzzle, range, " To "); }
 
 QString puzzleFolder(int set) { return QString("/puzzle/p%1/").arg(set); }
 

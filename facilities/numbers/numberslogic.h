@@ -5,6 +5,7 @@
 #include "platform/mark.h"
 #include "platform/random.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -12,6 +13,28 @@
 #include <vector>
 
 namespace sb::numbers {
+
+// ---------------------------------------------------------------- levels
+
+// The range buttons of the number screens, one table that the screens,
+// their sheets, their sheet titles and their range captions read: level k
+// (1 to levels) shows `count` numbers from step * (k - 1) + 1 on.
+struct NumberLevels {
+    int levels;
+    int step;
+    int count;
+};
+inline constexpr NumberLevels kTens{10, 10, 10};    // learn, identify and spell numbers: 1-10 .. 91-100
+inline constexpr NumberLevels kTwenties{5, 20, 20}; // missing numbers: 1-20 .. 81-100
+inline constexpr NumberLevels kPuzzle{10, 10, 12};  // arrange numbers: 1-12 .. 91-102
+struct NumberRun {
+    int first, last;
+};
+NumberRun levelRun(const NumberLevels& l, int level); // a level outside 1..levels reads as the nearest
+// The run as "1 - 10", "1-10" or "1 To 10": its first and last with the joint between.
+QString runText(const NumberLevels& l, int level, const char* joint);
+// The captions of a screen's range buttons, runText of each level, kept for the run.
+const std::vector<QByteArray>& rangeCaptions(const NumberLevels& l, const char* joint);
 
 // ---------------------------------------------------------------- tiles
 
@@ -59,12 +82,12 @@ int cloudFor(int number, const std::array<QString, kCloudCount + 1>& labels,
 // ---------------------------------------------------------------- puzzle
 
 constexpr int kPuzzleSets = 35;
-constexpr int kPuzzlePieces = 12;
+constexpr int kPuzzlePieces = kPuzzle.count; // one piece for every number of the range
 // Cell k (1 to 12) of either section: where its picture and its number stand.
 QPoint puzzlePicturePlace(int k);
 QPoint puzzleNumberPlace(int k);
 // The number printed on part j in range r (range 10 runs 91 to 102).
-inline int puzzleNumber(int part, int range) { return part + 10 * (range - 1); }
+inline int puzzleNumber(int part, int range) { return levelRun(kPuzzle, range).first - 1 + part; }
 QString puzzleRangeText(int range); // "1 To 12" .. "91 To 102"
 QString puzzleFolder(int set);      // "/puzzle/p7/"
 

@@ -38,8 +38,6 @@ QString copyRowText(int n, bool tricky) {
     return QString(lead ? " " : "") + QString::number(n) + " - " + numberName(n, kCopyName);
 }
 
-QString rangeText(int k) { return QString("%1 To %2").arg(10 * (k - 1) + 1).arg(10 * k); }
-
 namespace {
 
 constexpr NameStyle kTitleWords{Letters::Title, Joint::Space};

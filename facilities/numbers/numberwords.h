@@ -36,9 +36,6 @@ inline QString spelledName(int n) { return numberName(n, kSpelledName); }
 // name; 1 to 9 get a leading blank, and so do 91 to 99 on the tricky sheet.
 QString copyRowText(int n, bool tricky);
 
-// "1 To 10" .. "91 To 100" for the ranges of ten (k = 1 to 10).
-QString rangeText(int k);
-
 // The number the leading digits of a text make (blanks before them skipped),
 // read as far as 18 digits; 0 when the text does not begin with a digit.
 std::int64_t leadingValue(const QString& text);

@@ -20,8 +20,6 @@ constexpr int kRangeLefts[10] = {480, 1680, 3000, 4200, 5520, 6840, 8280, 9600, 
 constexpr int kMarkerLefts[10] = {350, 1640, 2890, 4130, 5400, 6700, 8040, 9420, 10800, 12100};
 const char* const kRangeNames[10] = {"optnum1", "optnum2", "optnum3", "optnum4", "optnum5",
                                      "optnum6", "optnum7", "optnum8", "optnum9", "optnum10"};
-const char* const kRangeCaptions[10] = {"1-12",  "11-22", "21-32", "31-42", "41-52",
-                                        "51-62", "61-72", "71-82", "81-92", "91-102"};
 constexpr int kDragStart = 45; // twips the pointer moves with the button down before a number is dragged
 
 ControlSpec rangeButton(int k) {
@@ -88,7 +86,7 @@ const Design& screenDesign() {
         for (int k = 1; k <= 10; ++k) {
             ranges.buttons.push_back(rangeButton(k));
             ranges.markerAt.push_back({kMarkerLefts[k - 1], 2640});
-            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+            ranges.card.captions.push_back(rangeCaptions(kPuzzle, "-")[std::size_t(k - 1)].constData());
         }
         return Design{
             .name = "puzzlenumform",

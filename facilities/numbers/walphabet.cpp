@@ -27,8 +27,6 @@ constexpr int kRangeWidths[10] = {735, 855, 855, 855, 975, 855, 1095, 975, 855, 
 constexpr int kMarkerLefts[10] = {370, 1455, 2655, 3840, 5080, 6420, 7620, 8970, 10270, 11610};
 const char* const kRangeNames[10] = {"optnum1", "optnum2", "optnum3", "optnum4", "optnum5",
                                      "optnum6", "optnum7", "optnum8", "optnum9", "optnum10"};
-const char* const kRangeCaptions[10] = {"1-10",  "11-20", "21-30", "31-40", "41-50",
-                                        "51-60", "61-70", "71-80", "81-90", "91-100"};
 constexpr int kKeyLefts[4] = {10680, 11595, 12520, 13450};
 constexpr int kKeyTops[7] = {3150, 4120, 5100, 6080, 7050, 8020, 9010};
 const char* const kLetterKeys[26] = {"lbla", "lblb", "lblc", "lbld", "lble", "lblf", "lblg", "lblh", "lbli",
@@ -110,7 +108,7 @@ const Design& screenDesign() {
         for (int k = 1; k <= 10; ++k) {
             ranges.buttons.push_back(rangeButton(k));
             ranges.markerAt.push_back({kMarkerLefts[k - 1], 2630});
-            ranges.card.captions.push_back(kRangeCaptions[k - 1]);
+            ranges.card.captions.push_back(rangeCaptions(kTens, "-")[std::size_t(k - 1)].constData());
         }
         return Design{
             .name = "walphabet",
@@ -191,7 +189,7 @@ private:
     void generatenum() {
         for (int k = tilecount; k >= 1; --k) unloadElement("inum", k);
         tilecount = 0;
-        const int rangebase = 10 * (level() - 1);
+        const int rangebase = levelRun(kTens, level()).first - 1;
         for (int k = 1; k <= 10; ++k) {
             Ctl t = loadElement("inum", k);
             t.setCaption(QString::number(k + rangebase));

@@ -98,7 +98,7 @@ const Design& screenDesign() {
                     .marker = markerShape("Shape4", {kTensMarker, kMarkerTop, 120, 120}),
                     .markerAt = {{kTensMarker, kMarkerTop}, {kHundredsMarker, kMarkerTop}},
                     .flags = {1, 2},
-                    .card = {.look = CardLook::Numbers, .captions = {"TENS", "HUNDREDS"}}}},
+                    .card = {.look = CardLook::Numbers, .captions = {kDecimalLevels[0].word, kDecimalLevels[1].word}}}},
     };
     return d;
 }

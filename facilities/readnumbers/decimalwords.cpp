@@ -23,11 +23,13 @@ double uniform(Draws& draws) {
 }
 int nearest(double x) { return int(rt::roundHalfEven(x)); }
 
-// 10 to 99: the two digits after the point, 10 half as often as the others.
-int drawDecimals(Draws& draws) {
-    int d = 100;
-    for (int tries = 0; tries < 100 && d >= 100; ++tries) d = nearest(90 * uniform(draws) + 10);
-    return std::min(d, 99);
+// A whole number of the span, rounded from a uniform draw: the lowest comes
+// half as often as the others, and a rounding past the highest is drawn again.
+int drawIn(Draws& draws, const NumberSpan& s) {
+    int d = s.highest + 1;
+    for (int tries = 0; tries < 100 && d > s.highest; ++tries)
+        d = nearest((s.highest - s.lowest + 1) * uniform(draws) + s.lowest);
+    return std::min(d, s.highest);
 }
 
 } // namespace
@@ -89,32 +91,17 @@ QString DecimalNumber::text() const {
     return QString::number(wholepart) + '.' + QString::number(decimalpart).rightJustified(2, '0');
 }
 
+const DecimalLevel& decimalLevel(bool hundreds) { return kDecimalLevels[hundreds ? 1 : 0]; }
+
 DecimalNumber openingDecimal(Draws& draws) {
-    DecimalNumber n{100, 0};
-    for (int tries = 0; tries < 100 && n.wholepart >= 100; ++tries) n.wholepart = nearest(99 * uniform(draws) + 1);
-    n.wholepart = std::min(n.wholepart, 99);
-    // From 10 on, as every later draw: 1 and 10 would both show as .10.
-    n.decimalpart = drawDecimals(draws);
-    return n;
+    // The decimals from 10 on, as every later draw: 1 and 10 would both show as .10.
+    const int whole = drawIn(draws, kOpeningWhole);
+    return {whole, drawIn(draws, kDecimalPlaces)};
 }
 
 DecimalNumber drawDecimal(Draws& draws, bool hundreds) {
-    // The rounding can reach 100 (or 1000), a digit more than the level
-    // names: such a whole part is drawn again.
-    const int limit = hundreds ? 1000 : 100;
-    DecimalNumber n{limit, 0};
-    for (int tries = 0; tries < 100 && n.wholepart >= limit; ++tries)
-        n.wholepart = hundreds ? nearest(900 * uniform(draws) + 100) : nearest(90 * uniform(draws) + 10);
-    n.wholepart = std::min(n.wholepart, limit - 1);
-    n.decimalpart = drawDecimals(draws);
-    return n;
-}
-
-DecimalNumber drawSheetDecimal(Draws& draws, bool hundreds) {
-    DecimalNumber n;
-    n.wholepart = hundreds ? nearest(801 * uniform(draws) + 100) : nearest(81 * uniform(draws) + 10);
-    n.decimalpart = nearest(81 * uniform(draws) + 10);
-    return n;
+    const int whole = drawIn(draws, decimalLevel(hundreds).whole);
+    return {whole, drawIn(draws, kDecimalPlaces)};
 }
 
 QString decimalReading(const DecimalNumber& n) { return decimalWords(n.text()); }

@@ -21,19 +21,32 @@ void NumberToWordsIndian();
 // whose whole part passes the crores.
 QString decimalWords(const QString& number);
 
+// The numbers of the screen's levels, one table for its own number, its
+// sheets and its level buttons: a whole part of `whole` and two decimals of
+// kDecimalPlaces. The opening number's whole part is kOpeningWhole.
+struct NumberSpan {
+    int lowest, highest;
+};
+struct DecimalLevel {
+    const char* word; // the level button's caption
+    NumberSpan whole;
+};
+inline constexpr DecimalLevel kDecimalLevels[2] = {{"TENS", {10, 99}}, {"HUNDREDS", {100, 999}}};
+inline constexpr NumberSpan kOpeningWhole{1, 99};
+inline constexpr NumberSpan kDecimalPlaces{10, 99};
+const DecimalLevel& decimalLevel(bool hundreds);
+
 // A decimal number of the screen or a sheet: whole part and the two digits
-// after the point (10 to 99).
+// after the point.
 struct DecimalNumber {
     int wholepart = 0;
     int decimalpart = 0;
     QString text() const; // "45.37"
 };
-// The opening number: whole part 1 to 99.
+// The opening number.
 DecimalNumber openingDecimal(Draws& draws);
-// A new number of the level: tens (10 to 99) or hundreds (100 to 999).
+// A new number of the level, on the screen and on its sheets alike.
 DecimalNumber drawDecimal(Draws& draws, bool hundreds);
-// A sheet number: tens (10 to 91) or hundreds (100 to 901), decimals 10 to 91.
-DecimalNumber drawSheetDecimal(Draws& draws, bool hundreds);
 // Make Parts: the words of the number shown.
 QString decimalReading(const DecimalNumber& n);
 

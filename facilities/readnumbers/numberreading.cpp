@@ -19,6 +19,11 @@ std::int64_t power10(int n) {
 
 } // namespace
 
+QString lengthRangeText(int digits) {
+    digits = std::clamp(digits, 1, kPlaces);
+    return QString::number(power10(digits - 1)) + " TO " + QString::number(power10(digits) - 1);
+}
+
 std::int64_t bigNumberTry(int n, double u, int seconds) {
     n = std::clamp(n, 3, kPlaces);
     const std::int64_t low = power10(n - 1);

@@ -8,12 +8,21 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 namespace sb::readnumbers {
 
 constexpr int kPlaces = 12; // ones (place 0) to hundred billions (place 11)
+
+// The levels of the big-number screen, one for each length: level k draws
+// numbers of k + 2 digits, from 3 digits (level 1) to kPlaces (level 10).
+constexpr int kFewestDigits = 3;
+constexpr int kLengths = kPlaces - kFewestDigits + 1;
+constexpr int digitsOfLevel(int level) { return std::clamp(level, 1, kLengths) + kFewestDigits - 1; }
+// The numbers of a length as its range option names them: "100 TO 999".
+QString lengthRangeText(int digits);
 
 // A number of exactly n digits (3 to 12), first digit not 0, as text;
 // `seconds` are the seconds of the clock, which the draw mixes in.

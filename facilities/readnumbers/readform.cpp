@@ -19,24 +19,23 @@ namespace {
 
 using namespace facility;
 
-constexpr int kRanges = 10; // opt2 (3 digits) to opt11 (12 digits)
+constexpr int kRanges = kLengths; // opt2 (3 digits) to opt11 (12 digits)
 struct RangeOption {
     const char* name;
-    const char* caption;
     int left, top;
 };
 constexpr RangeOption kRangeOptions[kRanges] = {
-    {"opt2", "100 TO 999", 480, 2620},
-    {"opt3", "1000 TO 9999", 480, 3080},
-    {"opt4", "10000 TO 99999", 480, 3520},
-    {"opt5", "100000 TO 999999", 480, 3980},
-    {"opt6", "1000000 TO 9999999", 4950, 2620},
-    {"opt7", "10000000 TO 99999999", 4950, 3080},
-    {"opt8", "100000000 TO 999999999", 4950, 3520},
-    {"opt9", "1000000000 TO 9999999999", 4950, 3980},
-    {"opt10", "10000000000 TO 99999999999", 10080, 2620},
-    {"opt11", "100000000000 TO 999999999999", 10080, 3080},
+    {"opt2", 480, 2620},  {"opt3", 480, 3080},  {"opt4", 480, 3520},  {"opt5", 480, 3980},    {"opt6", 4950, 2620},
+    {"opt7", 4950, 3080}, {"opt8", 4950, 3520}, {"opt9", 4950, 3980}, {"opt10", 10080, 2620}, {"opt11", 10080, 3080},
 };
+// Each option's caption names its numbers: "100 TO 999".
+const std::vector<QByteArray>& rangeCaptions() {
+    return keptOnce([] {
+        std::vector<QByteArray> captions;
+        for (int k = 1; k <= kRanges; ++k) captions.push_back(lengthRangeText(digitsOfLevel(k)).toLatin1());
+        return captions;
+    });
+}
 
 // Place k (0 the ones) of the row of boxes: box, caption and word.
 struct PlaceBox {
@@ -138,16 +137,19 @@ const std::vector<ArtItem>& artwork() {
 // The columns of the kept sheet: "Id", "Num1", "ln1".."ln12", "lt1".."lt12", "lnumtext".
 constexpr int kNumCol = 1, kDigitCol = 2, kWordCol = 14;
 
-// The range options are the levels, each of its own length (3 to 12 digits);
+// The range options are the levels, each of its own length (digitsOfLevel);
 // a choice clears the boxes and resets the panel. EXERCISE always prints four
 // new numbers (no SAME), SOLUTION answers them without a cue of its own.
 const Design& screenDesign() {
     return keptOnce([] {
         Levels ranges{.panel = PanelStep::Reset};
-        for (const RangeOption& o : kRangeOptions)
+        for (int i = 0; i < kRanges; ++i) {
+            const RangeOption& o = kRangeOptions[i];
             ranges.buttons.push_back({.kind = Kind::Option, .name = o.name, .left = o.left, .top = o.top,
-                                      .width = 3975, .height = 325, .caption = o.caption,
+                                      .width = 3975, .height = 325,
+                                      .caption = rangeCaptions()[std::size_t(i)].constData(),
                                       .font = {"Verdana", 8.25, true}, .fore = 0x5A2F26, .back = 0xFFFFFF});
+        }
         return Design{
             .name = "readform",
             .heading = {.look = kNumbersLook.withStrip({45, 2280, 14565, 2100}), .title = "READ BIG NUMBER",
@@ -173,13 +175,13 @@ protected:
         // The voice of the screen opened before is kept; the first speaking screen makes one.
         if (!M().speechvoice) newspeechvoice();
         ctl("opt2").setValue(1);
-        ctl("num").setCaption(drawBigNumber(programDraws(), 3, rt::Time().second()));
+        ctl("num").setCaption(drawBigNumber(programDraws(), digitsOfLevel(1), rt::Time().second()));
         ctl("lblsound").setVisible(false);
     }
 
     void levelChosen(int, int k) override {
         clearall();
-        ctl("num").setCaption(drawBigNumber(programDraws(), k + 2, rt::Time().second()));
+        ctl("num").setCaption(drawBigNumber(programDraws(), digitsOfLevel(k), rt::Time().second()));
     }
     void refreshClicked() override {
         ctl("lblsound").setVisible(false);
@@ -202,8 +204,8 @@ private:
     // The length of the range option chosen now.
     int chosenLength() const {
         for (int i = 0; i < kRanges; ++i)
-            if (ctl(kRangeOptions[i].name).value()) return i + 3;
-        return 3;
+            if (ctl(kRangeOptions[i].name).value()) return digitsOfLevel(i + 1);
+        return digitsOfLevel(1);
     }
 
     void clearall() {

@@ -140,7 +140,7 @@ QString decimalSheetTypeText(DecimalSheetType t) {
 QList<DecimalEntry> newDecimalEntries(bool hundreds) {
     QList<DecimalEntry> out;
     for (int j = 1; j <= 8; ++j) {
-        const QString text = drawSheetDecimal(programDraws(), hundreds).text();
+        const QString text = drawDecimal(programDraws(), hundreds).text();
         out.append({text, decimalWords(text).toUpper()});
     }
     return out;

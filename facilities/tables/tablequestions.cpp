@@ -4,6 +4,22 @@
 
 namespace sb::tables {
 
+namespace {
+const char* operationWord(Operation op) { return op == Operation::Multiply ? "MULTIPLICATION" : "DIVISION"; }
+} // namespace
+
+QString screenTitle(Operation op, int first) {
+    return QString("%1 TABLE - %2 TO %3").arg(operationWord(op)).arg(first).arg(first + kTablesShown - 1);
+}
+
+QString sheetTitle(Operation op, int first, bool tricky, bool solution) {
+    return QString("%1 %2 TABLE : %3 - %4 : %5")
+        .arg(tricky ? "TRICKY" : "REGULAR", operationWord(op))
+        .arg(first)
+        .arg(first + kTablesShown - 1)
+        .arg(solution ? "SOLUTION" : "EXERCISE");
+}
+
 QString multiplyCaption(int n, int m) {
     return QString(" %1   X   %2%3").arg(n).arg(m).arg(m == 10 ? " =   " : "   =   ");
 }

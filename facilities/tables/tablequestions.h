@@ -7,6 +7,13 @@ namespace sb::tables {
 
 enum class Operation { Multiply, Divide };
 
+// A screen shows five tables side by side, from its first one on.
+constexpr int kTablesShown = 5;
+// The screen's caption and help title: "MULTIPLICATION TABLE - 1 TO 5".
+QString screenTitle(Operation op, int first);
+// A sheet's title: "TRICKY DIVISION TABLE : 6 - 10 : SOLUTION".
+QString sheetTitle(Operation op, int first, bool tricky, bool solution);
+
 // " 3   X   9   =   ": table n times m, the short tail " =   " for m = 10.
 QString multiplyCaption(int n, int m);
 // "  1    ÷  1  =   ": (m x t) divided by t, the blanks depending on the digits.

@@ -334,7 +334,7 @@ std::optional<Report> TableScreen::exerciseSheet(bool drawNew) {
     for (int c = 1; c <= 5; ++c)
         for (int row = 1; row <= 10; ++row) rows << rowText(c, row);
     const bool tricky = !regular();
-    if (regular()) fillSheet(r, sheetRecord(rows), straightBinding(), v_.regularExercise);
+    if (regular()) fillSheet(r, sheetRecord(rows), straightBinding(), sheetTitle(v_.op, v_.first, false, false));
     if (tricky && drawNew) {
         ctl("lblsolution").setEnabled(true);
         state::SheetTexts().tableKept = "Hi";
@@ -346,14 +346,14 @@ std::optional<Report> TableScreen::exerciseSheet(bool drawNew) {
             for (int row = 1; row <= 10; ++row)
                 binding[std::size_t(cellNumber(c, row) - 1)] = cellNumber(c, M().shuffledlist[std::size_t(row)]);
         }
-        fillSheet(r, sheetRecord(rows), binding, v_.trickyExercise);
+        fillSheet(r, sheetRecord(rows), binding, sheetTitle(v_.op, v_.first, true, false));
         ctl("optsame").setEnabled(true);
         filllist(r);
     } else if (tricky && ctl("optsame").value()) {
         Ctl list = ctl("ListView1");
         QStringList kept;
         for (int k = 1; k <= 50; ++k) kept << (k <= list.lvCount() ? list.lvSubItem(k, 1) : QString());
-        fillSheet(r, sheetRecord(kept), straightBinding(), v_.trickyExercise);
+        fillSheet(r, sheetRecord(kept), straightBinding(), sheetTitle(v_.op, v_.first, true, false));
     }
     return r;
 }
@@ -405,7 +405,7 @@ std::optional<Report> TableScreen::solutionSheet() {
         answers << (there ? list.lvSubItem(k, 2) : QString(" "));
     }
     Report r(dataReport22());
-    fillSheet(r, sheetRecord(questions), straightBinding(), regular() ? v_.regularSolution : v_.trickySolution);
+    fillSheet(r, sheetRecord(questions), straightBinding(), sheetTitle(v_.op, v_.first, !regular(), true));
     showSolution(r, answers);
     return r;
 }

@@ -21,7 +21,7 @@ enum class Palette {
 
 struct TableVariant {
     const char* name;
-    const char* title; // caption and help title
+    const char* title; // caption and help title: screenTitle(op, first)
     Operation op;
     int first; // table of column 1
     const char* tip;
@@ -38,11 +38,6 @@ struct TableVariant {
     int paletteLeft, paletteTop, paletteWidth, paletteHeight;
     int trickyLeft;
     int examHeight; // height of the Give Exam hot spot
-
-    const char* regularExercise;
-    const char* trickyExercise; // NEW and SAME alike
-    const char* regularSolution;
-    const char* trickySolution;
 
     std::span<const char* const> absent; // controls of the design this variant leaves out
 };

@@ -17,9 +17,7 @@ const char* const kNoRangeSwitch[] = {"frmnum", "lbl100", "lbl200"};
 
 // Multiplication: column boxes at the top of the work area, the palette below.
 constexpr TableVariant multiply(const char* name, const char* title, int first, Palette palette, bool clears,
-                                int paletteLeft, int paletteTop, int paletteWidth, int trickyLeft, int examHeight,
-                                const char* regularExercise, const char* trickyExercise,
-                                const char* regularSolution, const char* trickySolution) {
+                                int paletteLeft, int paletteTop, int paletteWidth, int trickyLeft, int examHeight) {
     return {name, title, Operation::Multiply, first, kMultiplyTip, palette, clears,
             {40, 2830, 5620, 8410, 11210}, 0,
             150, 160,
@@ -27,14 +25,11 @@ constexpr TableVariant multiply(const char* name, const char* title, int first, 
             2080, 150,
             paletteLeft, paletteTop, paletteWidth, 1815,
             trickyLeft, examHeight,
-            regularExercise, trickyExercise, regularSolution, trickySolution,
             palette == Palette::HundredRanges ? std::span<const char* const>() : kNoRangeSwitch};
 }
 
 // Division: the column boxes a little lower and further right, ten tiles below.
-constexpr TableVariant divide(const char* name, const char* title, int first, int examHeight,
-                              const char* regularExercise, const char* trickyExercise, const char* regularSolution,
-                              const char* trickySolution) {
+constexpr TableVariant divide(const char* name, const char* title, int first, int examHeight) {
     const bool low = first == 1;
     return {name, title, Operation::Divide, first, kDivideTip, Palette::TenShuffled, false,
             {120, 2880, 5640, 8400, 11160}, 45,
@@ -43,7 +38,6 @@ constexpr TableVariant divide(const char* name, const char* title, int first, in
             2040, 240,
             180, 5530, 13575, 1695,
             1590, examHeight,
-            regularExercise, trickyExercise, regularSolution, trickySolution,
             kNoRangeSwitch};
 }
 
@@ -52,30 +46,15 @@ constexpr TableVariant divide(const char* name, const char* title, int first, in
 const std::vector<TableVariant>& tableVariants() {
     static const std::vector<TableVariant> v = {
         multiply("findmultiply1", "MULTIPLICATION TABLE - 1 TO 5", 1, Palette::Hundred, true, 780, 5415, 12135,
-                 1560, 375, "REGULAR MULTIPLICATION TABLE : 1 - 5 : EXERCISE",
-                 "TRICKY MULTIPLICATION TABLE : 1 - 5 : EXERCISE", "REGULAR MULTIPLICATION TABLE : 1 - 5 : SOLUTION",
-                 "TRICKY MULTIPLICATION TABLE : 1 - 5 : SOLUTION"),
+                 1560, 375),
         multiply("findmultiply2", "MULTIPLICATION TABLE - 6 TO 10", 6, Palette::Hundred, false, 900, 5415, 12135,
-                 1590, 375, "REGULAR MULTIPLICATION TABLE : 6 - 10 : EXERCISE",
-                 "TRICKY MULTIPLICATION TABLE : 6 - 10 : EXERCISE",
-                 "REGULAR MULTIPLICATION TABLE : 6 - 10 : SOLUTION", "TRICKY MULTIPLICATION TABLE : 6 - 10 : SOLUTION"),
-        // One tricky title for NEW and SAME: the same sheet is printed twice.
+                 1590, 375),
         multiply("findmultiply3", "MULTIPLICATION TABLE - 11 TO 15", 11, Palette::HundredRanges, false, 1620, 5415,
-                 12255, 1590, 255, "REGULAR MULTIPLICATION TABLE : 11 - 15 : EXERCISE",
-                 "TRICKY MULTIPLICATION TABLE : 11 - 15 : EXERCISE",
-                 "REGULAR MULTIPLICATION TABLE : 11 - 15 : SOLUTION",
-                 "TRICKY MULTIPLICATION TABLE : 11 - 15 : SOLUTION"),
+                 12255, 1590, 255),
         multiply("findmultiply4", "MULTIPLICATION TABLE - 16 TO 20", 16, Palette::HundredRanges, false, 1620, 5400,
-                 12255, 1590, 255, "REGULAR MULTIPLICATION TABLE : 16 - 20 : EXERCISE",
-                 "TRICKY MULTIPLICATION TABLE : 16 - 20 : EXERCISE",
-                 "REGULAR MULTIPLICATION TABLE : 16 - 20 : SOLUTION",
-                 "TRICKY MULTIPLICATION TABLE : 16 - 20 : SOLUTION"),
-        divide("finddivison1", "DIVISION TABLE - 1 TO 5", 1, 255, "REGULAR DIVISION TABLE : 1 - 5 : EXERCISE",
-               "TRICKY DIVISION TABLE : 1 - 5 : EXERCISE", "REGULAR DIVISION TABLE : 1 - 5 : SOLUTION",
-               "TRICKY DIVISION TABLE : 1 - 5 : SOLUTION"),
-        divide("finddivison2", "DIVISION TABLE - 6 TO 10", 6, 375, "REGULAR DIVISION TABLE : 6 - 10 : EXERCISE",
-               "TRICKY DIVISION TABLE : 6 - 10 : EXERCISE", "REGULAR DIVISION TABLE : 6 - 10 : SOLUTION",
-               "TRICKY DIVISION TABLE : 6 - 10 : SOLUTION"),
+                 12255, 1590, 255),
+        divide("finddivison1", "DIVISION TABLE - 1 TO 5", 1, 255),
+        divide("finddivison2", "DIVISION TABLE - 6 TO 10", 6, 375),
     };
     return v;
 }

@@ -1,12 +1,15 @@
 // The six addition and subtraction screens driven as a child uses them.
+#include "facilities/addsub/addsubscreens.h"
 #include "facilities/addsub/columnwork.h"
 #include "facilities/addsub/exercises.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/random.h"
+#include "shell/helprows.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace sb;
@@ -93,8 +96,8 @@ TEST_F(AddSubScreens, EveryLoadStartsAfreshWithAGeneratedProblemWorkedAtOnce) {
 
         const ColumnNames& n = columnNames(c.op, c.level);
         const int top = s->ctl(n.topNumber).caption().toInt(), bottom = s->ctl(n.bottomNumber).caption().toInt();
-        EXPECT_GE(std::min(top, bottom), lowerBound(c.level));
-        EXPECT_LE(std::max(top, bottom), upperBound(c.level));
+        EXPECT_GE(std::min(top, bottom), levelRange(c.level).lowest);
+        EXPECT_LE(std::max(top, bottom), levelRange(c.level).highest);
         const QString sign = c.op == Op::Add ? " + " : " - ";
         const QString problem = s->ctl(n.topNumber).caption() + sign + s->ctl(n.bottomNumber).caption() + " = ";
         EXPECT_EQ(s->ctl("lblque").caption(), problem);
@@ -401,5 +404,29 @@ TEST_F(AddSubScreens, ScrollBarMovesTheExplanationThroughItsBox) {
         EXPECT_EQ(label.top(), -label.height() / 2);
         s->ctl("VScroll1").setValue(0);
         EXPECT_EQ(label.top(), 0);
+    }
+}
+
+TEST(AddSubHelp, EachScreensTitleAndHelpNameItsLevelsDigits) {
+    for (const char* name : {"additionform", "madditionform", "hadditionform", "subtractfrm", "msubtractfrm",
+                             "hsubtractfrm"}) {
+        SCOPED_TRACE(name);
+        const AddSubVariant& v = variant(name);
+        const int digits = QString::number(levelRange(v.level).highest).size();
+        const sb::help::Row* row = nullptr;
+        for (const sb::help::Row& r : sb::help::addsubHelp())
+            if (QString(r.title) == v.design.helpTitle) row = &r;
+        ASSERT_NE(row, nullptr);
+        QStringList texts{v.design.title, row->facility, row->purpose};
+        for (const char* step : row->steps)
+            if (step) texts << step;
+        int named = 0;
+        static const QRegularExpression kDigits("(\\d)-digit", QRegularExpression::CaseInsensitiveOption);
+        for (const QString& t : texts)
+            for (const auto& m : kDigits.globalMatch(t)) {
+                EXPECT_EQ(m.captured(1).toInt(), digits) << t.toStdString();
+                ++named;
+            }
+        EXPECT_GE(named, 3);
     }
 }

@@ -205,8 +205,8 @@ TEST(ColumnWork, DrawnPairsLieInTheLevelsRangeWithTheLargerOnTopForSubtraction) 
         for (int i = 0; i < 20; ++i) {
             const Pair add = drawPair(g.shuffle, Op::Add, level), sub = drawPair(g.shuffle, Op::Sub, level);
             for (int v : {add.top, add.bottom, sub.top, sub.bottom}) {
-                EXPECT_GE(v, lowerBound(level));
-                EXPECT_LE(v, upperBound(level));
+                EXPECT_GE(v, levelRange(level).lowest);
+                EXPECT_LE(v, levelRange(level).highest);
             }
             EXPECT_GE(sub.top, sub.bottom);
         }

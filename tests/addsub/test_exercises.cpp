@@ -2,8 +2,11 @@
 // the checks of a My Problem entry.
 #include "facilities/addsub/exercises.h"
 #include "platform/random.h"
+#include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace sb::addsub;
 
@@ -18,10 +21,11 @@ ListRows listStartingWith(const QStringList& first, const QString& filler = "10"
 
 TEST(ExerciseList, FiftyNumbersOfTheLevelsRangeWithBothEndsReachable) {
     sb::Draws draws(21);
-    for (auto [upper, lower] : {std::pair{99, 10}, std::pair{999, 100}, std::pair{9999, 1000}}) {
+    for (auto [level, lower, upper] : {std::tuple{Level::E, 10, 99}, std::tuple{Level::M, 100, 999},
+                                       std::tuple{Level::H, 1000, 9999}}) {
         int lowest = upper, highest = lower;
         for (int n = 0; n < (upper == 99 ? 200 : 2000); ++n) {
-            const ListRows rows = drawExerciseList(draws, upper, lower);
+            const ListRows rows = drawExerciseList(draws, level);
             ASSERT_EQ(rows.size(), 5);
             for (const QStringList& row : rows) {
                 ASSERT_EQ(row.size(), 10);
@@ -34,6 +38,33 @@ TEST(ExerciseList, FiftyNumbersOfTheLevelsRangeWithBothEndsReachable) {
         }
         EXPECT_EQ(lowest, lower);
         EXPECT_EQ(highest, upper);
+    }
+}
+
+TEST(ExerciseList, SheetAndScreenAgreeOnEachLevelsRange) {
+    sbt::OwnDraws g(5);
+    for (Level level : {Level::E, Level::M, Level::H}) {
+        SCOPED_TRACE(digitsOf(level));
+        const LevelRange& r = levelRange(level);
+        EXPECT_EQ(QString::number(r.lowest).size(), digitsOf(level));
+        EXPECT_EQ(QString::number(r.highest).size(), digitsOf(level));
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 1500; ++i)
+            for (Op op : {Op::Add, Op::Sub}) {
+                const Pair p = drawPair(g.shuffle, op, level);
+                screen.insert({p.top, p.bottom});
+            }
+        for (int i = 0; i < 60; ++i)
+            for (const QStringList& row : drawExerciseList(g.draws, level))
+                for (const QString& t : row) sheet.insert(t.toInt());
+        // Both fill the level's range: its ends, or within a hundredth of them.
+        const int near = (r.highest - r.lowest) / 100;
+        for (const std::set<int>* seen : {&screen, &sheet}) {
+            EXPECT_GE(*seen->begin(), r.lowest);
+            EXPECT_LE(*seen->begin(), r.lowest + near);
+            EXPECT_LE(*seen->rbegin(), r.highest);
+            EXPECT_GE(*seen->rbegin(), r.highest - near);
+        }
     }
 }
 

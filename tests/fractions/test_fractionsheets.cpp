@@ -3,6 +3,7 @@
 #include "facilities/fractions/fractionlogic.h"
 #include "facilities/fractions/fractionsheets.h"
 #include "facilities/fractions/shapesheet.h"
+#include "facilities/fractions/statistics.h"
 #include "facilities/fractions/statsheet.h"
 #include "platform/cues.h"
 #include "platform/preview.h"
@@ -222,6 +223,34 @@ TEST_F(FractionSheets, StatisticsPrintsThroughThePanelLeaveTheScreenAlone) {
     EXPECT_EQ(text(sol2, "mel6"), text(sol, "mel6"));
     EXPECT_EQ(text(print(s, "lblexam", true), "Text1"), drawn); // SAME keeps the drawn order
     EXPECT_EQ(s->ctl("lblrange").caption(), series);
+}
+
+// The screen's series and the sheet's come from one table: both reach its
+// shortest and longest length and its smallest and largest number.
+TEST_F(FractionSheets, StatisticsSheetAndScreenAgreeOnTheSeriesRange) {
+    Random::seed(31);
+    Screen* s = sbt::open("mmmrform");
+    ASSERT_NE(s, nullptr);
+    std::set<int> lengths[2], values[2];
+    auto note = [&](int k, const QString& series) {
+        const std::vector<int> v = stattruth::parse(series);
+        lengths[k].insert(int(v.size()));
+        values[k].insert(v.begin(), v.end());
+    };
+    for (int i = 0; i < 120; ++i) {
+        ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+        note(0, s->ctl("lblrange").caption());
+        Report* ex = print(s, "lblexam");
+        ASSERT_NE(ex, nullptr);
+        note(1, text(ex, "Text1"));
+    }
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "screen" : "sheet");
+        EXPECT_EQ(*lengths[k].begin(), kDrawnSeries.shortest);
+        EXPECT_EQ(*lengths[k].rbegin(), kDrawnSeries.longest);
+        EXPECT_EQ(*values[k].begin(), 1);
+        EXPECT_EQ(*values[k].rbegin(), kDrawnSeries.highest);
+    }
 }
 
 // Every sheet's preview window (and so its PDF) is titled by what the sheet

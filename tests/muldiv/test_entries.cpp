@@ -1,10 +1,14 @@
 // The My Problem checks, the exercise lists and the answer-sheet lines.
+#include "facilities/muldiv/draws.h"
 #include "facilities/muldiv/exercises.h"
 #include "facilities/muldiv/myproblem.h"
 #include "platform/random.h"
 #include "tests/muldiv/printers.h"
+#include "tests/support/logicdraws.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace sb::muldiv;
 
@@ -60,14 +64,14 @@ TEST(MulDivExerciseList, ShapesAndRanges) {
     const Range ranges[] = {
         {Topic::Mul2x1, 4, 10, 10, 99, 1, 9},     {Topic::Mul2x2, 4, 10, 10, 99, 10, 99},
         {Topic::Mul3x3, 4, 10, 100, 999, 100, 999}, {Topic::Div2, 3, 8, 10, 99, 1, 9},
-        {Topic::Div3, 3, 10, 100, 999, 1, 9},     {Topic::Div4, 3, 10, 1000, 9999, 1, 19},
+        {Topic::Div3, 3, 10, 100, 999, 1, 9},     {Topic::Div4, 3, 10, 1000, 9999, 1, 20},
     };
     sb::Draws draws(11);
     for (const Range& r : ranges) {
         const TopicFacts& f = facts(r.topic);
         int seen[2][2] = {{INT_MAX, INT_MIN}, {INT_MAX, INT_MIN}};
         for (int draw = 0; draw < 3000; ++draw) {
-            const auto list = drawExerciseList(draws, r.topic, f.upper, f.lower);
+            const auto list = drawExerciseList(draws, r.topic);
             ASSERT_EQ(list.size(), r.rows) << f.screen;
             for (const QStringList& row : list) {
                 ASSERT_EQ(row.size(), r.columns) << f.screen;
@@ -85,6 +89,46 @@ TEST(MulDivExerciseList, ShapesAndRanges) {
         EXPECT_EQ(seen[0][1], r.upper) << f.screen;
         EXPECT_EQ(seen[1][0], r.secondLower) << f.screen;
         EXPECT_EQ(seen[1][1], r.secondUpper) << f.screen;
+    }
+}
+
+// The sheet of each screen prints problems of the screen's own ranges: a
+// 4-digit division sheet divides by 1 to 20 as its screen does.
+TEST(MulDivExerciseList, SheetAndScreenAgreeOnEachLevelsRanges) {
+    sbt::OwnDraws g(17);
+    using Draw = Operands (*)(sb::Draws&, const sb::Shuffle&);
+    const std::pair<Topic, Draw> screens[] = {
+        {Topic::Mul2x1, drawEasyMultiplication},
+        {Topic::Mul2x2, drawMediumMultiplication},
+        {Topic::Mul3x3, drawHardMultiplication},
+        {Topic::Div2, [](sb::Draws& d, const sb::Shuffle&) { return drawEasyDivision(d); }},
+        {Topic::Div3,
+         [](sb::Draws& d, const sb::Shuffle&) { return Operands{drawMediumDividend(d), drawMediumDivisor(d)}; }},
+        {Topic::Div4,
+         [](sb::Draws& d, const sb::Shuffle&) { return Operands{drawHardDividend(d), drawHardDivisor(d)}; }},
+    };
+    for (const auto& [topic, draw] : screens) {
+        const TopicFacts& f = facts(topic);
+        SCOPED_TRACE(f.screen);
+        std::set<int> screen[2], sheet[2];
+        for (int i = 0; i < 1500; ++i) {
+            const Operands o = draw(g.draws, g.shuffle);
+            screen[0].insert(o.first.toInt());
+            screen[1].insert(o.second.toInt());
+        }
+        for (int i = 0; i < 100; ++i)
+            for (const QStringList& row : drawExerciseList(g.draws, topic))
+                for (int k = 0; k < row.size(); ++k) sheet[k % 2].insert(row[k].toInt());
+        const Range ranges[2] = {f.first, f.second};
+        for (const std::set<int>* seen : {screen, sheet})
+            for (int k = 0; k < 2; ++k) {
+                // Both ends, or within a hundredth of the range of them.
+                const int near = (ranges[k].highest - ranges[k].lowest) / 100;
+                EXPECT_GE(*seen[k].begin(), ranges[k].lowest);
+                EXPECT_LE(*seen[k].begin(), ranges[k].lowest + near);
+                EXPECT_LE(*seen[k].rbegin(), ranges[k].highest);
+                EXPECT_GE(*seen[k].rbegin(), ranges[k].highest - near);
+            }
     }
 }
 

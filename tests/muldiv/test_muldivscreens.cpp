@@ -1,14 +1,18 @@
 // The six multiplication and division screens driven as a child drives them.
+#include "facilities/muldiv/exercises.h"
 #include "platform/cues.h"
 #include "platform/frame.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
+#include "shell/facility.h"
+#include "shell/helprows.h"
 #include "shell/modulestate.h"
 #include "tests/muldiv/printers.h"
 #include "tests/support/shots.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 using namespace sb;
 
@@ -534,5 +538,36 @@ TEST_F(MulDivScreens, BringDownArrowsReachTheirDigits) {
         EXPECT_LT(std::abs(arrow.left() + arrow.width() / 2 - (digit.left() + digit.width() / 2)), 120);
         s->unload();
         sbt::settle();
+    }
+}
+
+// "2X1-DIGIT" names the digits of both numbers, "4-DIGIT" those of the dividend.
+TEST(MulDivHelp, TitlesAndHelpNameTheDigitsOfTheirRanges) {
+    auto digits = [](const sb::muldiv::Range& r) { return int(QString::number(r.highest).size()); };
+    static const QRegularExpression kDigits("(\\d)(?:X(\\d))?-DIGIT", QRegularExpression::CaseInsensitiveOption);
+    using sb::muldiv::Topic;
+    for (Topic t : {Topic::Mul2x1, Topic::Mul2x2, Topic::Mul3x3, Topic::Div2, Topic::Div3, Topic::Div4}) {
+        const sb::muldiv::TopicFacts& f = sb::muldiv::facts(t);
+        SCOPED_TRACE(f.screen);
+        EXPECT_EQ(QString::number(f.first.lowest).size(), digits(f.first));
+        const sb::facility::Design* d = sb::facility::designOf(f.screen);
+        ASSERT_NE(d, nullptr);
+        const sb::help::Row* row = nullptr;
+        for (const sb::help::Row& r : sb::help::muldivHelp())
+            if (QString(r.title) == d->frame.helpTitle) row = &r;
+        ASSERT_NE(row, nullptr);
+        QStringList texts{f.exerciseTitle, f.solutionTitle, row->title, row->facility, row->purpose};
+        for (const char* step : row->steps)
+            if (step) texts << step;
+        int named = 0;
+        for (const QString& text : texts)
+            for (const auto& m : kDigits.globalMatch(text)) {
+                EXPECT_EQ(m.captured(1).toInt(), digits(f.first)) << text.toStdString();
+                if (!sb::muldiv::isDivision(t)) {
+                    EXPECT_EQ(m.captured(2).toInt(), digits(f.second)) << text.toStdString();
+                }
+                ++named;
+            }
+        EXPECT_GE(named, 5);
     }
 }

@@ -66,31 +66,30 @@ TEST(ColumnAdd, DecimalLabelsAndDigitSums) {
     EXPECT_EQ(digitSum({"05", "10", "10", "10", "10"}), 45);
 }
 
-// Over many seeded draws every number of a problem and of a sheet has its
-// digit count and keeps to 1..9 times the lowest number of it, both ends
-// drawn; the same seed gives the same numbers.
-TEST(ColumnAdd, DrawnNumbersKeepTheirDigitCountAndReachBothEnds) {
-    for (int digits : {2, 3, 4}) {
+// Over many seeded draws the screen's problems and the sheet's numbers have
+// the digit count and reach both ends of its range; the same seed gives the
+// same numbers.
+TEST(ColumnAdd, SheetAndScreenAgreeOnEachLevelsRange) {
+    for (auto [digits, lowest, highest] : {std::tuple{2, 10, 90}, std::tuple{3, 100, 900}, std::tuple{4, 1000, 9000}}) {
         SCOPED_TRACE(digits);
-        const int low = digits == 2 ? 10 : digits == 3 ? 100 : 1000;
-        std::set<int> seen;
-        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        EXPECT_EQ(addendRange(digits).lowest, lowest);
+        EXPECT_EQ(addendRange(digits).highest, highest);
+        std::set<int> screen, sheet;
+        for (std::uint64_t seed = 1; seed <= (digits == 4 ? 4000 : 400); ++seed) {
             sb::Draws draws(seed);
             for (const QString& n : drawProblem(draws, digits)) {
                 EXPECT_EQ(n.size(), digits) << n.toStdString();
-                EXPECT_GE(n.toInt(), low);
-                EXPECT_LE(n.toInt(), 9 * low);
-                seen.insert(n.toInt());
+                screen.insert(n.toInt());
             }
-            for (int n : drawSheetNumbers(draws, digits)) {
-                EXPECT_GE(n, low);
-                EXPECT_LE(n, 9 * low);
-                seen.insert(n);
-            }
+            for (int n : drawSheetNumbers(draws, digits)) sheet.insert(n);
         }
-        if (digits == 2) {
-            EXPECT_TRUE(seen.count(10));
-            EXPECT_TRUE(seen.count(90));
+        // Both ends, or within a hundredth of the range of them.
+        const int near = (highest - lowest) / 100;
+        for (const std::set<int>* seen : {&screen, &sheet}) {
+            EXPECT_GE(*seen->begin(), lowest);
+            EXPECT_LE(*seen->begin(), lowest + near);
+            EXPECT_LE(*seen->rbegin(), highest);
+            EXPECT_GE(*seen->rbegin(), highest - near);
         }
         sb::Draws a(7), b(7);
         EXPECT_EQ(drawProblem(a, digits), drawProblem(b, digits));

@@ -184,8 +184,7 @@ TEST(ReadNumberWords, EveryDrawnNumberReadsAsATeacherSaysIt) {
             ASSERT_TRUE(spoken::oneBlankBetweenWords(truth));
         }
     for (int i = 0; i < 600; ++i) {
-        const DecimalNumber drawn[4] = {openingDecimal(draws), drawDecimal(draws, false), drawDecimal(draws, true),
-                                        drawSheetDecimal(draws, i % 2 == 0)};
+        const DecimalNumber drawn[3] = {openingDecimal(draws), drawDecimal(draws, false), drawDecimal(draws, true)};
         for (const DecimalNumber& d : drawn) {
             const QString t = d.text();
             const int point = int(t.indexOf('.'));
@@ -218,8 +217,6 @@ TEST(ReadNumberWords, DrawsStayInTheirRanges) {
         EXPECT_TRUE(t.wholepart >= 10 && t.wholepart <= 99) << t.wholepart; // two digits on TENS
         EXPECT_TRUE(h.wholepart >= 100 && h.wholepart <= 999) << h.wholepart; // three on HUNDREDS
         EXPECT_TRUE(h.decimalpart >= 10 && h.decimalpart <= 99);
-        const DecimalNumber s = drawSheetDecimal(draws, true);
-        EXPECT_TRUE(s.wholepart >= 100 && s.wholepart <= 901 && s.decimalpart >= 10 && s.decimalpart <= 91);
     }
     EXPECT_EQ((DecimalNumber{45, 70}).text(), "45.70");
     EXPECT_EQ(decimalReading({45, 37}), "Forty Five Point Three Seven");

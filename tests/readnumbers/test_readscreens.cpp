@@ -1,4 +1,5 @@
 // The big-number and decimal reading screens, driven as a child drives them.
+#include "facilities/readnumbers/decimalwords.h"
 #include "facilities/readnumbers/numberreading.h"
 #include "platform/cues.h"
 #include "platform/preview.h"
@@ -6,14 +7,18 @@
 #include "platform/report.h"
 #include "platform/speech.h"
 #include "platform/twips.h"
+#include "shell/facility.h"
+#include "shell/helprows.h"
 #include "shell/modulestate.h"
 #include "tests/readnumbers/spoken.h"
 #include "tests/support/harness.h"
 
 #include <QFontMetricsF>
 #include <cmath>
+#include <set>
 
 using namespace sb;
+using namespace sb::readnumbers;
 
 namespace {
 
@@ -254,7 +259,7 @@ TEST_F(ReadScreens, DecimalSheetsKeepTheirTypeAndWords) {
     for (int b = 0; b < 8; ++b) {
         numbers << text(ex, "Text1", b);
         const double v = numbers.last().toDouble();
-        EXPECT_TRUE(v >= 10 && v < 92) << numbers.last().toStdString();
+        EXPECT_TRUE(v >= 10 && v < 100) << numbers.last().toStdString();
         EXPECT_EQ(text(ex, "lblnum", b), "");
     }
     EXPECT_TRUE(s->ctl("optsame").enabled());
@@ -367,4 +372,81 @@ TEST_F(ReadScreens, TheLongestReadingFitsItsAnswerLine) {
         EXPECT_LE(it.rect.right(), line.right());
         EXPECT_LE(it.rect.bottom(), line.bottom());
     }
+}
+
+// The decimal screen's own numbers and its sheet's come from the level table:
+// both reach the ends of the level's whole part and of the decimals.
+TEST_F(ReadScreens, DecimalSheetAndScreenAgreeOnEachLevelsRange) {
+    Random::seed(23);
+    Screen* s = sbt::open("decimalform");
+    ASSERT_NE(s, nullptr);
+    const facility::Design* d = facility::designOf("decimalform");
+    ASSERT_NE(d, nullptr);
+    const char* const buttons[2] = {"optenth", "ophundred"};
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE(buttons[level]);
+        const DecimalLevel& l = decimalLevel(level == 1);
+        EXPECT_EQ(QString(d->levels[0].card.captions[std::size_t(level)]), l.word);
+        ASSERT_TRUE(sbt::click(s->ctl(buttons[level])));
+        std::set<int> whole[2], decimals[2];
+        auto note = [&](int k, const QString& number) {
+            const QStringList parts = number.split('.');
+            ASSERT_EQ(parts.size(), 2) << number.toStdString();
+            ASSERT_EQ(parts[1].size(), 2) << number.toStdString();
+            whole[k].insert(parts[0].toInt());
+            decimals[k].insert(parts[1].toInt());
+        };
+        for (int i = 0; i < 600; ++i) {
+            ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+            note(0, s->ctl("num").caption());
+        }
+        for (int i = 0; i < 75; ++i) {
+            ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+            ASSERT_TRUE(sbt::click(s->ctl("optnew")));
+            ASSERT_TRUE(sbt::click(s->ctl("lblexercise")));
+            Report* ex = PreviewLog::lastReport();
+            ASSERT_NE(ex, nullptr);
+            for (int b = 0; b < 8; ++b) note(1, text(ex, "Text1", b));
+            closeAllPreviews();
+        }
+        // The ends, or within a hundredth of the span of them.
+        const int near = (l.whole.highest - l.whole.lowest) / 100;
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k == 0 ? "screen" : "sheet");
+            EXPECT_GE(*whole[k].begin(), l.whole.lowest);
+            EXPECT_LE(*whole[k].begin(), l.whole.lowest + near);
+            EXPECT_LE(*whole[k].rbegin(), l.whole.highest);
+            EXPECT_GE(*whole[k].rbegin(), l.whole.highest - near);
+            EXPECT_EQ(*decimals[k].begin(), kDecimalPlaces.lowest);
+            EXPECT_EQ(*decimals[k].rbegin(), kDecimalPlaces.highest);
+        }
+    }
+}
+
+// Each range option draws numbers of its level's length, on the screen and on
+// the sheet; its caption and the help name the same lengths.
+TEST_F(ReadScreens, BigNumberSheetAndScreenAgreeOnEachLevelsLength) {
+    Random::seed(5);
+    Screen* s = sbt::open("readform");
+    ASSERT_NE(s, nullptr);
+    for (int level = 1; level <= kLengths; ++level) {
+        SCOPED_TRACE(level);
+        const int digits = digitsOfLevel(level);
+        const Ctl option = s->ctl(QString("opt%1").arg(level + 1));
+        EXPECT_EQ(option.caption(), lengthRangeText(digits));
+        ASSERT_TRUE(sbt::click(option));
+        EXPECT_EQ(s->ctl("num").caption().size(), digits);
+        ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+        ASSERT_TRUE(sbt::click(s->ctl("lblexam")));
+        Report* ex = PreviewLog::lastReport();
+        ASSERT_NE(ex, nullptr);
+        for (int b = 0; b < 4; ++b) EXPECT_EQ(text(ex, "Text1", b).size(), digits);
+        closeAllPreviews();
+    }
+    const sb::help::Row* help = nullptr;
+    for (const sb::help::Row& row : sb::help::readnumbersHelp())
+        if (QString(row.title) == "READ NUMBER") help = &row;
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(QString(help->steps[0]).contains(
+        QString("from %1 digits to %2 digits").arg(digitsOfLevel(1)).arg(digitsOfLevel(kLengths))));
 }

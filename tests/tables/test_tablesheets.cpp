@@ -1,11 +1,15 @@
 // What the table screens print: the Regular and Tricky exercise sheets, SAME,
 // the solutions, and the print panel's rules.
 #include "facilities/tables/tablequestions.h"
+#include "facilities/tables/tablescreen.h"
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
+#include "shell/helprows.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
+
+#include <QRegularExpression>
 
 #include <set>
 
@@ -232,4 +236,41 @@ TEST_F(TableSheets, PanelRules) {
     EXPECT_TRUE(s->ctl("optsame").enabled());
     EXPECT_TRUE(s->ctl("lblsolution").enabled());
     EXPECT_EQ(s->ctl("optnew").value(), 1);
+}
+
+// Each screen's row in the variant table names its first table; the screen,
+// its sheet, their titles and the help all show the same five tables.
+TEST_F(TableSheets, SheetAndScreenAgreeOnEachScreensTables) {
+    static const QRegularExpression kSpan("(\\d+) (?:TO|to|-) (\\d+)");
+    for (const TableVariant& v : tableVariants()) {
+        SCOPED_TRACE(v.name);
+        const int last = v.first + kTablesShown - 1;
+        openScreen(v.name);
+        ASSERT_NE(s, nullptr);
+        Report* ex = print("lblexam");
+        ASSERT_NE(ex, nullptr);
+        EXPECT_EQ(title(ex), sheetTitle(v.op, v.first, false, false));
+        for (int c = 1; c <= kTablesShown; ++c)
+            for (int row = 1; row <= 10; ++row) {
+                const QString cell = text(ex, cellName(c, row));
+                EXPECT_EQ(cell, q(c, row));
+                const Factors f = readFactors(cell);
+                EXPECT_EQ(v.op == Operation::Multiply ? f.first : f.second, v.first + c - 1) << cell.toStdString();
+            }
+        s->unload();
+
+        EXPECT_EQ(QString(v.title), screenTitle(v.op, v.first));
+        const sb::help::Row* help = nullptr;
+        for (const sb::help::Row& r : sb::help::tablesHelp())
+            if (QString(r.title) == v.title) help = &r;
+        ASSERT_NE(help, nullptr);
+        int named = 0;
+        for (const QString& t : {QString(help->facility), QString(help->purpose), QString(help->steps[0])})
+            for (const auto& m : kSpan.globalMatch(t)) {
+                EXPECT_EQ(m.captured(1).toInt(), v.first) << t.toStdString();
+                EXPECT_EQ(m.captured(2).toInt(), last) << t.toStdString();
+                ++named;
+            }
+        EXPECT_EQ(named, 3);
+    }
 }
