@@ -137,24 +137,27 @@ std::vector<ArtItem> art() {
 }
 
 const Design& screenDesign() {
-    static const Design d{
-        .name = "calandarform",
-        .screenAccent = 3,
-        .caption = "LEARN CALENDAR",
-        .heading = {.look = kDateLook.withStrip({240, 2355, 14190, 720}), .title = "LEARN CALENDAR", .accent = 3},
-        .frame = {.helpTitle = "LEARN CALENDAR"},
-        // A new calendar sounds like a choice of view.
-        .tools = {refreshTool("lblrefresh", {9240, 2400, 615, 615}, "NEW CALENDAR", kLevelCue),
-                  starTool("lbltip", {13800, 2400, 495, 615}, "ANSWERS")},
-        // Learn or exam; the exam starts quietly.
-        .levels = {{.buttons = {levelButton("lblmr", {5160, 2520, 1575, 375}, "LEARN"),
-                                levelButton("lblmt", {7440, 2520, 1455, 375}, "EXAM")},
-                    .marker = markerShape("shp1", {4950, 2655, 120, 120}, 0x404040, 0x404040),
-                    .markerAt = {{4950, 2655}, {7210, 2655}},
-                    .markerLeftOnly = true,
-                    .cues = {kLevelCue, ""}}},
-    };
-    return d;
+    return keptOnce([] {
+        return Design{
+            .name = "calandarform",
+            .screenAccent = 3,
+            .caption = "LEARN CALENDAR",
+            .heading = {.look = kDateLook.withStrip({240, 2355, 14190, 720}),
+                        .title = "LEARN CALENDAR",
+                        .accent = 3},
+            .frame = {.helpTitle = "LEARN CALENDAR"},
+            // A new calendar sounds like a choice of view.
+            .tools = {refreshTool("lblrefresh", {9240, 2400, 615, 615}, "NEW CALENDAR", kLevelCue),
+                      starTool("lbltip", {13800, 2400, 495, 615}, "ANSWERS")},
+            // Learn or exam; the exam starts quietly.
+            .levels = {{.buttons = {levelButton("lblmr", {5160, 2520, 1575, 375}, "LEARN"),
+                                    levelButton("lblmt", {7440, 2520, 1455, 375}, "EXAM")},
+                        .marker = markerShape("shp1", {4950, 2655, 120, 120}, 0x404040, 0x404040),
+                        .markerAt = {{4950, 2655}, {7210, 2655}},
+                        .markerLeftOnly = true,
+                        .cues = {kLevelCue, ""}}},
+        };
+    });
 }
 
 std::span<const ControlSpec> ownControls() {
@@ -222,7 +225,7 @@ void calandarform::starToolClicked(int) {
     });
 }
 
-void calandarform::generatecalendar() { showMonth(int(Random::below(10)) + 1, -1); }
+void calandarform::generatecalendar() { showMonth(int(Random::below(kMonthSheets)) + 1, -1); }
 
 void calandarform::lblrefresh_Click(int k, int day) {
     if (k < 1) generatecalendar();
@@ -236,7 +239,7 @@ void calandarform::lblrefresh_Click(int k, int day) {
 void calandarform::showMonth(int k, int day) {
     for (int i = 1; i <= 7; ++i) ctl("lnum", i).setCaption("");
     Random::reseedFromClock();
-    m_sheet = monthSheet(std::clamp(k, 1, 10));
+    m_sheet = monthSheet(std::clamp(k, 1, kMonthSheets));
     ctl("lblmyear").setCaption(sheetTitle(m_sheet));
     for (int i = 1; i <= 42; ++i) {
         Ctl pic = ctl("ib", i);

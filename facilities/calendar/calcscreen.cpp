@@ -9,6 +9,8 @@
 #include "shell/workedpanels.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -292,9 +294,11 @@ void CalcScreen::markEquation() {
 
 std::optional<Report> CalcScreen::directSheet() {
     Random::reseedFromClock();
+    // The sheet asks the counts the screen asks, as far as its number line reaches.
+    const int most = std::min(m_v.maxSteps, stepsOnPaper(m_v.layout));
     QStringList questions;
     for (int k = 1; k <= 3; ++k) {
-        const int c = Random::below(m_v.sheetSteps) + 1;
+        const int c = Random::below(most) + 1;
         QString start = m_starttext;
         if (m_v.unit == Unit::Year || m_v.unit == Unit::Time) start = startText(m_v.unit, rt::Now());
         questions << questionText(m_v.sheet, start, k == 3 ? 2 : 1, c).toUpper();

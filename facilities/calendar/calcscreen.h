@@ -26,7 +26,7 @@ struct CalcVariant {
     Unit unit;
     int stops;                // S
     const char* valueArray;   // lwday, lmonth, lyear, ltime, ldate
-    int maxSteps;             // M
+    int maxSteps;             // M: the screen's and, as far as its number line reaches, the sheet's
     const char* openCue;      // "" for none
     const char* stopCue;      // "" for none
     Wording screen;           // the question line
@@ -40,7 +40,6 @@ struct CalcVariant {
     bool yearsPanel;
     // The sheet.
     CalcLayout layout;
-    int sheetSteps;           // P
     Wording sheet;
     const char* sheetTitle;   // "" keeps the design title
     int accent;

@@ -28,7 +28,8 @@ struct MonthSheet {
     int monthdays = 0;
     int firstcell = 0; // grid cell of day 1, 1..7 (column 1 is Sunday)
 };
-// Sheet k (1..10): month k of the year 2010 + k.
+// Sheet k (1..kMonthSheets): month k of the year 2010 + k.
+constexpr int kMonthSheets = 10;
 MonthSheet monthSheet(int k);
 // "FEBRUARY - 2012".
 QString sheetTitle(const MonthSheet& s);

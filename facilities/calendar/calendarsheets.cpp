@@ -201,6 +201,10 @@ CalcLayoutSpec layoutSpec(CalcLayout l) {
 
 } // namespace
 
+int stepsOnPaper(CalcLayout layout) {
+    return layoutSpec(layout).circles - 1;
+}
+
 ReportDesign calcDesign(CalcLayout layout) {
     const CalcLayoutSpec s = layoutSpec(layout);
     ReportDesign d{.name = s.name, .caption = s.caption, .section1 = 12600};

@@ -21,6 +21,9 @@ Report clockSheet(ClockMode mode, const std::array<int, 12>& hours, bool solutio
 
 enum class CalcLayout { Weekdays, Time, Dates }; // DataReport18, DataReport76, DataReport81
 ReportDesign calcDesign(CalcLayout layout);
+// The most steps a question's number line on the sheet has room for: one
+// circle for the start and one for each step.
+int stepsOnPaper(CalcLayout layout);
 // Three questions in Field1..Field3; an empty title keeps the design title.
 Report calcSheet(CalcLayout layout, const QString& title, const QStringList& questions);
 

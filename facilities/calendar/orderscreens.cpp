@@ -143,13 +143,14 @@ std::vector<ControlSpec> weekdayControls() {
 }
 
 const Design& weekdayDesign() {
-    static const Design d = orderDesign(
-        "weekdayform", "LEARN WEEKDAYS", "LEARN WEEKDAYS", 2,
-        {.buttons = {modeButton("lblremember", 5160, 1695, "REMEMBER"), modeButton("lblgexam", 7440, 1695, "GIVE EXAM")},
-         .marker = markerShape("shp1", {4980, 2650, 120, 120}, kDarkGrey, kDarkGrey),
-         .markerAt = {{4980, 2650}, {7230, 2650}}},
-        false, {5760, 4440});
-    return d;
+    return keptOnce([] {
+        return orderDesign("weekdayform", "LEARN WEEKDAYS", "LEARN WEEKDAYS", 2,
+                           {.buttons = {modeButton("lblremember", 5160, 1695, "REMEMBER"),
+                                        modeButton("lblgexam", 7440, 1695, "GIVE EXAM")},
+                            .marker = markerShape("shp1", {4980, 2650, 120, 120}, kDarkGrey, kDarkGrey),
+                            .markerAt = {{4980, 2650}, {7230, 2650}}},
+                           false, {5760, 4440});
+    });
 }
 
 class weekdayform : public WeekMonthScreen {
@@ -322,11 +323,12 @@ std::vector<ControlSpec> monthControls() {
 
 const Design& monthDesign() {
     // The two views are marked by shp1 and shp2 in turn, not by one moving marker.
-    static const Design d = orderDesign(
-        "weekform", "UNDERSTAND CALENDAR", "LEARN MONTHS", 5,
-        {.buttons = {modeButton("lblmr", 5160, 1575, "REMEMBER"), modeButton("lblmt", 7440, 1455, "GIVE EXAM")}},
-        true, {6240, 4200});
-    return d;
+    return keptOnce([] {
+        return orderDesign("weekform", "UNDERSTAND CALENDAR", "LEARN MONTHS", 5,
+                           {.buttons = {modeButton("lblmr", 5160, 1575, "REMEMBER"),
+                                        modeButton("lblmt", 7440, 1455, "GIVE EXAM")}},
+                           true, {6240, 4200});
+    });
 }
 
 class weekform : public WeekMonthScreen {

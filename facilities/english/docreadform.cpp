@@ -146,16 +146,17 @@ const std::vector<ArtItem>& art() {
 }
 
 const facility::Design& design() {
-    static const facility::Design d{
-        .name = "docreadform",
-        .width = kEnglishScreenWidth,
-        .heading = levelNineHeading("WRITE, LISTEN AND LEARN TO READ", kAccent,
-                                    "\xE2\x9C\x8D\xEF\xB8\x8F", // writing hand
-                                    "\xF0\x9F\x93\x96"),           // open book
-        .frame = {.at = facility::kEnglishFrame},
-        .tools = {facility::refreshTool("lblreset", {13680, 2400, 735, 615}, "CLEAR")},
-    };
-    return d;
+    return keptOnce([] {
+        return facility::Design{
+            .name = "docreadform",
+            .width = kEnglishScreenWidth,
+            .heading = levelNineHeading("WRITE, LISTEN AND LEARN TO READ", kAccent,
+                                        "\xE2\x9C\x8D\xEF\xB8\x8F", // writing hand
+                                        "\xF0\x9F\x93\x96"),        // open book
+            .frame = {.at = facility::kEnglishFrame},
+            .tools = {facility::refreshTool("lblreset", {13680, 2400, 735, 615}, "CLEAR")},
+        };
+    });
 }
 
 QRect pxRect(int left, int top, int width, int height) { return {toPx(left), toPx(top), toPx(width), toPx(height)}; }

@@ -286,11 +286,9 @@ std::optional<Report> panelWorksheet(int worksheet, int level, const QStringList
     if (worksheet == 6) {
         entries = sentences;
     } else if (worksheet >= 1 && worksheet <= 4) {
-        const int size = level == 1 ? 108 : level == 2 ? 191 : 203;
+        const int size = int(gradedWords(level).size());
         for (int k = 1; k <= size; ++k)
-            entries << (level == 1   ? M().EasyWords[std::size_t(k)]
-                        : level == 2 ? M().MediumWords[std::size_t(k)]
-                                     : M().HardWords[std::size_t(k)]);
+            entries << gradedWord(level, k);
     } else {
         return std::nullopt;
     }

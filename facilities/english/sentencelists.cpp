@@ -1,5 +1,7 @@
 #include "facilities/english/sentencelists.h"
 
+#include <array>
+
 namespace sb::english {
 
 namespace {
@@ -116,12 +118,28 @@ QStringList withLeadingSpace(const QStringList& list) {
     return out;
 }
 
+// One row per level, easy, medium and hard: the sentences as written and the
+// list of a screen's copy that holds them.
+struct SentenceLevel {
+    QStringList texts;
+    QStringList SentenceLists::*held;
+};
+const std::array<SentenceLevel, 3>& sentenceLevels() {
+    static const std::array<SentenceLevel, 3> levels = {{
+        {kEasy, &SentenceLists::EasySentences},
+        {kMediumBeforeWishes + kMediumFromWishes, &SentenceLists::MediumSentences},
+        {kHard, &SentenceLists::HardSentences},
+    }};
+    return levels;
+}
+const SentenceLevel& sentenceLevel(int levelno) {
+    return sentenceLevels()[levelno == 2 || levelno == 3 ? std::size_t(levelno - 1) : 0];
+}
+
 } // namespace
 
 const QStringList& SentenceLists::level(int levelno) const {
-    if (levelno == 2) return MediumSentences;
-    if (levelno == 3) return HardSentences;
-    return EasySentences;
+    return this->*sentenceLevel(levelno).held;
 }
 
 QString SentenceLists::at(int levelno, int place) const {
@@ -130,16 +148,13 @@ QString SentenceLists::at(int levelno, int place) const {
 }
 
 void fillSentenceScreenLists(SentenceLists& lists) {
-    lists.EasySentences = kEasy;
-    lists.MediumSentences = kMediumBeforeWishes + kMediumFromWishes;
-    lists.HardSentences = kHard;
+    for (const SentenceLevel& l : sentenceLevels())
+        lists.*l.held = l.texts;
 }
 
 void fillMenuSentenceLists(SentenceLists& lists) {
-    fillSentenceScreenLists(lists);
-    lists.EasySentences = withLeadingSpace(lists.EasySentences);
-    lists.MediumSentences = withLeadingSpace(lists.MediumSentences);
-    lists.HardSentences = withLeadingSpace(lists.HardSentences);
+    for (const SentenceLevel& l : sentenceLevels())
+        lists.*l.held = withLeadingSpace(l.texts);
 }
 
 const QStringList& autoTextSentences() {

@@ -394,7 +394,7 @@ QString SpellingScreen::inCase(const QString& word) const {
 int SpellingScreen::sizeOfLevel(int level) const {
     level = std::clamp(level, 1, 3);
     if (v_.kind == SpellKind::Look) return int(pictureWords(level).size());
-    return v_.sizes[level - 1];
+    return int(gradedWords(level).size());
 }
 
 int SpellingScreen::levelSize() const {
@@ -405,14 +405,7 @@ QString SpellingScreen::listWord(int place) const {
     if (place < 1 || place > levelSize()) return {};
     if (v_.kind == SpellKind::Look)
         return QString::fromLatin1(pictureWords(sp_.difficulty)[std::size_t(place - 1)].word);
-    switch (sp_.difficulty) {
-    case 2:
-        return M().MediumWords[std::size_t(place)];
-    case 3:
-        return M().HardWords[std::size_t(place)];
-    default:
-        return M().EasyWords[std::size_t(place)];
-    }
+    return gradedWord(sp_.difficulty, place);
 }
 
 void SpellingScreen::loadPicture(int place) {

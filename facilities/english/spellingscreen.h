@@ -25,8 +25,6 @@ struct SpellingVariant {
     SpellKind kind;
     const char* title;       // on the title strip and the title box
     const char* instruction; // Label2
-    int sizes[3]{};          // the order's length N of the easy, medium and hard level (the
-                             // picture screen's lists give their own)
     int markerLefts[3];      // Shape4 under EASY, MEDIUM, HARD
     int markerTop;
     int letterRate;                                      // specchar

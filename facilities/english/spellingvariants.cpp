@@ -20,11 +20,11 @@ const SpellingVariant kVariants[] = {
     {.name = "cspelform", .kind = SpellKind::Copy, .title = "COPY AND WRITE SPELLING",
      .instruction = "Click START (the green arrows) to see a word. Choose capital or small letters and the level. "
                     "You will see the result at once.",
-     .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -6,
+     .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -6,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
      .repeatTop = 5400, .repeatWidth = 615, .accent = 3, .absent = kNotInCopy},
     {.name = "lspelform", .kind = SpellKind::Listen, .title = "LISTEN AND WRITE SPELLING", .instruction = kListenLine,
-     .sizes = {108, 191, 203}, .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -4,
+     .markerLefts = {4900, 6680, 8460}, .markerTop = 2660, .letterRate = -4,
      .capitalLeft = 720, .capitalOptionLeft = 480, .smallOptionLeft = 2520, .optionTop = 2590,
      .repeatTop = 5280, .repeatWidth = 615, .accent = 5, .absent = kNotInListening},
     {.name = "lookspelform", .kind = SpellKind::Look, .title = "LOOK AND WRITE SPELLING", .instruction = kLookLine,

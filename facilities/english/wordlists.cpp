@@ -4,6 +4,9 @@
 
 #include "shell/modulestate.h"
 
+#include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace sb::english {
@@ -11,7 +14,7 @@ namespace sb::english {
 namespace {
 
 // clang-format off
-const char* const kEasyWords[108] = {
+const char* const kEasyWords[] = {
     "GO", "OF", "NO", "MY", "AS", "TO", "IT", "IN", "ON", "HE",
     "ME", "IF", "AT", "DO", "AM", "WE", "UP", "SUN", "SON", "PEN",
     "JAM", "OAT", "GAS", "FAR", "LOW", "SIT", "OWN", "RUB", "FIX", "WAS",
@@ -25,7 +28,7 @@ const char* const kEasyWords[108] = {
     "BIG", "USE", "BOX", "PIG", "BAG", "TOY", "TOP", "OUT",
 };
 
-const char* const kMediumWords[191] = {
+const char* const kMediumWords[] = {
     "LAKE", "TRUE", "NEED", "MORE", "HOPE", "HOLY", "FOOD", "DATE", "EXAM", "COPY",
     "FREE", "FILL", "DROP", "DOWN", "LAST", "LIST", "LEFT", "KITE", "HEAR", "BACK",
     "BAKE", "HOLD", "BOTH", "BLUE", "SHOP", "FEAR", "BEND", "EYES", "BELT", "SING",
@@ -48,7 +51,7 @@ const char* const kMediumWords[191] = {
     "ROCK",
 };
 
-const char* const kHardWords[203] = {
+const char* const kHardWords[] = {
     "THERE", "SHAPE", "FRUIT", "HEAVY", "LEAVE", "ALONE", "ROUND", "LIGHT", "START", "EMPTY",
     "DRINK", "WATER", "MONTH", "CLEAR", "SHINE", "PRICE", "TIGER", "SWEET", "BRIGHT", "SISTER",
     "PURPLE", "COOLER", "SUMMER", "SPRING", "CRAYON", "FOLLOW", "PLANET", "COLOUR", "CREATE", "CIRCLE",
@@ -74,7 +77,7 @@ const char* const kHardWords[203] = {
 
 // Each word with the name of its picture below "/spelimg/", without ".jpg".
 // No picture stands twice, so a sheet of six never shows one twice.
-const PictureWord kWordPictures[210] = {
+const PictureWord kWordPictures[] = {
     {"BUS", "bus"}, {"BOX", "box"}, {"SUN", "sun"}, {"BOAT", "boat"}, {"EAT", "eat"},
     {"GIFT", "gift"}, {"RUN", "run"}, {"WALK", "walk"}, {"DOG", "dog"}, {"CAT", "cat"},
     {"BALL", "ball"}, {"BOY", "boy"}, {"GIRL", "girl"}, {"BOOK", "book"}, {"PLAY", "play"},
@@ -119,7 +122,7 @@ const PictureWord kWordPictures[210] = {
     {"OWL", "owl"}, {"ROOSTER", "rooster"}, {"HORSE", "horse"}, {"ZEBRA", "zebra"}, {"ELEPHANT", "elephant"},
 };
 
-const PictureWord kEasyPictureWords[57] = {
+const PictureWord kEasyPictureWords[] = {
     {"BUS", "bus"}, {"BOX", "box"}, {"SUN", "sun"}, {"BOAT", "boat"}, {"EAT", "eat"},
     {"GIFT", "gift"}, {"RUN", "run"}, {"WALK", "walk"}, {"DOG", "dog"}, {"CAT", "cat"},
     {"BALL", "ball"}, {"BOY", "boy"}, {"GIRL", "girl"}, {"BOOK", "book"}, {"PLAY", "play"},
@@ -134,7 +137,7 @@ const PictureWord kEasyPictureWords[57] = {
     {"CHAIR", "chair"}, {"FROG", "frog"},
 };
 
-const PictureWord kMediumPictureWords[63] = {
+const PictureWord kMediumPictureWords[] = {
     {"BANANA", "banana"}, {"FRUIT", "fruit"}, {"APPLE", "apple"}, {"STAR", "star"}, {"TREE", "tree"},
     {"FLOWER", "flower"}, {"PLANT", "plant"}, {"DRINK", "drink"}, {"NIGHT", "night"}, {"BIRD", "bird"},
     {"JUMP", "jump"}, {"HAPPY", "happy"}, {"SAD", "sad"}, {"EAR", "ear"}, {"PULL", "pull"},
@@ -150,7 +153,7 @@ const PictureWord kMediumPictureWords[63] = {
     {"WORK", "work"}, {"DOOR", "door"}, {"WINDOW", "window"},
 };
 
-const PictureWord kHardPictureWords[95] = {
+const PictureWord kHardPictureWords[] = {
     {"RAINBOW", "rainbow"}, {"PLANE", "plane"}, {"ROCKET", "rocket"}, {"BUTTERFLY", "butterfly"}, {"LION", "lion"},
     {"TIGER", "tiger"}, {"BALLOON", "balloon"}, {"LIFT", "lift"}, {"PENCIL", "pencil"}, {"TEACHER", "teacher"},
     {"TEACH", "teach"}, {"STUDENT", "student"}, {"UMBRELLA", "umbrella"}, {"WRITE", "write"}, {"LISTEN", "listen"},
@@ -207,13 +210,51 @@ bool pictureNamesItsWord(const PictureWord& p) {
     return true;
 }
 
+namespace {
+
+// One row per level: its words, where the module state keeps them, and the
+// picture screen's words of the same level.
+struct WordLevel {
+    std::span<const char* const> words;
+    std::span<QString> (*held)();
+    std::span<const PictureWord> pictures;
+};
+const WordLevel kLevels[3] = {
+    {kEasyWords, [] { return std::span<QString>(M().EasyWords); }, kEasyPictureWords},
+    {kMediumWords, [] { return std::span<QString>(M().MediumWords); }, kMediumPictureWords},
+    {kHardWords, [] { return std::span<QString>(M().HardWords); }, kHardPictureWords},
+};
+// The module state keeps each list from place 1: it has room for exactly the list.
+static_assert(std::size(kEasyWords) + 1 == std::tuple_size_v<decltype(ModuleState::EasyWords)>);
+static_assert(std::size(kMediumWords) + 1 == std::tuple_size_v<decltype(ModuleState::MediumWords)>);
+static_assert(std::size(kHardWords) + 1 == std::tuple_size_v<decltype(ModuleState::HardWords)>);
+
+std::size_t row(int level) {
+    return std::size_t(std::clamp(level, 1, 3) - 1);
+}
+
+} // namespace
+
+std::span<const char* const> gradedWords(int level) {
+    return kLevels[row(level)].words;
+}
+
+std::span<QString> heldWords(int level) {
+    return kLevels[row(level)].held();
+}
+
+QString gradedWord(int level, int place) {
+    const std::span<QString> held = heldWords(level);
+    return place >= 1 && std::size_t(place) <= gradedWords(level).size() ? held[std::size_t(place)]
+                                                                         : QString();
+}
+
 void fillWordLists() {
-    for (int k = 1; k <= 108; ++k)
-        M().EasyWords[std::size_t(k)] = kEasyWords[k - 1];
-    for (int k = 1; k <= 191; ++k)
-        M().MediumWords[std::size_t(k)] = kMediumWords[k - 1];
-    for (int k = 1; k <= 203; ++k)
-        M().HardWords[std::size_t(k)] = kHardWords[k - 1];
+    for (const WordLevel& l : kLevels) {
+        const std::span<QString> held = l.held();
+        for (std::size_t k = 0; k < l.words.size(); ++k)
+            held[k + 1] = QString::fromLatin1(l.words[k]);
+    }
 }
 
 QString picturePath(const PictureWord& p) {
@@ -225,17 +266,9 @@ std::span<const PictureWord> wordPictures() {
 }
 
 std::span<const PictureWord> pictureWords(int level) {
-    static const std::vector<PictureWord> easy = named(kEasyPictureWords),
-                                          medium = named(kMediumPictureWords),
-                                          hard = named(kHardPictureWords);
-    switch (level) {
-    case 2:
-        return medium;
-    case 3:
-        return hard;
-    default:
-        return easy;
-    }
+    static const std::vector<PictureWord> named3[3] = {named(kLevels[0].pictures), named(kLevels[1].pictures),
+                                                       named(kLevels[2].pictures)};
+    return named3[row(level)];
 }
 
 } // namespace sb::english

@@ -115,17 +115,21 @@ std::vector<ArtItem> composeArt() {
 }
 
 const Design& screenDesign() {
-    static const Design d{
-        .name = "buycalculateform",
-        .heading = {.look = kMoneyLook.withStrip({13230, 2340, 1200, 735}), .title = "DO SHOPPING AND CALCULATE",
-                    .accent = 5, .leftPicture = "\xF0\x9F\x9B\x92", .rightPicture = "\xF0\x9F\x8D\x8E"},
-        .frame = {.helpTitle = "DO SHOPPING - COUNT EXPENSE"},
-        // Emptying the list is silent.
-        .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "EMPTY THE LIST", ""),
-                  printTool("lblprint", {13800, 2400, 495, 615})},
-        .print = {.look = PanelLook::Option, .band = "Shape2"},
-    };
-    return d;
+    return keptOnce([] {
+        return Design{
+            .name = "buycalculateform",
+            .heading = {.look = kMoneyLook.withStrip({13230, 2340, 1200, 735}),
+                        .title = "DO SHOPPING AND CALCULATE",
+                        .accent = 5,
+                        .leftPicture = "\xF0\x9F\x9B\x92",
+                        .rightPicture = "\xF0\x9F\x8D\x8E"},
+            .frame = {.helpTitle = "DO SHOPPING - COUNT EXPENSE"},
+            // Emptying the list is silent.
+            .tools = {refreshTool("lblrefresh", {13320, 2400, 495, 615}, "EMPTY THE LIST", ""),
+                      printTool("lblprint", {13800, 2400, 495, 615})},
+            .print = {.look = PanelLook::Option, .band = "Shape2"},
+        };
+    });
 }
 
 const std::vector<ControlSpec>& controls() {

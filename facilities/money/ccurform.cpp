@@ -33,8 +33,14 @@ constexpr TableBlock kBlocks[3] = {{0, 2, 360, 1680, 2280}, {3, 6, 3460, 4670, 5
 constexpr int kRowTops[4] = {8235, 8685, 9120, 9555};
 const LevelRow kLevels{{"optnum1", "optnum2", "optnum3"}, {5160, 6960, 8760}, 2520, {4950, 6750, 8520}, 2670,
                        PanelStep::HideNoSolution};
-const char* const kCoinOptions[3] = {"opcoin1", "opcoin2", "opcoin3"};
-const char* const kCoinCaptions[3] = {"5 Coins / Notes", "8 Coins / Notes", "12 Coins / Notes"};
+// The choices of how many pictures, each with the caption that says so.
+struct PictureCount {
+    const char* option;
+    const char* caption;
+    int count;
+};
+constexpr PictureCount kCounts[3] = {
+    {"opcoin1", "5 Coins / Notes", 5}, {"opcoin2", "8 Coins / Notes", 8}, {"opcoin3", "12 Coins / Notes", 12}};
 
 ControlFont boxFont() { return {"Verdana", 9, true}; }
 
@@ -56,8 +62,8 @@ std::vector<ControlSpec> composeControls() {
     c.push_back(slot(Part::Levels));
     const int coinLefts[3] = {4560, 6590, 8520};
     for (int k = 0; k < 3; ++k)
-        c.push_back({.kind = Kind::Option, .name = kCoinOptions[k], .left = coinLefts[k], .top = 3140, .width = 1860,
-                     .height = 315, .caption = kCoinCaptions[k], .font = {"Verdana", 8.25, true}, .fore = kNavy,
+        c.push_back({.kind = Kind::Option, .name = kCounts[k].option, .left = coinLefts[k], .top = 3140, .width = 1860,
+                     .height = 315, .caption = kCounts[k].caption, .font = {"Verdana", 8.25, true}, .fore = kNavy,
                      .value = k == 0 ? 1 : 0});
     c.push_back({.kind = Kind::Image, .name = "icurrency", .index = 0, .left = 480, .top = 3720, .width = 2100,
                  .height = 1875, .visible = false, .stretch = true});
@@ -149,7 +155,7 @@ public:
 protected:
     void bind() override {
         for (int k = 0; k < 3; ++k)
-            onClick(kCoinOptions[k], [this] {
+            onClick(kCounts[k].option, [this] {
                 PlayCue(facility::kLevelCue);
                 newPictures();
             });
@@ -208,7 +214,9 @@ protected:
         for (const char* name : {"itcent", "txttcent", "itdollar1", "itdollar2", "itdollar3", "itcent1"})
             ctl(name).setText("0");
         for (int k = int(picnumbers_.size()); k >= 1; --k) unloadElement("icurrency", k);
-        const int piccount = ctl("opcoin3").value() ? 12 : ctl("opcoin2").value() ? 8 : 5;
+        int piccount = kCounts[0].count;
+        for (const PictureCount& c : kCounts)
+            if (ctl(c.option).value()) piccount = c.count;
         picnumbers_.clear();
         Random::reseedFromClock();
         const int n = denominationsOfLevel(level());
@@ -281,7 +289,11 @@ protected:
     }
 
     void finalAnswerCheck() {
-        if (ctl("itdollar3").text().isEmpty()) ctl("itdollar3").setText("0");
+        if (ctl("itdollar3").text().isEmpty()) {
+            ctl("itdollar3").setText("0");
+            // The 0 put back stands chosen, so the figures typed next replace it.
+            chooseTextSoon(ctl("itdollar3"), "0");
+        }
         const bool right = finalAnswerRight(ctl("itdollar3").text(), ctl("itcent1").text(), total_);
         showMark(ctl("ians"), right ? Mark::Right : Mark::Wrong);
     }

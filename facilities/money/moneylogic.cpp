@@ -53,7 +53,7 @@ const Denomination& denomination(int number) {
 
 int subtotalGroup(int row) { return row <= 2 ? 0 : row <= 6 ? 1 : 2; }
 
-int denominationsOfLevel(int level) { return level == 1 ? 3 : level == 2 ? 7 : 10; }
+int denominationsOfLevel(int level) { return moneyLevel(level).denominations; }
 
 Decimal pictureTotal(const QList<int>& numbers) {
     Decimal t;
@@ -97,7 +97,18 @@ bool finalAnswerRight(const QString& dollars, const QString& cents, const Decima
 
 namespace {
 const char* const kStripWorth[kStripPieces] = {"0.01", "0.05", "0.10", "0.25", "1", "2", "5", "10", "20", "50", "100"};
+
+// clang-format off
+constexpr MoneyLevel kLevels[3] = {
+    //                    1c 5c 10c 25c $1 $2 $5 $10 $20 $50 $100
+    {3,  20,   {4, 4, 4,  4,  4, 4, 4, 0,  0,  0,  0}},
+    {7,  100,  {3, 3, 3,  3,  3, 3, 4, 3,  3,  0,  0}},
+    {10, 1000, {0, 3, 3,  3,  3, 3, 4, 3,  3,  3,  4}},
+};
+// clang-format on
 } // namespace
+
+const MoneyLevel& moneyLevel(int level) { return kLevels[std::clamp(level, 1, 3) - 1]; }
 
 Decimal stripWorth(int i) { return i >= 1 && i <= kStripPieces ? dec(kStripWorth[i - 1]) : Decimal(); }
 
@@ -121,7 +132,7 @@ QString sumLineTerm(int i, bool first) {
 }
 
 Decimal collectAmount(double u, int level) {
-    const int top = level == 1 ? 20 : level == 2 ? 100 : 1000;
+    const int top = moneyLevel(level).collectTop;
     const Decimal drawn = Decimal::fromDouble(u * top).value_or(Decimal()).rounded(2, rt::RoundMode::HalfEven);
     const Decimal cent = dec("0.01");
     return drawn < cent ? cent : drawn;
@@ -129,33 +140,33 @@ Decimal collectAmount(double u, int level) {
 
 QString amountCaption(const Decimal& amount) { return "$ " + rt::MoneyText(amount); }
 
+namespace {
+// A strip piece as the sheet writes it: its face value and unit word.
+CoinEntry sheetEntry(int i) {
+    const Decimal w = stripWorth(i);
+    const bool cents = i <= 4;
+    const QString face = (cents ? w * Decimal::fromInt(100) : w).toString();
+    const bool one = face == "1";
+    return {face, cents ? (one ? "CENT" : "CENTS") : (one ? "DOLLAR" : "DOLLARS")};
+}
+} // namespace
+
 CoinList drawCoinList(Draws& draws, int level) {
-    struct Piece {
-        const char *face, *unit, *worth;
-        char rule[3]; // easy, medium, hard: 'A', 'B' or 0 for unused
-    };
-    static constexpr Piece kPieces[] = {
-        {"100", "DOLLARS", "100", {0, 0, 'A'}}, {"50", "DOLLARS", "50", {0, 0, 'B'}},
-        {"20", "DOLLARS", "20", {0, 'B', 'B'}}, {"10", "DOLLARS", "10", {0, 'B', 'B'}},
-        {"5", "DOLLARS", "5", {'A', 'A', 'A'}}, {"2", "DOLLARS", "2", {'A', 'B', 'B'}},
-        {"1", "DOLLAR", "1", {'A', 'B', 'B'}},  {"25", "CENTS", "0.25", {'A', 'B', 'B'}},
-        {"10", "CENTS", "0.10", {'A', 'B', 'B'}}, {"5", "CENTS", "0.05", {'A', 'B', 'B'}},
-        {"1", "CENT", "0.01", {'A', 'B', 0}},
-    };
-    const int column = std::clamp(level, 1, 3) - 1;
+    const MoneyLevel& l = moneyLevel(level);
+    const Decimal top = Decimal::fromInt(l.collectTop);
     for (;;) {
         CoinList list;
-        for (const Piece& p : kPieces) {
-            const char rule = p.rule[column];
-            if (!rule) continue;
+        for (int i = kStripPieces; i >= 1; --i) {
+            const int most = l.sheetMost[std::size_t(i - 1)];
+            if (most < 1) continue;
             const double u = draws.next();
-            const int n = rt::CInt(rule == 'A' ? 1 + 3 * u : 1 + 2 * u).value_or(1);
+            const int n = rt::CInt(1 + (most - 1) * u).value_or(1);
             for (int k = 0; k < n; ++k) {
-                list.entries.push_back({p.face, p.unit});
-                list.total = list.total + dec(p.worth);
+                list.entries.push_back(sheetEntry(i));
+                list.total = list.total + stripWorth(i);
             }
         }
-        if (list.entries.size() <= kSheetSlots) return list;
+        if (list.entries.size() <= kSheetSlots && list.total <= top) return list;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace sb::money {
@@ -26,6 +27,20 @@ QString SpellNumber(double amount);
 QString amountInFiguresAndWords(double amount);
 
 // ---------------------------------------------------------------------------
+// The levels of the money screens and their sheets, 1 easy, 2 medium, 3 hard
+// (a number outside them is taken as the nearest): the one place that says
+// what a level draws.
+constexpr int kStripPieces = 11; // the collect strip, 1 cent .. 100 dollars
+struct MoneyLevel {
+    int denominations; // the count screen's pictures: denominations 1..this
+    int collectTop;    // the collect screen's amounts and its sheet's: up to this many dollars
+    // The collect sheet's pieces, strip order (1 cent .. 100 dollars): each
+    // piece of the level comes one to this many times; 0 leaves it out.
+    std::array<int, kStripPieces> sheetMost;
+};
+const MoneyLevel& moneyLevel(int level);
+
+// ---------------------------------------------------------------------------
 // Counting currency: ten denominations numbered 1..10, row = number - 1.
 struct Denomination {
     const char* caption;  // the row caption ithing(row)
@@ -37,7 +52,7 @@ constexpr int kDenominations = 10;
 const Denomination& denomination(int number); // 1..10; anything else gives number 1
 // The subtotal box of a row: 0 itcent, 1 itdollar1, 2 itdollar2.
 int subtotalGroup(int row);
-// How many denominations a level draws from: 3 easy, 7 medium, 10 hard.
+// How many denominations a level draws from: its row of the level table.
 int denominationsOfLevel(int level);
 // The pictures' total in dollars.
 Decimal pictureTotal(const QList<int>& numbers);
@@ -55,17 +70,16 @@ FinalAnswer starAnswer(int coinCents, int dollars);
 bool finalAnswerRight(const QString& dollars, const QString& cents, const Decimal& total);
 
 // ---------------------------------------------------------------------------
-// Collecting currency: the strip 1..11 (1 cent .. 100 dollars).
-constexpr int kStripPieces = 11;
+// Collecting currency: the strip 1..kStripPieces (1 cent .. 100 dollars).
 Decimal stripWorth(int i);          // zero outside 1..11
 // The sum line's term of a piece: "= $ 5" first, " + ¢ 25" later.
 QString sumLineTerm(int i, bool first);
 QString centSign();
 // hextotext("A2") is the cent sign: the characters of hexadecimal pairs.
 QString hextotext(const QString& hex);
-// The amount to collect from one uniform draw at level 1..3 (20, 100, 1000
-// dollars at most), rounded to cents halves to even and never below a cent,
-// since every click adds something.
+// The amount to collect from one uniform draw at level 1..3 (up to the
+// level's collectTop dollars), rounded to cents halves to even and never
+// below a cent, since every click adds something.
 Decimal collectAmount(double u, int level);
 // "$ 7.30"
 QString amountCaption(const Decimal& amount);
@@ -80,8 +94,9 @@ struct CoinList {
     QString amount() const { return rt::MoneyText(total); } // "0.00"
 };
 constexpr int kSheetSlots = 24;
-// One problem of level 1..3, drawn with the generator; drawn again until it
-// fits the sheet's 24 slots.
+// One problem of level 1..3, drawn with the generator: every piece of the
+// level's sheetMost, largest first; drawn again until it fits the sheet's 24
+// slots and asks no more than the level's screen does.
 CoinList drawCoinList(Draws& draws, int level);
 
 // ---------------------------------------------------------------------------

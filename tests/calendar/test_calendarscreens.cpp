@@ -246,15 +246,13 @@ TEST_F(CalendarScreens, WeekdaysAreReadAsAChildTypesThemAndTheStarWalksTheLine) 
     EXPECT_EQ(mark("ians1"), kQueI);
     sbt::type(c("tans1"), "wed");
     EXPECT_EQ(mark("ians1"), kTrueI);
-    c("tans1").setText("");
-    sbt::type(c("tans1"), "WED");
+    sbt::retype(c("tans1"), "WED");
     EXPECT_EQ(mark("ians1"), kTrueI);
     sbt::type(c("tans1"), "X"); // a fourth letter takes the tick away: no weekday is that long
     EXPECT_EQ(mark("ians1"), kFalseI);
     // Written in full, the name is right once it is whole, whatever its case.
     for (const char* full : {"Wednesday", "wednesday", "WEDNESDAY"}) {
-        c("tans1").setText("");
-        sbt::type(c("tans1"), QString(full).left(5));
+        sbt::retype(c("tans1"), QString(full).left(5));
         EXPECT_EQ(mark("ians1"), kFalseI) << full;
         sbt::type(c("tans1"), QString(full).mid(5));
         EXPECT_EQ(c("tans1").text(), full);
@@ -273,8 +271,7 @@ TEST_F(CalendarScreens, WeekdaysAreReadAsAChildTypesThemAndTheStarWalksTheLine) 
     // A before question reads from the right; after a wrong answer the star
     // fills the line and its answer stands with no cross.
     w->setQuestion(2, 3, thursday);
-    c("tans1").setText("");
-    sbt::type(c("tans1"), "TUE");
+    sbt::retype(c("tans1"), "TUE");
     EXPECT_EQ(mark("ians1"), kFalseI);
     EXPECT_EQ(c("lnum", 13).caption(), "YOU ARE HERE");
     ASSERT_TRUE(sbt::click(c("lauto")));
@@ -361,8 +358,7 @@ TEST_F(CalendarScreens, YearsPanelChecksTheChildsOwnEquation) {
     sbt::type(c("tyear"), "2020");
     sbt::type(c("tyearad"), "5");
     EXPECT_EQ(mark("ians2"), kFalseI);
-    c("tans2").setText("");
-    sbt::type(c("tans2"), "2025");
+    sbt::retype(c("tans2"), "2025");
     EXPECT_EQ(mark("ians2"), kTrueI);
     y->setQuestion(2, 7, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
     EXPECT_EQ(c("Label3").caption(), "-");

@@ -9,7 +9,11 @@
 #include "tests/support/harness.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
+#include <set>
 
 using namespace sb;
 using namespace sb::calendar;
@@ -189,6 +193,46 @@ TEST_F(CalendarSheets, CalculationSheetsAskThreeNewQuestionsInCapitals) {
     EXPECT_EQ(w.questionText(w.design().sheet, "Tuesday", 2, 1).toUpper(), "TODAY IS TUESDAY. FIND THE DAY BEFORE 1 DAY?");
     const CalcScreen& t = *dynamic_cast<CalcScreen*>(sbt::open("ctpractiseform"));
     EXPECT_EQ(t.questionText(t.design().screen, "11:30 PM", 1, 1), "The current time is 11:30 PM. Find the time after 1 hour?");
+}
+
+// A calculation sheet asks the counts its screen asks: from 1 up to the
+// screen's highest, as far as the sheet's number line has circles for.
+TEST_F(CalendarSheets, CalculationSheetAndScreenAgreeOnTheirCounts) {
+    static const QRegularExpression count(R"((\d+) [A-Za-z]+\?$)");
+    const auto countOf = [](const QString& question) {
+        const QRegularExpressionMatch m = count.match(question);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    for (const char* name :
+         {"cwpractiseform", "cmpractiseform", "cypractiseform", "ctpractiseform", "cdpractiseform"}) {
+        SCOPED_TRACE(name);
+        Screen* s = sbt::open(name);
+        ASSERT_NE(s, nullptr);
+        std::set<int> screen, sheet;
+        for (int i = 0; i < 120; ++i) {
+            ASSERT_TRUE(sbt::click(s->ctl("lblrefresh")));
+            screen.insert(countOf(s->ctl("lblque1").caption()));
+        }
+        int circles = 0;
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(sbt::click(s->ctl("lblprint")));
+            Report* r = PreviewLog::lastReport();
+            ASSERT_NE(r, nullptr);
+            for (int k = 1; k <= 3; ++k)
+                sheet.insert(countOf(text(r, QString("Text%1").arg(k))));
+            circles = 0;
+            while (!r->items(QString("circle1_%1").arg(circles + 1)).isEmpty())
+                ++circles;
+            closeAllPreviews();
+        }
+        ASSERT_GT(circles, 1);
+        EXPECT_EQ(*screen.begin(), 1);
+        EXPECT_EQ(*sheet.begin(), 1);
+        EXPECT_EQ(*sheet.rbegin(), std::min(*screen.rbegin(), circles - 1))
+            << "highest on the screen " << *screen.rbegin();
+        s->unload();
+        sbt::settle();
+    }
 }
 
 // The solution sheet against the real calendar: the week from Sunday, the

@@ -125,10 +125,7 @@ protected:
     }
 };
 
-void retype(const Ctl& box, const QString& text) {
-    Ctl(box).setText("");
-    sbt::type(box, text);
-}
+using sbt::retype;
 
 } // namespace
 

@@ -84,7 +84,7 @@ TEST_F(CompareScreens, SeriesRowIsRightOnlyWithTheSeriesItWasSet) {
     Screen* s = sbt::open("seriesform");
     ASSERT_NE(s, nullptr);
     const QRegularExpression stepWord("add (\\d+) in each");
-    auto retype = [](const Ctl& box, const QString& t) { sbt::type(box, "\b\b\b\b" + t); };
+    using sbt::retype;
     auto mark = [s](int r) { return s->ctl("ians", r).picture(); };
     for (const char* level : {"opt5", "opt10", "opt30"}) {
         ASSERT_TRUE(sbt::click(s->ctl(level)));

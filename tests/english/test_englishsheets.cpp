@@ -43,12 +43,10 @@ void expectInside(Report& r, const QString& what) {
 
 // The list a sheet of a level draws its words from, in the module state.
 std::span<QString> levelList(int level) {
-    if (level == 1) return M().EasyWords;
-    if (level == 2) return M().MediumWords;
-    return M().HardWords;
+    return english::heldWords(level);
 }
 int levelSize(int level) {
-    return level == 1 ? 108 : level == 2 ? 191 : 203;
+    return int(english::gradedWords(level).size());
 }
 
 } // namespace

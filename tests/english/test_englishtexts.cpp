@@ -96,12 +96,9 @@ TEST_F(EnglishTexts, EveryWordIsInTheDictionary) {
 
     // The vocabulary.
     english::fillWordLists();
-    for (int k = 1; k <= 108; ++k)
-        add(M().EasyWords[std::size_t(k)], "EasyWords");
-    for (int k = 1; k <= 191; ++k)
-        add(M().MediumWords[std::size_t(k)], "MediumWords");
-    for (int k = 1; k <= 203; ++k)
-        add(M().HardWords[std::size_t(k)], "HardWords");
+    for (int level = 1; level <= 3; ++level)
+        for (int k = 1; k <= int(english::gradedWords(level).size()); ++k)
+            add(english::gradedWord(level, k), "graded words");
     for (const english::PictureWord& p : english::wordPictures())
         add(p.word, "WordPictures");
     for (int level = 1; level <= 3; ++level)

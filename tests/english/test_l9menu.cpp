@@ -118,8 +118,8 @@ TEST_F(LevelNine, TheEntryClickedLastDecidesAndSmallLettersPrintSmall) {
         ASSERT_FALSE(w.isEmpty());
         EXPECT_EQ(w, w.toLower()) << w.toStdString();
         int place = 0;
-        for (int k = 1; k <= 108; ++k)
-            if (M().EasyWords[std::size_t(k)] == w.toUpper()) place = k;
+        for (int k = 1; k <= int(english::gradedWords(1).size()); ++k)
+            if (english::gradedWord(1, k) == w.toUpper()) place = k;
         EXPECT_GT(place, 0) << w.toStdString();
         places.insert(place);
     }

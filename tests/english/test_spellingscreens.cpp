@@ -1,5 +1,6 @@
 // The three spelling screens: words drawn in order, spelled aloud, typed on
 // the letter keys or the keyboard, and marked after every key.
+#include "facilities/english/englishsheets.h"
 #include "facilities/english/spellingscreen.h"
 #include "platform/cues.h"
 #include "platform/random.h"
@@ -380,4 +381,34 @@ TEST_F(Spelling, AFailedSpeakSkipsOneUtteranceOnly) {
     keys("S"); // and the voice speaks again
     EXPECT_EQ(answer(), "QRS");
     EXPECT_EQ(SpeechLog::texts(), QStringList{"S"});
+}
+
+// A level's word worksheets print the words its screen asks: over one whole
+// order of the copy screen and many sheets, both give every word of the
+// level's list and no other.
+TEST_F(Spelling, CopyScreenAndWordSheetsDrawEachLevelFromOneList) {
+    openScreen("cspelform");
+    auto* screen = dynamic_cast<english::SpellingScreen*>(s);
+    ASSERT_NE(screen, nullptr);
+    const char* const levels[3] = {"lbleasy", "lblmedium", "lblhard"};
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(sbt::click(s->ctl(levels[level - 1])));
+        std::set<QString> list, shown, printed;
+        for (const char* w : english::gradedWords(level))
+            list.insert(w);
+        ASSERT_EQ(screen->levelSize(), int(english::gradedWords(level).size()));
+        for (int k = 1; k <= screen->levelSize(); ++k) {
+            start();
+            shown.insert(s->ctl("ispl").caption());
+        }
+        for (int i = 0; i < 300; ++i) {
+            std::optional<Report> r = english::panelWorksheet(3, level, {});
+            ASSERT_TRUE(r.has_value());
+            for (int k = 1; k <= 10; ++k)
+                printed.insert(r->items("Text" + QString::number(k)).first().text);
+        }
+        EXPECT_EQ(shown, list);
+        EXPECT_EQ(printed, list);
+    }
 }

@@ -29,12 +29,7 @@ protected:
         s = sbt::open(name);
         return s;
     }
-    // Clears a box with Backspace and types the text, as a child does.
-    void retype(const QString& box, const QString& text) {
-        Ctl b = s->ctl(box);
-        QString keys(b.text().size() + 2, QChar('\b'));
-        sbt::type(b, keys + text);
-    }
+    void retype(const QString& box, const QString& text) { sbt::retype(s->ctl(box), text); }
 };
 
 } // namespace

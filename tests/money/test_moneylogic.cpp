@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace sb::money;
@@ -133,6 +134,32 @@ TEST(CollectCurrency, CoinListsFitTheSheetAndAddUp) {
             ASSERT_EQ(sum, list.total);
             ASSERT_EQ(seen, *levels[level - 1]) << level; // every denomination, no other
         }
+}
+
+// A level's collect sheet asks amounts its screen asks: each within the
+// range the screen draws from at that level, from a cent up to its top,
+// which the screen's amounts reach.
+TEST(CollectCurrency, SheetAndScreenAgreeOnEachLevelsRange) {
+    sbt::OwnDraws g(12);
+    const Decimal cent = d("0.01");
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const Decimal top = Decimal::fromInt(moneyLevel(level).collectTop);
+        Decimal screenLow = top, screenHigh, sheetLow = top, sheetHigh;
+        for (int i = 0; i < 400; ++i) {
+            const Decimal a = collectAmount(g.draws.next(), level);
+            screenLow = std::min(screenLow, a);
+            screenHigh = std::max(screenHigh, a);
+            const Decimal t = drawCoinList(g.draws, level).total;
+            sheetLow = std::min(sheetLow, t);
+            sheetHigh = std::max(sheetHigh, t);
+        }
+        EXPECT_GE(screenLow, cent);
+        EXPECT_LE(screenHigh, top);
+        EXPECT_GE(screenHigh * Decimal::fromInt(100), top * Decimal::fromInt(99));
+        EXPECT_GE(sheetLow, cent);
+        EXPECT_LE(sheetHigh, top);
+    }
 }
 
 TEST(Shopping, EveryAmountIsRightToTheCent) {

@@ -4,6 +4,7 @@
 #include "platform/preview.h"
 #include "platform/random.h"
 #include "platform/report.h"
+#include "shell/helprows.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
 
@@ -54,6 +55,7 @@ TEST_F(MoneyScreen, CountDrawsSortedPicturesOfTheLevelInRowsOfSix) {
         SCOPED_TRACE(d.level);
         ASSERT_TRUE(sbt::click(c(d.level)));
         ASSERT_TRUE(sbt::click(c(d.count)));
+        EXPECT_EQ(c(d.count).caption(), QString("%1 Coins / Notes").arg(d.pictures));
         for (int round = 0; round < 15; ++round) {
             ASSERT_TRUE(sbt::click(c("lblrefresh")));
             const QList<int> n = shownNumbers(s);
@@ -70,6 +72,22 @@ TEST_F(MoneyScreen, CountDrawsSortedPicturesOfTheLevelInRowsOfSix) {
     EXPECT_EQ(c("icurrency", 8).left(), 2780);
     EXPECT_FALSE(c("icurrency", 13).exists());
     EXPECT_FALSE(c("icurrency", 0).visible());
+}
+
+// The help offers the picture counts the screen's choices draw.
+TEST_F(MoneyScreen, CountHelpNamesTheScreensPictureCounts) {
+    openScreen("ccurform");
+    QStringList counts;
+    for (const char* option : {"opcoin1", "opcoin2", "opcoin3"}) {
+        ASSERT_TRUE(sbt::click(c(option)));
+        counts << QString::number(shownNumbers(s).size());
+    }
+    const QString line = QString("choose %1, %2 or %3 Coins / Notes.").arg(counts[0], counts[1], counts[2]);
+    bool named = false;
+    for (const help::Row& r : help::moneyHelp())
+        if (QString(r.title) == "COUNT MONEY")
+            for (const char* step : r.steps) named = named || (step && QString(step).contains(line));
+    EXPECT_TRUE(named) << line.toStdString();
 }
 
 TEST_F(MoneyScreen, CountClicksFillTheTableOnceAndTheStarCountsAfresh) {
@@ -97,8 +115,7 @@ TEST_F(MoneyScreen, CountClicksFillTheTableOnceAndTheStarCountsAfresh) {
     // The star's answer is the right one: retyping a figure of it marks it right.
     const QString cents = c("itcent1").text();
     ASSERT_EQ(cents.size(), 2);
-    c("itcent1").setText("");
-    sbt::type(c("itcent1"), cents);
+    sbt::retype(c("itcent1"), cents);
     EXPECT_EQ(c("ians").picture(), kTrue);
     EXPECT_EQ(QString::number(M().moneytotal, 'f', 2), c("itdollar3").text() + "." + cents);
 }
@@ -413,8 +430,7 @@ TEST_F(ShoppingScreen, AmountsShowAsTypedAndAreMarkedToTheCent) {
     EXPECT_EQ(c("iauto", 10).picture(), kQue);
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(buy(12)); // three donuts at 0.99
     for (const auto& [typed, mark] : {std::pair{"2.97", kTrue}, {"2.970", kTrue}, {"2.9", kFalse}}) {
-        c("iamt", 0).setText("");
-        sbt::type(c("iamt", 0), typed);
+        sbt::retype(c("iamt", 0), typed);
         EXPECT_EQ(c("iamt", 0).text(), typed);
         EXPECT_EQ(c("iauto", 0).picture(), mark) << typed;
     }
@@ -451,8 +467,7 @@ TEST_F(ShoppingScreen, StarsFillPriceTimesQuantityAndEveryRowStillMarks) {
 
 TEST_F(ShoppingScreen, TypingIntoTheListChoiceSwitchesNothing) {
     ASSERT_TRUE(buy(1));
-    c("cmbtype").setText("");
-    sbt::type(c("cmbtype"), "easy");
+    sbt::retype(c("cmbtype"), "easy");
     EXPECT_EQ(c("cmbtype").text(), "easy");
     EXPECT_EQ(row(0), "Apple|2|1");
     EXPECT_EQ(c("ithing1").picture(), "/things/1e.jpg");

@@ -7,7 +7,9 @@
 #include "platform/random.h"
 #include "platform/report.h"
 #include "shell/modulestate.h"
+#include "tests/readnumbers/spoken.h"
 #include "tests/support/harness.h"
+#include "tests/support/hundredths.h"
 
 #include <QRegularExpression>
 
@@ -28,47 +30,18 @@ long long cents(QString t) {
     if (!m.hasMatch()) return -1;
     return m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, '0').toLongLong();
 }
-QString fixed2(long long c) { return QString("%1.%2").arg(c / 100).arg(c % 100, 2, 10, QChar('0')); }
+using sbt::fixed2;
 QString grouped2(long long c) {
     QString whole = QString::number(c / 100);
     for (int k = int(whole.size()) - 3; k > 0; k -= 3) whole.insert(k, ',');
     return whole + QString(".%1").arg(c % 100, 2, 10, QChar('0'));
 }
 
-// English number words, built here without the screen's routine.
-QString words(long long n) {
-    static const char* const small[20] = {"",        "One",     "Two",       "Three",    "Four",
-                                          "Five",    "Six",     "Seven",     "Eight",    "Nine",
-                                          "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
-                                          "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
-    static const char* const tens[10] = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty",
-                                         "Ninety"};
-    QStringList w;
-    const auto under1000 = [&](long long k) {
-        if (k >= 100) w << small[k / 100] << "Hundred";
-        k %= 100;
-        if (k >= 20) {
-            w << tens[k / 10];
-            if (k % 10) w << small[k % 10];
-        } else if (k) {
-            w << small[k];
-        }
-    };
-    if (n >= 1000000) {
-        under1000(n / 1000000);
-        w << "Million";
-    }
-    if (n % 1000000 >= 1000) {
-        under1000(n % 1000000 / 1000);
-        w << "Thousand";
-    }
-    under1000(n % 1000);
-    return w.join(' ');
-}
-QString spoken(long long c) {
+// An amount in words, the numbers as a teacher reads them (not by the screen's routine).
+QString amountWords(long long c) {
     const long long d = c / 100, k = c % 100;
-    const QString dollars = d == 0 ? "No Dollars" : d == 1 ? "One Dollar" : words(d) + " Dollars";
-    const QString cent = k == 0 ? "No Cents" : k == 1 ? "One Cent" : words(k) + " Cents";
+    const QString dollars = d == 0 ? "No Dollars" : d == 1 ? "One Dollar" : spoken::big(d) + " Dollars";
+    const QString cent = k == 0 ? "No Cents" : k == 1 ? "One Cent" : spoken::big(k) + " Cents";
     if (d == 0 && k > 0) return cent;  // under a dollar, in cents alone
     return dollars + " and " + cent;
 }
@@ -84,11 +57,6 @@ protected:
     void print(const char* button) {
         ASSERT_TRUE(sbt::click(c("lblprint")));
         ASSERT_TRUE(sbt::click(c(button)));
-    }
-    // Empties a box and types a text into it key by key.
-    void retype(const Ctl& box, const QString& text) {
-        Ctl(box).setText("");
-        sbt::type(box, text);
     }
 };
 
@@ -107,8 +75,9 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
     Random::seed(41);
     s = sbt::open("ccurform");
     ASSERT_NE(s, nullptr);
-    int rounds = 0;
-    for (const char* level : {"optnum1", "optnum2", "optnum3"})
+    int rounds = 0, levelNo = 0;
+    for (const char* level : {"optnum1", "optnum2", "optnum3"}) {
+        ++levelNo;
         for (const char* count : {"opcoin1", "opcoin2", "opcoin3"}) {
             ASSERT_TRUE(sbt::click(c(level)));
             ASSERT_TRUE(sbt::click(c(count)));
@@ -117,7 +86,8 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 long long total = 0, qty[10] = {}, amt[10] = {};
                 for (int k = 1; c("icurrency", k).exists(); ++k) {
                     const int n = c("icurrency", k).tag().mid(10).section('.', 0, 0).toInt();
-                    ASSERT_TRUE(n >= 1 && n <= 10);
+                    // Only the level's denominations: the three coins on EASY, up to $10 on MEDIUM.
+                    ASSERT_TRUE(n >= 1 && n <= money::moneyLevel(levelNo).denominations) << n;
                     total += kPieces[n].worth;
                     ++qty[kPieces[n].row];
                     amt[kPieces[n].row] += kPieces[n].perPicture;
@@ -138,8 +108,10 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 if (total % 10 == 0 && total % 100) answers.push_back({d, QString::number(total % 100 / 10), false});
                 if (total >= 100) answers.push_back({"0", QString::number(total), false});
                 for (const auto& [dollars, cts, right] : answers) {
-                    retype(c("itdollar3"), dollars);
-                    retype(c("itcent1"), cts);
+                    sbt::retype(c("itdollar3"), dollars);
+                    sbt::retype(c("itcent1"), cts);
+                    // Emptied with Backspace, the dollars box shows just what is typed after.
+                    EXPECT_EQ(c("itdollar3").text(), dollars);
                     // The cents box takes two figures: a third typed is not taken, and
                     // the mark judges the two the box holds.
                     const QString held = c("itcent1").text();
@@ -172,11 +144,12 @@ TEST_F(MoneyTruth, CountCurrencyMarksStarAndSheetAgreeWithTheCoinsShown) {
                 if (rounds % 3 == 0) {
                     print("lblexercise");
                     print("lblsolution");
-                    EXPECT_EQ(item("lblamt"), fixed2(total) + " - " + spoken(total));
+                    EXPECT_EQ(item("lblamt"), fixed2(total) + " - " + amountWords(total));
                     closeAllPreviews();
                 }
             }
         }
+    }
 }
 
 TEST(MoneyWordsTruth, AmountsInWordsForAnyTotal) {
@@ -184,7 +157,7 @@ TEST(MoneyWordsTruth, AmountsInWordsForAnyTotal) {
     QList<long long> amounts = {0, 1, 5, 100, 101, 2005, 100000, 100050, 120000, 1177, 99999, 1000000, 100000000};
     for (int k = 0; k < 400; ++k) amounts << Random::below(200000);
     for (long long a : amounts)
-        EXPECT_EQ(money::amountInFiguresAndWords(double(a) / 100), fixed2(a) + " - " + spoken(a)) << a;
+        EXPECT_EQ(money::amountInFiguresAndWords(double(a) / 100), fixed2(a) + " - " + amountWords(a)) << a;
 }
 
 TEST_F(MoneyTruth, CollectMarksTheSumToTheCentAndTheSumLineAddsUp) {
@@ -193,7 +166,9 @@ TEST_F(MoneyTruth, CollectMarksTheSumToTheCentAndTheSumLineAddsUp) {
     ASSERT_NE(s, nullptr);
     const long long worth[12] = {0, 1, 5, 10, 25, 100, 200, 500, 1000, 2000, 5000, 10000};
     const QString cent(QChar(0xA2));
+    int levelNo = 0;
     for (const char* level : {"opt2", "opt3", "opt4"}) {
+        ++levelNo;
         ASSERT_TRUE(sbt::click(c(level)));
         for (int draw = 0; draw < 6; ++draw) {
             ASSERT_TRUE(sbt::click(c("lblrefresh")));
@@ -201,6 +176,7 @@ TEST_F(MoneyTruth, CollectMarksTheSumToTheCentAndTheSumLineAddsUp) {
             ASSERT_TRUE(caption.startsWith("$ "));
             const long long target = cents(caption.mid(2));
             ASSERT_GT(target, 0) << caption.toStdString();
+            EXPECT_LE(target, 100LL * money::moneyLevel(levelNo).collectTop) << caption.toStdString();
             long long sum = 0;
             // Pieces that still fit, a large one mostly, until the amount is made; then one more.
             while (sum <= target) {
@@ -232,6 +208,8 @@ TEST_F(MoneyTruth, CollectMarksTheSumToTheCentAndTheSumLineAddsUp) {
                                             : (unit.startsWith("C") ? "CENTS" : "DOLLARS"));
             }
             EXPECT_EQ(cents(item(QString("a%1").arg(p)).mid(2)), filled) << p;
+            // No more than the screen asks at this level.
+            EXPECT_LE(filled, 100LL * money::moneyLevel(levelNo).collectTop) << p;
         }
         closeAllPreviews();
     }
@@ -256,8 +234,7 @@ TEST_F(MoneyTruth, ShoppingMarksEveryAmountToTheCentOnBothLists) {
         const bool easy = list == 0;
         // Typed key by key, the box shows just what was typed.
         const auto enter = [&](const Ctl& box, const QString& typed) {
-            Ctl(box).setText("");
-            sbt::type(box, typed);
+            sbt::retype(box, typed);
             ASSERT_EQ(box.text(), typed);
         };
         // Every way a teacher accepts an amount: 4, 4.0, 4.00; 4.5, 4.50.

@@ -25,10 +25,7 @@ protected:
     }
     Ctl box(int k) const { return s->ctl("tmnum", k); }
     QString mark(int k) const { return s->ctl("img1", k).picture(); }
-    void retype(int k, const QString& text) {
-        box(k).setFocus();
-        sbt::type(box(k), QString(4, '\b') + text);
-    }
+    void retype(int k, const QString& text) { sbt::retype(box(k), text); }
     int focusedBox() const {
         for (int k = 1; k <= 20; ++k)
             if (box(k).widget() == QApplication::focusWidget()) return k;

@@ -45,10 +45,7 @@ bool sameStar(const Question& x, const Question& y) {
     return QString(x.star.name) == y.star.name && x.star.index == y.star.index;
 }
 
-void retype(Screen* s, const Spot& box, const QString& text) {
-    at(s, box).setText("");
-    sbt::type(at(s, box), text);
-}
+void retype(Screen* s, const Spot& box, const QString& text) { sbt::retype(at(s, box), text); }
 
 Question q(Spot box, Spot mark, Spot star) { return {box, mark, star}; }
 

@@ -128,6 +128,18 @@ void key(const sb::Ctl& c, Qt::Key k) {
     settle();
 }
 
+void retype(const sb::Ctl& box, const QString& text) {
+    sb::Ctl(box).setFocus();
+    key(box, Qt::Key_End);
+    for (qsizetype left = box.text().size(); left > 0;) {
+        key(box, Qt::Key_Backspace);
+        const qsizetype now = box.text().size();
+        if (now >= left) break;
+        left = now;
+    }
+    type(box, text);
+}
+
 void paste(const sb::Ctl& c, const QString& text, Paste how) {
     if (!reachable(c)) return;
     QWidget* w = keyTarget(c);

@@ -69,6 +69,10 @@ void press(const sb::Ctl& c, int xTwips = -1, int yTwips = -1);
 // Types text into the control, key by key (key handlers run for each).
 void type(const sb::Ctl& c, const QString& text);
 void key(const sb::Ctl& c, Qt::Key k);
+// Replaces what a box holds as a child does: the focus, End, Backspace until
+// it is empty (or until a key takes nothing away, as in a box that puts its
+// 0 back), then the text typed key by key.
+void retype(const sb::Ctl& box, const QString& text);
 // Puts text into a box the ways a child can without typing it: the paste
 // key, the right-click menu's Paste, dropping it on the box, the middle button.
 enum class Paste { ShiftInsert, ContextMenu, Drop, MiddleButton };

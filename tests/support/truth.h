@@ -29,11 +29,7 @@ protected:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(child); }
     QString mark(const QString& name, int i = -1) const { return s->ctl(name, i).picture().toLower(); }
     // Replaces what the box holds by typing, as a child who empties it first.
-    void retype(sb::Ctl box, const QString& text) {
-        box.setFocus();
-        while (!box.text().isEmpty()) sbt::key(box, Qt::Key_Backspace);
-        sbt::type(box, text);
-    }
+    void retype(const sb::Ctl& box, const QString& text) { sbt::retype(box, text); }
     // Types one over and one under the answer, then the answer (with a
     // leading zero where the box has room for it), checking the mark each time.
     void expectJudged(const sb::Ctl& box, const QString& markName, int markIndex, int answer) {

@@ -10,6 +10,7 @@
 #include "platform/report.h"
 #include "shell/modulestate.h"
 #include "tests/support/harness.h"
+#include "tests/support/hundredths.h"
 
 #include <QRegularExpression>
 
@@ -26,7 +27,7 @@ long long hundredths(const QString& t) {
     const QString whole = t.section('.', 0, 0), part = t.section('.', 1, 1);
     return whole.toLongLong() * 100 + part.leftJustified(2, '0').left(2).toLongLong();
 }
-QString fixed2(long long h) { return QString("%1.%2").arg(h / 100).arg(h % 100, 2, 10, QChar('0')); }
+using sbt::fixed2;
 QString shortest(long long h) {
     QString t = fixed2(h);
     while (t.endsWith('0')) t.chop(1);
@@ -200,10 +201,7 @@ protected:
     Screen* s = nullptr;
     Ctl c(const QString& name) const { return s->ctl(name); }
     std::string mark(const Row& r) const { return c(r.mark).picture().toStdString(); }
-    void retype(const QString& box, const QString& text) {
-        c(box).setText("");
-        sbt::type(c(box), text);
-    }
+    void retype(const QString& box, const QString& text) { sbt::retype(c(box), text); }
     void fill(const Row& r, const QStringList& working) {
         for (int b = 0; b < r.boxes.size(); ++b) retype(r.boxes[b], working.value(b));
     }
