@@ -653,7 +653,7 @@ const char* const kMonths[] = {"January", "February", "March", "April", "May", "
 
 QDateTime Now() {
     QDateTime now = clockOverride().isValid() ? clockOverride() : QDateTime::currentDateTime();
-    // The classic clock ticks in whole seconds.
+    // Clock readings are whole seconds: a time shown and a time compared agree.
     const QTime t = now.time();
     now.setTime(QTime(t.hour(), t.minute(), t.second()));
     return now;

@@ -82,7 +82,7 @@ private:
 // ---------------------------------------------------------------------------
 // Reading numbers
 
-// Classic Val: reads a number from the start of the text. Blanks, tabs and
+// Val reads a number from the start of the text. Blanks, tabs and
 // line feeds are skipped anywhere ("1 2 3" is 123); then an optional sign,
 // digits with one decimal point and an optional exponent (E or D); reading
 // stops at the first other character ("12abc" is 12); "" and "." are 0.

@@ -51,7 +51,8 @@ int shiftOf(Qt::KeyboardModifiers m) {
     return r;
 }
 
-// Key codes as the handlers know them (the classic virtual-key numbers).
+// Key codes as the handlers know them: virtual-key numbers (letters and digits
+// their capital ASCII, Enter 13, the arrows 37 to 40).
 int keyCodeOf(const QKeyEvent* e) {
     const int k = e->key();
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
@@ -104,8 +105,8 @@ int asciiOf(const QKeyEvent* e) {
     const QString t = e->text();
     if (t.isEmpty()) return 0;
     const char16_t ch = t.at(0).unicode();
-    if (ch == 0xF7) return 247; // the division sign keeps its classic code
-    if (ch >= 256) return '?'; // no single-byte code: what the old code page made of it
+    if (ch == 0xF7) return 247; // the division sign keeps its single-byte code
+    if (ch >= 256) return '?'; // no single-byte code: as a single-byte code page writes it
     return ch >= 32 && ch != 127 ? ch : 0;
 }
 } // namespace

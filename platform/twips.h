@@ -12,7 +12,7 @@ constexpr int kTwipsPerPixel = 15;
 inline int toPx(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 inline int toTwips(int px) { return px * kTwipsPerPixel; }
 
-// System colours keep the classic 0x80000000 | index encoding.
+// System colours are 0x80000000 | their index, so a colour value tells them apart from RGB.
 namespace syscolor {
 constexpr std::int64_t ScrollBars = 0x80000000;
 constexpr std::int64_t Desktop = 0x80000001;

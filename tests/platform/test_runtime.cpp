@@ -30,7 +30,7 @@ Decimal D(const char* text) {
 // ---------------------------------------------------------------------------
 // Reading numbers
 
-TEST(Val, ReadsTheLeadingNumberLikeTheClassicVal) {
+TEST(Val, ReadsTheLeadingNumberOfTheText) {
     struct Case { const char* text; double expected; };
     const Case cases[] = {
         {"", 0}, {".", 0}, {"abc", 0}, {"-", 0}, {"12abc", 12}, {"  -3.5e2", -350},
