@@ -188,7 +188,8 @@ void EstimationScreen::bind() {
     });
 }
 
-// Form_Load, once the first level, the print panel and the lock stand as at load.
+// The opening draw, called from Form_Load once the first level, the print panel
+// and the lock stand as at load.
 void EstimationScreen::start() {
     M().digitmode = 1;
     hideAllPanels();

@@ -139,7 +139,7 @@ void WorkedSolutionScreen::bind() {
     leadFocusThrough(this, order); // txttnum1_Change, ...
 }
 
-// Form_Load, once the print panel stands reset.
+// The opening draw, called from Form_Load once the print panel stands reset.
 void WorkedSolutionScreen::start() {
     M().problemsource = 0;
     M().solcount = 0;
