@@ -41,7 +41,7 @@ QString amountInFiguresAndWords(double amount) { return rt::Format(amount, "0.00
 namespace {
 constexpr Denomination kTable[kDenominations] = {
     {"5 Cents", 5, true, "0.05"},      {"10 Cents", 10, true, "0.10"},     {"25 Cents", 25, true, "0.25"},
-    {"Loonie", 1, false, "1"},         {"Toonies", 2, false, "2"},         {"5 Dollars", 5, false, "5"},
+    {"Loonies", 1, false, "1"},        {"Toonies", 2, false, "2"},         {"5 Dollars", 5, false, "5"},
     {"10 Dollars", 10, false, "10"},   {"20 Dollars", 20, false, "20"},    {"50 Dollars", 50, false, "50"},
     {"100 Dollars", 100, false, "100"},
 };
