@@ -154,19 +154,22 @@ CoinEntry sheetEntry(int i) {
 CoinList drawCoinList(Draws& draws, int level) {
     const MoneyLevel& l = moneyLevel(level);
     const Decimal top = Decimal::fromInt(l.collectTop);
-    for (;;) {
+    // Drawn again until it fits the level; a level whose pieces once each
+    // already overflow it gets them once each rather than a hang.
+    for (int attempt = 0;; ++attempt) {
+        const bool lastTry = attempt == 1000;
         CoinList list;
         for (int i = kStripPieces; i >= 1; --i) {
             const int most = l.sheetMost[std::size_t(i - 1)];
             if (most < 1) continue;
             const double u = draws.next();
-            const int n = rt::CInt(1 + (most - 1) * u).value_or(1);
+            const int n = lastTry ? 1 : rt::CInt(1 + (most - 1) * u).value_or(1);
             for (int k = 0; k < n; ++k) {
                 list.entries.push_back(sheetEntry(i));
                 list.total = list.total + stripWorth(i);
             }
         }
-        if (list.entries.size() <= kSheetSlots && list.total <= top) return list;
+        if (lastTry || (list.entries.size() <= kSheetSlots && list.total <= top)) return list;
     }
 }
 
