@@ -75,9 +75,8 @@ const std::vector<ControlSpec>& rows() {
              .top = 1920,
              .width = 14295,
              .height = 255,
-             .caption = "Write on the page or click AUTO TEXT to add a sentence; PLAY reads it aloud. CLEAR "
-                        "(the green "
-                        "arrows) empties the page.",
+             .caption = "Write on the page or click AUTO TEXT to add a sentence; PLAY reads it aloud. "
+                        "CLEAR (the green arrows) empties the page.",
              .font = {"Tahoma", 9, true},
              .fore = 0x008000,
              .align = AlignCenter},
