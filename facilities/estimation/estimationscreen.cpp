@@ -27,8 +27,7 @@ const char* const kMethod =
     "the answer. An estimate is not the exact answer, but it is close to it. To estimate, round the given numbers "
     "to the nearest ten, hundred or thousand, then do the calculation. Round a 2-digit number to the nearest ten. "
     "Round a 3-digit number to the nearest ten or hundred. Round a 4-digit number to the nearest ten, hundred or "
-    "thousand. Then do the "
-    "calculation with the rounded numbers and you will find the estimated answer.";
+    "thousand. Then do the calculation with the rounded numbers and you will find the estimated answer.";
 
 // Panels side by side, from the tens on.
 constexpr int kPanelLeft[] = {360, 4920, 9600};
